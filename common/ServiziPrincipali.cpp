@@ -1,0 +1,36 @@
+#include "common/ServiziPrincipali.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+
+class ServiziProvvisori final : public ServiziPrincipali
+{
+public:
+    void ChiudiSferanza() override
+    {
+        qInfo("Chiusura richiesta prima che la finestra principale esista: il programma termina.");
+        if (auto* app = QCoreApplication::instance())
+            QTimer::singleShot(0, app, &QCoreApplication::quit);
+    }
+};
+
+ServiziPrincipali*& Registrati()
+{
+    static ServiziPrincipali* registrati = nullptr;
+    return registrati;
+}
+
+} // namespace
+
+ServiziPrincipali& ServiziPrincipali::Attuali()
+{
+    static ServiziProvvisori provvisori;
+    return Registrati() ? *Registrati() : provvisori;
+}
+
+void ServiziPrincipali::Registra(ServiziPrincipali* servizi)
+{
+    Registrati() = servizi;
+}

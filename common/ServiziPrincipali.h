@@ -1,0 +1,17 @@
+// What the shared helpers ask of the main window, which the connection folder registers once it
+// exists; until then the requests do the least and say so in the log.
+#pragma once
+
+class ServiziPrincipali
+{
+public:
+    virtual ~ServiziPrincipali() = default;
+
+    // Requests the orderly shutdown of the program and returns at once.
+    virtual void ChiudiSferanza() = 0;
+
+    // The services in use: those registered, or the stand-in.
+    static ServiziPrincipali& Attuali();
+    // Registers the main window's services; nullptr goes back to the stand-in. Not owned.
+    static void Registra(ServiziPrincipali* servizi);
+};

@@ -1,0 +1,216 @@
+#include "platform/ProfiloIni.h"
+
+#include "platform/Cp1252.h"
+#include "platform/Percorsi.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <optional>
+#include <vector>
+
+namespace ProfiloIni {
+
+namespace {
+
+struct Riga
+{
+    QByteArray testo;  // the line without its terminator
+    QByteArray fine;   // "\r\n", "\n" or "" for a last line without one
+};
+
+std::vector<Riga> DividiRighe(const QByteArray& contenuto)
+{
+    std::vector<Riga> righe;
+    qsizetype inizio = 0;
+    while (inizio < contenuto.size()) {
+        const qsizetype a = contenuto.indexOf('\n', inizio);
+        Riga riga;
+        if (a < 0) {
+            riga.testo = contenuto.mid(inizio);
+            inizio = contenuto.size();
+        } else {
+            const bool cr = a > inizio && contenuto[a - 1] == '\r';
+            riga.testo = contenuto.mid(inizio, a - inizio - (cr ? 1 : 0));
+            riga.fine = cr ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+            inizio = a + 1;
+        }
+        righe.push_back(std::move(riga));
+    }
+    return righe;
+}
+
+bool Blank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QStringView SenzaBlank(QStringView testo)
+{
+    qsizetype a = 0, b = testo.size();
+    while (a < b && Blank(testo[a]))
+        ++a;
+    while (b > a && Blank(testo[b - 1]))
+        --b;
+    return testo.mid(a, b - a);
+}
+
+// The section that a line opens, or nothing when it opens none.
+std::optional<QString> Sezione(const QString& riga)
+{
+    const QStringView s = SenzaBlank(riga);
+    if (!s.startsWith(u'['))
+        return std::nullopt;
+    qsizetype fine = s.indexOf(u']');
+    if (fine < 0)
+        fine = s.size();
+    return SenzaBlank(s.mid(1, fine - 1)).toString();
+}
+
+struct Chiave
+{
+    QString nome;
+    QString valore;
+};
+
+std::optional<Chiave> ChiaveValore(const QString& riga)
+{
+    const qsizetype uguale = riga.indexOf(u'=');
+    if (uguale < 0)
+        return std::nullopt;
+    const QStringView nome = SenzaBlank(QStringView(riga).left(uguale));
+    if (nome.startsWith(u';'))
+        return std::nullopt;
+    QStringView valore = SenzaBlank(QStringView(riga).mid(uguale + 1));
+    if (valore.size() >= 2 && (valore.front() == u'"' || valore.front() == u'\'') && valore.back() == valore.front())
+        valore = valore.mid(1, valore.size() - 2);
+    return Chiave{nome.toString(), valore.toString()};
+}
+
+bool Uguali(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Where a section and a key stand in the lines of a file.
+struct Posizione
+{
+    qsizetype sezione = -1;      // line of "[section]"
+    qsizetype ultimaPiena = -1;  // last line of the section that is not blank
+    qsizetype chiave = -1;       // line of the key
+    QString valore;
+};
+
+Posizione Trova(const std::vector<Riga>& righe, const QString& sezione, const QString& chiave)
+{
+    Posizione p;
+    bool dentro = false;
+    for (qsizetype i = 0; i < static_cast<qsizetype>(righe.size()); ++i) {
+        const QString riga = Cp1252::Decodifica(righe[i].testo);
+        if (const auto nome = Sezione(riga)) {
+            if (dentro)
+                break;  // only the first section of that name counts
+            if (Uguali(*nome, sezione)) {
+                dentro = true;
+                p.sezione = p.ultimaPiena = i;
+            }
+            continue;
+        }
+        if (!dentro)
+            continue;
+        if (!SenzaBlank(riga).isEmpty())
+            p.ultimaPiena = i;
+        if (p.chiave < 0) {
+            if (const auto kv = ChiaveValore(riga); kv && Uguali(kv->nome, chiave)) {
+                p.chiave = i;
+                p.valore = kv->valore;
+            }
+        }
+    }
+    return p;
+}
+
+std::optional<QByteArray> LeggiFile(const QString& percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool Memorizzabile(const QString& testo, QByteArray& bytes)
+{
+    return !testo.contains(u'\r') && !testo.contains(u'\n') && Cp1252::CodificaEsatta(testo, bytes);
+}
+
+} // namespace
+
+QString LeggiStringa(const QString& sezione, const QString& chiave, const QString& predefinito, int dimensione,
+                     const QString& file)
+{
+    QString risultato = predefinito;
+    while (!risultato.isEmpty() && Blank(risultato.back()))
+        risultato.chop(1);
+    if (const auto contenuto = LeggiFile(Percorsi::Risolvi(file))) {
+        const Posizione p = Trova(DividiRighe(*contenuto), sezione, chiave);
+        if (p.chiave >= 0)
+            risultato = p.valore;
+    }
+    if (dimensione <= 0)
+        return {};
+    if (risultato.size() > dimensione - 1)
+        risultato.truncate(dimensione - 1);
+    return risultato;
+}
+
+bool ScriviStringa(const QString& sezione, const QString& chiave, const QString& valore, const QString& file)
+{
+    QByteArray bytesSezione, bytesChiave, bytesValore;
+    if (!Memorizzabile(sezione, bytesSezione) || !Memorizzabile(chiave, bytesChiave) ||
+        !Memorizzabile(valore, bytesValore) || SenzaBlank(chiave).isEmpty() || chiave.contains(u'='))
+        return false;
+
+    const QString percorso = Percorsi::Risolvi(file);
+    QByteArray contenuto;
+    if (QFile::exists(percorso)) {
+        const auto letto = LeggiFile(percorso);
+        if (!letto)
+            return false;
+        contenuto = *letto;
+    }
+    std::vector<Riga> righe = DividiRighe(contenuto);
+    // New lines follow the file's own line ends; a new file gets CR LF.
+    const QByteArray fine = !righe.empty() && righe.front().fine == "\n" ? QByteArrayLiteral("\n")
+                                                                         : QByteArrayLiteral("\r\n");
+    const Riga nuova{bytesChiave + '=' + bytesValore, fine};
+
+    const Posizione p = Trova(righe, sezione, chiave);
+    if (p.chiave >= 0) {
+        righe[p.chiave].testo = nuova.testo;
+    } else {
+        qsizetype dopo = p.ultimaPiena;
+        if (p.sezione < 0) {
+            righe.push_back(Riga{'[' + bytesSezione + ']', fine});
+            dopo = static_cast<qsizetype>(righe.size()) - 1;
+        }
+        if (righe[dopo].fine.isEmpty())
+            righe[dopo].fine = fine;
+        if (p.sezione < 0 && dopo > 0 && righe[dopo - 1].fine.isEmpty())
+            righe[dopo - 1].fine = fine;
+        righe.insert(righe.begin() + dopo + 1, nuova);
+    }
+
+    QByteArray testo;
+    testo.reserve(contenuto.size() + nuova.testo.size() + 64);
+    for (const Riga& riga : righe)
+        testo += riga.testo + riga.fine;
+
+    QSaveFile salvataggio(percorso);
+    if (!salvataggio.open(QIODevice::WriteOnly))
+        return false;
+    if (salvataggio.write(testo) != testo.size())
+        return false;
+    return salvataggio.commit();
+}
+
+} // namespace ProfiloIni
