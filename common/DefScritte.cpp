@@ -14,9 +14,9 @@ namespace DefScritte {
 
 QString Lingua;
 
-#define TESTO(sezione, chiave, predefinito)                                                                          \
-    namespace sezione {                                                                                              \
-    QString chiave;                                                                                                  \
+#define TESTO(sezione, chiave, predefinito)                                                                            \
+    namespace sezione {                                                                                                \
+    QString chiave;                                                                                                    \
     }
 #include "common/DefScritte_Chiavi.inc"
 #undef TESTO
@@ -85,7 +85,7 @@ void CaricaScritte()
         NomiSemi[1] = QStringLiteral("di quadri");
         NomiSemi[2] = QStringLiteral("di fiori");
         NomiSemi[3] = QStringLiteral("di picche");
-        const char* valori[] = {"l'Asso ", "il 2 ", "il 3 ",  "il 4 ",     "il 5 ",      "il 6 ",  "il 7 ",
+        const char* valori[] = {"l'Asso ", "il 2 ", "il 3 ",  "il 4 ",     "il 5 ",      "il 6 ", "il 7 ",
                                 "l'8 ",    "il 9 ", "il 10 ", "il Fante ", "la Regina ", "il Re "};
         for (int v = 1; v <= 13; ++v)
             NomiValori[v] = QString::fromUtf8(valori[v - 1]);
@@ -98,7 +98,8 @@ void CaricaScritte()
         PercorsoPulsanti = cartella + QStringLiteral("\\immagini\\pulsanti\\");
         PercorsoImmagini = cartella + QStringLiteral("\\immagini\\");
         PercorsoAvatar = cartella + QStringLiteral("\\immagini\\avatar\\");
-        TestoChatPubblica = QStringLiteral("Inserisci 0 (zero) per disattivare la chat pubblica o 1 (uno) per attivarla");
+        TestoChatPubblica =
+            QStringLiteral("Inserisci 0 (zero) per disattivare la chat pubblica o 1 (uno) per attivarla");
 
         const char* sezioneAttuale = nullptr;
         for (const VoceTesto& voce : TabellaVoci) {
@@ -108,8 +109,8 @@ void CaricaScritte()
                 sezioneAttuale = voce.sezione;
                 ini.setApplicationKey(QString::fromLatin1(voce.sezione));
             }
-            *voce.valore = Elabora(voce, ini.GetValue(QString::fromLatin1(voce.chiave),
-                                                      QString::fromUtf8(voce.predefinito)));
+            *voce.valore =
+                Elabora(voce, ini.GetValue(QString::fromLatin1(voce.chiave), QString::fromUtf8(voce.predefinito)));
         }
         if (sezioneAttuale && std::strcmp(sezioneAttuale, "frmMenu") == 0)
             UrlPagine = modGestione::UrlSito;
@@ -117,9 +118,9 @@ void CaricaScritte()
         const ErroreVB errore = ComeErroreVB(std::current_exception());
         MessaggioDiSistema::Mostra(
             QStringLiteral("Si è verificato un errore in fase di caricamento dei file di linguaggio.\n") +
-                QStringLiteral("Errore n° ") + QString::number(errore.Numero) + QLatin1Char('\n') +
-                errore.Descrizione + QLatin1Char('\n') + QStringLiteral("Provare a riavviare o contattare ") +
-                modGestione::MailSupporto + QStringLiteral(" specificando il tipo di errore."),
+                QStringLiteral("Errore n° ") + QString::number(errore.Numero) + QLatin1Char('\n') + errore.Descrizione +
+                QLatin1Char('\n') + QStringLiteral("Provare a riavviare o contattare ") + modGestione::MailSupporto +
+                QStringLiteral(" specificando il tipo di errore."),
             QString::fromLatin1(NomeProdotto));
         ServiziPrincipali::Attuali().ChiudiSferanza();
     }

@@ -14,13 +14,13 @@ class QObject;
 
 namespace modGestione {
 
-extern QString Homepage;              // host name of the web site
-extern QString Protocollo;            // scheme of the site address
-extern QString UrlSito;               // base of the site pages: scheme://host/
-extern QString MailSupporto;          // support mail address shown in texts
-extern QString UrlAvatar;             // base of avatar downloads
-extern QString IndirizzoClassifiche;  // ranking page
-extern QString IPServer;              // game server address, set by the start-up
+extern QString Homepage;             // host name of the web site
+extern QString Protocollo;           // scheme of the site address
+extern QString UrlSito;              // base of the site pages: scheme://host/
+extern QString MailSupporto;         // support mail address shown in texts
+extern QString UrlAvatar;            // base of avatar downloads
+extern QString IndirizzoClassifiche; // ranking page
+extern QString IPServer;             // game server address, set by the start-up
 
 // Colours are 24-bit RGB (red in the low byte) unless marked ARGB.
 extern uint32_t ColoreSfondo;

@@ -15,8 +15,8 @@ namespace {
 
 struct Riga
 {
-    QByteArray testo;  // the line without its terminator
-    QByteArray fine;   // "\r\n", "\n" or "" for a last line without one
+    QByteArray testo; // the line without its terminator
+    QByteArray fine;  // "\r\n", "\n" or "" for a last line without one
 };
 
 std::vector<Riga> DividiRighe(const QByteArray& contenuto)
@@ -95,9 +95,9 @@ bool Uguali(const QString& a, const QString& b)
 // Where a section and a key stand in the lines of a file.
 struct Posizione
 {
-    qsizetype sezione = -1;      // line of "[section]"
-    qsizetype ultimaPiena = -1;  // last line of the section that is not blank
-    qsizetype chiave = -1;       // line of the key
+    qsizetype sezione = -1;     // line of "[section]"
+    qsizetype ultimaPiena = -1; // last line of the section that is not blank
+    qsizetype chiave = -1;      // line of the key
     QString valore;
 };
 
@@ -109,7 +109,7 @@ Posizione Trova(const std::vector<Riga>& righe, const QString& sezione, const QS
         const QString riga = Cp1252::Decodifica(righe[i].testo);
         if (const auto nome = Sezione(riga)) {
             if (dentro)
-                break;  // only the first section of that name counts
+                break; // only the first section of that name counts
             if (Uguali(*nome, sezione)) {
                 dentro = true;
                 p.sezione = p.ultimaPiena = i;
@@ -180,8 +180,8 @@ bool ScriviStringa(const QString& sezione, const QString& chiave, const QString&
     }
     std::vector<Riga> righe = DividiRighe(contenuto);
     // New lines follow the file's own line ends; a new file gets CR LF.
-    const QByteArray fine = !righe.empty() && righe.front().fine == "\n" ? QByteArrayLiteral("\n")
-                                                                         : QByteArrayLiteral("\r\n");
+    const QByteArray fine =
+        !righe.empty() && righe.front().fine == "\n" ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
     const Riga nuova{bytesChiave + '=' + bytesValore, fine};
 
     const Posizione p = Trova(righe, sezione, chiave);

@@ -14,12 +14,20 @@ TEST(Base64, IVettoriDelloStandardInEntrambiISensi)
     {
         const char* testo;
         const char* base64;
-    } casi[] = {{"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-                {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"A", "QQ=="},
-                {"AB", "QUI="},    {"ABC", "QUJD"}};
+    } casi[] = {{"", ""},
+                {"f", "Zg=="},
+                {"fo", "Zm8="},
+                {"foo", "Zm9v"},
+                {"foob", "Zm9vYg=="},
+                {"fooba", "Zm9vYmE="},
+                {"foobar", "Zm9vYmFy"},
+                {"A", "QQ=="},
+                {"AB", "QUI="},
+                {"ABC", "QUJD"}};
     for (const Caso& c : casi) {
         EXPECT_EQ(modBase64::CodificaStringa(QString::fromLatin1(c.testo)), QString::fromLatin1(c.base64)) << c.testo;
-        EXPECT_EQ(modBase64::DecodificaStringa(QString::fromLatin1(c.base64)), QString::fromLatin1(c.testo)) << c.base64;
+        EXPECT_EQ(modBase64::DecodificaStringa(QString::fromLatin1(c.base64)), QString::fromLatin1(c.testo))
+            << c.base64;
     }
 }
 
@@ -43,7 +51,7 @@ TEST(Base64, GliErroriDelDecodificatore)
     {
         const char* testo;
         QString descrizione;
-    } casi[] = {{"QUJ", Lunghezza},  {"QQ===", Lunghezza}, {"QU J", Illegale}, {"QQ=A", Illegale},
+    } casi[] = {{"QUJ", Lunghezza},  {"QQ===", Lunghezza},  {"QU J", Illegale}, {"QQ=A", Illegale},
                 {"QU\nJ", Illegale}, {"Q\xE9JD", Illegale}, {"QU-J", Illegale}};
     for (const Caso& c : casi) {
         try {

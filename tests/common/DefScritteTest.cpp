@@ -1,4 +1,5 @@
 #include "common/DefScritte.h"
+
 #include "common/ServiziPrincipali.h"
 #include "common/modGestione.h"
 #include "platform/Cp1252.h"
@@ -9,9 +10,8 @@
 
 #include <QFile>
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace {
@@ -61,10 +61,10 @@ protected:
 
 TEST(TabellaTesti, LeChiaviCheIlClientLegge)
 {
-    const char* ordine[] = {"pulsanti",    "TextTornei",   "Generico",      "frmBurraco",    "frmConferma",
-                            "frmCreaPrivato", "frmListaUtenti", "dichiaro",   "frmMain",       "frmGestione",
-                            "frmMenu",     "frmPoker",     "frmReport",     "frmRiepilogo",  "frmLegenda",
-                            "frmSelBurraco", "frmUploadImmagine"};
+    const char* ordine[] = {"pulsanti",       "TextTornei",       "Generico",  "frmBurraco",   "frmConferma",
+                            "frmCreaPrivato", "frmListaUtenti",   "dichiaro",  "frmMain",      "frmGestione",
+                            "frmMenu",        "frmPoker",         "frmReport", "frmRiepilogo", "frmLegenda",
+                            "frmSelBurraco",  "frmUploadImmagine"};
     std::vector<std::string> sezioni;
     std::set<std::string> chiavi;
     std::set<const QString*> valori;
@@ -79,7 +79,7 @@ TEST(TabellaTesti, LeChiaviCheIlClientLegge)
     }
     EXPECT_EQ(DefScritte::NumeroVoci(), 363);
     EXPECT_EQ(predefiniti, 31);
-    ASSERT_EQ(sezioni.size(), std::size(ordine));  // each section in one run, in the loader's order
+    ASSERT_EQ(sezioni.size(), std::size(ordine)); // each section in one run, in the loader's order
     for (size_t i = 0; i < sezioni.size(); ++i)
         EXPECT_EQ(sezioni[i], ordine[i]);
 }
@@ -118,7 +118,8 @@ TEST_F(Testi, LeTabelleFisse)
     EXPECT_EQ(DefScritte::NomiValori[8] + DefScritte::NomiSemi[3], QStringLiteral("l'8 di picche"));
     EXPECT_EQ(DefScritte::NomiValori[12], QStringLiteral("la Regina "));
     for (int v = 1; v <= 13; ++v)
-        EXPECT_TRUE(DefScritte::NomiValori[v].endsWith(u' ') && !DefScritte::NomiValori[v].endsWith(QLatin1String("  ")));
+        EXPECT_TRUE(DefScritte::NomiValori[v].endsWith(u' ') &&
+                    !DefScritte::NomiValori[v].endsWith(QLatin1String("  ")));
     for (const QString& seme : DefScritte::NomiSemi)
         EXPECT_FALSE(seme.contains(u' ') && seme.endsWith(u' '));
     EXPECT_EQ(DefScritte::TestoLogin, QStringLiteral("Login"));
@@ -151,13 +152,14 @@ TEST_F(Testi, UnFileParzialeConValoriVuotiESpaziati)
            "[frmCreaPrivato]\r\n"
            "NomeStanza=ignorato\r\n");
     EXPECT_TRUE(messaggi.isEmpty());
-    EXPECT_EQ(DefScritte::pulsanti::Annulla, QString());  // present but empty: not the default
+    EXPECT_EQ(DefScritte::pulsanti::Annulla, QString()); // present but empty: not the default
     EXPECT_EQ(DefScritte::pulsanti::Invia, QStringLiteral("Manda"));
     EXPECT_EQ(DefScritte::pulsanti::EntraCoppia, QStringLiteral("Entra in coppia"));
     EXPECT_EQ(DefScritte::Generico::TavoloN, QStringLiteral("Tavolon."));
     EXPECT_EQ(DefScritte::Generico::OspiteRegistrati, QStringLiteral("Registrati su www.sferanza.it!"));
     EXPECT_EQ(DefScritte::frmListaUtenti::PuoiRegistrartiGratis, QStringLiteral("Vai su www.sferanza.it, 100% gratis"));
-    EXPECT_EQ(DefScritte::frmMain::SeProblemaPersiste, QStringLiteral("Se il problema persiste\nscrivi a aiuto@sferanza.it"));
+    EXPECT_EQ(DefScritte::frmMain::SeProblemaPersiste,
+              QStringLiteral("Se il problema persiste\nscrivi a aiuto@sferanza.it"));
     EXPECT_EQ(DefScritte::dichiaro::ConsultaForum, QStringLiteral("Scrivi a aiuto@sferanza.it"));
     EXPECT_EQ(DefScritte::frmMain::UrlLostPassword, QStringLiteral("http://www.sferanza.it/password.php"));
     EXPECT_EQ(DefScritte::dichiaro::AvvisoDa + QStringLiteral("llo Staff"), QStringLiteral("Avviso dallo Staff"));
@@ -218,8 +220,8 @@ TEST(FileDeiTesti, IlFileConsegnatoHaOgniChiaveESiCaricaSenzaErrori)
 
     for (int i = 0; i < DefScritte::NumeroVoci(); ++i) {
         const DefScritte::VoceTesto& voce = DefScritte::Voci()[i];
-        const QString valore = ProfiloIni::LeggiStringa(QString::fromLatin1(voce.sezione),
-                                                        QString::fromLatin1(voce.chiave), QStringLiteral("\x01"), 1000, file);
+        const QString valore = ProfiloIni::LeggiStringa(
+            QString::fromLatin1(voce.sezione), QString::fromLatin1(voce.chiave), QStringLiteral("\x01"), 1000, file);
         EXPECT_NE(valore, QStringLiteral("\x01")) << "manca " << voce.sezione << "/" << voce.chiave;
         EXPECT_FALSE(valore.isEmpty()) << "vuota " << voce.sezione << "/" << voce.chiave;
         if (std::strlen(voce.predefinito) > 0) {

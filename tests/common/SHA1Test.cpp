@@ -27,8 +27,9 @@ TEST(SHA1, IVettoriDelloStandard)
 TEST(SHA1, SiCalcolaSuiByteWindows1252)
 {
     // é is the single byte E9, never the two bytes of UTF-8.
-    EXPECT_EQ(Generale::CalcolaSHA1(QStringLiteral("città é")),
-              QString::fromLatin1(QCryptographicHash::hash("citt\xE0 \xE9", QCryptographicHash::Sha1).toHex().toUpper()));
+    EXPECT_EQ(
+        Generale::CalcolaSHA1(QStringLiteral("città é")),
+        QString::fromLatin1(QCryptographicHash::hash("citt\xE0 \xE9", QCryptographicHash::Sha1).toHex().toUpper()));
     // A character the code page lacks counts as one substituted byte.
     EXPECT_EQ(Generale::CalcolaSHA1(QStringLiteral("ł")), Generale::CalcolaSHA1(QStringLiteral("?")));
 }
@@ -38,7 +39,8 @@ TEST(SHA1, LunghezzeAiBordiDeiBlocchi)
     // 55 characters fit one padded block, 56 need two; 63, 64 and 65 cross the next border.
     for (int n : {55, 56, 63, 64, 65, 119, 120}) {
         const QByteArray testo(n, 'x');
-        const QString atteso = QString::fromLatin1(QCryptographicHash::hash(testo, QCryptographicHash::Sha1).toHex().toUpper());
+        const QString atteso =
+            QString::fromLatin1(QCryptographicHash::hash(testo, QCryptographicHash::Sha1).toHex().toUpper());
         EXPECT_EQ(Generale::CalcolaSHA1(QString::fromLatin1(testo)), atteso) << n;
     }
 }

@@ -1,4 +1,5 @@
 #include "common/clsIni.h"
+
 #include "tests/support/CartellaTemporanea.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ TEST(clsIni, LetturePulite)
                                                         "Tab=a\tb\r\n"
                                                         "Citata=\" ab \"\r\n"
                                                         "Inizio=\"\tx\"\r\n"
-                                                        "Lungo=" + lungo.toLatin1() + "\r\n"));
+                                                        "Lungo=" +
+                                                            lungo.toLatin1() + "\r\n"));
     ini.setApplicationKey(QStringLiteral("Opzioni"));
     struct Caso
     {
@@ -36,17 +38,18 @@ TEST(clsIni, LetturePulite)
         const char* predefinito;
         QString atteso;
     } casi[] = {
-        {"DimCarteIni", "70", QString()},  // present but empty: not the default
+        {"DimCarteIni", "70", QString()}, // present but empty: not the default
         {"Manca", "70", QStringLiteral("70")},
-        {"Manca", "  70", QStringLiteral("70")},  // the default is cleaned too
+        {"Manca", "  70", QStringLiteral("70")}, // the default is cleaned too
         {"Manca", "", QString()},
         {"Tab", "", QStringLiteral("ab")},
-        {"Citata", "", QStringLiteral("ab ")},  // the leading blank goes, the trailing one stays
+        {"Citata", "", QStringLiteral("ab ")}, // the leading blank goes, the trailing one stays
         {"Inizio", "", QStringLiteral("x")},
         {"Lungo", "", QString(999, u'x')},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(ini.GetValue(QString::fromLatin1(c.chiave), QString::fromLatin1(c.predefinito)), c.atteso) << c.chiave;
+        EXPECT_EQ(ini.GetValue(QString::fromLatin1(c.chiave), QString::fromLatin1(c.predefinito)), c.atteso)
+            << c.chiave;
 }
 
 TEST(clsIni, UnFileMancanteDaIlPredefinito)

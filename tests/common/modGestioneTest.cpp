@@ -1,33 +1,24 @@
+#include "common/modGestione.h"
+
 #include "common/Generale.h"
 #include "common/modBase64.h"
-#include "common/modGestione.h"
 #include "platform/ArchivioSegreti.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"
 #include "platform/Percorsi.h"
 #include "tests/support/CartellaTemporanea.h"
+#include "tests/support/ErroriAttesi.h"
 
 #include <QLabel>
 #include <QLocale>
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace {
 
 using modGestione::Formatta;
-
-int NumeroErrore(const std::function<void()>& azione)
-{
-    try {
-        azione();
-    } catch (const ErroreVB& e) {
-        return e.Numero;
-    }
-    return 0;
-}
 
 TEST(Formatta, SegnapostiEValori)
 {
@@ -43,14 +34,14 @@ TEST(Formatta, SegnapostiEValori)
         {QStringLiteral("%%%s"), {QStringLiteral("x")}, QStringLiteral("%x")},
         {QStringLiteral("50% e %x %S"), {}, QStringLiteral("50% e %x %S")},
         {QStringLiteral("fine %"), {}, QStringLiteral("fine %")},
-        {QStringLiteral("%s!"), {QStringLiteral("%d")}, QStringLiteral("%d!")},  // inserted text is not read again
+        {QStringLiteral("%s!"), {QStringLiteral("%d")}, QStringLiteral("%d!")}, // inserted text is not read again
         {QStringLiteral("%d"), {2.5}, QStringLiteral("2")},
         {QStringLiteral("%d"), {3.5}, QStringLiteral("4")},
         {QStringLiteral("%d"), {QStringLiteral("7")}, QStringLiteral("7")},
         {QStringLiteral("%d"), {true}, QStringLiteral("-1")},
         {QStringLiteral("%s-%s"), {1, QStringLiteral("a")}, QStringLiteral("1-a")},
         {QStringLiteral("a\\nb\\rc\\td\\N"), {}, QStringLiteral("a\nb\rc\td\\N")},
-        {QStringLiteral("%s"), {QStringLiteral("x\\ny")}, QStringLiteral("x\ny")},  // escapes over the whole result
+        {QStringLiteral("%s"), {QStringLiteral("x\\ny")}, QStringLiteral("x\ny")}, // escapes over the whole result
         {QStringLiteral("Punti in palio: %d"), {300}, QStringLiteral("Punti in palio: 300")},
         {QString(), {}, QString()},
     };
@@ -132,7 +123,8 @@ TEST_F(Impostazioni, IlFontCondivisoEsisteSuQuestaMacchina)
     modGestione::CaricaImpostazioni();
     // Segoe UI where installed; otherwise Open Sans stands in, never DejaVu's wider letters.
     const QString famiglia = QFontInfo(modGestione::FontBase).family();
-    EXPECT_TRUE(famiglia == QStringLiteral("Segoe UI") || famiglia == QStringLiteral("Open Sans")) << qPrintable(famiglia);
+    EXPECT_TRUE(famiglia == QStringLiteral("Segoe UI") || famiglia == QStringLiteral("Open Sans"))
+        << qPrintable(famiglia);
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Segoe UI"))).family(), famiglia);
 }
 

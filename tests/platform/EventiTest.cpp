@@ -1,11 +1,11 @@
 #include "platform/Eventi.h"
+
 #include "platform/Orologio.h"
 
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include <ctime>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "platform/Percorsi.h"
+
 #include "tests/support/CartellaTemporanea.h"
 
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "platform/ProfiloIni.h"
+
 #include "tests/support/CartellaTemporanea.h"
 
 #include <QFile>
@@ -46,8 +47,8 @@ TEST(ProfiloIni, LetturaSecondoLeRegoleDelleRoutineDiProfilo)
     } casi[] = {
         {"Opzioni", "Suoni", "x", 1000, QStringLiteral("True")},
         {"OPZIONI", "suoni", "x", 1000, QStringLiteral("True")},
-        {"Login", "username", "", 1000, QStringLiteral("Mario")},  // blanks inside the brackets
-        {"Opzioni", "Vuota", "70", 1000, QString()},               // present but empty: never the default
+        {"Login", "username", "", 1000, QStringLiteral("Mario")}, // blanks inside the brackets
+        {"Opzioni", "Vuota", "70", 1000, QString()},              // present but empty: never the default
         {"Opzioni", "Manca", "70", 1000, QStringLiteral("70")},
         {"Opzioni", "Manca", "70  ", 1000, QStringLiteral("70")},
         {"Manca", "Suoni", "0", 1000, QStringLiteral("0")},
@@ -59,9 +60,9 @@ TEST(ProfiloIni, LetturaSecondoLeRegoleDelleRoutineDiProfilo)
         {"Opzioni", "Tab", "", 1000, QStringLiteral("a\tb")},
         {"Opzioni", "Citta", "", 1000, QStringLiteral("Città")},
         {"Opzioni", "Doppia", "", 1000, QStringLiteral("prima")},
-        {"Opzioni", "Altra", "no", 1000, QStringLiteral("no")},    // only the first section of a name counts
-        {"Opzioni", "orfana", "no", 1000, QStringLiteral("no")},   // a key before any section belongs to none
-        {"Opzioni", "Suoni", "", 3, QStringLiteral("Tr")},         // size - 1 characters
+        {"Opzioni", "Altra", "no", 1000, QStringLiteral("no")},  // only the first section of a name counts
+        {"Opzioni", "orfana", "no", 1000, QStringLiteral("no")}, // a key before any section belongs to none
+        {"Opzioni", "Suoni", "", 3, QStringLiteral("Tr")},       // size - 1 characters
         {"Opzioni", "Manca", "abcdef", 4, QStringLiteral("abc")},
     };
     for (const Caso& c : casi)
@@ -94,7 +95,7 @@ TEST(ProfiloIni, IlNomeDelFileSiTrovaSenzaBadareAlleMaiuscoleEAlleBarreRovesciat
 struct CasoScrittura
 {
     const char* nome;
-    QByteArray prima;  // empty: no file
+    QByteArray prima; // empty: no file
     const char* sezione;
     const char* chiave;
     QString valore;
@@ -109,7 +110,8 @@ TEST_P(ScritturaIni, CambiaSoloLaRigaDellaChiave)
 {
     const CasoScrittura& c = GetParam();
     CartellaTemporanea dir;
-    const QString file = c.prima.isNull() ? dir.File(QStringLiteral("s.ini")) : dir.Scrivi(QStringLiteral("s.ini"), c.prima);
+    const QString file =
+        c.prima.isNull() ? dir.File(QStringLiteral("s.ini")) : dir.Scrivi(QStringLiteral("s.ini"), c.prima);
     ASSERT_TRUE(ScriviStringa(QString::fromUtf8(c.sezione), QString::fromUtf8(c.chiave), c.valore, file));
     EXPECT_EQ(dir.Leggi(QStringLiteral("s.ini")), c.dopo);
 }

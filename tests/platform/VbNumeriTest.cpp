@@ -1,23 +1,14 @@
-#include "platform/Errore.h"
 #include "platform/VbNumeri.h"
+
+#include "platform/Errore.h"
+#include "tests/support/ErroriAttesi.h"
 
 #include <QLocale>
 
+#include <cmath>
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
-
-int NumeroErrore(const std::function<void()>& azione)
-{
-    try {
-        azione();
-    } catch (const ErroreVB& e) {
-        return e.Numero;
-    }
-    return 0;
-}
 
 TEST(VbNumeri, ConversioniArrotondanoIMezziAlPari)
 {
@@ -36,7 +27,7 @@ TEST(VbNumeri, ConversioniArrotondanoIMezziAlPari)
 TEST(VbNumeri, ConversioniFuoriIntervalloSonoOverflow)
 {
     EXPECT_EQ(Vb::CInt(32767.4), 32767);
-    EXPECT_EQ(Vb::CInt(-32768.5), -32768);  // half to even stays inside
+    EXPECT_EQ(Vb::CInt(-32768.5), -32768); // half to even stays inside
     EXPECT_EQ(NumeroErrore([] { Vb::CInt(32767.5); }), Errori::Overflow);
     EXPECT_EQ(NumeroErrore([] { Vb::CInt(-32769); }), Errori::Overflow);
     EXPECT_EQ(NumeroErrore([] { Vb::CLng(2147483647.5); }), Errori::Overflow);
@@ -56,7 +47,7 @@ TEST(VbNumeri, IntFissaDivisioneEResto)
     EXPECT_EQ(Vb::DivInt(-7, 2), -3);
     EXPECT_EQ(Vb::Mod(-7, 3), -1);
     EXPECT_EQ(Vb::Mod(7, -3), 1);
-    EXPECT_EQ(Vb::Mod(10.5, 3), 1);  // 10 mod 3
+    EXPECT_EQ(Vb::Mod(10.5, 3), 1); // 10 mod 3
     EXPECT_EQ(Vb::Mod(INT32_MIN, -1), 0);
     EXPECT_EQ(NumeroErrore([] { Vb::DivInt(1, 0.4); }), Errori::DivisionePerZero);
     EXPECT_EQ(NumeroErrore([] { Vb::Mod(1, 0); }), Errori::DivisionePerZero);
@@ -70,10 +61,9 @@ TEST(VbNumeri, ValLeggeIlNumeroIniziale)
         const char* testo;
         double atteso;
     } casi[] = {
-        {"70", 70},        {"  12abc", 12}, {"1 2 3", 123},  {"-3.5x", -3.5}, {"abc", 0},     {"", 0},
-        {"2,5", 2},        {"1e3", 1000},   {"1D2", 100},    {"1e", 1},       {"&H1F", 31},   {"&hFFFF", -1},
-        {"&O17", 15},      {"&H", 0},       {".5", 0.5},     {"+7", 7},       {"\t\n42", 42}, {"5.", 5},
-        {"&H10000", 65536}, {"0x10", 0},
+        {"70", 70},    {"  12abc", 12}, {"1 2 3", 123}, {"-3.5x", -3.5}, {"abc", 0},         {"", 0},      {"2,5", 2},
+        {"1e3", 1000}, {"1D2", 100},    {"1e", 1},      {"&H1F", 31},    {"&hFFFF", -1},     {"&O17", 15}, {"&H", 0},
+        {".5", 0.5},   {"+7", 7},       {"\t\n42", 42}, {"5.", 5},       {"&H10000", 65536}, {"0x10", 0},
     };
     for (const Caso& c : casi)
         EXPECT_DOUBLE_EQ(Vb::Val(QString::fromLatin1(c.testo)), c.atteso) << c.testo;
@@ -96,7 +86,7 @@ TEST(VbNumeri, CStrScriveComeIlSistema)
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(Vb::CStr(2.5), QStringLiteral("2.5"));
     EXPECT_EQ(Vb::CStr(3), QStringLiteral("3"));
-    EXPECT_EQ(Vb::CStr(0.1 + 0.2), QStringLiteral("0.3"));  // 15 significant digits
+    EXPECT_EQ(Vb::CStr(0.1 + 0.2), QStringLiteral("0.3")); // 15 significant digits
     EXPECT_EQ(Vb::CStr(-0.0), QStringLiteral("0"));
     EXPECT_EQ(Vb::CStr(1e20), QStringLiteral("1E+20"));
     QLocale::setDefault(prima);

@@ -22,7 +22,8 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", radice + "/data");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         QDir().mkpath(casa.path() + QStringLiteral("/runtime"));
-        QFile::setPermissions(casa.path() + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(casa.path() + QStringLiteral("/runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", radice + "/runtime");
     }
     // No test may reach the user's own secret store.
