@@ -6,4 +6,17 @@ QString PercorsoApp;
 int16_t DimFontBase = 0;
 float ScalaMinimaGruppi = 0;
 
+QString NickUtente;
+uint8_t TipoUtente = 0;
+int16_t StanzaCorrente = 1;
+
+bool flgLoggato = false;
+bool flgRiconnessione = false;
+bool flgChiusura = false;
+bool flgInChiusura = false;
+bool flgUscita = false;
+bool flgChiusuraFinestre = false;
+bool flgAttesaHandshake = false;
+bool flgPrimoAvvio = false;
+
 } // namespace Generale

@@ -1,5 +1,6 @@
-// The general module's values that the shared helpers read, set by the start-up: the program
-// folder, the base font size and the lower limit of a meld area; and the SHA-1 entry point.
+// The general module's values that every folder reads: the program folder, the base font size,
+// the lower limit of a meld area, the own user and the connection's state flags, which the
+// start-up and the connection set; and the SHA-1 entry point.
 #pragma once
 
 #include <QString>
@@ -18,6 +19,22 @@ inline constexpr int16_t DimFontPredefinita = 10;
 
 // How far a table window may shrink a team's meld area.
 extern float ScalaMinimaGruppi;
+
+// The own user: nick (empty before a login), kind 0 guest, 1 tourist, 2 player, 3 organiser,
+// 4 moderator, 5 staff, and the current room (1 the Hall).
+extern QString NickUtente;
+extern uint8_t TipoUtente;
+extern int16_t StanzaCorrente;
+
+// Connection state.
+extern bool flgLoggato;           // a login is active
+extern bool flgRiconnessione;     // a reconnection is running
+extern bool flgChiusura;          // a shutdown has been requested
+extern bool flgInChiusura;        // the final shutdown is running
+extern bool flgUscita;            // the user is leaving the portal
+extern bool flgChiusuraFinestre;  // a reconnection is closing the open windows
+extern bool flgAttesaHandshake;   // the start-up handshake is pending
+extern bool flgPrimoAvvio;        // set until the first version check
 
 // The SHA-1 digest of the text's Windows-1252 bytes as 40 upper-case hexadecimal digits.
 QString CalcolaSHA1(const QString& testo);

@@ -14,6 +14,12 @@ public:
         if (auto* app = QCoreApplication::instance())
             QTimer::singleShot(0, app, &QCoreApplication::quit);
     }
+
+    void RiconnettiSferanza(uint8_t daDove, const QString& messaggio) override
+    {
+        qInfo("Riconnessione richiesta (%u, \"%s\") prima che la connessione esista: nessuna azione.", daDove,
+              qUtf8Printable(messaggio));
+    }
 };
 
 ServiziPrincipali*& Registrati()

@@ -2,6 +2,10 @@
 // exists; until then the requests do the least and say so in the log.
 #pragma once
 
+#include <QString>
+
+#include <cstdint>
+
 class ServiziPrincipali
 {
 public:
@@ -9,6 +13,10 @@ public:
 
     // Requests the orderly shutdown of the program and returns at once.
     virtual void ChiudiSferanza() = 0;
+
+    // Reconnects to the game server: `daDove` 0 when the link was lost, 1 when deferred or forced;
+    // `messaggio` is shown to the user (empty for none). Handles its own failures.
+    virtual void RiconnettiSferanza(uint8_t daDove, const QString& messaggio) = 0;
 
     // The services in use: those registered, or the stand-in.
     static ServiziPrincipali& Attuali();

@@ -20,6 +20,7 @@ class ServiziFinti : public ServiziPrincipali
 {
 public:
     void ChiudiSferanza() override { ++chiusure; }
+    void RiconnettiSferanza(uint8_t, const QString&) override {}
     int chiusure = 0;
 };
 
