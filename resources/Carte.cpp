@@ -5,9 +5,11 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <array>
 #include <cmath>
 
 using Disegno::Carattere;
+using Disegno::Riempi;
 
 namespace Carte {
 
@@ -29,6 +31,16 @@ struct Stile
     qreal altezzaRangoOpposto, altezzaRangoSotto;
 };
 
+// The court colours by suit: robe, lapels and trimmings.
+void Vesti(Stile& s, std::array<QColor, 4> manto, std::array<QColor, 4> bavero, std::array<QColor, 4> finiture)
+{
+    for (int i = 0; i < 4; ++i) {
+        s.manto[i] = manto[i];
+        s.bavero[i] = bavero[i];
+        s.finiture[i] = finiture[i];
+    }
+}
+
 const Stile& StileDi(Mazzo m)
 {
     static const Stile standard = [] {
@@ -38,14 +50,7 @@ const Stile& StileDi(Mazzo m)
         s.rosso = QColor(200, 16, 46);
         s.nero = QColor(20, 20, 20);
         const QColor rosso(200, 16, 46), blu(31, 78, 158), giallo(242, 182, 50), nero(34, 34, 34);
-        const QColor manto[4] = {rosso, blu, blu, nero};
-        const QColor bavero[4] = {giallo, rosso, giallo, rosso};
-        const QColor finiture[4] = {blu, giallo, rosso, giallo};
-        for (int i = 0; i < 4; ++i) {
-            s.manto[i] = manto[i];
-            s.bavero[i] = bavero[i];
-            s.finiture[i] = finiture[i];
-        }
+        Vesti(s, {rosso, blu, blu, nero}, {giallo, rosso, giallo, rosso}, {blu, giallo, rosso, giallo});
         s.pelle = QColor(247, 217, 181);
         s.capelliRe = QColor(150, 150, 150);
         s.capelliDonna = QColor(217, 164, 65);
@@ -75,14 +80,7 @@ const Stile& StileDi(Mazzo m)
         s.rosso = QColor(158, 27, 50);
         s.nero = QColor(16, 24, 32);
         const QColor cremisi(158, 27, 50), notte(27, 42, 74), oro(201, 162, 39), smeraldo(30, 107, 82);
-        const QColor manto[4] = {cremisi, notte, smeraldo, notte};
-        const QColor bavero[4] = {oro, cremisi, oro, cremisi};
-        const QColor finiture[4] = {notte, oro, cremisi, oro};
-        for (int i = 0; i < 4; ++i) {
-            s.manto[i] = manto[i];
-            s.bavero[i] = bavero[i];
-            s.finiture[i] = finiture[i];
-        }
+        Vesti(s, {cremisi, notte, smeraldo, notte}, {oro, cremisi, oro, cremisi}, {notte, oro, cremisi, oro});
         s.pelle = QColor(244, 214, 180);
         s.capelliRe = QColor(235, 235, 235);
         s.capelliDonna = QColor(110, 60, 30);
@@ -176,13 +174,6 @@ template <typename F> void DueVolte(QPainter& p, F disegna)
     p.rotate(180);
     disegna();
     p.restore();
-}
-
-void Riempi(QPainter& p, const QPainterPath& forma, const QColor& colore)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(colore);
-    p.drawPath(forma);
 }
 
 void SemeConBordo(QPainter& p, Mazzo mazzo, const Stile& s, int seme, const QRectF& r)

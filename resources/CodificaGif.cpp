@@ -1,5 +1,7 @@
 #include "resources/CodificaGif.h"
 
+#include "resources/ByteLittleEndian.h"
+
 #include <QHash>
 #include <QList>
 
@@ -204,12 +206,6 @@ QByteArray Lzw(const QByteArray& indici, int minimo)
     return uscita.Blocchi();
 }
 
-void Parola(QByteArray& b, int v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
-
 } // namespace
 
 QByteArray Codifica(const QImage& immagine, bool trasparenza)
@@ -268,8 +264,8 @@ QByteArray Codifica(const QImage& immagine, bool trasparenza)
     }
 
     QByteArray gif("GIF89a");
-    Parola(gif, w);
-    Parola(gif, h);
+    ByteLittleEndian::Aggiungi16(gif, w);
+    ByteLittleEndian::Aggiungi16(gif, h);
     gif.append(char(0x80 | 0x70 | (bitTavolozza - 1))); // global palette, 8-bit colour resolution
     gif.append(char(0));                                // background colour
     gif.append(char(0));                                // square pixels
@@ -284,10 +280,10 @@ QByteArray Codifica(const QImage& immagine, bool trasparenza)
         gif.append(controllo, sizeof controllo);
     }
     gif.append(char(0x2C));
-    Parola(gif, 0);
-    Parola(gif, 0);
-    Parola(gif, w);
-    Parola(gif, h);
+    ByteLittleEndian::Aggiungi16(gif, 0);
+    ByteLittleEndian::Aggiungi16(gif, 0);
+    ByteLittleEndian::Aggiungi16(gif, w);
+    ByteLittleEndian::Aggiungi16(gif, h);
     gif.append(char(0)); // no local palette, not interlaced
     gif.append(char(minimo));
     gif.append(Lzw(indici, minimo));

@@ -226,6 +226,28 @@ void Liscio(QPainter& p)
     p.setRenderHint(QPainter::TextAntialiasing);
 }
 
+void Riempi(QPainter& p, const QPainterPath& forma, const QColor& colore)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colore);
+    p.drawPath(forma);
+}
+
+void CartaTonda(QPainter& p, const QImage& carta, const QRectF& dove, qreal raggio, const QColor& ombra)
+{
+    QPainterPath bordo;
+    bordo.addRoundedRect(dove, raggio, raggio);
+    p.save();
+    p.fillPath(bordo.translated(2.5, 3.5), ombra);
+    p.setClipPath(bordo);
+    p.drawImage(dove, carta);
+    p.setClipping(false);
+    p.setPen(QPen(QColor(0, 0, 0), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bordo);
+    p.restore();
+}
+
 double Rumore(int x, int y, int seme, int periodo)
 {
     if (periodo > 0) {

@@ -49,6 +49,12 @@ QImage Nuova(int larghezza, int altezza, QColor sfondo = Qt::transparent);
 // A painter with antialiasing for shapes, pictures and text.
 void Liscio(QPainter& p);
 
+// Fills a shape in one colour, without outline.
+void Riempi(QPainter& p, const QPainterPath& forma, const QColor& colore);
+
+// One of our card pictures drawn into `dove` with rounded corners, a thin outline and a shadow.
+void CartaTonda(QPainter& p, const QImage& carta, const QRectF& dove, qreal raggio, const QColor& ombra);
+
 // Hash-like noise in [0, 1) for whole coordinates, repeating every `periodo` pixels (0 = never).
 double Rumore(int x, int y, int seme, int periodo = 0);
 // Smooth noise in [0, 1), repeating every `periodo` pixels in both directions.

@@ -1,24 +1,13 @@
 #include "resources/FileIcona.h"
 
-#include <QtEndian>
+#include "resources/ByteLittleEndian.h"
 
 namespace FileIcona {
 
 namespace {
 
-void A16(QByteArray& b, quint16 v)
-{
-    char d[2];
-    qToLittleEndian(v, d);
-    b.append(d, 2);
-}
-
-void A32(QByteArray& b, quint32 v)
-{
-    char d[4];
-    qToLittleEndian(v, d);
-    b.append(d, 4);
-}
+using ByteLittleEndian::Aggiungi16;
+using ByteLittleEndian::Aggiungi32;
 
 // The picture as the format stores it: a bitmap header with twice the height (colour and mask),
 // BGRA rows bottom up, then the mask rows bottom up, each padded to 32 bits; 1 in the mask is
@@ -29,21 +18,21 @@ QByteArray Bitmap(const QImage& immagine)
     const int w = img.width(), h = img.height();
     const int rigaMaschera = ((w + 31) / 32) * 4;
     QByteArray b;
-    A32(b, 40);
-    A32(b, quint32(w));
-    A32(b, quint32(2 * h));
-    A16(b, 1);
-    A16(b, 32);
-    A32(b, 0);
-    A32(b, quint32(w * h * 4 + rigaMaschera * h));
-    A32(b, 0);
-    A32(b, 0);
-    A32(b, 0);
-    A32(b, 0);
+    Aggiungi32(b, 40);
+    Aggiungi32(b, quint32(w));
+    Aggiungi32(b, quint32(2 * h));
+    Aggiungi16(b, 1);
+    Aggiungi16(b, 32);
+    Aggiungi32(b, 0);
+    Aggiungi32(b, quint32(w * h * 4 + rigaMaschera * h));
+    Aggiungi32(b, 0);
+    Aggiungi32(b, 0);
+    Aggiungi32(b, 0);
+    Aggiungi32(b, 0);
     for (int y = h - 1; y >= 0; --y) {
         const QRgb* riga = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < w; ++x)
-            A32(b, riga[x]); // ARGB32 in little endian is B, G, R, A
+            Aggiungi32(b, riga[x]); // ARGB32 in little endian is B, G, R, A
     }
     for (int y = h - 1; y >= 0; --y) {
         const QRgb* riga = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -59,9 +48,9 @@ QByteArray Bitmap(const QImage& immagine)
 QByteArray File(quint16 tipo, const QList<QImage>& immagini, const QList<QPoint>& punti)
 {
     QByteArray f;
-    A16(f, 0);
-    A16(f, tipo);
-    A16(f, quint16(immagini.size()));
+    Aggiungi16(f, 0);
+    Aggiungi16(f, tipo);
+    Aggiungi16(f, quint16(immagini.size()));
     QList<QByteArray> corpi;
     for (const QImage& i : immagini)
         corpi << Bitmap(i);
@@ -73,14 +62,14 @@ QByteArray File(quint16 tipo, const QList<QImage>& immagini, const QList<QPoint>
         f.append(char(0)); // no palette
         f.append(char(0));
         if (tipo == 2) { // a cursor keeps its hot spot where an icon keeps planes and depth
-            A16(f, quint16(punti[n].x()));
-            A16(f, quint16(punti[n].y()));
+            Aggiungi16(f, quint16(punti[n].x()));
+            Aggiungi16(f, quint16(punti[n].y()));
         } else {
-            A16(f, 1);
-            A16(f, 32);
+            Aggiungi16(f, 1);
+            Aggiungi16(f, 32);
         }
-        A32(f, quint32(corpi[n].size()));
-        A32(f, posizione);
+        Aggiungi32(f, quint32(corpi[n].size()));
+        Aggiungi32(f, posizione);
         posizione += quint32(corpi[n].size());
     }
     for (const QByteArray& c : corpi)

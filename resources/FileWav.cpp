@@ -1,29 +1,14 @@
 #include "resources/FileWav.h"
 
-#include <QtEndian>
+#include "resources/ByteLittleEndian.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace FileWav {
 
-namespace {
-
-void Aggiungi32(QByteArray& b, quint32 v)
-{
-    char d[4];
-    qToLittleEndian(v, d);
-    b.append(d, 4);
-}
-
-void Aggiungi16(QByteArray& b, quint16 v)
-{
-    char d[2];
-    qToLittleEndian(v, d);
-    b.append(d, 2);
-}
-
-} // namespace
+using ByteLittleEndian::Aggiungi16;
+using ByteLittleEndian::Aggiungi32;
 
 QByteArray Codifica(const QList<double>& campioni, int frequenza)
 {

@@ -9,6 +9,7 @@
 #include <cmath>
 
 using Disegno::Carattere;
+using Disegno::Riempi;
 
 namespace Icone {
 
@@ -23,13 +24,6 @@ void Medaglia(QPainter& p, QPointF c, qreal r, const QColor& colore)
     p.setPen(QPen(colore.darker(200), r / 9));
     p.setBrush(g);
     p.drawEllipse(c, r, r);
-}
-
-void Riempi(QPainter& p, const QPainterPath& forma, const QColor& colore)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(colore);
-    p.drawPath(forma);
 }
 
 const QColor Verde(72, 105, 71), Arancio(255, 128, 0), VerdeGrigio(104, 137, 103), Oro(201, 162, 39);
@@ -424,20 +418,11 @@ QImage SfondoLogin()
     // A fan of our own cards on the left, clear of the panel.
     const int carte[5] = {53, 13, 25, 37, 40};
     for (int i = 0; i < 5; ++i) {
-        QImage c = Carte::Faccia(Carte::Mazzo::Standard, Carte::Vista::Opposto, carte[i]);
         p.save();
-        p.translate(128, 560);
-        p.rotate(-18 + 9 * i);
-        const QRectF dove(-45, -270, 90, 126);
-        QPainterPath bordo;
-        bordo.addRoundedRect(dove, 6, 6);
-        p.fillPath(bordo.translated(3, 4), QColor(0, 0, 0, 70));
-        p.setClipPath(bordo);
-        p.drawImage(dove, c);
-        p.setClipping(false);
-        p.setPen(QPen(QColor(0, 0, 0), 0.8));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(bordo);
+        p.translate(132, 420);
+        p.rotate(-36 + 18 * i);
+        Disegno::CartaTonda(p, Carte::Faccia(Carte::Mazzo::Standard, Carte::Vista::Opposto, carte[i]),
+                            QRectF(-42, -124, 84, 118), 6, QColor(0, 0, 0, 70));
         p.restore();
     }
     // The panel under the boxes and the check boxes.

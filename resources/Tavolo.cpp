@@ -270,20 +270,11 @@ QImage LogoTavolo(int numero)
         // A fan of three of our own cards.
         const int carte[3] = {40, 1, 53};
         for (int i = 0; i < 3; ++i) {
-            QImage c = Carte::Faccia(Carte::Mazzo::Standard, Carte::Vista::Opposto, carte[i]);
             p.save();
             p.translate(105, 178);
             p.rotate(-20 + 20 * i);
-            const QRectF dove(-40, -160, 80, 112);
-            QPainterPath bordo;
-            bordo.addRoundedRect(dove, 5, 5);
-            p.fillPath(bordo.translated(2, 3), ombra);
-            p.setClipPath(bordo);
-            p.drawImage(dove, c);
-            p.setClipping(false);
-            p.setPen(QPen(QColor(0, 0, 0), 0.8));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(bordo);
+            Disegno::CartaTonda(p, Carte::Faccia(Carte::Mazzo::Standard, Carte::Vista::Opposto, carte[i]),
+                                QRectF(-40, -160, 80, 112), 5, ombra);
             p.restore();
         }
         p.setOpacity(1);
