@@ -1,0 +1,190 @@
+#include "protocol/Generale_Invio.h"
+
+#include "common/Generale.h"
+#include "common/Generale_Invio.h"
+#include "platform/ControlloSocket.h"
+#include "platform/Errore.h"
+#include "platform/Eventi.h"
+#include "platform/Percorsi.h"
+#include "protocol/Generale_Campi.h"
+#include "protocol/Generale_Coda.h"
+#include "protocol/Generale_Messaggi.h"
+#include "protocol/SegnalazioniProtocollo.h"
+
+namespace Generale {
+
+bool flgInvioInCorso = false;
+bool flgLoginInviato = false;
+int64_t OraLogin = 0;
+QString PasswordUtente;
+QString PasswordCambiata;
+QString IDMacchina;
+uint8_t ModoCoppia = 0;
+
+} // namespace Generale
+
+namespace Protocollo {
+
+namespace {
+
+ControlloSocket* socketCollegamento = nullptr;
+int attesaUscita = AttesaUscitaPredefinita;
+
+bool Connesso()
+{
+    return socketCollegamento && socketCollegamento->State() == ControlloSocket::sckConnected;
+}
+
+// The actions whose packets carry a password: they leave only their marker in the sent trace, and
+// no report lists their parameters.
+bool ConPassword(int16_t azione)
+{
+    return azione == 1 || azione == 15 || azione == 16 || azione == 40 || azione == 53 || azione == 74;
+}
+
+bool Tracciata(int16_t azione)
+{
+    return azione != 9999 && azione != 30;
+}
+
+QStringList RigheCreaPac(int passo, int16_t azione, const QVariantList& parametri)
+{
+    QStringList righe{QString::number(passo), QString::number(azione)};
+    if (!ConPassword(azione) && !parametri.isEmpty()) {
+        QString testo;
+        for (const QVariant& parametro : parametri.mid(0, 1001)) {
+            try {
+                testo += TestoPerSegnalazione(parametro);
+            } catch (const ErroreVB&) {
+                testo += QStringLiteral("?");
+            }
+            testo += QStringLiteral("\r\n");
+        }
+        righe << testo;
+    }
+    return righe;
+}
+
+} // namespace
+
+void CreaPacchetto(int16_t stanza, int16_t azione, const QVariantList& parametri)
+{
+    // Set by the queue just before it hands an entry back; read before anything can run in between.
+    const bool daCoda = InRiemissione();
+    int passo = 10;
+    // From the moment this call holds the busy flag until it hands the packet over.
+    bool costruendo = false;
+    try {
+        if (!Generale::flgLoggato && azione != 9999 && azione != 85 && azione != 1 && azione != 7)
+            return;
+        passo = 20;
+        if (!Connesso())
+            return;
+        passo = 30;
+        // Messages that wait go first: a new one never overtakes them.
+        if (!daCoda && !Generale::flgInvioInCorso && Generale::NumeroInCoda > 0)
+            Generale::ProssimoPacchetto();
+        if (Generale::flgInvioInCorso || (!daCoda && Generale::NumeroInCoda > 0)) {
+            Accoda(stanza, azione, parametri);
+            return;
+        }
+        passo = 40;
+        Generale::flgInvioInCorso = true;
+        costruendo = true;
+        passo = 50;
+        if (Tracciata(azione))
+            TracciaInviatoProtocollo({}, azione, true);
+        passo = 60;
+        if (!CostruisciMessaggio(stanza, azione, parametri)) {
+            Generale::flgInvioInCorso = false;
+            return;
+        }
+        passo = 70;
+        costruendo = false;
+        if (Generale::flgInvioInCorso)
+            Generale::InviaPac(Generale::BufferPac);
+    } catch (const ErroreCampo& e) {
+        // Nothing went out; the flag is cleared before the report, whose reconnection may send.
+        if (costruendo)
+            Generale::flgInvioInCorso = false;
+        SegnalaErroreProtocollo(true, e.Procedura, e.Numero, e.Descrizione, e.Righe);
+    } catch (...) {
+        const ErroreVB e = ComeErroreVB(std::current_exception());
+        if (costruendo)
+            Generale::flgInvioInCorso = false;
+        SegnalaErroreProtocollo(true, QStringLiteral("CreaPac"), e.Numero, e.Descrizione,
+                                RigheCreaPac(passo, azione, parametri));
+    }
+}
+
+void Registra()
+{
+    Generale::RegistraCostruttorePacchetti(&CreaPacchetto);
+}
+
+void ImpostaSocket(ControlloSocket* socket)
+{
+    socketCollegamento = socket;
+}
+
+ControlloSocket* Socket()
+{
+    return socketCollegamento;
+}
+
+void ImpostaAttesaUscita(int millisecondi)
+{
+    attesaUscita = millisecondi;
+}
+
+} // namespace Protocollo
+
+namespace Generale {
+
+void InviaPac(const QByteArray& pacchetto)
+{
+    int passo = 10;
+    try {
+        if (!flgInvioInCorso)
+            return;
+        passo = 20;
+        // What is sent and inspected below is this copy: a build started while events run cannot change it.
+        const QByteArray copia = pacchetto;
+        passo = 30;
+        if (!Protocollo::Connesso()) {
+            flgInvioInCorso = false;
+            return;
+        }
+        passo = 40;
+        const auto azione = static_cast<int16_t>(ConvertiDaByte(copia, 6, 2).toInt());
+        if (Protocollo::Tracciata(azione) && !Protocollo::ConPassword(azione))
+            Protocollo::TracciaInviatoProtocollo(copia, azione, false);
+        passo = 50;
+        if (flgInvioInCorso)
+            Protocollo::socketCollegamento->SendData(copia);
+        passo = 60;
+        if (azione == 7) {
+            // The monotonic clock: a wait across midnight lasts as long as any other.
+            Eventi::AttendiFinche([] { return !flgInvioInCorso; }, Protocollo::attesaUscita);
+            flgChiusura = true;
+        } else {
+            Eventi::DoEvents();
+        }
+    } catch (...) {
+        if (!Protocollo::Connesso())
+            return;
+        const ErroreVB e = ComeErroreVB(std::current_exception());
+        // Nothing is in flight after a failed send; the reconnection the report asks for may not come.
+        flgInvioInCorso = false;
+        Protocollo::SegnalaErroreProtocollo(true, QStringLiteral("InviaPac"), e.Numero, e.Descrizione,
+                                            {QString::number(passo)});
+    }
+}
+
+QString FileAvatarProprio()
+{
+    return Percorsi::Risolvi(PercorsoApp + QStringLiteral("\\immagini\\avatar\\") +
+                             CalcolaSHA1(NickUtente.toLower()).trimmed() + QStringLiteral(".jpg"));
+}
+
+} // namespace Generale

@@ -1,0 +1,76 @@
+#include "protocol/SegnalazioniProtocollo.h"
+
+#include <QtGlobal>
+
+namespace Protocollo {
+
+namespace {
+
+// Enough for any check of the recent traffic; older entries are dropped so a long session stays small.
+constexpr size_t VociMassime = 2000;
+
+template <typename T> void Aggiungi(std::vector<T>& registro, T voce)
+{
+    if (registro.size() >= VociMassime)
+        registro.erase(registro.begin());
+    registro.push_back(std::move(voce));
+}
+
+std::vector<Segnalazione>& Segnalazioni()
+{
+    static std::vector<Segnalazione> segnalazioni;
+    return segnalazioni;
+}
+
+std::vector<VoceTraccia>& Tracce()
+{
+    static std::vector<VoceTraccia> tracce;
+    return tracce;
+}
+
+std::function<void(const Segnalazione&)>& Seguito()
+{
+    static std::function<void(const Segnalazione&)> seguito;
+    return seguito;
+}
+
+} // namespace
+
+void SegnalaErroreProtocollo(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,
+                             const QStringList& righe)
+{
+    const Segnalazione segnalazione{riconnetti, procedura, numero, descrizione, righe};
+    Aggiungi(Segnalazioni(), segnalazione);
+    qWarning("Errore %d in %s: %s (%s)", numero, qUtf8Printable(procedura), qUtf8Printable(descrizione),
+             qUtf8Printable(righe.join(QLatin1String(" | "))));
+    if (Seguito())
+        Seguito()(segnalazione);
+}
+
+void TracciaInviatoProtocollo(const QByteArray& pacchetto, int16_t codice, bool soloMarca)
+{
+    Aggiungi(Tracce(), VoceTraccia{soloMarca ? QByteArray() : pacchetto, codice, soloMarca});
+}
+
+const std::vector<Segnalazione>& SegnalazioniRegistrate()
+{
+    return Segnalazioni();
+}
+
+const std::vector<VoceTraccia>& TracceRegistrate()
+{
+    return Tracce();
+}
+
+void AzzeraRegistro()
+{
+    Segnalazioni().clear();
+    Tracce().clear();
+}
+
+void ImpostaSeguitoSegnalazione(std::function<void(const Segnalazione&)> seguito)
+{
+    Seguito() = std::move(seguito);
+}
+
+} // namespace Protocollo

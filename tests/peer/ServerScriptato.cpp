@@ -1,0 +1,162 @@
+#include "tests/peer/ServerScriptato.h"
+
+#include "platform/Eventi.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <sys/socket.h>
+
+ServerScriptato::ServerScriptato(QObject* genitore) : QObject(genitore)
+{
+    connect(&server_, &QTcpServer::newConnection, this, &ServerScriptato::NuovoCliente);
+}
+
+ServerScriptato::~ServerScriptato()
+{
+    if (cliente_) {
+        cliente_->disconnect(this);
+        cliente_->abort();
+    }
+}
+
+bool ServerScriptato::Avvia()
+{
+    return server_.listen(QHostAddress::LocalHost, 0);
+}
+
+void ServerScriptato::LimitaRicezione()
+{
+    // Accepted sockets take the listening socket's buffer size.
+    const int dimensione = 16384;
+    setsockopt(static_cast<int>(server_.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &dimensione, sizeof dimensione);
+}
+
+bool ServerScriptato::AttendiCliente(int millisecondi)
+{
+    return Eventi::AttendiFinche([this] { return Collegato(); }, millisecondi);
+}
+
+bool ServerScriptato::Collegato() const
+{
+    return cliente_ && cliente_->state() == QAbstractSocket::ConnectedState;
+}
+
+void ServerScriptato::Aspetta(const QByteArray& messaggio, const QByteArray& risposta)
+{
+    copione_.push_back({messaggio, risposta});
+    Confronta();
+}
+
+QByteArray ServerScriptato::PrendiRicevuti()
+{
+    QByteArray presi;
+    presi.swap(ricevuti_);
+    return presi;
+}
+
+bool ServerScriptato::AttendiByte(qsizetype quanti, int millisecondi)
+{
+    return Eventi::AttendiFinche([this, quanti] { return ricevuti_.size() >= quanti; }, millisecondi);
+}
+
+bool ServerScriptato::ArrivaQualcosa(int millisecondi)
+{
+    const qsizetype prima = ricevuti_.size();
+    Eventi::Attendi(millisecondi);
+    return ricevuti_.size() != prima;
+}
+
+void ServerScriptato::Invia(const QByteArray& dati)
+{
+    if (cliente_)
+        cliente_->write(dati);
+}
+
+void ServerScriptato::SospendiLettura()
+{
+    sospeso_ = true;
+    if (cliente_)
+        cliente_->setReadBufferSize(1);
+}
+
+void ServerScriptato::RiprendiLettura()
+{
+    sospeso_ = false;
+    if (cliente_) {
+        cliente_->setReadBufferSize(0);
+        Leggi();
+    }
+}
+
+void ServerScriptato::Chiudi()
+{
+    if (cliente_) {
+        cliente_->flush();
+        cliente_->disconnectFromHost();
+    }
+}
+
+void ServerScriptato::Reimposta()
+{
+    if (!cliente_)
+        return;
+    // Closing with a zero linger time sends a reset instead of the orderly close.
+    const linger subito{1, 0};
+    setsockopt(static_cast<int>(cliente_->socketDescriptor()), SOL_SOCKET, SO_LINGER, &subito, sizeof subito);
+    cliente_->abort();
+}
+
+void ServerScriptato::NuovoCliente()
+{
+    while (QTcpSocket* nuovo = server_.nextPendingConnection()) {
+        if (cliente_) {
+            cliente_->disconnect(this);
+            cliente_->abort();
+            cliente_->deleteLater();
+        }
+        cliente_ = nuovo;
+        ricevuti_.clear();
+        daConfrontare_.clear();
+        if (sospeso_)
+            cliente_->setReadBufferSize(1);
+        connect(cliente_, &QIODevice::readyRead, this, &ServerScriptato::Leggi);
+    }
+}
+
+void ServerScriptato::Leggi()
+{
+    if (!cliente_ || sospeso_)
+        return;
+    const QByteArray arrivati = cliente_->readAll();
+    if (arrivati.isEmpty())
+        return;
+    ricevuti_ += arrivati;
+    daConfrontare_ += arrivati;
+    Confronta();
+    emit Arrivati();
+}
+
+void ServerScriptato::Confronta()
+{
+    while (!copione_.empty() && !daConfrontare_.isEmpty()) {
+        const Passo& passo = copione_.front();
+        const qsizetype n = std::min(passo.messaggio.size(), daConfrontare_.size());
+        if (daConfrontare_.left(n) != passo.messaggio.left(n)) {
+            discrepanze_ << QStringLiteral("atteso %1, arrivato %2")
+                                .arg(QString::fromLatin1(passo.messaggio.toHex(' ')),
+                                     QString::fromLatin1(daConfrontare_.left(passo.messaggio.size()).toHex(' ')));
+            daConfrontare_.remove(0, n);
+            copione_.pop_front();
+            continue;
+        }
+        if (n < passo.messaggio.size())
+            return;
+        daConfrontare_.remove(0, n);
+        const QByteArray risposta = passo.risposta;
+        copione_.pop_front();
+        if (!risposta.isEmpty())
+            Invia(risposta);
+    }
+}

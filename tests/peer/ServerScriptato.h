@@ -1,0 +1,76 @@
+// A scripted game server on 127.0.0.1 for the tests: it accepts one client, records every byte the
+// client sends, checks them against the messages the test says to expect and answers each with the
+// reply the test gives. It can also stall its reading, close the link or reset it.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+#include <QTcpServer>
+
+#include <deque>
+
+class QTcpSocket;
+
+class ServerScriptato : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ServerScriptato(QObject* genitore = nullptr);
+    ~ServerScriptato() override;
+
+    // Listens on 127.0.0.1 on a free port.
+    bool Avvia();
+    quint16 Porta() const { return server_.serverPort(); }
+    // A small receive buffer for the clients accepted from now on, so that a long send of theirs
+    // backs up in their own buffers as soon as the reading stalls.
+    void LimitaRicezione();
+
+    bool AttendiCliente(int millisecondi = 5000);
+    bool Collegato() const;
+
+    // The script: once `messaggio` has arrived (after the messages expected before it), `risposta`
+    // goes back to the client. Bytes that differ from what is expected are noted in Discrepanze.
+    void Aspetta(const QByteArray& messaggio, const QByteArray& risposta = {});
+    bool CopioneFinito() const { return copione_.empty(); }
+    QStringList Discrepanze() const { return discrepanze_; }
+
+    // Every byte received from the current client, in order.
+    QByteArray Ricevuti() const { return ricevuti_; }
+    // Takes what has been received, so the next check starts empty.
+    QByteArray PrendiRicevuti();
+    // Waits until at least `quanti` bytes have been received; false on time-out.
+    bool AttendiByte(qsizetype quanti, int millisecondi = 5000);
+    // Lets events run for `millisecondi` and tells whether anything arrived meanwhile.
+    bool ArrivaQualcosa(int millisecondi);
+
+    void Invia(const QByteArray& dati);
+    // Stops reading (the client's bytes stay in the system's buffers) and resumes.
+    void SospendiLettura();
+    void RiprendiLettura();
+    // An orderly close of the link, and a reset of it.
+    void Chiudi();
+    void Reimposta();
+
+signals:
+    void Arrivati();
+
+private:
+    void NuovoCliente();
+    void Leggi();
+    void Confronta();
+
+    QTcpServer server_;
+    QTcpSocket* cliente_ = nullptr;
+    bool sospeso_ = false;
+    QByteArray ricevuti_;
+    QByteArray daConfrontare_;
+    struct Passo
+    {
+        QByteArray messaggio;
+        QByteArray risposta;
+    };
+    std::deque<Passo> copione_;
+    QStringList discrepanze_;
+};

@@ -1,0 +1,257 @@
+// The send queue over a real link: one packet in flight, order kept, 100 messages waiting and the
+// 101st refused, steady traffic that never fills it, and the messages that cannot wait.
+#include "common/Generale.h"
+#include "common/Generale_Invio.h"
+#include "platform/Eventi.h"
+#include "protocol/Generale_Campi.h"
+#include "protocol/Generale_Coda.h"
+#include "protocol/Generale_Invio.h"
+#include "tests/protocol/AmbienteProtocollo.h"
+
+namespace {
+
+// The 12-byte table-information request for table `id`.
+QByteArray InfoTavolo(int id)
+{
+    QByteArray pacchetto = Esa("0C000000 0100 0E00");
+    for (int i = 0; i < 4; ++i)
+        pacchetto.append(static_cast<char>((id >> (8 * i)) & 0xFF));
+    return pacchetto;
+}
+
+class CodaTest : public AmbienteProtocollo
+{
+protected:
+    // A long avatar upload that the stalled server does not read: it stays in flight.
+    void InvioBloccato()
+    {
+        server.LimitaRicezione();
+        collegamento.wskClient.Close();
+        collegamento.wskClient.Connect(QStringLiteral("127.0.0.1"), server.Porta());
+        ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient.State() == 7; }, 5000));
+        ASSERT_TRUE(server.AttendiCliente());
+        server.SospendiLettura();
+        avatar = QByteArray(16 * 1024 * 1024, 'a');
+        ScriviAvatar(avatar);
+        Generale::CreaPac(1, 30);
+        Eventi::Attendi(200);
+        ASSERT_TRUE(Generale::flgInvioInCorso) << "the upload is still in flight";
+    }
+
+    QByteArray PacchettoAvatar() const
+    {
+        QByteArray intestazione = Esa("00000000 0100 1E00");
+        const int32_t lunghezza = static_cast<int32_t>(avatar.size()) + 8;
+        for (int i = 0; i < 4; ++i)
+            intestazione[i] = static_cast<char>((lunghezza >> (8 * i)) & 0xFF);
+        return intestazione + avatar;
+    }
+
+    QByteArray avatar;
+};
+
+TEST_F(CodaTest, OnePacketIsInFlightAndTheOthersFollowInOrder)
+{
+    InvioBloccato();
+    for (int id = 1; id <= 3; ++id)
+        Generale::CreaPac(1, 14, {id});
+    EXPECT_EQ(Generale::NumeroInCoda, 3);
+
+    server.RiprendiLettura();
+    const QByteArray atteso = PacchettoAvatar() + InfoTavolo(1) + InfoTavolo(2) + InfoTavolo(3);
+    ASSERT_TRUE(server.AttendiByte(atteso.size(), 20000));
+    EXPECT_TRUE(server.Ricevuti() == atteso);
+    EXPECT_TRUE(AttendiQuiete());
+    EXPECT_EQ(Generale::UltimoCoda, 0);
+    EXPECT_EQ(Generale::PrimoCoda, 0);
+}
+
+TEST_F(CodaTest, HundredMessagesWaitAndTheHundredAndFirstIsRefusedAndReported)
+{
+    InvioBloccato();
+    for (int id = 1; id <= 100; ++id)
+        Generale::CreaPac(1, 14, {id});
+    EXPECT_EQ(Generale::NumeroInCoda, 100);
+    EXPECT_TRUE(Segnalazioni().empty());
+
+    Generale::CreaPac(1, 14, {101});
+    ASSERT_EQ(Segnalazioni().size(), 1u);
+    const Protocollo::Segnalazione& s = Segnalazioni()[0];
+    EXPECT_TRUE(s.Riconnetti);
+    EXPECT_EQ(s.Procedura, QStringLiteral("MettiInCoda"));
+    EXPECT_EQ(s.Numero, 9);
+    EXPECT_EQ(s.Righe.mid(1), (QStringList{QStringLiteral("incoda 101"), QStringLiteral("ultimocoda 101"),
+                                           QStringLiteral("id az 14")}));
+    EXPECT_EQ(Generale::NumeroInCoda, 100);
+
+    // No reconnection comes: the hundred stored messages still go out, in order, and nothing more.
+    server.RiprendiLettura();
+    QByteArray atteso = PacchettoAvatar();
+    for (int id = 1; id <= 100; ++id)
+        atteso += InfoTavolo(id);
+    ASSERT_TRUE(server.AttendiByte(atteso.size(), 20000));
+    EXPECT_TRUE(AttendiQuiete());
+    EXPECT_FALSE(ArrivaQualcosa());
+    EXPECT_TRUE(server.Ricevuti() == atteso);
+}
+
+TEST_F(CodaTest, TheReconnectionThatTheFullQueueAsksForEmptiesIt)
+{
+    // As the reconnection does after the report: the queue is emptied and the link starts afresh.
+    Protocollo::ImpostaSeguitoSegnalazione([](const Protocollo::Segnalazione& s) {
+        if (s.Riconnetti)
+            Generale::AzzeraCoda();
+    });
+    Generale::flgInvioInCorso = true;
+    for (int id = 1; id <= 101; ++id)
+        Generale::CreaPac(1, 14, {id});
+    ASSERT_EQ(Segnalazioni().size(), 1u);
+    EXPECT_EQ(Generale::NumeroInCoda, 0);
+    EXPECT_FALSE(Generale::flgInvioInCorso);
+    EXPECT_EQ(Generale::UltimoCoda, 0);
+
+    Generale::CreaPac(1, 14, {7});
+    ASSERT_TRUE(server.AttendiByte(12));
+    EXPECT_EQ(server.Ricevuti(), InfoTavolo(7));
+}
+
+TEST_F(CodaTest, SteadyTrafficNeverFillsTheQueue)
+{
+    InvioBloccato();
+    int prossimo = 1;
+    for (int i = 0; i < 60; ++i)
+        Generale::CreaPac(1, 14, {prossimo++});
+    // Fifty sends complete; each hands one message to the link (behind the stalled upload).
+    for (int i = 0; i < 50; ++i)
+        collegamento.wskClient_SendComplete();
+    EXPECT_EQ(Generale::NumeroInCoda, 10);
+    for (int i = 0; i < 41; ++i)
+        Generale::CreaPac(1, 14, {prossimo++});
+    EXPECT_TRUE(Segnalazioni().empty()) << "only 51 messages wait";
+    EXPECT_EQ(Generale::NumeroInCoda, 51);
+
+    server.RiprendiLettura();
+    QByteArray atteso = PacchettoAvatar();
+    for (int id = 1; id < prossimo; ++id)
+        atteso += InfoTavolo(id);
+    ASSERT_TRUE(server.AttendiByte(atteso.size(), 20000));
+    EXPECT_TRUE(AttendiQuiete());
+    EXPECT_TRUE(server.Ricevuti() == atteso);
+}
+
+TEST_F(CodaTest, ABuildThatFailsOnTheWayOutDoesNotHoldUpTheMessagesBehindIt)
+{
+    Generale::flgInvioInCorso = true;
+    Generale::CreaPac(1, 43, {256});
+    Generale::CreaPac(1, 36, {4, 1, 0, 1, 2, 3, 0, "Al"});
+    Generale::CreaPac(1, 14, {5});
+    EXPECT_EQ(Generale::NumeroInCoda, 3);
+    collegamento.wskClient_SendComplete();
+    ASSERT_TRUE(server.AttendiByte(12));
+    EXPECT_EQ(server.Ricevuti(), InfoTavolo(5));
+    EXPECT_EQ(Segnalazioni().size(), 1u);
+    EXPECT_TRUE(AttendiQuiete());
+}
+
+TEST_F(CodaTest, ANewMessageQueuesBehindTheWaitingOnes)
+{
+    Generale::flgInvioInCorso = true;
+    Generale::CreaPac(1, 14, {1});
+    Generale::CreaPac(1, 14, {2});
+    // The packet in flight is gone but the waiting ones have not been handed back yet.
+    Generale::flgInvioInCorso = false;
+    Generale::CreaPac(1, 14, {3});
+    const QByteArray atteso = InfoTavolo(1) + InfoTavolo(2) + InfoTavolo(3);
+    ASSERT_TRUE(server.AttendiByte(atteso.size()));
+    EXPECT_EQ(server.Ricevuti(), atteso);
+    EXPECT_TRUE(AttendiQuiete());
+}
+
+TEST_F(CodaTest, MessagesThatCannotWaitAreRefusedWithASystemMessageOnlyWhileBusy)
+{
+    Generale::CreaPac(1, 71);
+    EXPECT_TRUE(messaggiDiSistema.isEmpty());
+    EXPECT_FALSE(Generale::flgInvioInCorso);
+
+    Generale::flgInvioInCorso = true;
+    for (int azione : {71, 79, 80, 81, 83, 96, 0, -4, 102, 999, 1001, 9998, 10000})
+        Generale::CreaPac(1, static_cast<int16_t>(azione));
+    EXPECT_EQ(Generale::NumeroInCoda, 0);
+    ASSERT_EQ(messaggiDiSistema.size(), 13);
+    EXPECT_EQ(messaggiDiSistema[0], QStringLiteral("Impossibile mettere in coda il pacchetto.\r\nID azione 71"));
+    EXPECT_EQ(messaggiDiSistema[12], QStringLiteral("Impossibile mettere in coda il pacchetto.\r\nID azione 10000"));
+}
+
+TEST_F(CodaTest, SomeMessagesAreDroppedSilentlyByTheirFirstParameter)
+{
+    Generale::flgInvioInCorso = true;
+    Generale::CreaPac(1, 8, {7, "x"});
+    Generale::CreaPac(1, 13, {1, 0, 0, 0, 0, 0});
+    Generale::CreaPac(1, 69, {1, 0, 0, 0, 0, 0});
+    EXPECT_EQ(Generale::NumeroInCoda, 0);
+    EXPECT_TRUE(messaggiDiSistema.isEmpty());
+    Generale::CreaPac(1, 1000);
+    Generale::CreaPac(1, 9999);
+    EXPECT_EQ(Generale::NumeroInCoda, 2);
+}
+
+TEST_F(CodaTest, AQueuedMessageNeverTakesMoreThanTheCallerGave)
+{
+    Generale::flgInvioInCorso = true;
+    Generale::CreaPac(1, 47, {1234});
+    ASSERT_EQ(Generale::NumeroInCoda, 1);
+    EXPECT_EQ(Generale::CodaPacchetti[0].Parametri, QVariantList{1234});
+    collegamento.wskClient_SendComplete();
+    EXPECT_FALSE(ArrivaQualcosa());
+    ASSERT_EQ(Segnalazioni().size(), 1u);
+    EXPECT_EQ(Segnalazioni()[0].Numero, 9) << "a missing parameter, not an empty one";
+}
+
+struct CasoTenuti
+{
+    int16_t azione;
+    QVariant primo;
+    int tenuti;
+};
+
+TEST(ParametriDaTenere, KeepWhatEachActionNeedsAlsoWithoutALayout)
+{
+    const CasoTenuti casi[] = {
+        {32, {}, 6},
+        {36, {}, 9},
+        {55, {}, 1},
+        {56, {}, 1},
+        {61, {}, 1},
+        {63, {}, 2},
+        {65, {}, 2},
+        {66, {}, 1},
+        {48, {}, 3},
+        {50, {}, 3},
+        {34, {}, 11},
+        {5, {}, 7},
+        {1, {}, 2},
+        {7, {}, 0},
+        {30, {}, 0},
+        {8, 0, 2},
+        {8, 5, 2},
+        {8, 2, 3},
+        {8, 3, 3},
+        {8, 1, 4},
+        {8, 4, 4},
+        {8, 7, Protocollo::Scartato},
+        {13, 2, 6},
+        {69, 1, Protocollo::Scartato},
+        {15, 4, 3},
+        {15, 1, 7},
+        {15, 9, 6},
+        {15, 2, 6},
+        {1000, {}, 0},
+        {9999, {}, 0},
+        {71, {}, Protocollo::NonAccodabile},
+        {102, {}, Protocollo::NonAccodabile},
+    };
+    for (const CasoTenuti& c : casi)
+        EXPECT_EQ(Protocollo::ParametriDaTenere(c.azione, c.primo), c.tenuti) << "action " << c.azione;
+}
+
+} // namespace
