@@ -512,38 +512,58 @@ void Griglia::Refresh()
     viewport()->repaint();
 }
 
-int32_t Griglia::RigaAltaMassima() const
+namespace {
+
+// The first scrolling row (or column) that still fills the view to its end: the fixed ones
+// take their room first, then as many of the last ones as fit.
+template <typename Misura> int32_t PrimaPerRiempire(int32_t fisse, int32_t totale, int spazio, Misura misura)
 {
-    int altezzaFissa = 0;
-    for (int32_t r = 0; r < modello_.FixedRows(); ++r)
-        altezzaFissa += modello_.RowHeight(r);
-    const int disponibile = viewport()->height() - altezzaFissa;
-    int32_t prima = modello_.Rows();
+    for (int32_t i = 0; i < fisse; ++i)
+        spazio -= misura(i);
+    int32_t prima = totale;
     int somma = 0;
-    while (prima > modello_.FixedRows() && somma + modello_.RowHeight(prima - 1) <= disponibile) {
-        somma += modello_.RowHeight(prima - 1);
+    while (prima > fisse && somma + misura(prima - 1) <= spazio) {
+        somma += misura(prima - 1);
         --prima;
     }
-    if (prima == modello_.Rows())
-        prima = modello_.Rows() - 1;
-    return std::max(prima, modello_.FixedRows());
+    if (prima == totale)
+        prima = totale - 1;
+    return std::max(prima, fisse);
+}
+
+// The row (or column) at a distance from the top (or left): the fixed ones, then those from the
+// first on view; -1 past the last.
+template <typename Misura>
+int32_t IndiceA(int distanza, int32_t fisse, int32_t totale, int32_t primaInVista, Misura misura)
+{
+    if (distanza < 0)
+        return -1;
+    int inizio = 0;
+    for (int32_t i = 0; i < fisse && i < totale; ++i) {
+        inizio += misura(i);
+        if (distanza < inizio)
+            return i;
+    }
+    for (int32_t i = std::max(primaInVista, fisse); i < totale; ++i) {
+        inizio += misura(i);
+        if (distanza < inizio)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+int32_t Griglia::RigaAltaMassima() const
+{
+    return PrimaPerRiempire(modello_.FixedRows(), modello_.Rows(), viewport()->height(),
+                            [this](int32_t r) { return modello_.RowHeight(r); });
 }
 
 int32_t Griglia::ColonnaSinistraMassima() const
 {
-    int larghezzaFissa = 0;
-    for (int32_t c = 0; c < modello_.FixedCols(); ++c)
-        larghezzaFissa += modello_.ColWidth(c);
-    const int disponibile = viewport()->width() - larghezzaFissa;
-    int32_t prima = modello_.Cols();
-    int somma = 0;
-    while (prima > modello_.FixedCols() && somma + modello_.ColWidth(prima - 1) <= disponibile) {
-        somma += modello_.ColWidth(prima - 1);
-        --prima;
-    }
-    if (prima == modello_.Cols())
-        prima = modello_.Cols() - 1;
-    return std::max(prima, modello_.FixedCols());
+    return PrimaPerRiempire(modello_.FixedCols(), modello_.Cols(), viewport()->width(),
+                            [this](int32_t c) { return modello_.ColWidth(c); });
 }
 
 void Griglia::AggiornaBarre()
@@ -562,40 +582,14 @@ void Griglia::AggiornaBarre()
 
 int32_t Griglia::RigaIn(int y) const
 {
-    if (y < 0)
-        return -1;
-    int inizio = 0;
-    for (int32_t r = 0; r < modello_.FixedRows() && r < modello_.Rows(); ++r) {
-        inizio += modello_.RowHeight(r);
-        if (y < inizio)
-            return r;
-    }
-    const int32_t alta = std::min(modello_.TopRow(), RigaAltaMassima());
-    for (int32_t r = std::max(alta, modello_.FixedRows()); r < modello_.Rows(); ++r) {
-        inizio += modello_.RowHeight(r);
-        if (y < inizio)
-            return r;
-    }
-    return -1;
+    return IndiceA(y, modello_.FixedRows(), modello_.Rows(), std::min(modello_.TopRow(), RigaAltaMassima()),
+                   [this](int32_t r) { return modello_.RowHeight(r); });
 }
 
 int32_t Griglia::ColonnaIn(int x) const
 {
-    if (x < 0)
-        return -1;
-    int inizio = 0;
-    for (int32_t c = 0; c < modello_.FixedCols() && c < modello_.Cols(); ++c) {
-        inizio += modello_.ColWidth(c);
-        if (x < inizio)
-            return c;
-    }
-    const int32_t sinistra = std::min(modello_.LeftCol(), ColonnaSinistraMassima());
-    for (int32_t c = std::max(sinistra, modello_.FixedCols()); c < modello_.Cols(); ++c) {
-        inizio += modello_.ColWidth(c);
-        if (x < inizio)
-            return c;
-    }
-    return -1;
+    return IndiceA(x, modello_.FixedCols(), modello_.Cols(), std::min(modello_.LeftCol(), ColonnaSinistraMassima()),
+                   [this](int32_t c) { return modello_.ColWidth(c); });
 }
 
 void Griglia::DipingiCella(QPainter& pittore, const QRect& rettangolo, int32_t riga, int32_t colonna)

@@ -19,11 +19,6 @@ namespace {
 constexpr float PiGreco = 3.14159f;
 constexpr float QuartoDiGiro = 1.570795f;
 
-int N(double valore)
-{
-    return static_cast<int>(Vb::ArrotondaPari(valore));
-}
-
 float Angolo()
 {
     return modGestione::RaggioAngoli;
@@ -31,15 +26,16 @@ float Angolo()
 
 QRegion Arrotondato(double x1, double y1, double x2, double y2, double ellisse)
 {
-    return Regioni::RettangoloArrotondato(N(x1), N(y1), N(x2), N(y2), N(ellisse), N(ellisse));
+    return Regioni::RettangoloArrotondato(Vb::CLng(x1), Vb::CLng(y1), Vb::CLng(x2), Vb::CLng(y2), Vb::CLng(ellisse),
+                                          Vb::CLng(ellisse));
 }
 
 QRegion Rettangolo(double x1, double y1, double x2, double y2)
 {
-    const int sinistra = N(x1);
-    const int alto = N(y1);
-    const int destra = N(x2);
-    const int basso = N(y2);
+    const int sinistra = Vb::CLng(x1);
+    const int alto = Vb::CLng(y1);
+    const int destra = Vb::CLng(x2);
+    const int basso = Vb::CLng(y2);
     if (destra <= sinistra || basso <= alto)
         return {};
     return QRegion(sinistra, alto, destra - sinistra, basso - alto);
@@ -58,7 +54,7 @@ void Incornicia(QWidget* oggetto, const QRegion& regione, float larghezza, float
     if (larghezza <= 0)
         return;
     if (auto* superficie = qobject_cast<Superficie*>(oggetto))
-        Regioni::Riempi(superficie->Immagine(), Regioni::Cornice(regione, N(larghezza), N(altezza)),
+        Regioni::Riempi(superficie->Immagine(), Regioni::Cornice(regione, Vb::CLng(larghezza), Vb::CLng(altezza)),
                         Colori::DaRGB(colore));
 }
 
@@ -78,7 +74,7 @@ void ArrotondaOggetto(QWidget* oggetto, float larghezzaCornice, float altezzaCor
 {
     if (!oggetto)
         return;
-    const int angolo = N(fattore * Angolo());
+    const int angolo = Vb::CLng(fattore * Angolo());
     const QRegion regione = Regioni::RettangoloArrotondato(0, 0, oggetto->width(), oggetto->height(), angolo, angolo);
     Incornicia(oggetto, regione, larghezzaCornice, altezzaCornice, colore);
     oggetto->setMask(regione);
@@ -186,7 +182,7 @@ void SagomaAngoliTondi(QWidget* finestra, float raggio)
     const float h = static_cast<float>(finestra->height());
     const float r = raggio;
     QPolygon punti;
-    auto aggiungi = [&](double x, double y) { punti << QPoint(N(x), N(y)); };
+    auto aggiungi = [&](double x, double y) { punti << QPoint(Vb::CLng(x), Vb::CLng(y)); };
     for (float t = 0; t <= QuartoDiGiro; t += passo)
         aggiungi(r - r * std::cos(t), r - r * std::sin(t));
     for (float t = QuartoDiGiro; t >= 0; t -= passo)
@@ -204,8 +200,8 @@ float PassoAngolo(float raggio)
     const double twipsY = Vb::ArrotondaPari(Finestre::TwipsPerPixelY());
     for (int k = 1; k <= 9; ++k) {
         const float passo = static_cast<float>(k) * PiGreco / 360.0f;
-        const int32_t dx = Vb::DivInt(N(std::abs(raggio * (1 - std::cos(passo)))), twipsX);
-        const int32_t dy = Vb::DivInt(N(std::abs(raggio * std::sin(passo))), twipsY);
+        const int32_t dx = Vb::DivInt(Vb::CLng(std::abs(raggio * (1 - std::cos(passo)))), twipsX);
+        const int32_t dy = Vb::DivInt(Vb::CLng(std::abs(raggio * std::sin(passo))), twipsY);
         if (dx + dy > 0)
             return passo;
     }

@@ -35,11 +35,6 @@ FacceCarte& Facce()
     return facce;
 }
 
-int N(double valore)
-{
-    return static_cast<int>(Vb::ArrotondaPari(valore));
-}
-
 QImage Carica(const QString& file)
 {
     if (file.isEmpty())
@@ -200,8 +195,9 @@ Adattamento AdattaImmagine(Superficie* controllo, const QString& file, float lar
     }
     esito.scalaX = esito.larghezza / static_cast<float>(immagine.width());
     esito.scalaY = esito.altezza / static_cast<float>(immagine.height());
-    controllo->setGeometry(10, 50, N(esito.larghezza), N(esito.altezza));
-    Disegna(controllo->Immagine(), immagine, QRect(0, 0, N(esito.larghezza), N(esito.altezza)), immagine.rect());
+    controllo->setGeometry(10, 50, Vb::CLng(esito.larghezza), Vb::CLng(esito.altezza));
+    Disegna(controllo->Immagine(), immagine, QRect(0, 0, Vb::CLng(esito.larghezza), Vb::CLng(esito.altezza)),
+            immagine.rect());
     controllo->Refresh();
     return esito;
 }
@@ -214,8 +210,8 @@ bool SovrapponiImmagine(const Superficie* sfondo, Superficie* destinazione, cons
     const QImage figura = Carica(file);
     if (figura.isNull())
         return false;
-    const int w = N(scalaX * figura.width());
-    const int h = N(scalaY * figura.height());
+    const int w = Vb::CLng(scalaX * figura.width());
+    const int h = Vb::CLng(scalaY * figura.height());
     destinazione->resize(w, h);
     if (sfondo)
         Disegna(destinazione->Immagine(), sfondo->Immagine(), QRect(0, 0, w, h), QRect(x, y, w, h));
@@ -250,14 +246,14 @@ void DisegnaCarta(Superficie* carta, int numero, float scala, float angolo, bool
         int oy = 0;
         if (angolo != 0) {
             if (angolo > 0) {
-                oy = -N(140 * scala);
+                oy = -Vb::CLng(140 * scala);
                 altezza = 141;
             } else {
-                ox = -N(100 * scala);
+                ox = -Vb::CLng(100 * scala);
                 larghezza = 101;
             }
         }
-        const QSize dimensione(N(larghezza * scala), N(altezza * scala));
+        const QSize dimensione(Vb::CLng(larghezza * scala), Vb::CLng(altezza * scala));
         if (dimensione.width() > 0 && dimensione.height() > 0) {
             const QImage scalata = faccia->scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             QPainter pittore(&carta->Immagine());

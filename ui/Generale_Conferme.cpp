@@ -30,29 +30,7 @@ const QVariant& Valore(const QVariantList& richiesta, int indice)
 
 int32_t Intero(const QVariant& valore)
 {
-    switch (valore.typeId()) {
-    case QMetaType::QString:
-        return Vb::CLng(Vb::CDbl(valore.toString()));
-    case QMetaType::Bool:
-        return valore.toBool() ? -1 : 0;
-    default:
-        if (!valore.isValid() || !valore.canConvert<double>())
-            throw ErroreVB::Standard(Errori::TipoNonCorrispondente);
-        return Vb::CLng(valore.toDouble());
-    }
-}
-
-QString ComeTesto(const QVariant& valore)
-{
-    switch (valore.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return Vb::CStr(valore.toDouble());
-    case QMetaType::Bool:
-        return valore.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return valore.toString();
-    }
+    return Vb::CLng(Vb::CDblValore(valore));
 }
 
 // The values r(da) to r(a) in order.
@@ -172,7 +150,7 @@ void CreaConferma(const QVariantList& richiesta)
     try {
         if (!Fabbrica()) {
             qInfo("Domanda di conferma %s senza finestra delle conferme: non mostrata.",
-                  qUtf8Printable(richiesta.isEmpty() ? QString() : ComeTesto(richiesta.first())));
+                  qUtf8Printable(richiesta.isEmpty() ? QString() : Vb::CStrValore(richiesta.first())));
             return;
         }
         std::unique_ptr<FinestraConferma> conferma = Fabbrica()();
@@ -198,7 +176,7 @@ void CreaConferma(const QVariantList& richiesta)
             return;
         QString valori;
         for (const QVariant& valore : richiesta)
-            valori += QLatin1Char(' ') + ComeTesto(valore);
+            valori += QLatin1Char(' ') + Vb::CStrValore(valore);
         SegnalaErroreUi(true, QStringLiteral("CreaConferma"), errore.Numero, errore.Descrizione,
                         {QString::number(passo), valori, QString()});
     }

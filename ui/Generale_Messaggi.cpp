@@ -58,8 +58,7 @@ void MostraAvvisoUrgente(const QString& mittente, const QString& testo, bool mod
             return;
         frmMsgBox* box = voce->Finestra;
         const QRect area = Finestre::AreaDiLavoro();
-        box->move(static_cast<int>(Vb::ArrotondaPari((area.width() - box->width()) / 8.0)),
-                  static_cast<int>(Vb::ArrotondaPari((area.height() - box->height()) / 2.0)));
+        box->move(Vb::CLng((area.width() - box->width()) / 8.0), Vb::CLng((area.height() - box->height()) / 2.0));
     } catch (...) {
     }
 }

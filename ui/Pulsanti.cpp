@@ -16,20 +16,6 @@ namespace Pulsanti {
 
 namespace {
 
-constexpr uint32_t NeroOpaco = 0xFF000000u;
-constexpr uint32_t BiancoOpaco = 0xFFFFFFFFu;
-
-int N(double valore)
-{
-    return static_cast<int>(Vb::ArrotondaPari(valore));
-}
-
-double DimensioneBase()
-{
-    // A button made before the screen has been measured takes the usual size.
-    return Generale::DimFontBase > 0 ? Generale::DimFontBase : Generale::DimFontPredefinita;
-}
-
 QFont FontCondiviso(double punti)
 {
     QFont font = modGestione::FontBase;
@@ -42,7 +28,7 @@ QFont FontCondiviso(double punti)
 
 uint32_t ColoreOmbra(uint32_t coloreARGB)
 {
-    return coloreARGB == NeroOpaco ? BiancoOpaco : NeroOpaco;
+    return coloreARGB == Colori::NeroOpacoARGB ? Colori::BiancoOpacoARGB : Colori::NeroOpacoARGB;
 }
 
 void ImpostaPulsante(Superficie* controllo, const QString&, const QString& nome, const QString& didascalia, float,
@@ -70,7 +56,7 @@ void ImpostaPulsante(Superficie* controllo, const QString&, const QString& nome,
     // Single precision as the callers' factors are: 0.65 x 30 is then exactly 19.5.
     const float larghezza = scalaX * static_cast<float>(Vb::Val(parti[0]));
     const float altezza = scalaY * static_cast<float>(Vb::Val(altezzaTesto));
-    const float dimensione = scalaY * 1.6f * static_cast<float>(DimensioneBase());
+    const float dimensione = scalaY * 1.6f * static_cast<float>(Generale::DimFontBaseEffettiva());
     DisegnaPulsante(controllo, didascalia, sfondo, sinistra, alto, larghezza, altezza, dimensione, didascaliaRGB, font);
 }
 
@@ -79,7 +65,7 @@ void DisegnaPulsante(Superficie* controllo, const QString& didascalia, uint32_t 
 {
     if (!controllo)
         throw ErroreVB::Standard(Errori::OggettoNonImpostato);
-    controllo->setGeometry(N(sinistra), N(alto), N(larghezza), N(altezza));
+    controllo->setGeometry(Vb::CLng(sinistra), Vb::CLng(alto), Vb::CLng(larghezza), Vb::CLng(altezza));
     controllo->SetBackColor(sfondo);
     const uint32_t testo = primoPiano == -1 ? Colori::RGB(255, 255, 255) : static_cast<uint32_t>(primoPiano);
     controllo->SetForeColor(testo);
@@ -124,8 +110,8 @@ void CambiaStatoPulsante(Superficie* controllo, const QString& didascalia, const
                                                                     controllo->x(), controllo->y());
             if (!disegnata) {
                 // The picture is missing: the button keeps its place and size as a painted box.
-                const int w = larghezzaBox > 0 ? N(larghezzaBox) : controllo->width();
-                const int h = altezzaBox > 0 ? N(altezzaBox) : controllo->height();
+                const int w = larghezzaBox > 0 ? Vb::CLng(larghezzaBox) : controllo->width();
+                const int h = altezzaBox > 0 ? Vb::CLng(altezzaBox) : controllo->height();
                 controllo->resize(w, h);
                 controllo->SetBackColor(modGestione::ColoreTesto);
                 ArrotondaAngoli::ArrotondaOggetto(controllo, 1, 1, Colori::RGB(0, 0, 0), 1.5f);

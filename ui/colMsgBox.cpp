@@ -49,8 +49,7 @@ QString colMsgBox::Add(const QString& testo, QWidget* proprietario, bool modo, b
     }
     try {
         const QRect area = Finestre::AreaDiLavoro();
-        box->move(static_cast<int>(Vb::ArrotondaPari((area.width() - box->width()) / 2.0)),
-                  static_cast<int>(Vb::ArrotondaPari((area.height() - box->height()) / 2.0)));
+        box->move(Vb::CLng((area.width() - box->width()) / 2.0), Vb::CLng((area.height() - box->height()) / 2.0));
         Generale::Mostra(box, proprietario != nullptr, modo ? 1 : 0, proprietario);
     } catch (...) {
     }

@@ -2,6 +2,7 @@
 
 #include "common/DefScritte.h"
 #include "common/modGestione.h"
+#include "platform/Colori.h"
 #include "platform/Eventi.h"
 #include "platform/Finestre.h"
 #include "ui/ArrotondaAngoli.h"
@@ -16,9 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr uint32_t NeroOpaco = 0xFF000000u;
-constexpr uint32_t BiancoOpaco = 0xFFFFFFFFu;
 
 bool TastoInvio(int tasto)
 {
@@ -50,10 +48,10 @@ frmInputBox::frmInputBox()
     cmdCancella = new Superficie(this);
     cmdOk = new Superficie(this);
     Pulsanti::ImpostaPulsante(cmdCancella, DefScritte::PercorsoPulsanti, QStringLiteral("100x30.png"),
-                              DefScritte::pulsanti::Annulla, 18, BiancoOpaco, 0, 0, 1, 2.0f / 3.0f,
+                              DefScritte::pulsanti::Annulla, 18, Colori::BiancoOpacoARGB, 0, 0, 1, 2.0f / 3.0f,
                               QStringLiteral("Segoe UI"), 50, 160);
     Pulsanti::ImpostaPulsante(cmdOk, DefScritte::PercorsoPulsanti, QStringLiteral("100x30.png"),
-                              DefScritte::Generico::Conferma, 18, BiancoOpaco, 0, 0, 1, 2.0f / 3.0f,
+                              DefScritte::Generico::Conferma, 18, Colori::BiancoOpacoARGB, 0, 0, 1, 2.0f / 3.0f,
                               QStringLiteral("Segoe UI"), 180, 160);
     connect(cmdOk, &Superficie::Click, this, &frmInputBox::cmdOk_Click);
     connect(cmdCancella, &Superficie::Click, this, &frmInputBox::cmdCancella_Click);
@@ -77,7 +75,7 @@ frmInputBox::frmInputBox()
 void frmInputBox::SettaParametri(const QString& intesto, const QString& predef, bool numerico, QWidget* proprietario)
 {
     lblPrompt->setText(intesto);
-    Pulsanti::ScriviEtichetta(this, intesto, 20, 20, 260, 80, 15, NeroOpaco, 2, QStringLiteral("Segoe UI"));
+    Pulsanti::ScriviEtichetta(this, intesto, 20, 20, 260, 80, 15, Colori::NeroOpacoARGB, 2, QStringLiteral("Segoe UI"));
     txtInput->setText(predef);
     numerico_ = numerico;
     txtInput->setValidator(

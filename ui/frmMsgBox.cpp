@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/ServiziPrincipali.h"
 #include "common/modGestione.h"
+#include "platform/Colori.h"
 #include "platform/Finestre.h"
 #include "platform/VbNumeri.h"
 #include "ui/ArrotondaAngoli.h"
@@ -19,18 +20,9 @@
 
 namespace {
 
-constexpr uint32_t NeroOpaco = 0xFF000000u;
-constexpr uint32_t BiancoOpaco = 0xFFFFFFFFu;
-
-int N(double valore)
-{
-    return static_cast<int>(Vb::ArrotondaPari(valore));
-}
-
 double DimensioneTesto()
 {
-    const double base = Generale::DimFontBase > 0 ? Generale::DimFontBase : Generale::DimFontPredefinita;
-    return base * 1.2;
+    return Generale::DimFontBaseEffettiva() * 1.2;
 }
 
 int AltezzaEtichetta(const QLabel* etichetta)
@@ -102,7 +94,7 @@ frmMsgBox::~frmMsgBox()
 void frmMsgBox::DipingiOk(float scala, float dimensione, int daDestra)
 {
     Pulsanti::ImpostaPulsante(cmdOk, DefScritte::PercorsoPulsanti, QStringLiteral("100x30.png"), QStringLiteral("Ok"),
-                              dimensione, BiancoOpaco, 0, 0, scala, scala, QStringLiteral("Segoe UI"),
+                              dimensione, Colori::BiancoOpacoARGB, 0, 0, scala, scala, QStringLiteral("Segoe UI"),
                               width() - daDestra, height() - 25);
 }
 
@@ -172,13 +164,14 @@ void frmMsgBox::CentraScritta()
     resize(lblTesto->width() + 40, lblLink->height() + lblTesto->height() + cmdOk->height() + 50);
 
     DipingiOk(0.65f, 28, 80);
-    lblTesto->move(N((width() - lblTesto->width()) / 2.0), N((height() - lblTesto->height() - cmdOk->height()) / 2.0));
+    lblTesto->move(Vb::CLng((width() - lblTesto->width()) / 2.0),
+                   Vb::CLng((height() - lblTesto->height() - cmdOk->height()) / 2.0));
     lblTesto->hide();
     const double pixel = DimensioneTesto() * Finestre::PuntiPerPolliceX() / 72.0;
     Pulsanti::ScriviEtichetta(this, lblTesto->text(), static_cast<float>(lblTesto->x()),
                               static_cast<float>(lblTesto->y()), static_cast<float>(lblTesto->width()),
-                              static_cast<float>(lblTesto->height()), static_cast<float>(pixel), NeroOpaco, 2,
-                              QStringLiteral("Segoe UI"));
+                              static_cast<float>(lblTesto->height()), static_cast<float>(pixel), Colori::NeroOpacoARGB,
+                              2, QStringLiteral("Segoe UI"));
     lblLink->move(lblTesto->x(), lblTesto->y() + lblTesto->height() + 2);
     ArrotondaAngoli::ArrotondaForm(this, 2, 2, modGestione::ColoreBordo);
 }

@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/modGestione.h"
+#include "platform/Colori.h"
 #include "platform/Finestre.h"
 #include "ui/ArrotondaAngoli.h"
 #include "ui/FinestrePrincipali.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr uint32_t BiancoOpaco = 0xFFFFFFFFu;
 constexpr int16_t PacInviaReport = 100;
 
 // The buttons' height before they are painted, which the field's height leaves room for.
@@ -62,11 +62,11 @@ frmReport::frmReport()
     cmdCancella = new Superficie(this);
     const QRect campo = txtReport->geometry();
     Pulsanti::ImpostaPulsante(cmdInvia, DefScritte::PercorsoPulsanti, QStringLiteral("100x30.png"),
-                              DefScritte::pulsanti::Invia, 18, BiancoOpaco, 0, 0, 0.75f, 2.0f / 3.0f,
+                              DefScritte::pulsanti::Invia, 18, Colori::BiancoOpacoARGB, 0, 0, 0.75f, 2.0f / 3.0f,
                               QStringLiteral("Segoe UI"), campo.x() + campo.width() - 75,
                               campo.y() + campo.height() + 5);
     Pulsanti::ImpostaPulsante(cmdCancella, DefScritte::PercorsoPulsanti, QStringLiteral("100x30.png"),
-                              QStringLiteral("Cancella"), 18, BiancoOpaco, 0, 0, 0.75f, 2.0f / 3.0f,
+                              QStringLiteral("Cancella"), 18, Colori::BiancoOpacoARGB, 0, 0, 0.75f, 2.0f / 3.0f,
                               QStringLiteral("Segoe UI"), cmdInvia->x() - 90, cmdInvia->y());
     connect(cmdInvia, &Superficie::Click, this, &frmReport::cmdInvia_Click);
     connect(cmdCancella, &Superficie::Click, this, &frmReport::cmdCancella_Click);
