@@ -691,8 +691,7 @@ QImage Griglia::Fotografia()
 
 void Griglia::paintEvent(QPaintEvent*)
 {
-    if (!modello_.Redraw())
-        return;
+    // With redraw off no repaint is asked for; a window system's own expose still gets the grid.
     QPainter pittore(viewport());
     Dipingi(pittore, viewport()->rect());
 }
@@ -843,5 +842,4 @@ void Griglia::keyPressEvent(QKeyEvent* evento)
         modello_.SetTopRow(riga);
     else if (RigaIn(viewport()->height() - 1) != -1 && riga > RigaIn(viewport()->height() - 1))
         modello_.SetTopRow(std::min(modello_.TopRow() + (riga - RigaIn(viewport()->height() - 1)), RigaAltaMassima()));
-    emit Click();
 }

@@ -119,7 +119,7 @@ public:
     void AddItem(const QString& voce, int32_t indice = -1);
     void RemoveItem(int32_t indice);
 
-    // While off, the view does not repaint; switching it on repaints once.
+    // While off, changes do not repaint the view; switching it on repaints once.
     bool Redraw() const { return ridisegna_; }
     void SetRedraw(bool ridisegna);
 

@@ -153,11 +153,12 @@ void CreaConferma(const QVariantList& richiesta)
                   qUtf8Printable(richiesta.isEmpty() ? QString() : Vb::CStrValore(richiesta.first())));
             return;
         }
+        // The kind first, so that a quit question whose window cannot even be made stays silent.
+        tipo = Intero(Valore(richiesta, 0));
+        passo = 20;
         std::unique_ptr<FinestraConferma> conferma = Fabbrica()();
         if (!conferma || !conferma->Finestra())
             throw ErroreVB::Standard(Errori::OggettoNonImpostato);
-        passo = 20;
-        tipo = Intero(Valore(richiesta, 0));
         const Apertura apertura = Prepara(tipo, richiesta);
         if (!apertura.apri)
             return;

@@ -49,8 +49,11 @@ template <typename Azione> void ConRipresa(QWidget* finestra, const QString& pro
                 return;
             }
             SegnalaErroreUi(false, procedura, errore.Numero, errore.Descrizione, {QString::number(passo)});
-            if (finestra && (finestra->objectName() == QLatin1String("frmListaUtenti") ||
-                             finestra->objectName() == QLatin1String("frmMain")))
+            // Without the lobby or the login window on screen the program cannot go on; a window
+            // that fails to hide can.
+            if (procedura == QLatin1String("Mostra") && finestra &&
+                (finestra->objectName() == QLatin1String("frmListaUtenti") ||
+                 finestra->objectName() == QLatin1String("frmMain")))
                 ServiziPrincipali::Attuali().ChiudiSferanza();
             return;
         }

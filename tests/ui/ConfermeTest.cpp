@@ -152,12 +152,17 @@ TEST_F(Conferme, UnaRivincitaPerUnTavoloChiusoSiSegnalaEChiedeLaRiconnessione)
 TEST_F(Conferme, LaDomandaDUscitaCheFallisceTace)
 {
     Generale::CreaConferma({9});
-    Generale::CreaConferma({9, QStringLiteral("non un numero")});
+    Generale::RegistraFabbricaConferme([] { return std::unique_ptr<FinestraConferma>(); });
+    Generale::CreaConferma({9, true});
     EXPECT_TRUE(Segnalazioni().isEmpty());
+    Generale::CreaConferma({12, 321});
+    ASSERT_EQ(Segnalazioni().size(), 1);
+    EXPECT_TRUE(Segnalazioni()[0].startsWith(QLatin1String("Errore 91 in CreaConferma")));
+    Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(fatte); });
     // Other kinds report a value that does not convert.
     Generale::CreaConferma({12, QStringLiteral("dodici")});
-    ASSERT_EQ(Segnalazioni().size(), 1);
-    EXPECT_TRUE(Segnalazioni()[0].startsWith(QLatin1String("Errore 13 in CreaConferma")));
+    ASSERT_EQ(Segnalazioni().size(), 2);
+    EXPECT_TRUE(Segnalazioni()[1].startsWith(QLatin1String("Errore 13 in CreaConferma")));
 }
 
 TEST_F(Conferme, SenzaLaFinestraDelleConfermeNonSiApreNulla)

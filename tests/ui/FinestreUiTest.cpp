@@ -143,6 +143,12 @@ TEST_F(Mostrare, NascondereRiprovaEPoiSegnala)
     ASSERT_EQ(Segnalazioni().size(), 1);
     EXPECT_TRUE(Segnalazioni()[0].contains(QLatin1String("in Nascondi")));
     EXPECT_EQ(Generale::CodaMsgBox().Count(), 0);
+    // The lobby that fails to hide is only reported.
+    finestra.setObjectName(QStringLiteral("frmListaUtenti"));
+    Guasti({Errori::MemoriaEsaurita});
+    Generale::Nascondi(&finestra);
+    EXPECT_EQ(Segnalazioni().size(), 2);
+    EXPECT_EQ(principale.chiusure, 0);
 }
 
 TEST_F(Mostrare, PortareInPrimoPianoAspettaLaFineDiChiusureEUscite)

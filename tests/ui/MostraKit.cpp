@@ -50,6 +50,17 @@ int main(int argc, char** argv)
     Pulsanti::ImpostaPulsante(vai, DefScritte::PercorsoPulsanti, QStringLiteral("150x30.png"),
                               DefScritte::pulsanti::VaiTavolo, 15, 0xFFFFFFFFu, 0, 0, 1.5f, 1,
                               QStringLiteral("Segoe UI"), area.width() - 390, area.height() - 70);
+    // A picture button, as the lobby's menus have them, and the window's close picture.
+    auto* profilo = new Superficie(&lobby);
+    profilo->move(area.width() - 560, area.height() - 70);
+    Pulsanti::CambiaStatoPulsante(profilo, QStringLiteral("Profilo"),
+                                  DefScritte::PercorsoPulsanti + QStringLiteral("150x30.png"), 0, 0, 15, 0xFFFFFFFFu, 1,
+                                  1, QStringLiteral("Segoe UI"), 150, 30, 2);
+    auto* chiudi = new Superficie(&lobby);
+    chiudi->move(area.width() - 60, 22);
+    Pulsanti::CambiaStatoPulsante(chiudi, QStringLiteral(" "),
+                                  DefScritte::PercorsoPulsanti + QStringLiteral("up\\chiudi.gif"), 0, 0, 10,
+                                  0xFFFFFFFFu, 1, 1, QStringLiteral("Segoe UI"), -1, -1, 2);
     lobby.show();
     FinestrePrincipali::RegistraLobby(&lobby);
 
