@@ -16,6 +16,11 @@ extern QString PercorsoApp;
 // start-up has measured the screen; users of it take DimFontPredefinita meanwhile.
 extern int16_t DimFontBase;
 inline constexpr int16_t DimFontPredefinita = 10;
+// The base font size, or the usual one while the screen has not been measured.
+inline int16_t DimFontBaseEffettiva()
+{
+    return DimFontBase > 0 ? DimFontBase : DimFontPredefinita;
+}
 
 // How far a table window may shrink a team's meld area.
 extern float ScalaMinimaGruppi;

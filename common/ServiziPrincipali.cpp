@@ -1,5 +1,7 @@
 #include "common/ServiziPrincipali.h"
 
+#include "platform/Finestre.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -29,6 +31,16 @@ ServiziPrincipali*& Registrati()
 }
 
 } // namespace
+
+int32_t ServiziPrincipali::RisoluzioneX()
+{
+    return Finestre::Risoluzione().width();
+}
+
+int32_t ServiziPrincipali::RisoluzioneY()
+{
+    return Finestre::Risoluzione().height();
+}
 
 ServiziPrincipali& ServiziPrincipali::Attuali()
 {

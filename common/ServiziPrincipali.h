@@ -18,6 +18,11 @@ public:
     // `messaggio` is shown to the user (empty for none). Handles its own failures.
     virtual void RiconnettiSferanza(uint8_t daDove, const QString& messaggio) = 0;
 
+    // The screen's width and height in pixels as the main window measured them at its load;
+    // until a main window answers, the screen itself does.
+    virtual int32_t RisoluzioneX();
+    virtual int32_t RisoluzioneY();
+
     // The services in use: those registered, or the stand-in.
     static ServiziPrincipali& Attuali();
     // Registers the main window's services; nullptr goes back to the stand-in. Not owned.

@@ -60,43 +60,6 @@ std::function<void(const QString&)>& Avviso()
     return avviso;
 }
 
-QString ComeTesto(const QVariant& valore)
-{
-    switch (valore.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return Vb::CStr(valore.toDouble());
-    case QMetaType::Bool:
-        return valore.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return valore.toString();
-    }
-}
-
-double ComeNumero(const QVariant& valore)
-{
-    switch (valore.typeId()) {
-    case QMetaType::QString:
-        return Vb::CDbl(valore.toString());
-    case QMetaType::Bool:
-        return valore.toBool() ? -1 : 0;
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::UChar:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-        return valore.toDouble();
-    default:
-        throw ErroreVB::Standard(Errori::TipoNonCorrispondente);
-    }
-}
-
 } // namespace
 
 void CaricaImpostazioni()
@@ -167,15 +130,15 @@ QString Formatta(const QString& testo, const QVariantList& valori)
             ++i;
             break;
         case u'd':
-            risultato += QString::number(Vb::CLng(ComeNumero(valore())));
+            risultato += QString::number(Vb::CLng(Vb::CDblValore(valore())));
             ++i;
             break;
         case u's':
-            risultato += ComeTesto(valore());
+            risultato += Vb::CStrValore(valore());
             ++i;
             break;
         case u'f':
-            risultato += Vb::CStr(ComeNumero(valore()));
+            risultato += Vb::CStr(Vb::CDblValore(valore()));
             ++i;
             break;
         default:
@@ -193,8 +156,7 @@ void ApplicaFont(QObject* controllo, int32_t dimensione)
 {
     if (!controllo)
         throw ErroreVB::Standard(Errori::OggettoNonImpostato);
-    const int base = Generale::DimFontBase > 0 ? Generale::DimFontBase : Generale::DimFontPredefinita;
-    const int punti = dimensione > 0 ? dimensione : base;
+    const int punti = dimensione > 0 ? dimensione : Generale::DimFontBaseEffettiva();
     if (auto* widget = qobject_cast<QWidget*>(controllo)) {
         QFont font = widget->font();
         font.setFamilies(FontBase.families());

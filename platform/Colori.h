@@ -8,6 +8,10 @@
 
 namespace Colori {
 
+// The two ARGB colours captions use most.
+inline constexpr uint32_t NeroOpacoARGB = 0xFF000000u;
+inline constexpr uint32_t BiancoOpacoARGB = 0xFFFFFFFFu;
+
 constexpr uint32_t RGB(int rosso, int verde, int blu)
 {
     return uint32_t(rosso & 0xFF) | uint32_t(verde & 0xFF) << 8 | uint32_t(blu & 0xFF) << 16;

@@ -198,4 +198,41 @@ QString CStr(double valore)
     return testo;
 }
 
+QString CStrValore(const QVariant& valore)
+{
+    switch (valore.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return CStr(valore.toDouble());
+    case QMetaType::Bool:
+        return valore.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return valore.toString();
+    }
+}
+
+double CDblValore(const QVariant& valore)
+{
+    switch (valore.typeId()) {
+    case QMetaType::QString:
+        return CDbl(valore.toString());
+    case QMetaType::Bool:
+        return valore.toBool() ? -1 : 0;
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+        return valore.toDouble();
+    default:
+        throw ErroreVB::Standard(Errori::TipoNonCorrispondente);
+    }
+}
+
 } // namespace Vb

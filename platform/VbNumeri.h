@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -40,5 +41,12 @@ double Val(QStringView testo);
 // A number as text in the system's number format: up to 15 significant digits, no trailing
 // zeros, the locale's decimal separator, no thousands separators.
 QString CStr(double valore);
+
+// A loosely typed value as text, as CStr gives it: numbers in the system's format, booleans
+// "True" and "False", anything else as it is.
+QString CStrValore(const QVariant& valore);
+// A loosely typed value as a number: a text is read as CDbl reads it, True is -1 and False 0;
+// a value that is neither a number nor a text is the type error 13.
+double CDblValore(const QVariant& valore);
 
 } // namespace Vb

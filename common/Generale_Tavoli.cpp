@@ -1,0 +1,19 @@
+#include "common/Generale_Tavoli.h"
+
+namespace Generale {
+
+QPointer<QWidget> FinestreTavolo[NumeroSlotTavoli];
+int32_t IDTavoli[NumeroSlotTavoli] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+bool flgChiudiTavolo[NumeroSlotTavoli] = {};
+
+uint8_t IndiceTavolo(int32_t idTavolo)
+{
+    if (idTavolo == 0)
+        return SlotLobby;
+    for (int i = 0; i < NumeroSlotTavoli; ++i)
+        if (IDTavoli[i] == idTavolo)
+            return static_cast<uint8_t>(i);
+    return SlotNessuno;
+}
+
+} // namespace Generale

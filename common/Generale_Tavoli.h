@@ -1,0 +1,24 @@
+// The ten table slots of the general module: the window of each open table, its table id and
+// whether it is being closed. The table windows fill them; every folder reads them.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace Generale {
+
+inline constexpr int NumeroSlotTavoli = 10;
+// What IndiceTavolo gives for the lobby (table id 0) and for a table without a window.
+inline constexpr uint8_t SlotLobby = 10;
+inline constexpr uint8_t SlotNessuno = 255;
+
+extern QPointer<QWidget> FinestreTavolo[NumeroSlotTavoli]; // none for a free slot
+extern int32_t IDTavoli[NumeroSlotTavoli];                 // -1 for a free slot
+extern bool flgChiudiTavolo[NumeroSlotTavoli];             // the slot's window is being closed
+
+// The slot of a table id: 10 for the lobby's id 0, the first slot holding the id, else 255.
+uint8_t IndiceTavolo(int32_t idTavolo);
+
+} // namespace Generale

@@ -1,0 +1,15 @@
+// The user-title icons of the image folder, loaded once at start-up and kept for the lists.
+#pragma once
+
+#include <QImage>
+
+namespace IconeUtenti {
+
+// Loads "titoli\icona_0_<j>.gif" for j 0 to 10 and "bl.ico"; missing files leave their place empty.
+void CaricaIcone();
+
+// Icon (i, j): i is 0, j 0 to 10; a null image outside or when the file was missing.
+QImage Icona(int i, int j);
+QImage IconaBl();
+
+} // namespace IconeUtenti

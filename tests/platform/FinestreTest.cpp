@@ -1,0 +1,94 @@
+#include "platform/Finestre.h"
+
+#include "platform/Errore.h"
+#include "tests/support/ErroriAttesi.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Finestre, MisureDelloSchermo)
+{
+    // The headless screen: 800 x 800 at 96 dots per inch.
+    EXPECT_DOUBLE_EQ(Finestre::TwipsPerPixelX(), 15.0);
+    EXPECT_DOUBLE_EQ(Finestre::TwipsPerPixelY(), 15.0);
+    EXPECT_EQ(Finestre::PuntiPerPolliceX(), 96);
+    EXPECT_EQ(Finestre::Risoluzione(), QSize(800, 800));
+    EXPECT_EQ(Finestre::AreaDiLavoro().size(), QSize(800, 800));
+}
+
+TEST(Finestre, SenzaBordoEFuoriDallaBarraApplicazioni)
+{
+    QWidget finestra;
+    Finestre::ImpostaSenzaBordo(&finestra, false);
+    EXPECT_TRUE(finestra.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(finestra.windowType(), Qt::Tool);
+    Finestre::ImpostaSenzaBordo(&finestra, true);
+    EXPECT_EQ(finestra.windowType(), Qt::Window);
+}
+
+TEST(Finestre, UnaFinestraConProprietarioRestaDiPrimoLivello)
+{
+    QWidget proprietario;
+    proprietario.show();
+    QPointer<QWidget> finestra = new QWidget;
+    Finestre::ImpostaSenzaBordo(finestra, false);
+    Finestre::Visualizza(finestra, false, &proprietario);
+    EXPECT_EQ(finestra->parentWidget(), &proprietario);
+    EXPECT_TRUE(finestra->isWindow());
+    EXPECT_TRUE(finestra->isVisible());
+}
+
+TEST(Finestre, LaFinestraModaleTornaQuandoSiChiude)
+{
+    QWidget finestra;
+    bool modaleMentreAperta = false;
+    QTimer::singleShot(50, [&] {
+        modaleMentreAperta = finestra.windowModality() == Qt::ApplicationModal && finestra.isVisible();
+        // Asked to come forward while modal, it stays modal and on screen.
+        Finestre::Visualizza(&finestra, false, nullptr);
+        modaleMentreAperta = modaleMentreAperta && finestra.isVisible();
+        finestra.hide();
+    });
+    Finestre::Visualizza(&finestra, true, nullptr);
+    EXPECT_TRUE(modaleMentreAperta);
+    EXPECT_FALSE(finestra.isVisible());
+    EXPECT_EQ(finestra.windowModality(), Qt::NonModal);
+}
+
+TEST(Finestre, LaFinestraModaleDistruttaNonBloccaLAttesa)
+{
+    QPointer<QWidget> finestra = new QWidget;
+    QTimer::singleShot(30, [&] { delete finestra; });
+    Finestre::Visualizza(finestra, true, nullptr);
+    EXPECT_TRUE(finestra.isNull());
+}
+
+TEST(Finestre, LaVerificaPuoFallireEUnaFinestraMancanteEErrore91)
+{
+    EXPECT_EQ(NumeroErrore([] { Finestre::Visualizza(nullptr, false, nullptr); }), Errori::OggettoNonImpostato);
+    EXPECT_EQ(NumeroErrore([] { Finestre::Nascondi(nullptr); }), Errori::OggettoNonImpostato);
+    QWidget finestra;
+    Finestre::ImpostaVerifica([](QWidget*, bool mostra) {
+        if (mostra)
+            throw ErroreVB::Standard(Errori::NonModaleConModaleAperta);
+    });
+    EXPECT_EQ(NumeroErrore([&] { Finestre::Visualizza(&finestra, false, nullptr); }), Errori::NonModaleConModaleAperta);
+    EXPECT_FALSE(finestra.isVisible());
+    Finestre::ImpostaVerifica({});
+}
+
+TEST(Finestre, PortareDavantiRipristinaUnaFinestraRidotta)
+{
+    QWidget finestra;
+    finestra.showMinimized();
+    Finestre::PortaDavanti(&finestra);
+    EXPECT_FALSE(finestra.isMinimized());
+    EXPECT_TRUE(finestra.isVisible());
+}
+
+} // namespace

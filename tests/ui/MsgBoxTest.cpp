@@ -1,0 +1,313 @@
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "platform/Eventi.h"
+#include "platform/Finestre.h"
+#include "platform/VbNumeri.h"
+#include "tests/ui/KitUi.h"
+#include "ui/Generale_Messaggi.h"
+#include "ui/colMsgBox.h"
+#include "ui/colUrgenti.h"
+#include "ui/frmMsgBox.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using Generale::CodaMsgBox;
+using Generale::CodaUrgenti;
+using Generale::MostraMessaggio;
+
+frmMsgBox* Box(const QString& chiave)
+{
+    clsUrgenti* voce = CodaMsgBox().Item(chiave);
+    return voce ? voce->Finestra.data() : nullptr;
+}
+
+void PremiOk(frmMsgBox* box)
+{
+    QTest::mouseClick(box->cmdOk, Qt::LeftButton, {}, QPoint(10, 5));
+}
+
+class Messaggi : public ProvaKit
+{
+};
+
+TEST_F(Messaggi, UnaParolaDaUnBoxDiTrecentoventiCentrato)
+{
+    const QString chiave = MostraMessaggio(QStringLiteral("Ciao"), nullptr, false, false, -1, 0);
+    frmMsgBox* box = Box(chiave);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->lblTesto->width(), 280);
+    EXPECT_EQ(box->width(), 320);
+    EXPECT_EQ(box->cmdOk->size(), QSize(65, 20));
+    EXPECT_EQ(box->width() - (box->cmdOk->x() + box->cmdOk->width()), 15);
+    EXPECT_EQ(box->x(), Vb::ArrotondaPari((800 - box->width()) / 2.0));
+    EXPECT_EQ(box->y(), Vb::ArrotondaPari((800 - box->height()) / 2.0));
+    EXPECT_FALSE(box->lblTesto->isVisible());
+    EXPECT_EQ(box->lblTesto->textFormat(), Qt::PlainText);
+    // Rounded, framed, in the dialog colour, with the text painted dark.
+    EXPECT_FALSE(box->mask().contains(QPoint(0, 0)));
+    EXPECT_EQ(Pixel(box->Immagine(), 0, box->height() / 2), 0x6A3C2Du);
+    EXPECT_EQ(Pixel(box->Immagine(), 5, box->height() / 2), 0xEECD7Cu);
+    const QRect testo = box->lblTesto->geometry();
+    bool scuro = false;
+    for (int x = testo.left(); x <= testo.right() && !scuro; ++x)
+        for (int y = testo.top(); y <= testo.bottom() && !scuro; ++y)
+            scuro = qGray(box->Immagine().pixel(x, y)) < 60;
+    EXPECT_TRUE(scuro);
+}
+
+TEST_F(Messaggi, UnTestoLungoSiAllargaAPassiFinoAllAreaDiLavoro)
+{
+    const QString medio = QString(QStringLiteral("parola ")).repeated(60);
+    frmMsgBox* box = Box(MostraMessaggio(medio, nullptr, false, false, -1, 0));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ((box->lblTesto->width() - 280) % 20, 0);
+    EXPECT_GT(box->lblTesto->width(), 280);
+    EXPECT_LE(box->lblTesto->height() * 16 / 9, box->lblTesto->width());
+
+    const QString lunghissimo = QString(QStringLiteral("parola ")).repeated(1500);
+    frmMsgBox* grande = Box(MostraMessaggio(lunghissimo, nullptr, false, false, -1, 0));
+    ASSERT_NE(grande, nullptr);
+    EXPECT_EQ(grande->lblTesto->width(), 760);
+    EXPECT_EQ(grande->width(), 800);
+}
+
+TEST_F(Messaggi, LaCodaTieneLOrdineEChiaviMaiRipetute)
+{
+    QStringList chiavi;
+    for (int i = 0; i < 3; ++i)
+        chiavi << MostraMessaggio(QStringLiteral("n. %1").arg(i), nullptr, false, false, -1, 0);
+    EXPECT_EQ(CodaMsgBox().Count(), 3);
+    EXPECT_EQ(chiavi[1].toLongLong(), chiavi[0].toLongLong() + 1);
+    EXPECT_EQ(chiavi[2].toLongLong(), chiavi[1].toLongLong() + 1);
+    const QList<clsUrgenti*> voci = CodaMsgBox().NewEnum();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(voci[i], CodaMsgBox().Item(chiavi[i]));
+        EXPECT_EQ(CodaMsgBox().Item(i + 1), voci[i]);
+        EXPECT_EQ(voci[i]->Finestra->MioIndice, chiavi[i].toLongLong());
+    }
+    EXPECT_EQ(CodaMsgBox().Item(0), nullptr);
+    EXPECT_EQ(CodaMsgBox().Item(QStringLiteral("mai")), nullptr);
+    CodaMsgBox().Remove(QStringLiteral("mai"));
+    EXPECT_EQ(CodaMsgBox().Count(), 3);
+
+    // Closing one leaves the order of the others; a new one never takes an old key.
+    PremiOk(Box(chiavi[1]));
+    EXPECT_EQ(CodaMsgBox().Count(), 2);
+    EXPECT_EQ(CodaMsgBox().Item(chiavi[1]), nullptr);
+    EXPECT_EQ(CodaMsgBox().Item(2), CodaMsgBox().Item(chiavi[2]));
+    const QString nuova = MostraMessaggio(QStringLiteral("dopo"), nullptr, false, false, -1, 0);
+    EXPECT_FALSE(chiavi.contains(nuova));
+}
+
+TEST_F(Messaggi, UnBoxFattoMentreUnAltroSiMostraHaLaSuaChiave)
+{
+    QString interna;
+    bool fatto = false;
+    Finestre::ImpostaVerifica([&](QWidget*, bool) {
+        if (fatto)
+            return;
+        fatto = true;
+        interna = MostraMessaggio(QStringLiteral("dentro"), nullptr, false, false, -1, 0);
+    });
+    const QString esterna = MostraMessaggio(QStringLiteral("fuori"), nullptr, false, false, -1, 0);
+    Finestre::ImpostaVerifica({});
+    ASSERT_FALSE(interna.isEmpty());
+    EXPECT_NE(interna, esterna);
+    EXPECT_EQ(CodaMsgBox().Count(), 2);
+    EXPECT_EQ(Box(interna)->MioIndice, interna.toLongLong());
+    EXPECT_EQ(Box(esterna)->MioIndice, esterna.toLongLong());
+}
+
+TEST_F(Messaggi, LaChiamataModaleTornaAChiusuraAvvenuta)
+{
+    bool eraModale = false;
+    QTimer::singleShot(50, [&] {
+        frmMsgBox* box = CodaMsgBox().Item(1)->Finestra;
+        eraModale = box->isModal();
+        PremiOk(box);
+    });
+    const QString chiave = MostraMessaggio(QStringLiteral("Attendere"), nullptr, true, false, -1, 0);
+    EXPECT_TRUE(eraModale);
+    EXPECT_FALSE(chiave.isEmpty());
+    EXPECT_EQ(CodaMsgBox().Item(chiave), nullptr);
+    EXPECT_EQ(principale.chiusure, 0);
+}
+
+TEST_F(Messaggi, ChiusuraZeroSpegneIlProgrammaAllOk)
+{
+    frmMsgBox* box = Box(MostraMessaggio(QStringLiteral("Addio"), nullptr, false, false, 0, 0));
+    ASSERT_NE(box, nullptr);
+    Eventi::Attendi(100);
+    EXPECT_TRUE(box->isVisible());
+    PremiOk(box);
+    EXPECT_EQ(principale.chiusure, 1);
+    EXPECT_EQ(CodaMsgBox().Count(), 0);
+}
+
+TEST_F(Messaggi, UnRitardoChiudeIlBoxDaSoloESpegne)
+{
+    const QString chiave = MostraMessaggio(QStringLiteral("Tra poco"), nullptr, false, true, 150, 0);
+    ASSERT_NE(Box(chiave), nullptr);
+    EXPECT_TRUE(Eventi::AttendiFinche([&] { return CodaMsgBox().Item(chiave) == nullptr; }, 3000));
+    EXPECT_EQ(principale.chiusure, 1);
+}
+
+TEST_F(Messaggi, SenzaPulsanteSoloIlProgrammaLoChiude)
+{
+    const QString chiave = MostraMessaggio(QStringLiteral("Attendi"), nullptr, false, false, -1, 16);
+    frmMsgBox* box = Box(chiave);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->cmdOk->isVisible());
+    EXPECT_EQ(box->width(), 320); // the box keeps its size
+    Eventi::Attendi(100);
+    EXPECT_NE(CodaMsgBox().Item(chiave), nullptr);
+    CodaMsgBox().Item(chiave)->Finestra->close();
+    EXPECT_EQ(CodaMsgBox().Item(chiave), nullptr);
+    EXPECT_EQ(principale.chiusure, 0);
+}
+
+TEST_F(Messaggi, ChiudendosiRiportaAvantiIlProprietarioTranneInChiusura)
+{
+    QWidget lobby;
+    lobby.show();
+    frmMsgBox* box = Box(MostraMessaggio(QStringLiteral("Sopra"), &lobby, false, false, -1, 0));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->parentWidget(), &lobby);
+    EXPECT_TRUE(box->isWindow());
+    lobby.showMinimized();
+    PremiOk(box);
+    EXPECT_FALSE(lobby.isMinimized());
+
+    frmMsgBox* altro = Box(MostraMessaggio(QStringLiteral("Sopra"), &lobby, false, false, -1, 0));
+    lobby.showMinimized();
+    Generale::flgChiusura = true;
+    PremiOk(altro);
+    EXPECT_TRUE(lobby.isMinimized());
+}
+
+TEST_F(Messaggi, UnBoxDistruttoConIlProprietarioLasciaLaCoda)
+{
+    auto* lobby = new QWidget;
+    lobby->show();
+    const QString chiave = MostraMessaggio(QStringLiteral("Sopra"), lobby, false, false, -1, 0);
+    QPointer<frmMsgBox> box = Box(chiave);
+    delete lobby;
+    EXPECT_TRUE(box.isNull());
+    EXPECT_EQ(CodaMsgBox().Item(chiave), nullptr);
+}
+
+TEST_F(Messaggi, SoloIlPrimoConIlTimerTornaDavanti)
+{
+    EXPECT_FALSE(CodaMsgBox().IsPrimo(0));
+    const QString senza = MostraMessaggio(QStringLiteral("senza"), nullptr, false, false, -1, 0);
+    const QString primo = MostraMessaggio(QStringLiteral("primo"), nullptr, false, true, -1, 0);
+    const QString secondo = MostraMessaggio(QStringLiteral("secondo"), nullptr, false, true, -1, 0);
+    EXPECT_FALSE(CodaMsgBox().IsPrimo(senza.toLongLong()));
+    EXPECT_TRUE(CodaMsgBox().IsPrimo(primo.toLongLong()));
+    EXPECT_FALSE(CodaMsgBox().IsPrimo(secondo.toLongLong()));
+    EXPECT_EQ(Box(primo)->tmrUrgente->interval(), 1000);
+
+    // The first comes back by itself; the second waits its turn.
+    Box(primo)->hide();
+    Box(secondo)->hide();
+    EXPECT_TRUE(Eventi::AttendiFinche([&] { return Box(primo)->isVisible(); }, 2500));
+    EXPECT_FALSE(Box(secondo)->isVisible());
+    PremiOk(Box(primo));
+    EXPECT_TRUE(CodaMsgBox().IsPrimo(secondo.toLongLong()));
+    EXPECT_TRUE(Eventi::AttendiFinche([&] { return Box(secondo)->isVisible(); }, 2500));
+}
+
+TEST_F(Messaggi, AzzeraChiudeTutto)
+{
+    CodaMsgBox().Azzera();
+    for (int i = 0; i < 4; ++i)
+        MostraMessaggio(QStringLiteral("uno dei tanti"), nullptr, false, false, -1, 16);
+    CodaMsgBox().Azzera();
+    EXPECT_EQ(CodaMsgBox().Count(), 0);
+}
+
+class Avvisi : public ProvaKit
+{
+protected:
+    void TearDown() override
+    {
+        DefScritte::dichiaro::AvvisoDa = avvisoDa_;
+        ProvaKit::TearDown();
+    }
+    frmMsgBox* Ultimo() const
+    {
+        clsUrgenti* voce = CodaUrgenti().Item(CodaUrgenti().Count());
+        return voce ? voce->Finestra.data() : nullptr;
+    }
+    QString avvisoDa_ = DefScritte::dichiaro::AvvisoDa;
+};
+
+TEST_F(Avvisi, LIntestazioneDipendeDaChiLoManda)
+{
+    struct Caso
+    {
+        const char* mittente;
+        const char* atteso;
+    } casi[] = {
+        {"Server", "Torneo alle 21"},
+        {"SERVER", "Torneo alle 21"},
+        {"server", "Torneo alle 21"},
+        {"Server_1", "Avviso dallo Staff\nTorneo alle 21"},
+        {"SERVER_1", "Avviso dallo Staff\nTorneo alle 21"},
+        {"Mario<b>", "Avviso da Mario<b>\nTorneo alle 21"},
+    };
+    for (const Caso& c : casi) {
+        Generale::MostraAvvisoUrgente(QString::fromLatin1(c.mittente), QStringLiteral("Torneo alle 21"), true);
+        ASSERT_NE(Ultimo(), nullptr) << c.mittente;
+        EXPECT_EQ(Ultimo()->lblTesto->text(), QString::fromLatin1(c.atteso)) << c.mittente;
+    }
+    DefScritte::dichiaro::AvvisoDa.clear();
+    Generale::MostraAvvisoUrgente(QStringLiteral("Server_1"), QStringLiteral("x"), true);
+    EXPECT_EQ(Ultimo()->lblTesto->text(), QStringLiteral("llo Staff\nx"));
+}
+
+TEST_F(Avvisi, StaVersoSinistraENonSiChiudeDaSolo)
+{
+    Generale::MostraAvvisoUrgente(QStringLiteral("Server"), QStringLiteral("Manutenzione"), false, 5, true);
+    frmMsgBox* box = Ultimo();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->x(), Vb::ArrotondaPari((800 - box->width()) / 8.0));
+    EXPECT_EQ(box->y(), Vb::ArrotondaPari((800 - box->height()) / 2.0));
+    EXPECT_TRUE(box->Urgente());
+    EXPECT_EQ(box->Chiusura(), -1);
+    EXPECT_EQ(box->parentWidget(), nullptr);
+    EXPECT_EQ(box->tmrUrgente->interval(), 5000);
+    EXPECT_FALSE(box->tmrChiudi->isActive());
+    // The ordinary queue knows nothing of it.
+    EXPECT_EQ(CodaMsgBox().Count(), 0);
+    PremiOk(box);
+    EXPECT_EQ(CodaUrgenti().Count(), 0);
+    EXPECT_EQ(principale.chiusure, 0);
+}
+
+TEST_F(Avvisi, SoloIlPiuVecchioTornaDavanti)
+{
+    for (int i = 0; i < 3; ++i)
+        Generale::MostraAvvisoUrgente(QStringLiteral("Server"), QStringLiteral("avviso %1").arg(i), true);
+    ASSERT_EQ(CodaUrgenti().Count(), 3);
+    frmMsgBox* primo = CodaUrgenti().Item(1)->Finestra;
+    frmMsgBox* secondo = CodaUrgenti().Item(2)->Finestra;
+    EXPECT_EQ(primo->tmrUrgente->interval(), 1000);
+    EXPECT_TRUE(CodaUrgenti().IsPrimo(primo->MioIndice));
+    EXPECT_FALSE(CodaUrgenti().IsPrimo(secondo->MioIndice));
+    primo->hide();
+    secondo->hide();
+    EXPECT_TRUE(Eventi::AttendiFinche([&] { return primo->isVisible(); }, 2500));
+    EXPECT_FALSE(secondo->isVisible());
+    PremiOk(primo);
+    EXPECT_TRUE(CodaUrgenti().IsPrimo(secondo->MioIndice));
+    EXPECT_TRUE(Eventi::AttendiFinche([&] { return secondo->isVisible(); }, 2500));
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// Opening a confirmation window: each question of the program (an invitation, a rematch, a room
+// change, a report of a player, quitting while tables are open ...) gets a window of its own,
+// given its kind, the values it needs and its owner.
+#pragma once
+
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// The question kinds.
+enum class TipoRichiesta {
+    Abbandono = 0,
+    InvitoSquadra = 1,
+    Sfida = 2,
+    RichiestaInviata = 3,
+    PattaProposta = 4,
+    AttesaCoppia = 5,
+    ProponiPatta = 6,
+    ConfermaAbbandono = 7,
+    MessaggioRicevuto = 8,
+    UscitaProgramma = 9,
+    FaseTorneo = 10,
+    Segnalazione = 11,
+    Rivincita = 12,
+    Richiesta13 = 13,
+    UtenteTrovato = 14,
+    CambioSala = 15,
+};
+
+// What the opener needs of a confirmation window: it composes its question from the kind and
+// the values, sends its answer and closes itself.
+class FinestraConferma
+{
+public:
+    virtual ~FinestraConferma() = default;
+    virtual QWidget* Finestra() = 0;
+    virtual void SettaParametri(int CheRichiesta, const QVariantList& parametriRichiesta) = 0;
+    virtual void SetProprietario(QWidget* proprietario) = 0;
+};
+
+namespace Generale {
+
+// Makes a new confirmation window; the folder of the confirmations registers it. Without one,
+// questions are only written to the log.
+using FabbricaConferme = std::function<std::unique_ptr<FinestraConferma>()>;
+void RegistraFabbricaConferme(FabbricaConferme fabbrica);
+
+// Opens the question `richiesta`: element 0 the kind, then its values. A kind that is not
+// opened shows nothing; a failure is reported and asks for a reconnection, except for the quit
+// question, whose failure is silent.
+void CreaConferma(const QVariantList& richiesta);
+
+} // namespace Generale

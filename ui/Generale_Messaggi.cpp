@@ -1,0 +1,71 @@
+#include "ui/Generale_Messaggi.h"
+
+#include "common/DefScritte.h"
+#include "platform/Errore.h"
+#include "platform/Finestre.h"
+#include "platform/VbNumeri.h"
+#include "ui/colMsgBox.h"
+#include "ui/colUrgenti.h"
+#include "ui/frmMsgBox.h"
+
+namespace Generale {
+
+colMsgBox& CodaMsgBox()
+{
+    // Never destroyed: boxes may still close while the program ends.
+    static colMsgBox* coda = new colMsgBox;
+    return *coda;
+}
+
+colUrgenti& CodaUrgenti()
+{
+    static colUrgenti* coda = new colUrgenti;
+    return *coda;
+}
+
+QString MostraMessaggio(const QString& testo, QWidget* proprietario, bool modo, bool conTimer, int32_t chiudendo,
+                        int32_t Buttons)
+{
+    try {
+        return CodaMsgBox().Add(testo, proprietario, modo, conTimer, chiudendo, Buttons);
+    } catch (const ErroreVB& errore) {
+        if (errore.Numero == Errori::NonModaleConModaleAperta)
+            frmMsgBox::ChiudiPredefinita();
+    } catch (...) {
+    }
+    return {};
+}
+
+void RimuoviMessaggio(int64_t numero)
+{
+    CodaMsgBox().Remove(QString::number(numero));
+}
+
+void MostraAvvisoUrgente(const QString& mittente, const QString& testo, bool modo, uint8_t, bool, bool condividi,
+                         const QStringList& datiFacebook)
+{
+    try {
+        QString completo;
+        const QString chi = mittente.toLower();
+        if (chi == QLatin1String("server"))
+            completo = testo;
+        else if (chi == QLatin1String("server_1"))
+            completo = DefScritte::dichiaro::AvvisoDa + QStringLiteral("llo Staff\r\n") + testo;
+        else
+            completo = DefScritte::dichiaro::AvvisoDa + QLatin1Char(' ') + mittente + QStringLiteral("\r\n") + testo;
+        clsUrgenti* voce = CodaUrgenti().Add(completo, modo, condividi, datiFacebook);
+        if (!voce || !voce->Finestra)
+            return;
+        frmMsgBox* box = voce->Finestra;
+        const QRect area = Finestre::AreaDiLavoro();
+        box->move(Vb::CLng((area.width() - box->width()) / 8.0), Vb::CLng((area.height() - box->height()) / 2.0));
+    } catch (...) {
+    }
+}
+
+void RimuoviUrgente(int64_t numero)
+{
+    CodaUrgenti().Remove(QString::number(numero));
+}
+
+} // namespace Generale

@@ -1,0 +1,110 @@
+#include "ui/Superficie.h"
+
+#include "platform/Colori.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+
+Superficie::Superficie(QWidget* genitore, Qt::WindowFlags flag) : QWidget(genitore, flag)
+{
+    const QColor sistema = palette().color(QPalette::Window);
+    sfondo_ = Colori::RGB(sistema.red(), sistema.green(), sistema.blue());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    immagine_ = NuovaImmagine(size());
+}
+
+QImage Superficie::NuovaImmagine(const QSize& dimensione) const
+{
+    QImage immagine(dimensione.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    // Text sized in points comes out as large on the picture as on the window.
+    const QScreen* schermo = screen();
+    const double dpi = schermo ? schermo->logicalDotsPerInchX() : 96.0;
+    immagine.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    immagine.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+    immagine.fill(Colori::DaRGB(sfondo_));
+    return immagine;
+}
+
+QImage& Superficie::Immagine()
+{
+    Adegua();
+    return immagine_;
+}
+
+const QImage& Superficie::Immagine() const
+{
+    Adegua();
+    return immagine_;
+}
+
+void Superficie::Adegua() const
+{
+    const QSize dimensione = size().expandedTo(QSize(1, 1));
+    if (dimensione == immagine_.size())
+        return;
+    QImage nuova = NuovaImmagine(dimensione);
+    QPainter pittore(&nuova);
+    pittore.setCompositionMode(QPainter::CompositionMode_Source);
+    pittore.drawImage(0, 0, immagine_);
+    pittore.end();
+    immagine_ = nuova;
+}
+
+void Superficie::SetBackColor(uint32_t colore)
+{
+    sfondo_ = colore & 0xFFFFFFu;
+    Cls();
+}
+
+void Superficie::Cls()
+{
+    Adegua();
+    immagine_.fill(Colori::DaRGB(sfondo_));
+    update();
+}
+
+void Superficie::paintEvent(QPaintEvent* evento)
+{
+    QPainter pittore(this);
+    pittore.drawImage(evento->rect(), Immagine(), evento->rect());
+}
+
+void Superficie::resizeEvent(QResizeEvent*)
+{
+    Adegua();
+}
+
+void Superficie::mousePressEvent(QMouseEvent* evento)
+{
+    if (evento->button() == Qt::LeftButton)
+        premuto_ = true;
+    const QPoint punto = evento->position().toPoint();
+    emit MouseDown(evento->button(), evento->modifiers(), punto.x(), punto.y());
+}
+
+void Superficie::mouseMoveEvent(QMouseEvent* evento)
+{
+    const QPoint punto = evento->position().toPoint();
+    emit MouseMove(evento->buttons(), evento->modifiers(), punto.x(), punto.y());
+}
+
+void Superficie::mouseReleaseEvent(QMouseEvent* evento)
+{
+    const QPoint punto = evento->position().toPoint();
+    const bool cliccato = premuto_ && evento->button() == Qt::LeftButton && rect().contains(punto);
+    if (evento->button() == Qt::LeftButton)
+        premuto_ = false;
+    emit MouseUp(evento->button(), evento->modifiers(), punto.x(), punto.y());
+    if (cliccato)
+        emit Click();
+}
+
+void Superficie::mouseDoubleClickEvent(QMouseEvent* evento)
+{
+    if (evento->button() == Qt::LeftButton)
+        emit DblClick();
+}

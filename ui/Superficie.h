@@ -1,0 +1,57 @@
+// A window or picture box that keeps what is drawn on it: the drawing kit paints into its image,
+// which stays on screen until it is cleared, and a change of size keeps the picture at the top
+// left and fills the new part with the back colour. It reports clicks and the mouse.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+
+class Superficie : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Superficie(QWidget* genitore = nullptr, Qt::WindowFlags flag = {});
+
+    // What is drawn; as large as the widget, also while it is hidden (a hidden widget learns of
+    // its new size only when shown, so the picture follows the size whenever it is asked for).
+    QImage& Immagine();
+    const QImage& Immagine() const;
+
+    // 24-bit RGB, red in the low byte. Setting the back colour clears the picture to it.
+    uint32_t BackColor() const { return sfondo_; }
+    void SetBackColor(uint32_t colore);
+    uint32_t ForeColor() const { return primoPiano_; }
+    void SetForeColor(uint32_t colore) { primoPiano_ = colore; }
+
+    // Clears the picture to the back colour.
+    void Cls();
+    // Shows what has been drawn.
+    void Refresh() { update(); }
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti, int x, int y);
+    void MouseMove(Qt::MouseButtons pulsanti, Qt::KeyboardModifiers tasti, int x, int y);
+    void MouseUp(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+
+private:
+    QImage NuovaImmagine(const QSize& dimensione) const;
+    void Adegua() const;
+
+    mutable QImage immagine_;
+    uint32_t sfondo_;
+    uint32_t primoPiano_ = 0;
+    bool premuto_ = false;
+};

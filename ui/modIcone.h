@@ -1,0 +1,12 @@
+// The back colours of the lobby lists' rows, as the icon squares painted under their pictures
+// take them.
+#pragma once
+
+#include <cstdint>
+
+namespace modIcone {
+
+// ARGB: 0 opaque light grey (the grey row), 1 opaque white (the white row), 2 fully transparent.
+extern uint32_t ColoriElencoARGB[3];
+
+} // namespace modIcone
