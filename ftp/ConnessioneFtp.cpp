@@ -17,11 +17,14 @@ namespace {
 // A stalled server or data connection is given up after this long without a byte or a reply.
 constexpr int LimiteInattivitaMs = 30000;
 constexpr long LimiteRispostaSecondi = 30;
-// Written blocks are gathered and handed to the socket in pieces of this size; read data is
-// taken ahead up to the upper mark and fetched again below the lower one.
-constexpr qsizetype SogliaInvio = 256 * 1024;
+// Written blocks are gathered and handed to curl in pieces of this size, which is also curl's
+// upload buffer; read data is taken ahead up to the upper mark and fetched again below the lower one.
+constexpr qsizetype SogliaInvio = 512 * 1024;
 constexpr qsizetype SogliaPausa = 1024 * 1024;
 constexpr qsizetype SogliaRipresa = 256 * 1024;
+// curl does not always wake a wait when the data connection it is opening becomes ready, so a
+// wait on its sockets is kept short; a transfer that waits costs a few hundred wake-ups a second.
+constexpr qint64 AttesaMassimaMs = 2;
 // The Windows functions hand the last reply over in a buffer of 2,048 characters.
 constexpr qsizetype LunghezzaRisposta = 2047;
 
@@ -151,7 +154,8 @@ bool ConnessioneFtp::ApriFile(const QString& remoto, bool scrittura, bool ascii)
     scrittura_ = scrittura;
     if (scrittura) {
         curl_easy_setopt(Easy(easy_), CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(Easy(easy_), CURLOPT_TRANSFERTEXT, ascii ? 1L : 0L);
+        curl_easy_setopt(Easy(easy_), CURLOPT_UPLOAD_BUFFERSIZE, static_cast<long>(SogliaInvio));
+        TipoInvio(ascii);
     }
     Avvia();
     // Opening ends when the server has accepted the command and the data connection is up: the
@@ -172,8 +176,9 @@ bool ConnessioneFtp::ScriviFile(const char* dati, qsizetype quanti)
         return Esito() && Fallisci(CodiciInternet::SessioneCaduta);
     buffer_.append(dati, quanti);
     if (Disponibili() >= SogliaInvio) {
+        // Until curl has taken a piece: on a slow line the caller gets back to its events sooner.
         Riprendi();
-        Pompa([this] { return Disponibili() == 0; }, LimiteInattivitaMs, false);
+        Pompa([this] { return Disponibili() < SogliaInvio; }, LimiteInattivitaMs, false);
         if (finito_)
             return Esito() && Fallisci(CodiciInternet::SessioneCaduta);
     }
@@ -195,11 +200,7 @@ bool ConnessioneFtp::LeggiFile(char* dati, qsizetype quanti, qsizetype& letti, b
         return false;
     letti = std::min(quanti, Disponibili());
     std::memcpy(dati, buffer_.constData() + inizio_, static_cast<size_t>(letti));
-    inizio_ += letti;
-    if (inizio_ == buffer_.size()) {
-        buffer_.clear();
-        inizio_ = 0;
-    }
+    Consuma(letti);
     ultimi = finito_ && Disponibili() == 0;
     if (Disponibili() < SogliaRipresa)
         Riprendi();
@@ -245,7 +246,7 @@ bool ConnessioneFtp::InviaFile(const QString& locale, const QString& remoto, boo
     fileLocale_ = &file;
     curl_easy_setopt(Easy(easy_), CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(Easy(easy_), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.size()));
-    curl_easy_setopt(Easy(easy_), CURLOPT_TRANSFERTEXT, ascii ? 1L : 0L);
+    TipoInvio(ascii);
     Avvia();
     Pompa([] { return false; }, LimiteInattivitaMs, false);
     fileLocale_ = nullptr;
@@ -413,10 +414,6 @@ size_t ConnessioneFtp::ScriviDati(char* dati, size_t dimensione, size_t quanti, 
             c->inPausa_ = true;
             return CURL_WRITEFUNC_PAUSE;
         }
-        if (c->inizio_ > 0 && c->inizio_ * 2 > c->buffer_.size()) {
-            c->buffer_.remove(0, c->inizio_);
-            c->inizio_ = 0;
-        }
         c->buffer_.append(dati, static_cast<qsizetype>(n));
         break;
     case Modo::Nessuno:
@@ -446,11 +443,7 @@ size_t ConnessioneFtp::LeggiDati(char* dati, size_t dimensione, size_t quanti, v
         }
         n = std::min(spazio, static_cast<size_t>(c->Disponibili()));
         std::memcpy(dati, c->buffer_.constData() + c->inizio_, n);
-        c->inizio_ += static_cast<qsizetype>(n);
-        if (c->inizio_ == c->buffer_.size()) {
-            c->buffer_.clear();
-            c->inizio_ = 0;
-        }
+        c->Consuma(static_cast<qsizetype>(n));
     }
     c->movimento_ += static_cast<int64_t>(n);
     return n;
@@ -472,9 +465,30 @@ size_t ConnessioneFtp::RigaRisposta(char* dati, size_t dimensione, size_t quanti
     if (ultima) {
         c->risposta_ = (c->righeInCorso_.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).left(LunghezzaRisposta);
         c->righeInCorso_.clear();
+        // The refusal that ends a transfer is the reply that explains it, also when the goodbye of
+        // a connection that closes with the transfer comes after it.
+        const int codice = c->risposta_.left(3).toInt();
+        if (codice >= 400) {
+            c->codiceRifiuto_ = codice;
+            c->rispostaRifiuto_ = c->risposta_;
+        }
     }
     ++c->movimento_;
     return n;
+}
+
+void ConnessioneFtp::Consuma(qsizetype quanti)
+{
+    // The buffer keeps its memory: allocating and releasing it at every piece costs more than
+    // moving the data. What is left moves to the front once the taken part is the larger one.
+    inizio_ += quanti;
+    if (inizio_ == buffer_.size()) {
+        buffer_.resize(0);
+        inizio_ = 0;
+    } else if (inizio_ >= 64 * 1024 && inizio_ * 2 >= buffer_.size()) {
+        buffer_.remove(0, inizio_);
+        inizio_ = 0;
+    }
 }
 
 bool ConnessioneFtp::Fallisci(uint32_t codice)
@@ -555,6 +569,8 @@ void ConnessioneFtp::Prepara(const QByteArray& url)
     fileLocale_ = nullptr;
     memoria_ = nullptr;
     righeInCorso_.clear();
+    codiceRifiuto_ = 0;
+    rispostaRifiuto_.clear();
 }
 
 void ConnessioneFtp::Avvia()
@@ -618,7 +634,8 @@ void ConnessioneFtp::Pompa(const std::function<bool()>& basta, int limiteMs, boo
             esitoCurl_ = CURLE_OPERATION_TIMEDOUT;
             return;
         }
-        curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(std::min<qint64>(100, limiteMs - attesa)), nullptr);
+        curl_multi_poll(Multi(multi_), nullptr, 0,
+                        static_cast<int>(std::min<qint64>(AttesaMassimaMs, limiteMs - attesa)), nullptr);
     }
 }
 
@@ -627,8 +644,6 @@ bool ConnessioneFtp::Esito()
     const auto esito = static_cast<CURLcode>(esitoCurl_);
     if (esito == CURLE_OK)
         return true;
-    long risposta = 0;
-    curl_easy_getinfo(Easy(easy_), CURLINFO_RESPONSE_CODE, &risposta);
     switch (esito) {
     case CURLE_COULDNT_RESOLVE_HOST:
         return Fallisci(CodiciInternet::NomeNonRisolto);
@@ -647,8 +662,10 @@ bool ConnessioneFtp::Esito()
         break;
     }
     // The server said no: its reply is the message.
-    if (risposta >= 400)
+    if (codiceRifiuto_ >= 400) {
+        risposta_ = rispostaRifiuto_;
         return Fallisci(CodiciInternet::ErroreEsteso);
+    }
     switch (esito) {
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
@@ -666,6 +683,19 @@ bool ConnessioneFtp::Esito()
     default:
         return Fallisci(CodiciInternet::ErroreInterno);
     }
+}
+
+void ConnessioneFtp::TipoInvio(bool ascii)
+{
+    if (!ascii)
+        return;
+    // The file goes as it is, as the Windows client sends its CR LF text, and the server stores it
+    // in its own line ends: TYPE A is sent after curl's TYPE I, so curl converts nothing. The
+    // connection then ends with the transfer, since its type is no longer the one curl knows.
+    curl_slist* lista = curl_slist_append(nullptr, "TYPE A");
+    listaComandi_ = lista;
+    curl_easy_setopt(Easy(easy_), CURLOPT_PREQUOTE, lista);
+    curl_easy_setopt(Easy(easy_), CURLOPT_FORBID_REUSE, 1L);
 }
 
 bool ConnessioneFtp::Comandi(const QStringList& comandi)
@@ -711,10 +741,8 @@ bool ConnessioneFtp::Elenca(const QString& cartella, QByteArray& risposta, bool&
         Avvia();
         Pompa([] { return false; }, LimiteInattivitaMs, false);
         memoria_ = nullptr;
-        long codice = 0;
-        curl_easy_getinfo(Easy(easy_), CURLINFO_RESPONSE_CODE, &codice);
         // Servers that predate the machine listing refuse the command: they get LIST from then on.
-        if (esitoCurl_ != CURLE_OK && mlsd && (codice == 500 || codice == 502)) {
+        if (esitoCurl_ != CURLE_OK && mlsd && (codiceRifiuto_ == 500 || codiceRifiuto_ == 502)) {
             senzaMlsd_ = true;
             continue;
         }

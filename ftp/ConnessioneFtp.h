@@ -103,9 +103,11 @@ private:
     void Interrompi();
     void Pompa(const std::function<bool()>& basta, int limiteMs, bool limiteAssoluto);
     bool Esito();
+    void TipoInvio(bool ascii);
     bool Comandi(const QStringList& comandi);
     bool Elenca(const QString& cartella, QByteArray& risposta, bool& mlsd);
     void Riprendi();
+    void Consuma(qsizetype quanti);
     qsizetype Disponibili() const { return buffer_.size() - inizio_; }
 
     void* multi_ = nullptr;
@@ -145,4 +147,6 @@ private:
     uint32_t errore_ = 0;
     QString risposta_;
     QStringList righeInCorso_;
+    int codiceRifiuto_ = 0;
+    QString rispostaRifiuto_;
 };

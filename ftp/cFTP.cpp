@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTimeZone>
 
@@ -24,10 +25,16 @@ void Solleva(const std::function<void(int32_t, int32_t)>& evento, int32_t corren
         evento(correnti, totali);
 }
 
-// The host's events run between blocks: its timers, its socket, its clicks.
+// The host's events run between blocks: its timers, its socket, its clicks. A round of events
+// costs more than moving a block over a fast line, so between two rounds at least a millisecond
+// passes; an event waits no longer than that.
 void LasciaCorrereEventi()
 {
+    static QElapsedTimer ultimoGiro;
+    if (ultimoGiro.isValid() && ultimoGiro.nsecsElapsed() < 1000000)
+        return;
     QCoreApplication::processEvents();
+    ultimoGiro.start();
 }
 
 [[noreturn]] void FileLocaleInutilizzabile(const QFile& file)

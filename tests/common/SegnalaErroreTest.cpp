@@ -129,6 +129,7 @@ TEST_F(Segnalazione, IlRapportoConLeDueTracceArrivaSulServer)
     const QDateTime quando = QDateTime::fromString(nome.captured(1), QStringLiteral("dd.MM.yy_HH.mm.ss")).addYears(100);
     EXPECT_LE(qAbs(quando.secsTo(prima)), 5);
 
+    // The log travels as ASCII text: this server stores it with its own line ends.
     const QString testo = SulServerTesto(sulServer.first());
     const QRegularExpressionMatch versione = QRegularExpression(QStringLiteral(R"(^\d+\.\d+\.\d+\n)")).match(testo);
     ASSERT_TRUE(versione.hasMatch()) << testo.toStdString();
@@ -136,12 +137,12 @@ TEST_F(Segnalazione, IlRapportoConLeDueTracceArrivaSulServer)
                                                                    "9\n"
                                                                    "Subscript out of range 30\n"
                                                                    "40\n"
-                                                                   "x\r\n"
-                                                                   "-\r\n"
-                                                                   "Z00950F0000000A0B0C00000000950001FF\r\n"
-                                                                   "-\r\n"
-                                                                   "Z00550800000001005500\r\n"
-                                                                   "-\r\n"));
+                                                                   "x\n"
+                                                                   "-\n"
+                                                                   "Z00950F0000000A0B0C00000000950001FF\n"
+                                                                   "-\n"
+                                                                   "Z00550800000001005500\n"
+                                                                   "-\n"));
     EXPECT_FALSE(QFile::exists(Generale::FileLog()));
     EXPECT_TRUE(InAttesa().isEmpty());
     EXPECT_EQ(Generale::RegistroInviati, QString());
@@ -164,7 +165,7 @@ TEST_F(Segnalazione, IlRapportoDellUtentePrimaDelLogin)
     EXPECT_EQ(righe.at(1), QStringLiteral("report"));
     EXPECT_EQ(righe.at(2), QStringLiteral("0"));
     EXPECT_EQ(righe.at(3), QStringLiteral("Il tavolo non si apre"));
-    EXPECT_EQ(righe.at(4), QStringLiteral("0\r"));
+    EXPECT_EQ(righe.at(4), QStringLiteral("0"));
 }
 
 TEST_F(Segnalazione, DopoIlRapportoLaRiconnessione)
@@ -265,7 +266,7 @@ TEST_F(Segnalazione, NessunaPasswordNelLog)
     const QStringList sulServer = SulServer();
     ASSERT_EQ(sulServer.size(), 1);
     const QString testo = SulServerTesto(sulServer.first());
-    EXPECT_TRUE(testo.contains(QStringLiteral("-\r\nZ0001\r\n-\r\n"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("-\nZ0001\n-\n"))) << testo.toStdString();
     EXPECT_FALSE(testo.contains(QString::fromLatin1(QByteArray("segretissima").toHex().toUpper())));
     EXPECT_FALSE(testo.contains(QStringLiteral("segretissima")));
 }

@@ -117,13 +117,30 @@ TEST_F(FTPClasse, CaricamentoDiPiuMegabyteArrivaIntatto)
     EXPECT_EQ(caricamento.back(), std::make_pair(static_cast<int32_t>(dati.size()), static_cast<int32_t>(dati.size())));
 }
 
-TEST_F(FTPClasse, CaricamentoAsciiDiUnTestoUnix)
+TEST_F(FTPClasse, CaricamentoAscii)
 {
-    // The control's transfers are ASCII: a text with bare line feeds is stored as it is.
+    // The control's transfers are ASCII: the file goes as it is and the server stores the text
+    // with its own line ends, which on this server are bare line feeds.
     Connetti();
-    const QByteArray testo = "prima riga\nseconda riga\n";
-    ASSERT_TRUE(ftp.FTPUploadFile(ScriviLocale(QStringLiteral("testo.txt"), testo), QStringLiteral("testo.txt")));
-    EXPECT_EQ(LeggiRemoto(QStringLiteral("testo.txt")), testo);
+    struct Caso
+    {
+        QByteArray testo;
+        QByteArray registrato;
+    };
+    const Caso casi[] = {
+        {"prima riga\r\nseconda riga\r\n-\r\n", "prima riga\nseconda riga\n-\n"},
+        {"prima riga\nseconda riga\n", "prima riga\nseconda riga\n"},
+    };
+    for (const Caso& caso : casi) {
+        ASSERT_TRUE(
+            ftp.FTPUploadFile(ScriviLocale(QStringLiteral("testo.txt"), caso.testo), QStringLiteral("testo.txt")));
+        EXPECT_EQ(LeggiRemoto(QStringLiteral("testo.txt")), caso.registrato);
+    }
+    // The connection's type does not stay ASCII for the transfers that follow.
+    const QByteArray dati = Dati(3000);
+    ScriviRemoto(QStringLiteral("dopo.bin"), dati);
+    ASSERT_TRUE(ftp.FTPDownloadFileM(Locale(QStringLiteral("dopo.bin")), QStringLiteral("dopo.bin")));
+    EXPECT_EQ(LeggiFile(Locale(QStringLiteral("dopo.bin"))), dati);
 }
 
 TEST_F(FTPClasse, ScaricamentoABlocchi)
