@@ -83,15 +83,22 @@ QWidget* MyFTP::Faccia(QWidget* contenitore)
     return faccia_;
 }
 
+bool MyFTP::Connetti(const QString& Username, const QString& Password)
+{
+    if (!mFTP.OpenConnection(hostFTP_, Username, Password)) {
+        NotificaErrore(QStringLiteral("Not opened"));
+        return false;
+    }
+    mFTP.SetModePassive();
+    return true;
+}
+
 void MyFTP::Uppa(const QString& strLocal, const QString& strRemote, const QString& Username, const QString& Password)
 {
     Uso uso(*this);
     try {
-        if (!mFTP.OpenConnection(hostFTP_, Username, Password)) {
-            NotificaErrore(QStringLiteral("Not opened"));
+        if (!Connetti(Username, Password))
             return;
-        }
-        mFTP.SetModePassive();
         if (!mFTP.FTPUploadFile(strLocal, strRemote))
             NotificaErrore(mFTP.GetLastErrorMessage());
         mFTP.CloseConnection();
@@ -104,11 +111,8 @@ void MyFTP::Scarica(const QString& strLocal, const QString& strRemote, const QSt
 {
     Uso uso(*this);
     try {
-        if (!mFTP.OpenConnection(hostFTP_, Username, Password)) {
-            NotificaErrore(QStringLiteral("Not opened"));
+        if (!Connetti(Username, Password))
             return;
-        }
-        mFTP.SetModePassive();
         localeInCorso_ = strLocal.trimmed();
         if (!mFTP.FTPDownloadFile(strLocal, strRemote)) {
             NotificaErrore(mFTP.GetLastErrorMessage());
@@ -139,11 +143,8 @@ void MyFTP::ScaricaManetta(const QString& strLocal, const QString& strRemote, co
 {
     Uso uso(*this);
     try {
-        if (!mFTP.OpenConnection(hostFTP_, Username, Password)) {
-            NotificaErrore(QStringLiteral("Not opened"));
+        if (!Connetti(Username, Password))
             return;
-        }
-        mFTP.SetModePassive();
         localeInCorso_ = strLocal.trimmed();
         if (!mFTP.FTPDownloadFileM(strLocal, strRemote))
             NotificaErrore(mFTP.GetLastErrorMessage());
@@ -158,10 +159,8 @@ int32_t MyFTP::DimensioniFile(const QString& strRemote, const QString& Username,
     Uso uso(*this);
     int32_t dimensione = 0;
     try {
-        if (!mFTP.OpenConnection(hostFTP_, Username, Password)) {
-            NotificaErrore(QStringLiteral("Not opened"));
+        if (!Connetti(Username, Password))
             return 0;
-        }
         dimensione = mFTP.GetFTPFileSize(strRemote);
         mFTP.CloseConnection();
     } catch (const std::exception&) {

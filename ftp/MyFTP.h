@@ -56,6 +56,8 @@ private:
         MyFTP& controllo_;
     };
 
+    // Opens the connection of a method to HostFTP, or says "Not opened".
+    bool Connetti(const QString& Username, const QString& Password);
     void tmrProcedi_Timer();
     void mFTP_FileUploadProgress(int32_t lCurrentBytes, int32_t lTotalBytes);
     void mFTP_FileDownloadProgress(int32_t lCurrentBytes, int32_t lTotalBytes);

@@ -165,29 +165,32 @@ bool cFTP::FTPUploadFile(const QString& sLocal, const QString& sRemote)
     return true;
 }
 
-bool cFTP::ApriLettura(const QString& sRemote, int32_t& dimensione)
+bool cFTP::ApriScaricamento(const QString& sLocal, const QString& sRemote, QString& locale, int32_t& dimensione)
 {
-    dimensione = GetFTPFileSize(sRemote);
+    locale = sLocal.trimmed();
+    const QString remoto = sRemote.trimmed();
+    if (locale.isEmpty() || remoto.isEmpty())
+        return false;
+    // No such file, an empty one or a failed search: only the last leaves an error text.
+    dimensione = GetFTPFileSize(remoto);
     if (dimensione <= 0)
         return false;
-    return connessione_.ApriFile(sRemote, false, false) || Fallito(QStringLiteral("FtpOpenFile:GetFile"));
+    if (!connessione_.ApriFile(remoto, false, false))
+        return Fallito(QStringLiteral("FtpOpenFile:GetFile"));
+    QFile file(locale);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        FileLocaleInutilizzabile(file);
+    return true;
 }
 
 bool cFTP::FTPDownloadFile(const QString& sLocal, const QString& sRemote)
 {
-    const QString locale = sLocal.trimmed();
-    const QString remoto = sRemote.trimmed();
-    if (locale.isEmpty() || remoto.isEmpty())
-        return false;
+    QString locale;
     int32_t dimensione = 0;
-    if (!ApriLettura(remoto, dimensione))
+    if (!ApriScaricamento(sLocal, sRemote, locale, dimensione))
         return false;
     posizioneBlocco_ = 0;
     contoBlocchi_ = 0;
-    QFile file(locale);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        FileLocaleInutilizzabile(file);
-    file.close();
     return GetBlock(locale, dimensione);
 }
 
@@ -227,15 +230,12 @@ bool cFTP::GetBlock(const QString& NomeFile, int32_t DimensioneFile)
 
 bool cFTP::FTPDownloadFileM(const QString& sLocal, const QString& sRemote)
 {
-    const QString locale = sLocal.trimmed();
-    const QString remoto = sRemote.trimmed();
-    if (locale.isEmpty() || remoto.isEmpty())
-        return false;
+    QString locale;
     int32_t dimensione = 0;
-    if (!ApriLettura(remoto, dimensione))
+    if (!ApriScaricamento(sLocal, sRemote, locale, dimensione))
         return false;
     QFile file(locale);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         FileLocaleInutilizzabile(file);
     char blocco[Blocco];
     int32_t ricevuti = 0;

@@ -73,7 +73,9 @@ private:
     void ComponiErrore(uint32_t codice, const QString& operazione);
     bool Fallito(const QString& operazione);
     bool FallitoTrasferimento(const QString& operazione);
-    bool ApriLettura(const QString& sRemote, int32_t& dimensione);
+    // The start of both downloads: names trimmed, the listed size, the remote file open for
+    // reading and the local file created empty.
+    bool ApriScaricamento(const QString& sLocal, const QString& sRemote, QString& locale, int32_t& dimensione);
     void AggiungiVoce(const ElencoRemoto::Voce& voce);
 
     ConnessioneFtp connessione_;

@@ -11,7 +11,7 @@
 #include "platform/Errore.h"
 #include "platform/Percorsi.h"
 #include "platform/ProfiloIni.h"
-#include "tests/support/ServerFtpLocale.h"
+#include "tests/support/ProvaConServerFtp.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -49,22 +48,20 @@ QByteArray Esadecimale(const char* testo)
     return QByteArray::fromHex(testo);
 }
 
-class Segnalazione : public ::testing::Test
+class Segnalazione : public ProvaConServerFtp
 {
-public:
-    static void SetUpTestSuite() { server_ = std::make_unique<ServerFtpLocale>(); }
-    static void TearDownTestSuite() { server_.reset(); }
-
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server_->Avviato()) << server_->Errore().toStdString();
+        ProvaConServerFtp::SetUp();
+        if (HasFatalFailure())
+            return;
         Percorsi::ImpostaCartellaProgramma(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA));
-        for (const QString& nome : QDir(server_->Radice()).entryList(QDir::Files))
-            QFile::remove(server_->File(nome));
+        for (const QString& nome : QDir(Server().Radice()).entryList(QDir::Files))
+            QFile::remove(Server().File(nome));
         for (const QString& nome : QDir(Percorsi::CartellaCache()).entryList(QDir::Files))
             QFile::remove(Percorsi::CartellaCache() + QLatin1Char('/') + nome);
-        Account(server_->Host(), ServerFtpLocale::Password());
+        Account(Server().Host(), ServerFtpLocale::Password());
         ServiziPrincipali::Registra(&servizi);
         Generale::NickUtente.clear();
         Generale::flgRiconnessione = false;
@@ -88,7 +85,7 @@ protected:
         ProfiloIni::ScriviStringa(QStringLiteral("InvioLog"), QStringLiteral("Password"), password, file);
     }
 
-    static QStringList SulServer() { return QDir(server_->Radice()).entryList(QDir::Files, QDir::Name); }
+    static QStringList SulServer() { return QDir(Server().Radice()).entryList(QDir::Files, QDir::Name); }
     static QStringList InAttesa()
     {
         return QDir(Percorsi::CartellaCache()).entryList({QStringLiteral("LogErr*.txt")}, QDir::Files, QDir::Name);
@@ -98,9 +95,8 @@ protected:
         QFile file(percorso);
         return file.open(QIODevice::ReadOnly) ? Cp1252::Decodifica(file.readAll()) : QString();
     }
-    static QString SulServerTesto(const QString& nome) { return Leggi(server_->File(nome)); }
+    static QString SulServerTesto(const QString& nome) { return Leggi(Server().File(nome)); }
 
-    static inline std::unique_ptr<ServerFtpLocale> server_;
     std::function<void()> allaRiconnessione;
     ServiziFinti servizi{[this] {
         if (allaRiconnessione)
@@ -201,7 +197,7 @@ class LogServerIrraggiungibile : public Segnalazione, public ::testing::WithPara
 
 TEST_P(LogServerIrraggiungibile, IlLogRestaEPartiraColProssimo)
 {
-    Account(GetParam().serverSpento ? ServerFtpLocale::HostRifiutato() : server_->Host(),
+    Account(GetParam().serverSpento ? ServerFtpLocale::HostRifiutato() : Server().Host(),
             QString::fromLatin1(GetParam().password));
     Generale::TracciaInviato(Esadecimale("0800000001005500"), 85, VoceTraccia::Dump);
     Generale::SegnalaErrore(false, QStringLiteral("Primo"), 1, QStringLiteral("uno"), {QStringLiteral("10")});
@@ -213,7 +209,7 @@ TEST_P(LogServerIrraggiungibile, IlLogRestaEPartiraColProssimo)
     // The traces went into the kept log.
     EXPECT_EQ(Generale::RegistroInviati, QString());
 
-    Account(server_->Host(), ServerFtpLocale::Password());
+    Account(Server().Host(), ServerFtpLocale::Password());
     Generale::SegnalaErrore(false, QStringLiteral("Secondo"), 2, QStringLiteral("due"), {QStringLiteral("20")});
     const QStringList sulServer = SulServer();
     ASSERT_EQ(sulServer.size(), 2);

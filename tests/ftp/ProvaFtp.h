@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tests/support/CartellaTemporanea.h"
-#include "tests/support/ServerFtpLocale.h"
+#include "tests/support/ProvaConServerFtp.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -12,31 +12,27 @@
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
-#include <memory>
 
-class ProvaFtp : public ::testing::Test
+class ProvaFtp : public ProvaConServerFtp
 {
-public:
-    static void SetUpTestSuite() { server_ = std::make_unique<ServerFtpLocale>(); }
-    static void TearDownTestSuite() { server_.reset(); }
-
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server_->Avviato()) << server_->Errore().toStdString();
+        ProvaConServerFtp::SetUp();
+        if (HasFatalFailure())
+            return;
         nomeProva_ = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
         nomeProva_.replace(QLatin1Char('/'), QLatin1Char('_'));
         QDir().mkpath(Remoto(QString()));
     }
 
-    static ServerFtpLocale& Server() { return *server_; }
     // The test's own folder on the server, as the server names it, and the file on disk behind a name in it.
     QString CartellaRemota() const { return QLatin1Char('/') + nomeProva_; }
-    QString Remoto(const QString& nome) const { return server_->File(nomeProva_ + QLatin1Char('/') + nome); }
+    QString Remoto(const QString& nome) const { return Server().File(nomeProva_ + QLatin1Char('/') + nome); }
     QByteArray LeggiRemoto(const QString& nome) const { return LeggiFile(Remoto(nome)); }
     void ScriviRemoto(const QString& nome, const QByteArray& dati) const
     {
-        server_->Cartella().Scrivi(nomeProva_ + QLatin1Char('/') + nome, dati);
+        Server().Cartella().Scrivi(nomeProva_ + QLatin1Char('/') + nome, dati);
     }
     QString Locale(const QString& nome) const { return locale_.File(nome); }
     QString ScriviLocale(const QString& nome, const QByteArray& dati) const { return locale_.Scrivi(nome, dati); }
@@ -60,7 +56,6 @@ protected:
     }
 
 private:
-    static inline std::unique_ptr<ServerFtpLocale> server_;
     QString nomeProva_;
     CartellaTemporanea locale_;
 };
