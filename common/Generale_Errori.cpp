@@ -107,7 +107,7 @@ QString NomeRemoto(const QString& momento)
 bool Carica(ControlloFTP& ftp, const AccountLog& account, const QString& locale, const QString& nome)
 {
     QString errore;
-    // ".\" names the server's current folder, as the log server expects.
+    // Relative to the log account's folder, spelt as the Windows client spells it.
     if (ftp.Invia(locale.trimmed(), (QStringLiteral(".\\") + nome).trimmed(), account.Utente, account.Password,
                   &errore))
         return true;

@@ -364,30 +364,28 @@ QString ConnessioneFtp::TestoErrore(uint32_t codice)
     const char* testo = nullptr;
     switch (codice) {
     case CodiciInternet::Scaduto:
-        testo = "The operation timed out";
+        testo = "The server did not answer in time";
         break;
     case CodiciInternet::ErroreEsteso:
-        testo = "An extended error was returned from the server. This is typically a string or buffer containing a "
-                "verbose error message. Call InternetGetLastResponseInfo to retrieve the error text.";
+        testo = "The server refused the operation";
         break;
     case CodiciInternet::ErroreInterno:
         testo = "An internal error occurred in the FTP layer";
         break;
     case CodiciInternet::NomeNonRisolto:
-        testo = "The server name or address could not be resolved";
+        testo = "The server's name could not be resolved";
         break;
     case CodiciInternet::ConnessioneImpossibile:
-        testo = "A connection with the server could not be established";
+        testo = "No connection could be made to the server";
         break;
     case CodiciInternet::ConnessioneInterrotta:
-        testo = "The connection with the server was terminated abnormally";
+        testo = "The connection with the server broke off";
         break;
     case CodiciInternet::TrasferimentoInCorso:
-        testo = "The requested operation cannot be made on the FTP session handle because an operation is already "
-                "in progress";
+        testo = "Another transfer is running on this connection";
         break;
     case CodiciInternet::SessioneCaduta:
-        testo = "The FTP operation was not completed because the session was aborted";
+        testo = "The FTP session ended before the operation was complete";
         break;
     default:
         return {};
@@ -512,7 +510,7 @@ QString ConnessioneFtp::Assoluto(const QString& remoto) const
     return QDir::cleanPath(percorso);
 }
 
-bool ConnessioneFtp::UrlRemoto(const QString& remoto, bool cartella, QByteArray& url, QString* assoluto)
+bool ConnessioneFtp::UrlRemoto(const QString& remoto, bool cartella, QByteArray& url)
 {
     QString nome = remoto;
     if (nome.startsWith(QLatin1String(".\\")))
@@ -520,8 +518,6 @@ bool ConnessioneFtp::UrlRemoto(const QString& remoto, bool cartella, QByteArray&
     if (!NomeAccettabile(nome) || (!cartella && nome.isEmpty()))
         return Fallisci(CodiciInternet::NomeNonValido);
     const QString percorso = Assoluto(nome);
-    if (assoluto)
-        *assoluto = percorso;
     // "%2F" makes the path absolute, so every transfer names its file in full and needs no CWD.
     url = "ftp://" + server_.toUtf8() + "/%2F" + QUrl::toPercentEncoding(percorso.mid(1), "/");
     if (cartella && !url.endsWith('/'))

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -65,7 +66,6 @@ public:
     // Up to `quanti` bytes; `ultimi` tells that they end the file and the server confirmed it.
     bool LeggiFile(char* dati, qsizetype quanti, qsizetype& letti, bool& ultimi);
     bool ChiudiFile();
-    bool FileAperto() const { return fileAperto_; }
 
     bool InviaFile(const QString& locale, const QString& remoto, bool ascii);
     bool RiceviFile(const QString& remoto, const QString& locale);
@@ -96,7 +96,7 @@ private:
 
     bool Fallisci(uint32_t codice);
     bool Pronta();
-    bool UrlRemoto(const QString& remoto, bool cartella, QByteArray& url, QString* assoluto = nullptr);
+    bool UrlRemoto(const QString& remoto, bool cartella, QByteArray& url);
     QString Assoluto(const QString& remoto) const;
     void Prepara(const QByteArray& url);
     void Avvia();
@@ -137,7 +137,6 @@ private:
     qsizetype inizio_ = 0;
     QIODevice* fileLocale_ = nullptr;
     QByteArray* memoria_ = nullptr;
-    QList<QByteArray> comandi_;
     void* listaComandi_ = nullptr;
 
     QList<ElencoRemoto::Voce> trovate_;

@@ -26,8 +26,7 @@ void Solleva(const std::function<void(int32_t, int32_t)>& evento, int32_t corren
 }
 
 // The host's events run between blocks: its timers, its socket, its clicks. A round of events
-// costs more than moving a block over a fast line, so between two rounds at least a millisecond
-// passes; an event waits no longer than that.
+// costs more than moving a block over a fast line, so the blocks of one millisecond share a round.
 void LasciaCorrereEventi()
 {
     static QElapsedTimer ultimoGiro;

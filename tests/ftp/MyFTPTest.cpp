@@ -288,8 +288,7 @@ TEST_F(ControlloMyFTP, ScaricaInterrottoDalServer)
                        ServerFtpLocale::Password());
     ASSERT_TRUE(Eventi::AttendiFinche([this] { return !eventi.Registro.isEmpty(); }, 10000));
     EXPECT_EQ(eventi.Registro, QStringList{QStringLiteral("NotificaErrore InternetReadFile error code: 12030 "
-                                                          "Message: The connection with the server was terminated "
-                                                          "abnormally\r\n")});
+                                                          "Message: The connection with the server broke off\r\n")});
     Eventi::Attendi(300);
     EXPECT_EQ(eventi.Registro.size(), 1);
 }

@@ -64,8 +64,8 @@ TEST_F(FTPClasse, ConnessioneRifiutata)
 {
     EXPECT_FALSE(
         ftp.OpenConnection(ServerFtpLocale::HostRifiutato(), ServerFtpLocale::Utente(), ServerFtpLocale::Password()));
-    EXPECT_EQ(ftp.GetLastErrorMessage(), QStringLiteral("InternetConnect error code: 12029 Message: A connection "
-                                                        "with the server could not be established\r\n"));
+    EXPECT_EQ(ftp.GetLastErrorMessage(), QStringLiteral("InternetConnect error code: 12029 Message: No connection "
+                                                        "could be made to the server\r\n"));
 }
 
 TEST_F(FTPClasse, ServerCheNonRispondeScadeDopoCinqueSecondi)
@@ -75,7 +75,7 @@ TEST_F(FTPClasse, ServerCheNonRispondeScadeDopoCinqueSecondi)
     EXPECT_FALSE(ftp.OpenConnection(Server().HostMuto(), ServerFtpLocale::Utente(), ServerFtpLocale::Password()));
     EXPECT_GE(orologio.elapsed(), 4900);
     EXPECT_EQ(ftp.GetLastErrorMessage(),
-              QStringLiteral("InternetConnect error code: 12002 Message: The operation timed out\r\n"));
+              QStringLiteral("InternetConnect error code: 12002 Message: The server did not answer in time\r\n"));
 }
 
 TEST_F(FTPClasse, CaricamentoABlocchiConUnEventoPerBlocco)
@@ -274,7 +274,7 @@ TEST_F(FTPClasse, IlServerInterrompeLaConnessioneDeiDati)
     ScriviRemoto(QStringLiteral("tronca_giu.bin"), dati);
     EXPECT_FALSE(ftp.FTPDownloadFileM(Locale(QStringLiteral("tronca_giu.bin")), QStringLiteral("tronca_giu.bin")));
     EXPECT_EQ(ftp.GetLastErrorMessage(), QStringLiteral("InternetReadFile error code: 12030 Message: The connection "
-                                                        "with the server was terminated abnormally\r\n"));
+                                                        "with the server broke off\r\n"));
     ASSERT_FALSE(ciclo.empty());
     EXPECT_LT(ciclo.back().first, ciclo.back().second);
 
