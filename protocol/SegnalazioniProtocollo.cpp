@@ -1,6 +1,7 @@
 #include "protocol/SegnalazioniProtocollo.h"
 
-#include <QtGlobal>
+#include "common/Generale_Errori.h"
+#include "common/Generale_Tracce.h"
 
 namespace Protocollo {
 
@@ -41,8 +42,7 @@ void SegnalaErroreProtocollo(bool riconnetti, const QString& procedura, int32_t 
 {
     const Segnalazione segnalazione{riconnetti, procedura, numero, descrizione, righe};
     Aggiungi(Segnalazioni(), segnalazione);
-    qWarning("Errore %d in %s: %s (%s)", numero, qUtf8Printable(procedura), qUtf8Printable(descrizione),
-             qUtf8Printable(righe.join(QLatin1String(" | "))));
+    Generale::SegnalaErrore(riconnetti, procedura, numero, descrizione, righe);
     if (Seguito())
         Seguito()(segnalazione);
 }
@@ -50,6 +50,8 @@ void SegnalaErroreProtocollo(bool riconnetti, const QString& procedura, int32_t 
 void TracciaInviatoProtocollo(const QByteArray& pacchetto, int16_t codice, bool soloMarca)
 {
     Aggiungi(Tracce(), VoceTraccia{soloMarca ? QByteArray() : pacchetto, codice, soloMarca});
+    Generale::TracciaInviato(pacchetto, codice,
+                             soloMarca ? Generale::VoceTraccia::Marcatore : Generale::VoceTraccia::Dump);
 }
 
 const std::vector<Segnalazione>& SegnalazioniRegistrate()

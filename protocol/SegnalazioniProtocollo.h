@@ -1,6 +1,7 @@
-// Where the protocol's error reports and sent-packet traces go. Every report and trace entry of the
-// send path passes through these two calls; the entries are also kept here, in order, so that what
-// the protocol reported and traced can be read back.
+// Where the protocol's error reports and sent-packet traces go: every report and trace entry of the
+// send path passes through these two calls on its way to the error reporter and the sent trace. The
+// latest entries are also kept here, in order, so that what the protocol reported and traced can be
+// read back.
 #pragma once
 
 #include <QByteArray>
@@ -42,8 +43,7 @@ const std::vector<Segnalazione>& SegnalazioniRegistrate();
 const std::vector<VoceTraccia>& TracceRegistrate();
 void AzzeraRegistro();
 
-// Runs after each report is filed, as the reporter's own follow-up would (a reconnection); an empty
-// function removes it.
+// Runs after each report is filed (tests imitate the reconnection with it); an empty function removes it.
 void ImpostaSeguitoSegnalazione(std::function<void(const Segnalazione&)> seguito);
 
 } // namespace Protocollo
