@@ -11,6 +11,15 @@ class FinestraTavolo
 {
 public:
     virtual ~FinestraTavolo() = default;
+
+    // Menus and settings
+    // 255: every seat's avatar follows the option "no avatars" again; 1-9: the seat (absolute
+    // seat + 1) follows its own switch of the table's menu.
+    virtual void DisattivaAvatar(int16_t diChi);
+    // The seats of the table, 2 or 4.
+    virtual uint8_t NumeroGiocatori();
+    // Starts the window's close timer, which then closes the window once.
+    virtual void AttivaChiudiTavolo();
 };
 
 namespace Generale {

@@ -19,4 +19,9 @@ bool flgChiusuraFinestre = false;
 bool flgAttesaHandshake = false;
 bool flgPrimoAvvio = false;
 
+int16_t TipoCarte = 0;
+uint8_t PercentualeFont = 100;
+int16_t DimFontChat = 0;
+QString UltimoUtente;
+
 } // namespace Generale

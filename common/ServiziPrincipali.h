@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class QWidget;
+
 class ServiziPrincipali
 {
 public:
@@ -22,6 +24,17 @@ public:
     // until a main window answers, the screen itself does.
     virtual int32_t RisoluzioneX();
     virtual int32_t RisoluzioneY();
+
+    // Menus and settings
+    // The login window, owner of the messages about a missing login; nullptr until it exists.
+    virtual QWidget* Finestra();
+    // The state of the login window's remember-me box: 0 clear, 1 ticked, 2 greyed. Until the
+    // window exists, the state the settings file holds, so a save changes nothing of it.
+    virtual int16_t StatoRicordami();
+    // The user name of the server's guest account; empty until the login window knows it.
+    virtual QString UtenteVisitatore();
+    // Opens a web page in the user's browser.
+    virtual void OpenBrowser(const QString& indirizzo);
 
     // The services in use: those registered, or the stand-in.
     static ServiziPrincipali& Attuali();
