@@ -9,6 +9,7 @@ float ScalaMinimaGruppi = 0;
 QString NickUtente;
 uint8_t TipoUtente = 0;
 int16_t StanzaCorrente = 1;
+int32_t IDUtente = 0;
 
 bool flgLoggato = false;
 bool flgRiconnessione = false;
@@ -18,5 +19,6 @@ bool flgUscita = false;
 bool flgChiusuraFinestre = false;
 bool flgAttesaHandshake = false;
 bool flgPrimoAvvio = false;
+bool flgAggiornamento = false;
 
 } // namespace Generale
