@@ -9,6 +9,7 @@ float ScalaMinimaGruppi = 0;
 QString NickUtente;
 uint8_t TipoUtente = 0;
 int16_t StanzaCorrente = 1;
+int32_t IDUtente = 0;
 
 bool flgLoggato = false;
 bool flgRiconnessione = false;
@@ -18,6 +19,7 @@ bool flgUscita = false;
 bool flgChiusuraFinestre = false;
 bool flgAttesaHandshake = false;
 bool flgPrimoAvvio = false;
+bool flgAggiornamento = false;
 
 int16_t TipoCarte = 0;
 uint8_t PercentualeFont = 100;

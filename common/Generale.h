@@ -30,6 +30,8 @@ extern float ScalaMinimaGruppi;
 extern QString NickUtente;
 extern uint8_t TipoUtente;
 extern int16_t StanzaCorrente;
+// The own user number that the server gave with the login.
+extern int32_t IDUtente;
 
 // Connection state.
 extern bool flgLoggato;           // a login is active
@@ -40,6 +42,7 @@ extern bool flgUscita;            // the user is leaving the portal
 extern bool flgChiusuraFinestre;  // a reconnection is closing the open windows
 extern bool flgAttesaHandshake;   // the start-up handshake is pending
 extern bool flgPrimoAvvio;        // set until the first version check
+extern bool flgAggiornamento;     // the self-update download is running
 
 // Options that live beside the options menu's check marks: the deck (0 standard, 1 generiche,
 // 2 special edition; another number loads the standard pictures), the chat size in percent

@@ -5,6 +5,7 @@
 #include "common/Generale_Tracce.h"
 #include "common/Impostazioni.h"
 #include "common/ServiziPrincipali.h"
+#include "common/Versione.h"
 #include "common/clsIni.h"
 #include "platform/Cp1252.h"
 #include "platform/Errore.h"
@@ -77,8 +78,8 @@ QString MomentoNuovo()
 
 void CompilaTesto(const Segnalazione& segnalazione)
 {
-    QStringList righe = {QStringLiteral(TESSIMORA_VERSIONE), segnalazione.procedura,
-                         QString::number(segnalazione.numero), segnalazione.descrizione, segnalazione.righe.value(0)};
+    QStringList righe = {Versione::Testo(), segnalazione.procedura, QString::number(segnalazione.numero),
+                         segnalazione.descrizione, segnalazione.righe.value(0)};
     for (qsizetype i = 1; i < segnalazione.righe.size(); ++i) {
         if (!segnalazione.righe.at(i).isEmpty())
             righe.append(segnalazione.righe.at(i));

@@ -3,6 +3,15 @@
 // least and says so in the log.
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+class QWidget;
+
 class ServiziComunita
 {
 public:
@@ -15,6 +24,29 @@ public:
     virtual void MostraInviaMail();
     // Lays out the mailbox and shows it without owner.
     virtual void MostraVediMail();
+
+    // Server messages
+    // The mail window frmVediMail: a mail list or a mail, whole; the list asked for again.
+    virtual void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista);
+    virtual void Ricarica();
+    // Closes the mail compose window: the instance in Generale.FinestraInviaMail, which is then
+    // cleared, or else the shared one.
+    virtual void ChiudiInviaMail();
+    // The profile window frmProfilo: unloaded; made on first use (nullptr until it exists);
+    // filled from a profile (14 texts, four statistics, the prize-point balance); its title
+    // counters shown.
+    virtual void ChiudiProfilo();
+    virtual QWidget* FinestraProfilo();
+    virtual void SettaDati(const QString& Nome, const std::array<QString, 14>& CosaScrivo,
+                           const std::array<int32_t, 4>& listaStat, int32_t saldo);
+    virtual void SetParametri();
+    // The prize shop frmSpendiFiorini: NPremi rows of four numbers; an amount spent; the window.
+    virtual void SettaPremi(int16_t NPremi, std::span<const std::array<int32_t, 4>> listaPremi);
+    virtual void AggiornaFiorini(int32_t quanti);
+    virtual QWidget* FinestraSpendiFiorini();
+    // The avatar upload window frmUploadImmagine: unloaded; the window.
+    virtual void ChiudiUploadImmagine();
+    virtual QWidget* FinestraUploadImmagine();
 
     // The services in use: those registered, or the stand-in.
     static ServiziComunita& Attuali();

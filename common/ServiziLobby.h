@@ -3,9 +3,12 @@
 // member does the least (nothing, or an empty answer) and says so in the log.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 class QWidget;
 
@@ -41,6 +44,56 @@ public:
     virtual void ImpostaFontChat(int16_t punti);
     // Shows the friend and black lists window, owned by the lobby.
     virtual void MostraListe();
+
+    // Server messages
+    // The tables grid grdLista and the users grid grdUtenti: redrawing switched off while a list
+    // fills them, back on afterwards, then a repaint.
+    virtual void RedrawTavoli(bool attivo);
+    virtual void RefreshTavoli();
+    virtual void RedrawUtenti(bool attivo);
+    virtual void RefreshUtenti();
+    virtual void CancellaTavoli();
+    virtual void CancellaUtenti();
+    virtual void CancellaTavoliUtente();
+    virtual void SetTavoli(int32_t quanti);
+    virtual void SetConnessi(int32_t quanti);
+    virtual void ScriviTavolo(uint8_t CheGioco, int32_t cheTavolo, uint8_t NGiocanti, uint8_t nMax, uint8_t Stato,
+                              int16_t info);
+    virtual void SortTavoli();
+    virtual void SortUtenti();
+    virtual void ScriviUtente(const QString& chi, uint8_t tipo, uint8_t Stato, uint8_t partite, uint8_t vittorie,
+                              uint8_t abbandoni, uint8_t titolo, bool chat, uint8_t seniority);
+    virtual void SelezionaUtente(const QString& chi, bool Parziale);
+    // The tables of a user, at most ten: entries from numTav on are 0.
+    virtual void ElencaTavoli(uint8_t numTav, const std::array<uint8_t, 10>& qualegioco,
+                              const std::array<int32_t, 10>& qualeTavolo, const std::array<uint8_t, 10>& qualiprivati,
+                              const QString& nomeAvatar);
+    // The people of a table without a window: the first `quanti` are its players.
+    virtual void ElencaUtentiChat(uint8_t quanti, std::span<const QString> chi, std::span<const uint8_t> stato);
+    virtual void CambiaStanza(int16_t NewID, uint8_t accesso, int32_t tipo);
+    // Rebuilds the room buttons from Generale::ElencoStanze; `prima` while the start-up
+    // handshake is pending.
+    virtual void ScriviStanze(int16_t NStanze, bool prima);
+    virtual void ScriviInfoStanza(uint8_t accesso, int32_t tipo, int32_t limite);
+    virtual void TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato);
+    // Shows the lobby buttons that fit Generale::TipoUtente.
+    virtual void SetPulsanti();
+    // Makes the membership button cmdAssociati visible.
+    virtual void MostraAssociati();
+    // The table-detail panel: Nome 1 to 4 the players, soldi 1-2 the team figures and 3-6 the
+    // title numbers, Param 0-5 seconds, players, closing, relax, table id, points at stake.
+    virtual void ScriviInfo(uint8_t CheGioco, const std::array<QString, 10>& Nome, const std::array<int32_t, 10>& soldi,
+                            const std::array<int32_t, 6>& Param);
+    virtual void SetNuoviMessaggi(bool nuovi);
+    // The nick is on the black list, without regard to case.
+    virtual bool IsNemico(const QString& nick);
+    // A tournament, friend-list, black-list or notice-board message, whole.
+    virtual void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista);
+    virtual void ScriviChat(const QString& chi, const QString& testo, bool SonoIo);
+    virtual void ScriviMessaggio(const QString& chi, const QString& testo, bool SonoIo);
+    // The result of a tournament sign-up; the code the generic result goes on with (6: nothing
+    // more, the lobby has shown its message). The stand-in gives the code back.
+    virtual uint8_t GestisciErroriIscrizioni(uint8_t ErrorCode);
 
     // The services in use: those registered, or the stand-in.
     static ServiziLobby& Attuali();

@@ -65,6 +65,63 @@ void ServiziPrincipali::OpenBrowser(const QString& indirizzo)
     qInfo("Pagina %s chiesta prima che la finestra principale esista: non viene aperta.", qUtf8Printable(indirizzo));
 }
 
+void ServiziPrincipali::ConnessioneRifiutata()
+{
+    qInfo("Connessione rifiutata dal server prima che la finestra principale esista.");
+}
+
+void ServiziPrincipali::AvviaAggiornamento(int16_t major, int16_t minor, int16_t revisione)
+{
+    qInfo("Il server annuncia la versione %d.%d.%d: aggiornamento non ancora disponibile.", major, minor, revisione);
+}
+
+void ServiziPrincipali::AbilitaLogin()
+{
+    qInfo("Versione verificata: nessuna finestra di accesso da abilitare.");
+}
+
+void ServiziPrincipali::EffettuaLogin()
+{
+    qInfo("Nuovo accesso richiesto prima che la finestra principale esista.");
+}
+
+void ServiziPrincipali::LogIn()
+{
+    qInfo("Accesso accettato prima che la finestra principale esista.");
+}
+
+void ServiziPrincipali::LasciaSferanza()
+{
+    qInfo("Uscita dal portale richiesta prima che la finestra principale esista: il programma termina.");
+    ChiudiSferanza();
+}
+
+void ServiziPrincipali::ScaricaInizializza()
+{
+    qInfo("Nessuna finestra di avvio da chiudere.");
+}
+
+void ServiziPrincipali::SetPercentualeInizializza(float quanto)
+{
+    qInfo("Avanzamento %.0f%%: nessuna finestra di avvio.", static_cast<double>(quanto));
+}
+
+QString ServiziPrincipali::FiltraParolacce(const QString& testo)
+{
+    return testo;
+}
+
+bool ServiziPrincipali::SpuntaMailDisattiva()
+{
+    return spuntaMailDisattiva_;
+}
+
+void ServiziPrincipali::ImpostaSpuntaMailDisattiva(bool spuntata)
+{
+    qInfo("Messaggi interni %s.", spuntata ? "disattivati" : "attivi");
+    spuntaMailDisattiva_ = spuntata;
+}
+
 ServiziPrincipali& ServiziPrincipali::Attuali()
 {
     static ServiziProvvisori provvisori;

@@ -26,7 +26,8 @@ public:
     virtual int32_t RisoluzioneY();
 
     // Menus and settings
-    // The login window, owner of the messages about a missing login; nullptr until it exists.
+    // The login window frmMain, owner of the login refusals and of the messages about a missing
+    // login; nullptr until it exists.
     virtual QWidget* Finestra();
     // The state of the login window's remember-me box: 0 clear, 1 ticked, 2 greyed. Until the
     // window exists, the state the settings file holds, so a save changes nothing of it.
@@ -36,8 +37,35 @@ public:
     // Opens a web page in the user's browser.
     virtual void OpenBrowser(const QString& indirizzo);
 
+    // Server messages
+    // Until the main window answers, each does the least and says so in the log.
+    // The server refused the connection: another port once, else the program ends.
+    virtual void ConnessioneRifiutata();
+    // The server announces a newer client: the self-update starts.
+    virtual void AvviaAggiornamento(int16_t major, int16_t minor, int16_t revisione);
+    // The version check passed: the user-name and password boxes are enabled.
+    virtual void AbilitaLogin();
+    // Sends the login again after a reconnection.
+    virtual void EffettuaLogin();
+    // Completes an admitted login.
+    virtual void LogIn();
+    // The user leaves the portal: farewell, leave action, shutdown.
+    virtual void LasciaSferanza();
+    // The start-up progress window frmInizializza: unloaded, or its bar drawn to a percentage.
+    virtual void ScaricaInizializza();
+    virtual void SetPercentualeInizializza(float quanto);
+    // The text with the words of the bad-word list starred; the stand-in leaves it as it is.
+    virtual QString FiltraParolacce(const QString& testo);
+    // The check mark of the menu item "Disattiva messaggi": the user's internal messages are off.
+    // The stand-in keeps the mark itself.
+    virtual bool SpuntaMailDisattiva();
+    virtual void ImpostaSpuntaMailDisattiva(bool spuntata);
+
     // The services in use: those registered, or the stand-in.
     static ServiziPrincipali& Attuali();
     // Registers the main window's services; nullptr goes back to the stand-in. Not owned.
     static void Registra(ServiziPrincipali* servizi);
+
+private:
+    bool spuntaMailDisattiva_ = false;
 };

@@ -22,6 +22,18 @@ QWidget* ServiziTavoli::frmSelBurraco()
     return nullptr;
 }
 
+// Server messages
+
+void ServiziTavoli::ApriTavolo(uint8_t gioco, bool, const std::array<int32_t, 7>& parametri)
+{
+    qInfo("Apertura del tavolo %d (gioco %u): finestre dei tavoli non ancora disponibili.", parametri[0], gioco);
+}
+
+void ServiziTavoli::ScaricaTavolo(int slot)
+{
+    qInfo("Chiusura della finestra del tavolo nello slot %d: finestre dei tavoli non ancora disponibili.", slot);
+}
+
 namespace {
 
 ServiziTavoli*& Registrati()

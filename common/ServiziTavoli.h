@@ -7,6 +7,9 @@
 
 class QWidget;
 
+#include <array>
+#include <cstdint>
+
 class ServiziTavoli
 {
 public:
@@ -21,6 +24,15 @@ public:
     virtual void CambiaPassword();
     // The table options window, owner of its tutorial page; nullptr until it exists.
     virtual QWidget* frmSelBurraco();
+
+    // Server messages
+    // Opens a table window for game 2 or 102 in the next free slot, or brings forward the window
+    // that already holds the table; parameters 0 to 6: table id, closing condition, seconds per
+    // move, players, asked seat (remembered only with chiediPosto), relax flag, points at stake.
+    // With no free slot it fails with error 9.
+    virtual void ApriTavolo(uint8_t gioco, bool chiediPosto, const std::array<int32_t, 7>& parametri);
+    // Unloads the table window of a slot 0-9, its slot released at once.
+    virtual void ScaricaTavolo(int slot);
 
     // The services in use: those registered, or the stand-in.
     static ServiziTavoli& Attuali();

@@ -65,13 +65,19 @@ QByteArray CodificaApprossimata(QStringView testo)
 
 QString Decodifica(QByteArrayView bytes)
 {
-    QString testo(bytes.size(), Qt::Uninitialized);
+    QString testo;
+    DecodificaIn(bytes, testo);
+    return testo;
+}
+
+void DecodificaIn(QByteArrayView bytes, QString& testo)
+{
+    testo.resize(bytes.size());
     QChar* dati = testo.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         dati[i] = (b >= 0x80 && b < 0xA0) ? QChar(Alti[b - 0x80]) : QChar(b);
     }
-    return testo;
 }
 
 } // namespace Cp1252

@@ -23,5 +23,7 @@ QByteArray CodificaApprossimata(QStringView testo);
 // Bytes as text, one character per byte. The five bytes the code page leaves unassigned come
 // back as the control characters of the same number, so every byte survives a round trip.
 QString Decodifica(QByteArrayView bytes);
+// The same into `testo`, whose buffer is reused when it is large enough and not shared.
+void DecodificaIn(QByteArrayView bytes, QString& testo);
 
 } // namespace Cp1252

@@ -71,12 +71,9 @@ QVariant ConvertiDaByte(const QByteArray& bytes, int32_t offset, uint8_t size)
         if (size != 2 && size != 4)
             return {};
         VerificaSpazio(bytes, offset, size);
-        uint32_t valore = 0;
-        for (int i = 0; i < size; ++i)
-            valore |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[offset + i])) << (8 * i);
         if (size == 2)
-            return static_cast<int>(static_cast<int16_t>(valore));
-        return static_cast<int>(static_cast<int32_t>(valore));
+            return static_cast<int>(Protocollo::Int16LE(bytes.constData() + offset));
+        return static_cast<int>(Protocollo::Int32LE(bytes.constData() + offset));
     } catch (const ErroreVB& e) {
         ErroreVB passato = PassaErrore(e, QStringLiteral("ConvertiDaByte"), passo);
         passato.Descrizione += QStringLiteral(" Pac");

@@ -60,6 +60,20 @@ public:
     QStringList Righe;
 };
 
+// The signed 16- and 32-bit integers whose bytes start at `dati`, least significant first: the one
+// encoding of both directions. The caller has checked that the bytes are there.
+inline int16_t Int16LE(const char* dati)
+{
+    const auto* b = reinterpret_cast<const uint8_t*>(dati);
+    return static_cast<int16_t>(static_cast<uint16_t>(b[0] | b[1] << 8));
+}
+inline int32_t Int32LE(const char* dati)
+{
+    const auto* b = reinterpret_cast<const uint8_t*>(dati);
+    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                                static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+}
+
 // The bytes of a text field without its 0 byte. A character that Windows-1252 lacks goes as "?",
 // as Windows sends it; a control character other than tab, carriage return and line feed is left
 // out, since a 0 byte would end the field early and the others cannot be typed.

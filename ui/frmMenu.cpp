@@ -544,7 +544,7 @@ void frmMenu::mnuGiocatoriAvatarTutti_Click()
     switch (CheGioco) {
     case 1:
     case 2:
-        ultimo = Generale::Tavolo(IndiceForm).NumeroGiocatori();
+        ultimo = Generale::Tavolo(IndiceForm).NumeroGiocatori;
         break;
     case 3:
         ultimo = 4;

@@ -107,14 +107,13 @@ public:
 class TavoloFinto : public QWidget, public FinestraTavolo
 {
 public:
+    TavoloFinto() { NumeroGiocatori = 4; }
     void DisattivaAvatar(int16_t diChi) override
     {
         Chiamate() << QStringLiteral("DisattivaAvatar %1 %2").arg(objectName()).arg(diChi);
     }
-    uint8_t NumeroGiocatori() override { return giocatori; }
     void AttivaChiudiTavolo() override { Chiamate() << QStringLiteral("AttivaChiudiTavolo ") + objectName(); }
 
-    uint8_t giocatori = 4;
 };
 
 struct Pacchetto

@@ -1,0 +1,106 @@
+// The lobby's lists: the tables and the users of the room, the tables of one user, the answer to a
+// user search, and the tournament and list messages that the lobby reads itself.
+#include "common/ServiziLobby.h"
+#include "protocol/Ricevi.h"
+
+namespace Protocollo::Ricevi {
+
+namespace {
+
+constexpr int32_t InizioTavoli = 17;
+constexpr int32_t LunghezzaTavolo = 10;
+constexpr int MassimoTavoliUtente = 10;
+
+} // namespace
+
+void RicListaTavoli(Messaggio& m)
+{
+    // Records follow until the end of the message; the count at 13 is only shown.
+    if ((m.lunghezza - InizioTavoli) % LunghezzaTavolo != 0)
+        FuoriIntervallo("RecordTavolo");
+    ServiziLobby& lobby = ServiziLobby::Attuali();
+    lobby.RedrawTavoli(false);
+    lobby.CancellaTavoli();
+    int32_t cursore = 13;
+    lobby.SetTavoli(Generale::LeggiLong(m.byte, cursore));
+    for (Lettore l(m.byte, InizioTavoli); l.Cursore() < m.lunghezza;) {
+        const uint8_t gioco = l.Byte();
+        const int32_t tavolo = l.Long();
+        const uint8_t seduti = l.Byte();
+        const uint8_t posti = l.Byte();
+        const uint8_t stato = l.Byte();
+        const int16_t info = l.Int();
+        lobby.ScriviTavolo(gioco, tavolo, seduti, posti, stato, info);
+    }
+    lobby.SortTavoli();
+    lobby.RedrawTavoli(true);
+    lobby.RefreshTavoli();
+}
+
+void RicListaUtenti(Messaggio& m)
+{
+    Lettore l(m.byte, 13);
+    const int32_t n = l.Long();
+    Lettore prova = l;
+    for (int32_t i = 0; i < n; ++i) {
+        prova.SaltaStringa();
+        prova.Salta(7);
+    }
+    ServiziLobby& lobby = ServiziLobby::Attuali();
+    lobby.RedrawUtenti(false);
+    lobby.CancellaUtenti();
+    lobby.SetConnessi(n);
+    QString& nick = m.appunti.testo1;
+    for (int32_t i = 0; i < n; ++i) {
+        l.Stringa(nick);
+        const uint8_t tipo = l.Byte();
+        const uint8_t stato = l.Byte();
+        const uint8_t partite = l.Byte();
+        const uint8_t vittorie = l.Byte();
+        const uint8_t abbandoni = l.Byte();
+        const uint8_t titolo = l.Byte();
+        const uint8_t anzianita = l.Byte();
+        lobby.ScriviUtente(nick, tipo, stato, partite, vittorie, abbandoni, titolo, false, anzianita);
+    }
+    lobby.SortUtenti();
+    lobby.RedrawUtenti(true);
+    lobby.RefreshUtenti();
+    lobby.SelezionaUtente(QString(), false);
+}
+
+void RicTavoliUtente(Messaggio& m)
+{
+    Lettore l(m.byte, 13);
+    const uint8_t n = l.Byte();
+    if (n > MassimoTavoliUtente)
+        FuoriIntervallo("NumeroTavoli");
+    std::array<uint8_t, 10> giochi{};
+    std::array<int32_t, 10> tavoli{};
+    std::array<uint8_t, 10> privati{};
+    for (int i = 0; i < n; ++i) {
+        giochi[i] = l.Byte();
+        tavoli[i] = l.Long();
+        privati[i] = l.Byte();
+    }
+    QString& avatar = m.appunti.testo1;
+    l.Stringa(avatar);
+    ServiziLobby& lobby = ServiziLobby::Attuali();
+    lobby.CancellaTavoliUtente();
+    lobby.ElencaTavoli(n, giochi, tavoli, privati, avatar);
+}
+
+void RicTrovaUtente(Messaggio& m)
+{
+    Lettore l(m.byte, 13);
+    const int16_t stanza = l.Int();
+    const int32_t tavolo = l.Long();
+    const uint8_t privato = l.Byte();
+    ServiziLobby::Attuali().TrovaUtente(stanza, tavolo, privato);
+}
+
+void RicPacchettoLobby(Messaggio& m)
+{
+    ServiziLobby::Attuali().GestisciPacchetti(m.lunghezza, m.tipo, m.byte);
+}
+
+} // namespace Protocollo::Ricevi
