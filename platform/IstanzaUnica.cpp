@@ -1,0 +1,180 @@
+#include "platform/IstanzaUnica.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace IstanzaUnica {
+
+namespace {
+
+const QByteArray Richiesta = "ESCI\n";
+const QByteArray Conferma = "OK\n";
+
+// The target of /proc/<pid>/exe, without the mark the system adds once the file has been replaced:
+// a copy started before an update is still a copy.
+QString Eseguibile(const QString& processo)
+{
+    QString destinazione = QFile::symLinkTarget(QStringLiteral("/proc/") + processo + QStringLiteral("/exe"));
+    const QLatin1String cancellato(" (deleted)");
+    if (destinazione.endsWith(cancellato))
+        destinazione.chop(cancellato.size());
+    return destinazione;
+}
+
+bool DelloStessoUtente(pid_t pid)
+{
+    struct stat stato
+    {
+    };
+    const QByteArray percorso = "/proc/" + QByteArray::number(pid);
+    return ::stat(percorso.constData(), &stato) == 0 && stato.st_uid == ::getuid();
+}
+
+// A process that has ended but not been collected by its parent still has its entry.
+bool Terminato(pid_t pid)
+{
+    QFile stato(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stato.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray riga = stato.readAll();
+    const qsizetype chiusa = riga.lastIndexOf(')');
+    return chiusa < 0 || chiusa + 2 >= riga.size() || riga[chiusa + 2] == 'Z' || riga[chiusa + 2] == 'X';
+}
+
+bool AttendiFine(pid_t pid, int millisecondi)
+{
+    for (int atteso = 0;; atteso += 20) {
+        if (Terminato(pid))
+            return true;
+        if (atteso >= millisecondi)
+            return false;
+        QThread::msleep(20);
+    }
+}
+
+bool ChiediFine(pid_t pid, int attesaRisposta)
+{
+    QLocalSocket canale;
+    canale.connectToServer(Canale(pid));
+    if (!canale.waitForConnected(attesaRisposta))
+        return false;
+    canale.write(Richiesta);
+    if (!canale.waitForBytesWritten(attesaRisposta))
+        return false;
+    QByteArray risposta;
+    while (!risposta.contains('\n')) {
+        if (!canale.waitForReadyRead(attesaRisposta))
+            return false;
+        risposta += canale.readAll();
+        if (risposta.size() > 16)
+            return false;
+    }
+    return risposta == Conferma;
+}
+
+void SegnalaFine(pid_t pid)
+{
+    // Checked once more right before the signal: a process id that was given to another program
+    // meanwhile is left alone.
+    if (CopiaViva(pid))
+        ::kill(pid, SIGTERM);
+}
+
+} // namespace
+
+QString EseguibileProprio()
+{
+    return Eseguibile(QStringLiteral("self"));
+}
+
+std::vector<pid_t> AltreCopie()
+{
+    std::vector<pid_t> copie;
+    const QString proprio = EseguibileProprio();
+    if (proprio.isEmpty())
+        return copie;
+    const pid_t io = ::getpid();
+    const QStringList voci = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& voce : voci) {
+        bool numero = false;
+        const pid_t pid = static_cast<pid_t>(voce.toInt(&numero));
+        if (!numero || pid == io || !DelloStessoUtente(pid))
+            continue;
+        if (Eseguibile(voce) == proprio && !Terminato(pid))
+            copie.push_back(pid);
+    }
+    return copie;
+}
+
+bool CopiaViva(pid_t pid)
+{
+    const QString proprio = EseguibileProprio();
+    return pid > 0 && pid != ::getpid() && !proprio.isEmpty() && DelloStessoUtente(pid) &&
+           Eseguibile(QString::number(pid)) == proprio && !Terminato(pid);
+}
+
+void Termina(const std::vector<pid_t>& copie, int attesaRisposta, int attesaFine)
+{
+    constexpr int AttesaDopoSegnale = 2000;
+    for (pid_t pid : copie) {
+        if (!CopiaViva(pid))
+            continue;
+        if (ChiediFine(pid, attesaRisposta) && AttendiFine(pid, attesaFine))
+            continue;
+        SegnalaFine(pid);
+        AttendiFine(pid, AttesaDopoSegnale);
+    }
+}
+
+bool Ascolta(QObject* genitore, std::function<void()> richiesta)
+{
+    auto* server = new QLocalServer(genitore);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString canale = Canale(::getpid());
+    // A socket left behind by an earlier process with this same id.
+    QLocalServer::removeServer(canale);
+    if (!server->listen(canale)) {
+        delete server;
+        return false;
+    }
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, richiesta] {
+        while (QLocalSocket* cliente = server->nextPendingConnection()) {
+            QObject::connect(cliente, &QLocalSocket::disconnected, cliente, &QObject::deleteLater);
+            QObject::connect(cliente, &QIODevice::readyRead, cliente, [server, cliente, richiesta] {
+                if (!cliente->canReadLine()) {
+                    if (cliente->bytesAvailable() > 16)
+                        cliente->abort();
+                    return;
+                }
+                if (cliente->readLine(17) != Richiesta) {
+                    cliente->abort();
+                    return;
+                }
+                cliente->write(Conferma);
+                cliente->flush();
+                // Not tied to the client: it may hang up before the request runs.
+                QTimer::singleShot(0, server, richiesta);
+            });
+        }
+    });
+    return true;
+}
+
+QString Canale(pid_t pid)
+{
+    QString cartella = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (cartella.isEmpty())
+        cartella = QDir::tempPath();
+    return cartella + QStringLiteral("/Tessimora-") + QString::number(pid);
+}
+
+} // namespace IstanzaUnica
