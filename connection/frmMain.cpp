@@ -718,8 +718,11 @@ void frmMain::ChiudiFinestre(const QStringList& restano)
 {
     // Twice: a window closed in the first pass may have opened or freed others.
     for (int giro = 0; giro < 2; ++giro) {
-        const QWidgetList finestre = QApplication::topLevelWidgets();
-        for (const QPointer<QWidget> finestra : finestre) {
+        // Watched from before the first one closes: closing one may delete others.
+        QList<QPointer<QWidget>> finestre;
+        for (QWidget* finestra : QApplication::topLevelWidgets())
+            finestre << finestra;
+        for (const QPointer<QWidget>& finestra : finestre) {
             // The program's own forms; the toolkit's own windows (menus, tool tips) are not forms.
             if (!finestra || finestra == this || !finestra->objectName().startsWith(QLatin1String("frm")) ||
                 restano.contains(finestra->objectName()))

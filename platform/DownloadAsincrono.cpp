@@ -98,9 +98,22 @@ bool DownloadAsincrono::SalvaFile(const QString& percorso)
     return destinazione.commit();
 }
 
+namespace {
+
+// The body of an error page is no part of any download: it neither counts nor is kept.
+bool PaginaDiErrore(const QNetworkReply* risposta)
+{
+    const QVariant stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return stato.isValid() && stato.toInt() != 200;
+}
+
+} // namespace
+
 void DownloadAsincrono::SuDati()
 {
     const QByteArray dati = risposta_->readAll();
+    if (PaginaDiErrore(risposta_))
+        return;
     ricevuti_ += dati.size();
     if (ricevuti_ > byteMassimi_) {
         Fallisci(QStringLiteral("Il file è più grande del massimo consentito"));
@@ -112,6 +125,8 @@ void DownloadAsincrono::SuDati()
 
 void DownloadAsincrono::SuProgresso(qint64 ricevuti, qint64 totale)
 {
+    if (PaginaDiErrore(risposta_))
+        return;
     if (totale > byteMassimi_) {
         Fallisci(QStringLiteral("Il file è più grande del massimo consentito"));
         return;
