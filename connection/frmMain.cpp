@@ -184,6 +184,9 @@ frmMain::frmMain()
     connect(&wskClient, &ControlloSocket::Error, this, &frmMain::wskClient_Error);
     Protocollo::ImpostaSocket(&wskClient);
 
+    AsyncMain.ImpostaLimiti(DownloadAsincrono::ByteMassimiPredefiniti,
+                            Tempo(DownloadAsincrono::TempoMassimoPredefinito),
+                            Tempo(DownloadAsincrono::InattivitaMassimaPredefinita));
     connect(&AsyncMain, &DownloadAsincrono::AvanzamentoDownload, this, &frmMain::AsyncMain_AvanzamentoDownload);
     connect(&AsyncMain, &DownloadAsincrono::DownloadFallito, this, [this] { AsyncMain_DownloadFallito(); });
     connect(&AsyncMain, &DownloadAsincrono::FileScaricato, this, &frmMain::AsyncMain_FileScaricato);
@@ -464,8 +467,11 @@ void frmMain::ApplicaImpostazioni()
     txtUserName->setText(lettura.Username);
     Generale::UltimoUtente = txtUserName->text();
     txtPassword->setText(lettura.Password);
+    // The settings' 0 clear, 1 ticked, 2 greyed.
     chkRememberMe->setTristate(lettura.opzioni.Ricordami == 2);
-    chkRememberMe->setCheckState(static_cast<Qt::CheckState>(lettura.opzioni.Ricordami));
+    chkRememberMe->setCheckState(lettura.opzioni.Ricordami == 1   ? Qt::Checked
+                                 : lettura.opzioni.Ricordami == 2 ? Qt::PartiallyChecked
+                                                                  : Qt::Unchecked);
     // 18: the boxes' rounded casings, after the buttons and check boxes took their former place.
     ArrotondaAngoli::BordoCasella(txtUserName, 1, 1, 128, 128, 128);
     ArrotondaAngoli::BordoCasella(txtPassword, 1, 1, 128, 128, 128);
@@ -640,7 +646,14 @@ void frmMain::closeEvent(QCloseEvent* evento)
 
 int16_t frmMain::StatoRicordami()
 {
-    return static_cast<int16_t>(chkRememberMe->checkState());
+    switch (chkRememberMe->checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
+    }
 }
 
 QString frmMain::UtenteVisitatore()

@@ -52,6 +52,12 @@ void frmMain::tmrAggiornaLista_Timer()
     }
     if (flgRiconnessione && !flgLoggato)
         return;
+    // After a log-out the link is closed on purpose: its silence is no lost link, and reconnecting
+    // would log the user in again by itself.
+    if (!flgLoggato && wskClient.State() != ControlloSocket::sckConnected) {
+        tmrAggiornaLista->stop();
+        return;
+    }
     ServiziLobby::Attuali().AggiornaOrario();
     ++ContaSilenzio;
     try {
