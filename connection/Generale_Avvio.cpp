@@ -90,6 +90,7 @@ EsitoAvvio Main()
         passo = QStringLiteral("1");
         // Every message of the program goes through the protocol's builder.
         Protocollo::Registra();
+        frmMain::AnticipaFigure();
         FunzioniGDIp::AvviaGDIp();
         istruzione = 60;
         passo = QStringLiteral("2");
@@ -162,6 +163,7 @@ EsitoAvvio Main()
         ServiziLobby::Attuali().SetTimerLista(-2);
         istruzione = 580;
         principale.tmrTimeOut->start();
+        QTimer::singleShot(0, &principale, [&principale] { principale.CaricaFTP(); });
         return EsitoAvvio::Continua;
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());

@@ -50,6 +50,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <future>
 
 namespace T = DefScritte::frmMain;
 
@@ -62,6 +63,18 @@ QPointer<frmMain>& Istanza_()
 }
 
 double scalaTempi = 1.0;
+
+// The login window's background, decoded on a thread of its own while the start-up does the rest.
+std::future<QImage>& SfondoAnticipato()
+{
+    static std::future<QImage> sfondo;
+    return sfondo;
+}
+
+QString FileSfondo()
+{
+    return Percorsi::Risolvi(Percorsi::CartellaProgramma() + QStringLiteral("\\immagini\\sfondologin.png"));
+}
 
 std::function<void()>& FineProcesso()
 {
@@ -134,6 +147,11 @@ frmMain& frmMain::Carica()
     return *finestra;
 }
 
+void frmMain::AnticipaFigure()
+{
+    SfondoAnticipato() = std::async(std::launch::async, [file = FileSfondo()] { return QImage(file); });
+}
+
 void frmMain::ImpostaScalaTempi(double scala)
 {
     scalaTempi = scala;
@@ -190,9 +208,6 @@ frmMain::frmMain()
     connect(&AsyncMain, &DownloadAsincrono::AvanzamentoDownload, this, &frmMain::AsyncMain_AvanzamentoDownload);
     connect(&AsyncMain, &DownloadAsincrono::DownloadFallito, this, [this] { AsyncMain_DownloadFallito(); });
     connect(&AsyncMain, &DownloadAsincrono::FileScaricato, this, &frmMain::AsyncMain_FileScaricato);
-
-    FTPMain = std::make_unique<ControlloFTP>(this);
-    Generale::RegistraFTPMain(FTPMain.get());
 
     cmdTerminate = new Superficie(this);
     cmdMinimize = new Superficie(this);
@@ -253,12 +268,20 @@ frmMain::~frmMain()
 {
     if (Protocollo::Socket() == &wskClient)
         Protocollo::ImpostaSocket(nullptr);
-    if (&Generale::FTPMain() == FTPMain.get())
+    if (FTPMain && &Generale::FTPMain() == FTPMain.get())
         Generale::RegistraFTPMain(nullptr);
     if (&ServiziPrincipali::Attuali() == this)
         ServiziPrincipali::Registra(nullptr);
     if (Istanza_() == this)
         Istanza_() = nullptr;
+}
+
+void frmMain::CaricaFTP()
+{
+    if (FTPMain)
+        return;
+    FTPMain = std::make_unique<ControlloFTP>(this);
+    Generale::RegistraFTPMain(FTPMain.get());
 }
 
 void frmMain::RiempiMessaggi()
@@ -389,8 +412,8 @@ void frmMain::ImpaginaLogin()
     Finestre::CentraSulloSchermo(this);
     const double W = width();
     SetBackColor(modGestione::ColoreSfondo);
-    FunzioniGDIp::DisegnaFile(this, Generale::PercorsoApp + QStringLiteral("\\immagini\\sfondologin.png"), 0, 0, 0, 0,
-                              0, 0, 0, 0);
+    const QImage sfondo = SfondoAnticipato().valid() ? SfondoAnticipato().get() : QImage(FileSfondo());
+    FunzioniGDIp::DisegnaFigura(this, sfondo, 0, 0, 0, 0, 0, 0, 0, 0);
     // 3, 4: the close and minimise boxes.
     for (Superficie* riquadro : {cmdTerminate, cmdMinimize})
         riquadro->resize(20, 20);

@@ -35,6 +35,9 @@ public:
     // requested before, the window unloads itself at once and the call fails with error 364.
     static frmMain& Carica();
 
+    // Starts reading the login window's pictures ahead of the load, beside the rest of the start-up.
+    static void AnticipaFigure();
+
     // For tests only: every interval and wait of the connection multiplied by `scala` (1 in the
     // program), so that keep-alive ticks and time-outs pass in a fraction of their time.
     static void ImpostaScalaTempi(double scala);
@@ -123,6 +126,10 @@ public:
     void chkRememberMe_Click();
     void lblRememberMe_Click();
     void lblLostPassword_Click();
+
+    // Loads the FTP control that the error reporter uploads through. The start-up does it once the
+    // hello is on its way: the control's library is large, and a report before it has one of its own.
+    void CaricaFTP();
 
     // The texts of the login refusals and of the move errors, and the login window's drawing
     // that needs the connection (its rounded frame and the product name).

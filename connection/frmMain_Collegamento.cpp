@@ -78,7 +78,8 @@ void frmMain::Connetti()
         scriviTentativo();
         while (finestra.GetValore() + 5 <= 100 && flgConnessioneInCorso) {
             finestra.SetValore(finestra.GetValore() + 5);
-            Attendi(Tempo(100), false);
+            // The step ends with the attempt: a link made at once is not kept waiting.
+            Eventi::AttendiFinche([this] { return !flgConnessioneInCorso; }, Tempo(100));
             if (flgInChiusura)
                 return;
         }

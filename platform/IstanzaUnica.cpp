@@ -23,11 +23,17 @@ const QByteArray Conferma = "OK\n";
 // a copy started before an update is still a copy.
 QString Eseguibile(const QString& processo)
 {
-    QString destinazione = QFile::symLinkTarget(QStringLiteral("/proc/") + processo + QStringLiteral("/exe"));
-    const QLatin1String cancellato(" (deleted)");
-    if (destinazione.endsWith(cancellato))
-        destinazione.chop(cancellato.size());
-    return destinazione;
+    // The link read as it is: a start-up reads it for every process of the user.
+    const QByteArray collegamento = QByteArrayLiteral("/proc/") + processo.toLatin1() + QByteArrayLiteral("/exe");
+    char destinazione[4096];
+    const ssize_t n = ::readlink(collegamento.constData(), destinazione, sizeof destinazione);
+    if (n <= 0 || n >= static_cast<ssize_t>(sizeof destinazione))
+        return {};
+    QByteArray percorso(destinazione, n);
+    const QByteArray cancellato(" (deleted)");
+    if (percorso.endsWith(cancellato))
+        percorso.chop(cancellato.size());
+    return QFile::decodeName(percorso);
 }
 
 bool DelloStessoUtente(pid_t pid)
