@@ -254,12 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, RichiesteTavolo, ::testing::Values(
     Caso{"InTurnoDiUnAltro", Messaggio(12, 89, "03"), {"Tavolo12.SetInTurno(1)"}},
     Caso{"InTurnoIlPrimo", Messaggio(12, 89, "01"), {"Tavolo12.SetInTurno(3)"}},
     Caso{"InTurnoATavoloDaDue", Messaggio(34, 89, "02"), {"Tavolo34.SetInTurno(1)"}},
-    Caso{"Rivincita", Messaggio(12, 147, "02 416E6E6100 00 01 426F6200 00 02"), {"Tavolo12.Rivincita(<27 byte>)"}},
-    Caso{"InvitoInCoppia", Messaggio(0, 65, "02 00 D507 3C 00 01 2C010000 0300 5A696F00"),
-         {"Conferma[1, 2, Zio, 2005, 60, 1, 3, 300]"}},
-    Caso{"InvitoDiUnAltroGioco", Messaggio(0, 65, "05 00 D507 3C 00 01 2C010000 0300 5A696F00"), {}},
-    Caso{"RichiestaInCoppiaInAttesa", Messaggio(0, 66, "02 00 01 5A696F00"), {"Conferma[3, 2, Zio, 0, 1]"}},
-    Caso{"RichiestaInCoppiaAltroStato", Messaggio(0, 66, "02 01 01 5A696F00"), {}}), Nome);
+    Caso{"Rivincita", Messaggio(12, 147, "02 416E6E6100 00 01 426F6200 00 02"), {"Tavolo12.Rivincita(<27 byte>)"}}), Nome);
 // clang-format on
 
 // ---- Account, profile, mail and prizes ----
@@ -310,11 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, Account, ::testing::Values(
              EXPECT_EQ(Generale::TitoliProfilo3[2], 40);
              EXPECT_EQ(Generale::TitoliProfilo5[2], 50);
              EXPECT_EQ(Generale::TitoliProfilo1[2], 60);
-         }},
-    Caso{"AvatarCaricato", Messaggio(0, 62, "00"),
-         {"Comunita.ChiudiUploadImmagine()", "Box[nessuno]([dichiaro] AvatarCaricato)"}},
-    Caso{"AvatarNonCaricato", Messaggio(0, 62, "03"),
-         {"Box[upload]([dichiaro] ErrCaricaAvatar|[dichiaro] SalvaDiNuovoAvatar)"}}), Nome);
+         }}), Nome);
 // clang-format on
 
 // ---- Login result and generic result ----
@@ -519,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, Gioco, ::testing::Values(
          {"Tavolo12.FinePartita(<51 byte>)"}}), Nome);
 // clang-format on
 
-// ---- New hands, table state, table opening, seat recovery ----
+// ---- New hands, table state, table opening, seat recovery, avatar result and invitations ----
 
 class TavoloNuovo : public Catalogo
 {
@@ -602,7 +593,16 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, TavoloNuovo, ::testing::Values(
          {"Tavoli.ApriTavolo(2, false, [99 2005 60 4 0 0 300])"}, [](Finti::Proprietari& p) { p.tavoli.pieni = true; }},
     Caso{"RecuperoDelPosto", Messaggio(12, 61, "0B 01 02 03 04 05 06 07 08 09 0A 0B 01"),
          {"Tavolo12.RecuperoPosto(11, [1 2 3 4 5 6 7 8 9 10 11], 1)"}},
-    Caso{"RecuperoDelPostoSenzaCarte", Messaggio(34, 61, "00 01"), {"Tavolo34.RecuperoPosto(0, [], 1)"}}), Nome);
+    Caso{"RecuperoDelPostoSenzaCarte", Messaggio(34, 61, "00 01"), {"Tavolo34.RecuperoPosto(0, [], 1)"}},
+    Caso{"AvatarCaricato", Messaggio(0, 62, "00"),
+         {"Comunita.ChiudiUploadImmagine()", "Box[nessuno]([dichiaro] AvatarCaricato)"}},
+    Caso{"AvatarNonCaricato", Messaggio(0, 62, "03"),
+         {"Box[upload]([dichiaro] ErrCaricaAvatar|[dichiaro] SalvaDiNuovoAvatar)"}},
+    Caso{"InvitoInCoppia", Messaggio(0, 65, "02 00 D507 3C 00 01 2C010000 0300 5A696F00"),
+         {"Conferma[1, 2, Zio, 2005, 60, 1, 3, 300]"}},
+    Caso{"InvitoDiUnAltroGioco", Messaggio(0, 65, "05 00 D507 3C 00 01 2C010000 0300 5A696F00"), {}},
+    Caso{"RichiestaInCoppiaInAttesa", Messaggio(0, 66, "02 00 01 5A696F00"), {"Conferma[3, 2, Zio, 0, 1]"}},
+    Caso{"RichiestaInCoppiaAltroStato", Messaggio(0, 66, "02 01 01 5A696F00"), {}}), Nome);
 // clang-format on
 
 // ---- The avatar's deletion removes the cached picture ----
