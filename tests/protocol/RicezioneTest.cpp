@@ -205,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Slot, Filtro, ::testing::Values(
                {"Tavoli.ApriTavolo(2, true, [99 2005 60 4 2 0 300])"}, true},
     CasoFiltro{"SenzaFinestraRiceveLePersone", Messaggio(99, 76, "01 416E6E6100 01 00"), false,
                {"Lobby.ElencaUtentiChat(1, [Anna], [1])"}, true},
+    CasoFiltro{"MenoUnoNonEUnoSlotLibero", Messaggio(-1, 53, "02"), false, {}, true},
+    CasoFiltro{"MenoUnoNonApreNulla", Messaggio(-1, 58, "02 3C 04 D507 00 2C010000"), false, {}, true},
     CasoFiltro{"LobbyNonDaIlTurnoANessuno", Messaggio(0, 53, "02"), false, {}, true},
     CasoFiltro{"LobbyNonChiudeNessunaFinestra", Messaggio(0, 88), false, {}, true},
     CasoFiltro{"LobbyNonApreNessunTavolo", Messaggio(0, 58, "02 3C 04 D507 00 2C010000"), false, {}, true},
