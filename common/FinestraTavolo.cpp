@@ -3,6 +3,18 @@
 #include "common/Generale_Tavoli.h"
 #include "platform/Errore.h"
 
+#include <QtGlobal>
+
+void FinestraTavolo::DisattivaAvatar(int16_t diChi)
+{
+    qInfo("Tavolo: DisattivaAvatar(%d) su una finestra che non lo ha: nessuna azione.", diChi);
+}
+
+void FinestraTavolo::AttivaChiudiTavolo()
+{
+    qInfo("Tavolo: chiusura chiesta a una finestra che non la prevede: nessuna azione.");
+}
+
 namespace {
 
 void Provvisorio(const FinestraTavolo& finestra, const char* membro)

@@ -16,6 +16,13 @@ class FinestraTavolo
 public:
     virtual ~FinestraTavolo() = default;
 
+    // Menus and settings
+    // 255: every seat's avatar follows the option "no avatars" again; 1-9: the seat (absolute
+    // seat + 1) follows its own switch of the table's menu.
+    virtual void DisattivaAvatar(int16_t diChi);
+    // Starts the window's close timer, which then closes the window once.
+    virtual void AttivaChiudiTavolo();
+
     // Server messages
     // Each member below does the least and says so in the log until the table window has its
     // own. Seats are checked by the dispatcher before a call: an absolute seat lies in

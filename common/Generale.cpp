@@ -21,4 +21,9 @@ bool flgAttesaHandshake = false;
 bool flgPrimoAvvio = false;
 bool flgAggiornamento = false;
 
+int16_t TipoCarte = 0;
+uint8_t PercentualeFont = 100;
+int16_t DimFontChat = 0;
+QString UltimoUtente;
+
 } // namespace Generale

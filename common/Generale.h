@@ -44,6 +44,15 @@ extern bool flgAttesaHandshake;   // the start-up handshake is pending
 extern bool flgPrimoAvvio;        // set until the first version check
 extern bool flgAggiornamento;     // the self-update download is running
 
+// Options that live beside the options menu's check marks: the deck (0 standard, 1 generiche,
+// 2 special edition; another number loads the standard pictures), the chat size in percent
+// (80, 100, 120 or 140) and in points, and the last member who logged in, whose name the
+// settings file remembers.
+extern int16_t TipoCarte;
+extern uint8_t PercentualeFont;
+extern int16_t DimFontChat;
+extern QString UltimoUtente;
+
 // The SHA-1 digest of the text's Windows-1252 bytes as 40 upper-case hexadecimal digits.
 QString CalcolaSHA1(const QString& testo);
 

@@ -3,6 +3,7 @@
 #include "common/ControlloFTP.h"
 #include "common/Generale.h"
 #include "common/Generale_Tracce.h"
+#include "common/Impostazioni.h"
 #include "common/ServiziPrincipali.h"
 #include "common/Versione.h"
 #include "common/clsIni.h"
@@ -162,8 +163,7 @@ QString FileLog()
 AccountLog LeggiAccountLog()
 {
     clsIni impostazioni;
-    impostazioni.setFilename(Percorsi::CartellaConfigurazione() + QLatin1Char('/') + QLatin1String(NomeProdotto) +
-                             QStringLiteral(".ini"));
+    impostazioni.setFilename(Impostazioni::FileImpostazioni());
     impostazioni.setApplicationKey(QStringLiteral("InvioLog"));
     return {impostazioni.GetValue(QStringLiteral("Host"), {}), impostazioni.GetValue(QStringLiteral("Utente"), {}),
             impostazioni.GetValue(QStringLiteral("Password"), {})};

@@ -17,6 +17,14 @@ class ServiziComunita
 public:
     virtual ~ServiziComunita() = default;
 
+    // Menus and settings
+    // Shows the avatar upload window owned by the lobby, not modal.
+    virtual void MostraUploadImmagine();
+    // Lays out the compose window for a new message and shows it owned by the lobby.
+    virtual void MostraInviaMail();
+    // Lays out the mailbox and shows it without owner.
+    virtual void MostraVediMail();
+
     // Server messages
     // The mail window frmVediMail: a mail list or a mail, whole; the list asked for again.
     virtual void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista);

@@ -20,6 +20,31 @@ public:
     // The lobby window, owner of many message boxes; nullptr until it exists.
     virtual QWidget* Finestra();
 
+    // Menus and settings
+    // Clears the marks of the lobby's menu pictures, so the next click on one opens its menu.
+    virtual void ResettaMenu();
+    // Stores the lobby's state code and switches the list and keep-alive timer as it allows.
+    virtual void SetTimerLista(int32_t codice);
+    // The tools menu of the user list, on the user selected there.
+    virtual void MostraProfilo();
+    virtual void InviaTrillo();
+    virtual void AddAmico();
+    virtual void RemoveAmico();
+    virtual void AddNemico();
+    virtual void RemoveNemico();
+    virtual void KickTavolo();
+    virtual void BannaChat();
+    virtual void DebannaChat();
+    virtual void Bannalo();
+    virtual void Debannalo();
+    virtual void ModificaTipoUtente();
+    // Removes `chi` from the game server; an empty `chi` means the user selected in the list.
+    virtual void KickServer(const QString& chi, const QString& testo);
+    // Gives the chat panes, the private message pane and the measuring label the chat font size.
+    virtual void ImpostaFontChat(int16_t punti);
+    // Shows the friend and black lists window, owned by the lobby.
+    virtual void MostraListe();
+
     // Server messages
     // The tables grid grdLista and the users grid grdUtenti: redrawing switched off while a list
     // fills them, back on afterwards, then a repaint.

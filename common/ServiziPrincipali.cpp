@@ -1,5 +1,6 @@
 #include "common/ServiziPrincipali.h"
 
+#include "common/Impostazioni.h"
 #include "platform/Finestre.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,23 @@ int32_t ServiziPrincipali::RisoluzioneY()
 QWidget* ServiziPrincipali::Finestra()
 {
     return nullptr;
+}
+
+int16_t ServiziPrincipali::StatoRicordami()
+{
+    qInfo("Stato della casella \"ricordami\" chiesto prima che la finestra di accesso esista: vale quello del file.");
+    return Impostazioni::RicordamiNelFile();
+}
+
+QString ServiziPrincipali::UtenteVisitatore()
+{
+    qInfo("Account ospite chiesto prima che la finestra di accesso esista: nessuno.");
+    return {};
+}
+
+void ServiziPrincipali::OpenBrowser(const QString& indirizzo)
+{
+    qInfo("Pagina %s chiesta prima che la finestra principale esista: non viene aperta.", qUtf8Printable(indirizzo));
 }
 
 void ServiziPrincipali::ConnessioneRifiutata()

@@ -25,10 +25,20 @@ public:
     virtual int32_t RisoluzioneX();
     virtual int32_t RisoluzioneY();
 
+    // Menus and settings
+    // The login window frmMain, owner of the login refusals and of the messages about a missing
+    // login; nullptr until it exists.
+    virtual QWidget* Finestra();
+    // The state of the login window's remember-me box: 0 clear, 1 ticked, 2 greyed. Until the
+    // window exists, the state the settings file holds, so a save changes nothing of it.
+    virtual int16_t StatoRicordami();
+    // The user name of the server's guest account; empty until the login window knows it.
+    virtual QString UtenteVisitatore();
+    // Opens a web page in the user's browser.
+    virtual void OpenBrowser(const QString& indirizzo);
+
     // Server messages
     // Until the main window answers, each does the least and says so in the log.
-    // The login window frmMain, owner of the login refusals; nullptr until it exists.
-    virtual QWidget* Finestra();
     // The server refused the connection: another port once, else the program ends.
     virtual void ConnessioneRifiutata();
     // The server announces a newer client: the self-update starts.

@@ -2,6 +2,26 @@
 
 #include <QtGlobal>
 
+void ServiziTavoli::CaricaCarte(int16_t quali)
+{
+    qInfo("Tavoli: carte del mazzo %d chieste prima che i tavoli esistano: nessuna azione.", quali);
+}
+
+void ServiziTavoli::MostraDimCarte()
+{
+    qInfo("Tavoli: dimensione carte chiesta prima che i tavoli esistano: nessuna azione.");
+}
+
+void ServiziTavoli::CambiaPassword()
+{
+    qInfo("Tavoli: cambio password chiesto prima che la sua finestra esista: nessuna azione.");
+}
+
+QWidget* ServiziTavoli::frmSelBurraco()
+{
+    return nullptr;
+}
+
 // Server messages
 
 void ServiziTavoli::ApriTavolo(uint8_t gioco, bool, const std::array<int32_t, 7>& parametri)

@@ -3,6 +3,10 @@
 // so in the log.
 #pragma once
 
+#include <cstdint>
+
+class QWidget;
+
 #include <array>
 #include <cstdint>
 
@@ -10,6 +14,16 @@ class ServiziTavoli
 {
 public:
     virtual ~ServiziTavoli() = default;
+
+    // Menus and settings
+    // Loads the card pictures of a deck: 1 generiche, 2 special edition, any other number standard.
+    virtual void CaricaCarte(int16_t quali);
+    // Shows the card size dialog, without owner and not modal.
+    virtual void MostraDimCarte();
+    // Prepares the small dialog for the account password change and shows it without owner.
+    virtual void CambiaPassword();
+    // The table options window, owner of its tutorial page; nullptr until it exists.
+    virtual QWidget* frmSelBurraco();
 
     // Server messages
     // Opens a table window for game 2 or 102 in the next free slot, or brings forward the window

@@ -60,6 +60,13 @@ std::function<void(const QString&)>& Avviso()
     return avviso;
 }
 
+// The user is told once; a new place to tell has not been told yet.
+bool& Avvisato()
+{
+    static bool avvisato = false;
+    return avvisato;
+}
+
 } // namespace
 
 void CaricaImpostazioni()
@@ -181,9 +188,8 @@ QString CodificaPassword(const QString& password)
         return {};
     if (ArchivioSegreti::Attuale().Scrivi(ChiavePortachiavi, password))
         return MarcaPortachiavi;
-    static bool avvisato = false;
-    if (!avvisato) {
-        avvisato = true;
+    if (!Avvisato()) {
+        Avvisato() = true;
         const QString testo = QStringLiteral("Il portachiavi del sistema non risponde: la password non può essere "
                                              "memorizzata e andrà digitata a ogni accesso.");
         if (Avviso())
@@ -216,6 +222,7 @@ void DimenticaPassword()
 void ImpostaAvvisoPortachiavi(std::function<void(const QString&)> avviso)
 {
     Avviso() = std::move(avviso);
+    Avvisato() = false;
 }
 
 } // namespace modGestione

@@ -71,7 +71,8 @@ QString DecodificaPassword(const QString& valore);
 bool FormaAntica(const QString& valore);
 // Removes the remembered password from the secret store.
 void DimenticaPassword();
-// Where the user is told that the password cannot be remembered (a message box, once windows exist).
+// Where the user is told, once from then on, that the password cannot be remembered (a message
+// box, once windows exist).
 void ImpostaAvvisoPortachiavi(std::function<void(const QString&)> avviso);
 
 } // namespace modGestione

@@ -6,6 +6,7 @@
 #include "platform/Colori.h"
 #include "platform/Errore.h"
 #include "platform/Percorsi.h"
+#include "tests/support/ArchivioInMemoria.h"
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/ErroriAttesi.h"
 
@@ -14,7 +15,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
 
@@ -158,40 +158,10 @@ TEST_F(Impostazioni, ApplicaFontUsaLaDimensioneDataOQuellaDiBase)
     EXPECT_EQ(NumeroErrore([] { modGestione::ApplicaFont(nullptr, 10); }), Errori::OggettoNonImpostato);
 }
 
-// A secret store that lives in memory, or one that never answers.
-class ArchivioInMemoria : public ArchivioSegreti
-{
-public:
-    std::optional<QString> Leggi(const QString& chiave) override
-    {
-        if (!risponde || !segreti.count(chiave))
-            return std::nullopt;
-        return segreti[chiave];
-    }
-    bool Scrivi(const QString& chiave, const QString& segreto) override
-    {
-        if (risponde)
-            segreti[chiave] = segreto;
-        return risponde;
-    }
-    bool Cancella(const QString& chiave) override
-    {
-        segreti.erase(chiave);
-        return risponde;
-    }
-    bool risponde = true;
-    std::map<QString, QString> segreti;
-};
-
 class PasswordRicordata : public ::testing::Test
 {
 protected:
-    void SetUp() override { ArchivioSegreti::Imposta(&archivio); }
-    void TearDown() override
-    {
-        ArchivioSegreti::Imposta(nullptr);
-        modGestione::ImpostaAvvisoPortachiavi({});
-    }
+    void TearDown() override { modGestione::ImpostaAvvisoPortachiavi({}); }
     ArchivioInMemoria archivio;
 };
 
