@@ -9,7 +9,9 @@
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
 #include "tests/protocol/AmbienteRicezione.h"
+#include "ui/frmMenu.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -319,6 +321,16 @@ TEST_P(Esiti, Caso)
     Verifica();
 }
 
+bool MailDisattiva()
+{
+    return frmMenu::Predefinita().mnuMailDisattiva->isChecked();
+}
+
+auto SpuntaMail(bool spuntata)
+{
+    return [spuntata](Finti::Proprietari&) { frmMenu::Predefinita().mnuMailDisattiva->setChecked(spuntata); };
+}
+
 void LoginInviato(Finti::Proprietari&)
 {
     Generale::flgLoginInviato = true;
@@ -343,14 +355,15 @@ auto Testo(int azione, int esito, const char* testo)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Messaggi, Esiti, ::testing::Values(
     Caso{"LoginAmmessoMessaggiSpenti", Messaggio(0, 0, "00 2A000000 0300 04 00"),
-         {"Main.ImpostaSpuntaMailDisattiva(true)", "Main.LogIn()"}, LoginInviato, [] {
+         {"Main.LogIn()"}, LoginInviato, [] {
+             EXPECT_TRUE(MailDisattiva());
              EXPECT_EQ(Generale::IDUtente, 42);
              EXPECT_EQ(Generale::StanzaCorrente, 3);
              EXPECT_EQ(Generale::TipoUtente, 4);
              EXPECT_FALSE(Generale::flgLoginInviato);
          }},
     Caso{"LoginAmmessoMessaggiAttivi", Messaggio(0, 0, "00 2A000000 0100 02 01"),
-         {"Main.ImpostaSpuntaMailDisattiva(false)", "Main.LogIn()"}},
+         {"Main.LogIn()"}, SpuntaMail(true), [] { EXPECT_FALSE(MailDisattiva()); }},
     Caso{"LoginGiaConnesso", Messaggio(0, 0, "01"), {"Box[login,modale](MessaggiLogin(1))"}, LoginInviato,
          Utente("Anna", "segreto")},
     Caso{"LoginPasswordErrata", Messaggio(0, 0, "02 FFFFFFFF"), {"Box[login,modale](MessaggiLogin(2))"}},
@@ -367,9 +380,9 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, Esiti, ::testing::Values(
          Utente("", "")},
     Caso{"EsitoDelTurno", Messaggio(0, -4096, "1700 05"), {}},
     Caso{"EsitoDeiTavoliDiUnUtente", Messaggio(0, -4096, "2E00"), {}},
-    Caso{"EsitoMessaggiInterni", Messaggio(0, -4096, "5F00"), {"Main.ImpostaSpuntaMailDisattiva(true)"}},
-    Caso{"EsitoMessaggiInterniDiNuovo", Messaggio(0, -4096, "5F00 00"), {"Main.ImpostaSpuntaMailDisattiva(false)"},
-         [](Finti::Proprietari& p) { p.principale.spunta = true; }},
+    Caso{"EsitoMessaggiInterni", Messaggio(0, -4096, "5F00"), {}, {}, [] { EXPECT_TRUE(MailDisattiva()); }},
+    Caso{"EsitoMessaggiInterniDiNuovo", Messaggio(0, -4096, "5F00 00"), {}, SpuntaMail(true),
+         [] { EXPECT_FALSE(MailDisattiva()); }},
     Caso{"EsitoIscrizioneGestitaDallaLobby", Messaggio(0, -4096, "4A00 06"), {"Lobby.GestisciErroriIscrizioni(6)"}},
     Caso{"EsitoIscrizioneCambiata", Messaggio(0, -4096, "4A00 02"),
          {"Lobby.GestisciErroriIscrizioni(2)", "Box[nessuno](ID azione 74|Codice errore 255)"},

@@ -11,6 +11,9 @@
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Ricezione.h"
 #include "tests/protocol/AmbienteRicezione.h"
+#include "ui/frmMenu.h"
+
+#include <QAction>
 
 namespace {
 
@@ -435,9 +438,7 @@ TEST_F(Provvisori, FannoIlMinimoSenzaErrori)
     for (const QByteArray& messaggio : messaggi)
         EXPECT_EQ(Errore(messaggio), 0) << messaggio.toHex().toStdString();
     EXPECT_EQ(Chiamate(), QStringList());
-    // The stand-in keeps the menu mark by itself.
-    EXPECT_TRUE(ServiziPrincipali::Attuali().SpuntaMailDisattiva());
-    ServiziPrincipali::Attuali().ImpostaSpuntaMailDisattiva(false);
+    EXPECT_TRUE(frmMenu::Predefinita().mnuMailDisattiva->isChecked());
     ServiziPrincipali::Registra(&proprietari.principale);
     ServiziLobby::Registra(&proprietari.lobby);
     ServiziTavoli::Registra(&proprietari.tavoli);
