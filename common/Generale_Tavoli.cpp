@@ -11,6 +11,9 @@ uint8_t IndiceTavolo(int32_t idTavolo)
 {
     if (idTavolo == 0)
         return SlotLobby;
+    // -1 marks a free slot: a table id of -1 from the wire names no window.
+    if (idTavolo == -1)
+        return SlotNessuno;
     for (int i = 0; i < NumeroSlotTavoli; ++i)
         if (IDTavoli[i] == idTavolo)
             return static_cast<uint8_t>(i);

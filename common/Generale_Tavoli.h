@@ -19,7 +19,8 @@ extern int32_t IDTavoli[NumeroSlotTavoli];                 // -1 for a free slot
 extern bool flgChiudiTavolo[NumeroSlotTavoli];             // the slot's window is being closed
 extern int32_t StatoTavoli[NumeroSlotTavoli];              // -1 for a free slot
 
-// The slot of a table id: 10 for the lobby's id 0, the first slot holding the id, else 255.
+// The slot of a table id: 10 for the lobby's id 0, the first slot holding the id, else 255 (also
+// for -1, the id of a free slot).
 uint8_t IndiceTavolo(int32_t idTavolo);
 
 // Marks every slot free: no window, table id and state -1, not closing. It unloads nothing.

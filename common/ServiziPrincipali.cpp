@@ -130,17 +130,6 @@ QString ServiziPrincipali::FiltraParolacce(const QString& testo)
     return testo;
 }
 
-bool ServiziPrincipali::SpuntaMailDisattiva()
-{
-    return spuntaMailDisattiva_;
-}
-
-void ServiziPrincipali::ImpostaSpuntaMailDisattiva(bool spuntata)
-{
-    qInfo("Messaggi interni %s.", spuntata ? "disattivati" : "attivi");
-    spuntaMailDisattiva_ = spuntata;
-}
-
 ServiziPrincipali& ServiziPrincipali::Attuali()
 {
     static ServiziProvvisori provvisori;

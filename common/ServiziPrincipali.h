@@ -62,16 +62,9 @@ public:
     virtual void SetPercentualeInizializza(float quanto);
     // The text with the words of the bad-word list starred; the stand-in leaves it as it is.
     virtual QString FiltraParolacce(const QString& testo);
-    // The check mark of the menu item "Disattiva messaggi": the user's internal messages are off.
-    // The stand-in keeps the mark itself.
-    virtual bool SpuntaMailDisattiva();
-    virtual void ImpostaSpuntaMailDisattiva(bool spuntata);
 
     // The services in use: those registered, or the stand-in.
     static ServiziPrincipali& Attuali();
     // Registers the main window's services; nullptr goes back to the stand-in. Not owned.
     static void Registra(ServiziPrincipali* servizi);
-
-private:
-    bool spuntaMailDisattiva_ = false;
 };

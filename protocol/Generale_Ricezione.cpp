@@ -353,8 +353,7 @@ FinestraTavolo& Finestra(const Messaggio& m)
 
 QWidget* WidgetFinestra(const Messaggio& m)
 {
-    if (m.slot >= Generale::NumeroSlotTavoli)
-        return nullptr;
+    Generale::Tavolo(m.slot);
     return Generale::FinestreTavolo[m.slot].data();
 }
 

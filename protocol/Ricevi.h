@@ -87,7 +87,7 @@ void RichiediLunghezza(const Messaggio& m, int64_t minima);
 
 // The table window of the message's slot; the run time's errors for a slot without one.
 FinestraTavolo& Finestra(const Messaggio& m);
-// The same window as an owner of boxes.
+// The same window as a window (owner of boxes, shown, brought forward), with the same errors.
 QWidget* WidgetFinestra(const Messaggio& m);
 
 // The players of a window, which must be 2 or 4: a relative seat is a remainder by it.

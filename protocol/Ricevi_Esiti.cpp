@@ -9,10 +9,19 @@
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
 #include "protocol/Ricevi.h"
+#include "ui/frmMenu.h"
+
+#include <QAction>
 
 namespace Protocollo::Ricevi {
 
 namespace {
+
+// The menu item "Disattiva messaggi": its check mark says the user's internal messages are off.
+QAction& MailDisattiva()
+{
+    return *frmMenu::Predefinita().mnuMailDisattiva;
+}
 
 QString TestoRifiutoLogin(uint8_t codice)
 {
@@ -56,7 +65,7 @@ void RicEsitoLogin(Messaggio& m)
         Generale::IDUtente = idUtente;
         Generale::StanzaCorrente = stanza;
         Generale::TipoUtente = tipo;
-        principale.ImpostaSpuntaMailDisattiva(messaggi == 0);
+        MailDisattiva().setChecked(messaggi == 0);
         principale.LogIn();
     } else {
         if (esito >= 9) {
@@ -77,8 +86,7 @@ void RicEsito(Messaggio& m)
         return;
     if (azione == 95) {
         // Every answer to the switch flips the mark, whatever its result.
-        ServiziPrincipali& principale = ServiziPrincipali::Attuali();
-        principale.ImpostaSpuntaMailDisattiva(!principale.SpuntaMailDisattiva());
+        MailDisattiva().setChecked(!MailDisattiva().isChecked());
         return;
     }
     uint8_t esito = ByteA(m, 15);

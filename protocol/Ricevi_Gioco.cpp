@@ -248,6 +248,8 @@ namespace {
 // Walks the whole table state, checking every count, seat and card, before the window is touched.
 void VerificaStatoTavolo(const Messaggio& m, const FinestraTavolo& finestra)
 {
+    // Every hand goes to a seat taken modulo the players.
+    Giocatori(finestra);
     Lettore l(m.byte, 13);
     const uint8_t giocatori = l.Byte();
     for (int i = 0; i < giocatori; ++i) {

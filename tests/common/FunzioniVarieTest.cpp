@@ -202,6 +202,8 @@ TEST(SlotTavoli, LIndiceDiUnTavolo)
     Generale::IDTavoli[2] = -1;
     EXPECT_EQ(Generale::IndiceTavolo(4711), 7);
     Generale::IDTavoli[7] = -1;
+    // Free slots hold -1: that id is no table.
+    EXPECT_EQ(Generale::IndiceTavolo(-1), Generale::SlotNessuno);
 }
 
 } // namespace

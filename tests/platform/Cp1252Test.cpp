@@ -16,6 +16,24 @@ TEST(Cp1252, OgniByteTornaUgualeDopoAndataERitorno)
     EXPECT_EQ(ritorno, tutti);
 }
 
+TEST(Cp1252, DecodificaInRiusaLoSpazioDelTesto)
+{
+    QString testo;
+    testo.reserve(64);
+    const QChar* spazio = testo.constData();
+    Cp1252::DecodificaIn(QByteArray("caff\xE8 \x80 5"), testo);
+    EXPECT_EQ(testo, QString::fromUtf8("caffè € 5"));
+    EXPECT_EQ(testo.constData(), spazio);
+    Cp1252::DecodificaIn(QByteArray("ok"), testo);
+    EXPECT_EQ(testo, QStringLiteral("ok"));
+    EXPECT_EQ(testo.constData(), spazio);
+    // A text shared with another is left to it.
+    const QString altro = testo;
+    Cp1252::DecodificaIn(QByteArray("no"), testo);
+    EXPECT_EQ(altro, QStringLiteral("ok"));
+    EXPECT_EQ(testo, QStringLiteral("no"));
+}
+
 TEST(Cp1252, LaTabellaDeiByteAlti)
 {
     struct Caso

@@ -8,6 +8,9 @@
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
 #include "protocol/SegnalazioniProtocollo.h"
+#include "ui/frmMenu.h"
+
+#include <QAction>
 
 QByteArray Esadecimale(const char* cifre)
 {
@@ -72,6 +75,7 @@ void AmbienteRicezione::SetUp()
     Generale::NumeroStanze = 0;
     Generale::flgSegnalazione = false;
     Generale::RegistroRicevuti.clear();
+    frmMenu::Predefinita().mnuMailDisattiva->setChecked(false);
 
     tavolo12 = &proprietari.ApriTavolo(0, 12, 4, 1);
     tavolo34 = &proprietari.ApriTavolo(1, 34, 2, 0);

@@ -417,12 +417,6 @@ QString Principale::FiltraParolacce(const QString& testo)
     return QString(testo).replace(QLatin1String("brutto"), QLatin1String("******"), Qt::CaseInsensitive);
 }
 
-void Principale::ImpostaSpuntaMailDisattiva(bool spuntata)
-{
-    spunta = spuntata;
-    Chiama("Main", "ImpostaSpuntaMailDisattiva", spuntata);
-}
-
 // Lobby.
 
 Lobby::Lobby()

@@ -105,11 +105,8 @@ public:
     void SetPercentualeInizializza(float quanto) override;
     // Stars the word "brutto", as the bad-word list would.
     QString FiltraParolacce(const QString& testo) override;
-    bool SpuntaMailDisattiva() override { return spunta; }
-    void ImpostaSpuntaMailDisattiva(bool spuntata) override;
 
     QWidget finestra;
-    bool spunta = false;
 };
 
 class Lobby : public ServiziLobby

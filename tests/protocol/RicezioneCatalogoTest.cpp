@@ -9,7 +9,9 @@
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
 #include "tests/protocol/AmbienteRicezione.h"
+#include "ui/frmMenu.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -254,12 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, RichiesteTavolo, ::testing::Values(
     Caso{"InTurnoDiUnAltro", Messaggio(12, 89, "03"), {"Tavolo12.SetInTurno(1)"}},
     Caso{"InTurnoIlPrimo", Messaggio(12, 89, "01"), {"Tavolo12.SetInTurno(3)"}},
     Caso{"InTurnoATavoloDaDue", Messaggio(34, 89, "02"), {"Tavolo34.SetInTurno(1)"}},
-    Caso{"Rivincita", Messaggio(12, 147, "02 416E6E6100 00 01 426F6200 00 02"), {"Tavolo12.Rivincita(<27 byte>)"}},
-    Caso{"InvitoInCoppia", Messaggio(0, 65, "02 00 D507 3C 00 01 2C010000 0300 5A696F00"),
-         {"Conferma[1, 2, Zio, 2005, 60, 1, 3, 300]"}},
-    Caso{"InvitoDiUnAltroGioco", Messaggio(0, 65, "05 00 D507 3C 00 01 2C010000 0300 5A696F00"), {}},
-    Caso{"RichiestaInCoppiaInAttesa", Messaggio(0, 66, "02 00 01 5A696F00"), {"Conferma[3, 2, Zio, 0, 1]"}},
-    Caso{"RichiestaInCoppiaAltroStato", Messaggio(0, 66, "02 01 01 5A696F00"), {}}), Nome);
+    Caso{"Rivincita", Messaggio(12, 147, "02 416E6E6100 00 01 426F6200 00 02"), {"Tavolo12.Rivincita(<27 byte>)"}}), Nome);
 // clang-format on
 
 // ---- Account, profile, mail and prizes ----
@@ -310,11 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, Account, ::testing::Values(
              EXPECT_EQ(Generale::TitoliProfilo3[2], 40);
              EXPECT_EQ(Generale::TitoliProfilo5[2], 50);
              EXPECT_EQ(Generale::TitoliProfilo1[2], 60);
-         }},
-    Caso{"AvatarCaricato", Messaggio(0, 62, "00"),
-         {"Comunita.ChiudiUploadImmagine()", "Box[nessuno]([dichiaro] AvatarCaricato)"}},
-    Caso{"AvatarNonCaricato", Messaggio(0, 62, "03"),
-         {"Box[upload]([dichiaro] ErrCaricaAvatar|[dichiaro] SalvaDiNuovoAvatar)"}}), Nome);
+         }}), Nome);
 // clang-format on
 
 // ---- Login result and generic result ----
@@ -326,6 +319,16 @@ class Esiti : public Catalogo
 TEST_P(Esiti, Caso)
 {
     Verifica();
+}
+
+bool MailDisattiva()
+{
+    return frmMenu::Predefinita().mnuMailDisattiva->isChecked();
+}
+
+auto SpuntaMail(bool spuntata)
+{
+    return [spuntata](Finti::Proprietari&) { frmMenu::Predefinita().mnuMailDisattiva->setChecked(spuntata); };
 }
 
 void LoginInviato(Finti::Proprietari&)
@@ -352,14 +355,15 @@ auto Testo(int azione, int esito, const char* testo)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Messaggi, Esiti, ::testing::Values(
     Caso{"LoginAmmessoMessaggiSpenti", Messaggio(0, 0, "00 2A000000 0300 04 00"),
-         {"Main.ImpostaSpuntaMailDisattiva(true)", "Main.LogIn()"}, LoginInviato, [] {
+         {"Main.LogIn()"}, LoginInviato, [] {
+             EXPECT_TRUE(MailDisattiva());
              EXPECT_EQ(Generale::IDUtente, 42);
              EXPECT_EQ(Generale::StanzaCorrente, 3);
              EXPECT_EQ(Generale::TipoUtente, 4);
              EXPECT_FALSE(Generale::flgLoginInviato);
          }},
     Caso{"LoginAmmessoMessaggiAttivi", Messaggio(0, 0, "00 2A000000 0100 02 01"),
-         {"Main.ImpostaSpuntaMailDisattiva(false)", "Main.LogIn()"}},
+         {"Main.LogIn()"}, SpuntaMail(true), [] { EXPECT_FALSE(MailDisattiva()); }},
     Caso{"LoginGiaConnesso", Messaggio(0, 0, "01"), {"Box[login,modale](MessaggiLogin(1))"}, LoginInviato,
          Utente("Anna", "segreto")},
     Caso{"LoginPasswordErrata", Messaggio(0, 0, "02 FFFFFFFF"), {"Box[login,modale](MessaggiLogin(2))"}},
@@ -376,9 +380,9 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, Esiti, ::testing::Values(
          Utente("", "")},
     Caso{"EsitoDelTurno", Messaggio(0, -4096, "1700 05"), {}},
     Caso{"EsitoDeiTavoliDiUnUtente", Messaggio(0, -4096, "2E00"), {}},
-    Caso{"EsitoMessaggiInterni", Messaggio(0, -4096, "5F00"), {"Main.ImpostaSpuntaMailDisattiva(true)"}},
-    Caso{"EsitoMessaggiInterniDiNuovo", Messaggio(0, -4096, "5F00 00"), {"Main.ImpostaSpuntaMailDisattiva(false)"},
-         [](Finti::Proprietari& p) { p.principale.spunta = true; }},
+    Caso{"EsitoMessaggiInterni", Messaggio(0, -4096, "5F00"), {}, {}, [] { EXPECT_TRUE(MailDisattiva()); }},
+    Caso{"EsitoMessaggiInterniDiNuovo", Messaggio(0, -4096, "5F00 00"), {}, SpuntaMail(true),
+         [] { EXPECT_FALSE(MailDisattiva()); }},
     Caso{"EsitoIscrizioneGestitaDallaLobby", Messaggio(0, -4096, "4A00 06"), {"Lobby.GestisciErroriIscrizioni(6)"}},
     Caso{"EsitoIscrizioneCambiata", Messaggio(0, -4096, "4A00 02"),
          {"Lobby.GestisciErroriIscrizioni(2)", "Box[nessuno](ID azione 74|Codice errore 255)"},
@@ -519,7 +523,7 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, Gioco, ::testing::Values(
          {"Tavolo12.FinePartita(<51 byte>)"}}), Nome);
 // clang-format on
 
-// ---- New hands, table state, table opening, seat recovery ----
+// ---- New hands, table state, table opening, seat recovery, avatar result and invitations ----
 
 class TavoloNuovo : public Catalogo
 {
@@ -602,7 +606,16 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, TavoloNuovo, ::testing::Values(
          {"Tavoli.ApriTavolo(2, false, [99 2005 60 4 0 0 300])"}, [](Finti::Proprietari& p) { p.tavoli.pieni = true; }},
     Caso{"RecuperoDelPosto", Messaggio(12, 61, "0B 01 02 03 04 05 06 07 08 09 0A 0B 01"),
          {"Tavolo12.RecuperoPosto(11, [1 2 3 4 5 6 7 8 9 10 11], 1)"}},
-    Caso{"RecuperoDelPostoSenzaCarte", Messaggio(34, 61, "00 01"), {"Tavolo34.RecuperoPosto(0, [], 1)"}}), Nome);
+    Caso{"RecuperoDelPostoSenzaCarte", Messaggio(34, 61, "00 01"), {"Tavolo34.RecuperoPosto(0, [], 1)"}},
+    Caso{"AvatarCaricato", Messaggio(0, 62, "00"),
+         {"Comunita.ChiudiUploadImmagine()", "Box[nessuno]([dichiaro] AvatarCaricato)"}},
+    Caso{"AvatarNonCaricato", Messaggio(0, 62, "03"),
+         {"Box[upload]([dichiaro] ErrCaricaAvatar|[dichiaro] SalvaDiNuovoAvatar)"}},
+    Caso{"InvitoInCoppia", Messaggio(0, 65, "02 00 D507 3C 00 01 2C010000 0300 5A696F00"),
+         {"Conferma[1, 2, Zio, 2005, 60, 1, 3, 300]"}},
+    Caso{"InvitoDiUnAltroGioco", Messaggio(0, 65, "05 00 D507 3C 00 01 2C010000 0300 5A696F00"), {}},
+    Caso{"RichiestaInCoppiaInAttesa", Messaggio(0, 66, "02 00 01 5A696F00"), {"Conferma[3, 2, Zio, 0, 1]"}},
+    Caso{"RichiestaInCoppiaAltroStato", Messaggio(0, 66, "02 01 01 5A696F00"), {}}), Nome);
 // clang-format on
 
 // ---- The avatar's deletion removes the cached picture ----

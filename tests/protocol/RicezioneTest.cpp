@@ -4,8 +4,16 @@
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
 #include "common/Generale_Tracce.h"
+#include "common/ServiziComunita.h"
+#include "common/ServiziLobby.h"
+#include "common/ServiziPrincipali.h"
+#include "common/ServiziTavoli.h"
+#include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Ricezione.h"
 #include "tests/protocol/AmbienteRicezione.h"
+#include "ui/frmMenu.h"
+
+#include <QAction>
 
 namespace {
 
@@ -200,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Slot, Filtro, ::testing::Values(
                {"Tavoli.ApriTavolo(2, true, [99 2005 60 4 2 0 300])"}, true},
     CasoFiltro{"SenzaFinestraRiceveLePersone", Messaggio(99, 76, "01 416E6E6100 01 00"), false,
                {"Lobby.ElencaUtentiChat(1, [Anna], [1])"}, true},
+    CasoFiltro{"MenoUnoNonEUnoSlotLibero", Messaggio(-1, 53, "02"), false, {}, true},
+    CasoFiltro{"MenoUnoNonApreNulla", Messaggio(-1, 58, "02 3C 04 D507 00 2C010000"), false, {}, true},
     CasoFiltro{"LobbyNonDaIlTurnoANessuno", Messaggio(0, 53, "02"), false, {}, true},
     CasoFiltro{"LobbyNonChiudeNessunaFinestra", Messaggio(0, 88), false, {}, true},
     CasoFiltro{"LobbyNonApreNessunTavolo", Messaggio(0, 58, "02 3C 04 D507 00 2C010000"), false, {}, true},
@@ -391,6 +401,62 @@ TEST_F(ErroriDelDispatch, UnMessaggioLettoDentroUnAltroNonNeToccaIValori)
                            "Lobby.ScriviUtente(Bob, 5, 0, 255, 0, 1, 20, false, 0)", "Lobby.SortUtenti()",
                            "Lobby.RedrawUtenti(true)", "Lobby.RefreshUtenti()", "Lobby.SelezionaUtente(, false)"}));
     ServiziLobby::Registra(&proprietari.lobby);
+}
+
+// ---- The stand-ins, before the windows register their own ----
+
+// A table window that has none of the members yet.
+class FinestraNuda : public QWidget, public FinestraTavolo
+{
+};
+
+using Provvisori = AmbienteRicezione;
+
+TEST_F(Provvisori, FannoIlMinimoSenzaErrori)
+{
+    ServiziPrincipali::Registra(nullptr);
+    ServiziLobby::Registra(nullptr);
+    ServiziTavoli::Registra(nullptr);
+    ServiziComunita::Registra(nullptr);
+    FinestraNuda nuda;
+    nuda.IDTavolo = 12;
+    nuda.NumeroGiocatori = 4;
+    nuda.Posto = 1;
+    Generale::FinestreTavolo[0] = &nuda;
+    const QByteArray messaggi[] = {
+        Messaggio(0, 77, "09000000 02 0C000000 03 04 01 0500"),
+        Messaggio(0, 78, "01000000 416E6E6100 02 01 0A 05 00 03 07"),
+        Messaggio(0, 80, "01 02 0C000000 00 00"),
+        Messaggio(0, 11, "00 01 416E6E6100 6369616F00"),
+        Messaggio(12, 53, "02"),
+        Messaggio(12, 46, "01 03 0505 0207 3509 7800 2D00"),
+        Messaggio(12, 76, "01 416E6E6100 01 00"),
+        Messaggio(99, 58, "02 3C 04 D507 00 2C010000"),
+        Messaggio(12, 88),
+        Messaggio(0, -4096, "5F00"),
+    };
+    for (const QByteArray& messaggio : messaggi)
+        EXPECT_EQ(Errore(messaggio), 0) << messaggio.toHex().toStdString();
+    EXPECT_EQ(Chiamate(), QStringList());
+    EXPECT_TRUE(frmMenu::Predefinita().mnuMailDisattiva->isChecked());
+    ServiziPrincipali::Registra(&proprietari.principale);
+    ServiziLobby::Registra(&proprietari.lobby);
+    ServiziTavoli::Registra(&proprietari.tavoli);
+    ServiziComunita::Registra(&proprietari.comunita);
+}
+
+// ---- Rooms ----
+
+TEST(Stanze, SiTrovanoPerNumeroNonPerPosizione)
+{
+    Generale::ElencoStanze = {{1, QStringLiteral("Hall"), 0, 0},
+                              {6, QStringLiteral("Tornei"), 0, 0},
+                              {3, QStringLiteral("Classificati"), 0, 0}};
+    EXPECT_EQ(Generale::IndiceStanza(6), 1);
+    EXPECT_EQ(Generale::IndiceStanza(3), 2);
+    EXPECT_EQ(Generale::IndiceStanza(2), -1);
+    EXPECT_EQ(Generale::IndiceStanza(0), -1);
+    Generale::ElencoStanze.clear();
 }
 
 } // namespace
