@@ -168,6 +168,7 @@ EsitoAvvio Main()
         ServiziLobby::Attuali().SetTimerLista(-2);
         istruzione = 580;
         principale.tmrTimeOut->start();
+        QTimer::singleShot(0, &principale, [&principale] { principale.CompletaAspettoInSospeso(); });
         QTimer::singleShot(0, &principale, [&principale] { principale.CaricaFTP(); });
         return EsitoAvvio::Continua;
     } catch (...) {

@@ -376,7 +376,6 @@ void frmMain::Form_Load()
             ServiziTavoli::Attuali().frmSelBurraco();
             avanza(85);
             aspettoInSospeso_ = true;
-            QTimer::singleShot(0, this, [this] { CompletaAspettoInSospeso(); });
             avanza(95);
         } else {
             frmConnessione::Scarica();

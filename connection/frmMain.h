@@ -136,7 +136,7 @@ public:
     static void RiempiMessaggi();
     void CompletaAspetto();
 
-    // The load leaves that drawing to just after the start-up has sent its hello: the window is
+    // The load leaves that drawing for the start-up to do once its hello has gone: the window is
     // shown only once the server has answered. It is done at the latest when the window is shown.
     void CompletaAspettoInSospeso();
 
