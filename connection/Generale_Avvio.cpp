@@ -13,6 +13,7 @@
 #include "connection/ProcessRunning.h"
 #include "connection/frmInizializza.h"
 #include "connection/frmMain.h"
+#include "platform/CaratteriDiSistema.h"
 #include "platform/Errore.h"
 #include "platform/MessaggioDiSistema.h"
 #include "platform/Orologio.h"
@@ -91,10 +92,13 @@ EsitoAvvio Main()
         // Every message of the program goes through the protocol's builder.
         Protocollo::Registra();
         frmMain::AnticipaFigure();
+        ProcessRunning::CercaCopie();
         FunzioniGDIp::AvviaGDIp();
         istruzione = 60;
         passo = QStringLiteral("2");
         modGestione::CaricaImpostazioni();
+        // The start-up window's font is matched beside the reading of the texts.
+        CaratteriDiSistema::Prepara({modGestione::FontBase});
         istruzione = 100;
         passo = QStringLiteral("4");
         DefScritte::Lingua = QStringLiteral("ita");
@@ -110,6 +114,7 @@ EsitoAvvio Main()
         DefScritte::CaricaScritte();
         istruzione = 240;
         passo = QStringLiteral("6");
+        CaratteriDiSistema::Attendi();
         frmInizializza& avvio = frmInizializza::Istanza();
         avvio.lblTesto->setText(DefScritte::frmMain::InizializzoApp);
         avvio.CentraScritta();
@@ -163,9 +168,12 @@ EsitoAvvio Main()
         ServiziLobby::Attuali().SetTimerLista(-2);
         istruzione = 580;
         principale.tmrTimeOut->start();
+        QTimer::singleShot(0, &principale, [&principale] { principale.CompletaAspettoInSospeso(); });
         QTimer::singleShot(0, &principale, [&principale] { principale.CaricaFTP(); });
         return EsitoAvvio::Continua;
     } catch (...) {
+        // No font lookup of the start-up may outlive it.
+        CaratteriDiSistema::Attendi();
         const ErroreVB errore = ComeErroreVB(std::current_exception());
         if (errore.Numero == OggettoScaricato)
             return EsitoAvvio::Continua;

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <future>
+#include <vector>
+
 namespace ProcessRunning {
 
 namespace {
@@ -27,6 +30,12 @@ std::function<void()>& Terminazione()
     return terminazione;
 }
 
+std::future<std::vector<pid_t>>& CopieTrovate()
+{
+    static std::future<std::vector<pid_t>> trovate;
+    return trovate;
+}
+
 } // namespace
 
 bool TerminaProcessi(const QString&)
@@ -35,8 +44,16 @@ bool TerminaProcessi(const QString&)
         Terminazione()();
         return false;
     }
-    IstanzaUnica::Termina(IstanzaUnica::AltreCopie(), AttesaRisposta, AttesaFine);
+    std::future<std::vector<pid_t>> trovate = std::move(CopieTrovate());
+    IstanzaUnica::Termina(trovate.valid() ? trovate.get() : IstanzaUnica::AltreCopie(), AttesaRisposta, AttesaFine);
     return false;
+}
+
+void CercaCopie()
+{
+    if (Terminazione() || CopieTrovate().valid())
+        return;
+    CopieTrovate() = std::async(std::launch::async, [] { return IstanzaUnica::AltreCopie(); });
 }
 
 QString NomeEseguibile()

@@ -14,6 +14,11 @@ namespace ProcessRunning {
 // `nome` (the product name and ".exe") names the program only for the reader. Always false.
 bool TerminaProcessi(const QString& nome);
 
+// Starts looking for the other running copies on a thread of its own, well before TerminaProcessi
+// needs them: looking touches no process. TerminaProcessi then takes what was found, and checks each
+// copy again right before touching it; a copy started meanwhile is a later one and ends this one.
+void CercaCopie();
+
 // The executable's file name, without its folder.
 QString NomeEseguibile();
 

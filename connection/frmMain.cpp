@@ -375,20 +375,25 @@ void frmMain::Form_Load()
             avanza(80);
             ServiziTavoli::Attuali().frmSelBurraco();
             avanza(85);
-            CompletaAspetto();
+            aspettoInSospeso_ = true;
             avanza(95);
         } else {
             frmConnessione::Scarica();
             MostraMessaggio(T::NoContattoServer + CrLf + T::ControllaFirewall, this, false, true, 30000, 0);
         }
     } catch (...) {
-        const ErroreVB errore = ComeErroreVB(std::current_exception());
-        MessaggioDiSistema::Mostra(DefScritte::dichiaro::ErroreCaricamento + QStringLiteral(" 1.") + CrLf +
-                                       DefScritte::dichiaro::CodiceErr + QLatin1Char(' ') +
-                                       QString::number(errore.Numero) + CrLf + errore.Descrizione,
-                                   QLatin1String(NomeProdotto));
-        ChiudiSferanza();
+        SegnalaErroreCaricamento();
     }
+}
+
+void frmMain::SegnalaErroreCaricamento()
+{
+    const ErroreVB errore = ComeErroreVB(std::current_exception());
+    MessaggioDiSistema::Mostra(DefScritte::dichiaro::ErroreCaricamento + QStringLiteral(" 1.") + CrLf +
+                                   DefScritte::dichiaro::CodiceErr + QLatin1Char(' ') + QString::number(errore.Numero) +
+                                   CrLf + errore.Descrizione,
+                               QLatin1String(NomeProdotto));
+    ChiudiSferanza();
 }
 
 void frmMain::SostituisciUpdater()
@@ -512,6 +517,24 @@ void frmMain::CompletaAspetto()
     const double destra = txtPassword->x() + txtPassword->width();
     Pulsanti::ScriviTesto(this, nome, static_cast<float>(destra - misura.width()), 0, width(), 85, 60,
                           modGestione::ColoreTitoliARGB, 3, font);
+}
+
+void frmMain::CompletaAspettoInSospeso()
+{
+    if (!aspettoInSospeso_)
+        return;
+    aspettoInSospeso_ = false;
+    try {
+        CompletaAspetto();
+    } catch (...) {
+        SegnalaErroreCaricamento();
+    }
+}
+
+void frmMain::showEvent(QShowEvent* evento)
+{
+    CompletaAspettoInSospeso();
+    Superficie::showEvent(evento);
 }
 
 // The login window's own handlers.

@@ -136,13 +136,20 @@ public:
     static void RiempiMessaggi();
     void CompletaAspetto();
 
+    // The load leaves that drawing for the start-up to do once its hello has gone: the window is
+    // shown only once the server has answered. It is done at the latest when the window is shown.
+    void CompletaAspettoInSospeso();
+
 protected:
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     frmMain();
+    // A failure of the load that its own steps do not take: said, and the program ends.
+    void SegnalaErroreCaricamento();
     void Form_Load();
     void Form_Activate();
     void Form_Deactivate();
@@ -181,6 +188,7 @@ private:
     int32_t risoluzioneY_ = 0;
     bool flgCaricamento = false;
     bool scaricata_ = false;
+    bool aspettoInSospeso_ = false;
 
     // The link.
     bool flgConnessioneInCorso = false;

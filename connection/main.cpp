@@ -4,6 +4,7 @@
 #include "common/ServiziLobby.h"
 #include "connection/Generale_Avvio.h"
 #include "connection/LobbyProvvisoria.h"
+#include "platform/CaratteriDiSistema.h"
 #include "platform/Errore.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
                      "Tessimora: nessuno schermo grafico disponibile (DISPLAY o WAYLAND_DISPLAY non impostati).\n");
         return 1;
     }
+    // Read while the application object is being built.
+    CaratteriDiSistema::Anticipa();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(NomeProdotto));
     // The program ends through its own shutdown, never because its last window was hidden.

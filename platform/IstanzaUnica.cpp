@@ -9,6 +9,9 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,21 +22,24 @@ namespace {
 const QByteArray Richiesta = "ESCI\n";
 const QByteArray Conferma = "OK\n";
 
-// The target of /proc/<pid>/exe, without the mark the system adds once the file has been replaced:
-// a copy started before an update is still a copy.
-QString Eseguibile(const QString& processo)
+// The target of /proc/<pid>/exe (a link relative to the open folder), without the mark the system
+// adds once the file has been replaced: a copy started before an update is still a copy.
+QByteArray Destinazione(int cartella, const char* collegamento)
 {
-    // The link read as it is: a start-up reads it for every process of the user.
-    const QByteArray collegamento = QByteArrayLiteral("/proc/") + processo.toLatin1() + QByteArrayLiteral("/exe");
     char destinazione[4096];
-    const ssize_t n = ::readlink(collegamento.constData(), destinazione, sizeof destinazione);
+    const ssize_t n = ::readlinkat(cartella, collegamento, destinazione, sizeof destinazione);
     if (n <= 0 || n >= static_cast<ssize_t>(sizeof destinazione))
         return {};
     QByteArray percorso(destinazione, n);
     const QByteArray cancellato(" (deleted)");
     if (percorso.endsWith(cancellato))
         percorso.chop(cancellato.size());
-    return QFile::decodeName(percorso);
+    return percorso;
+}
+
+QByteArray EseguibileDi(const QByteArray& processo)
+{
+    return Destinazione(AT_FDCWD, QByteArray("/proc/" + processo + "/exe").constData());
 }
 
 bool DelloStessoUtente(pid_t pid)
@@ -99,33 +105,49 @@ void SegnalaFine(pid_t pid)
 
 QString EseguibileProprio()
 {
-    return Eseguibile(QStringLiteral("self"));
+    return QFile::decodeName(EseguibileDi("self"));
 }
 
 std::vector<pid_t> AltreCopie()
 {
     std::vector<pid_t> copie;
-    const QString proprio = EseguibileProprio();
+    const QByteArray proprio = EseguibileDi("self");
     if (proprio.isEmpty())
         return copie;
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return copie;
+    const int cartella = ::dirfd(proc);
     const pid_t io = ::getpid();
-    const QStringList voci = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& voce : voci) {
-        bool numero = false;
-        const pid_t pid = static_cast<pid_t>(voce.toInt(&numero));
-        if (!numero || pid == io || !DelloStessoUtente(pid))
+    const uid_t utente = ::getuid();
+    // Read straight from the folder, a start-up reads it for every process of the machine: the
+    // numbered entries only, the owner from the entry, and the executable only of the user's own.
+    while (const dirent* voce = ::readdir(proc)) {
+        if (voce->d_name[0] < '1' || voce->d_name[0] > '9')
             continue;
-        if (Eseguibile(voce) == proprio && !Terminato(pid))
+        char* fine = nullptr;
+        const long numero = std::strtol(voce->d_name, &fine, 10);
+        const auto pid = static_cast<pid_t>(numero);
+        if (*fine != '\0' || pid != numero || pid == io)
+            continue;
+        struct stat stato
+        {
+        };
+        if (::fstatat(cartella, voce->d_name, &stato, 0) != 0 || stato.st_uid != utente)
+            continue;
+        const QByteArray collegamento = QByteArray(voce->d_name) + "/exe";
+        if (Destinazione(cartella, collegamento.constData()) == proprio && !Terminato(pid))
             copie.push_back(pid);
     }
+    ::closedir(proc);
     return copie;
 }
 
 bool CopiaViva(pid_t pid)
 {
-    const QString proprio = EseguibileProprio();
+    const QByteArray proprio = EseguibileDi("self");
     return pid > 0 && pid != ::getpid() && !proprio.isEmpty() && DelloStessoUtente(pid) &&
-           Eseguibile(QString::number(pid)) == proprio && !Terminato(pid);
+           EseguibileDi(QByteArray::number(pid)) == proprio && !Terminato(pid);
 }
 
 void Termina(const std::vector<pid_t>& copie, int attesaRisposta, int attesaFine)

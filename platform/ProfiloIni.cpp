@@ -182,11 +182,19 @@ bool Stesso(const struct stat& a, const struct stat& b)
 }
 
 // The file's entries, from the kept reading when it still holds; nothing when the file cannot be read.
-const std::vector<Lettura::Voce>* Voci(const QString& percorso)
+const std::vector<Lettura::Voce>* Voci(const QString& file)
 {
-    struct stat stato{};
-    if (::stat(QFile::encodeName(percorso).constData(), &stato) != 0)
-        return nullptr;
+    // A file found under the name as written is the one Risolvi would give: its folders need no
+    // search, and the one look at the file both finds it and checks the kept reading.
+    QString percorso = Percorsi::Unisci(file);
+    struct stat stato
+    {
+    };
+    if (percorso.isEmpty() || ::stat(QFile::encodeName(percorso).constData(), &stato) != 0) {
+        percorso = Percorsi::Risolvi(file);
+        if (::stat(QFile::encodeName(percorso).constData(), &stato) != 0)
+            return nullptr;
+    }
     Lettura& ultima = Ultima();
     if (ultima.percorso == percorso && Stesso(ultima.stato, stato))
         return &ultima.voci;
@@ -223,7 +231,7 @@ QString LeggiStringa(const QString& sezione, const QString& chiave, const QStrin
         risultato.chop(1);
     {
         const std::lock_guard<std::mutex> bloccato(Guardia());
-        if (const std::vector<Lettura::Voce>* voci = Voci(Percorsi::Risolvi(file))) {
+        if (const std::vector<Lettura::Voce>* voci = Voci(file)) {
             // Only the first section of that name counts, and in it the first key of that name.
             bool dentro = false;
             for (const Lettura::Voce& voce : *voci) {

@@ -13,7 +13,11 @@
 #include "tests/support/CartellaTemporanea.h"
 #include "ui/frmMsgBox.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QRegion>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -98,6 +102,29 @@ class AvvioTest : public AmbienteClient
 {
 };
 
+// What the main window shows at its first paint: its picture and its shape.
+class PrimaVista : public QObject
+{
+public:
+    PrimaVista() { qApp->installEventFilter(this); }
+    ~PrimaVista() override { qApp->removeEventFilter(this); }
+
+    bool vista = false;
+    QImage immagine;
+    QRegion maschera;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (!vista && evento->type() == QEvent::Paint && oggetto == frmMain::Istanza()) {
+            vista = true;
+            immagine = frmMain::Istanza()->Immagine().copy();
+            maschera = frmMain::Istanza()->mask();
+        }
+        return false;
+    }
+};
+
 TEST_F(AvvioTest, ACopyUnderAnotherNameEndsSilentlyWithoutTouchingTheRunningCopies)
 {
     ProcessRunning::ImpostaNomeEseguibile(QStringLiteral("TessimoraVecchia"));
@@ -124,6 +151,27 @@ TEST_F(AvvioTest, TheStartingCopyEndsTheOthersThenConnectsAndSaysHello)
     EXPECT_EQ(Generale::StanzaCorrente, 1);
     EXPECT_TRUE(Generale::flgPrimoAvvio);
     EXPECT_EQ(Generale::IDMacchina, QString::fromLatin1(Wire::IDMacchina));
+}
+
+TEST_F(AvvioTest, TheLoginWindowFirstShowsWithItsRoundedFrameAndTheProductName)
+{
+    PrimaVista vista;
+    AvviaFinoAlLogin();
+    ASSERT_TRUE(vista.vista);
+    const frmMain& principale = Principale();
+    EXPECT_FALSE(vista.maschera.contains(QPoint(0, 0)));
+    EXPECT_TRUE(vista.maschera.contains(QPoint(principale.width() / 2, principale.height() / 2)));
+    // Above the boxes, left of their right edge, the name covers the background picture.
+    QImage sfondo(programma.File(QStringLiteral("immagini/sfondologin.png")));
+    ASSERT_FALSE(sfondo.isNull());
+    sfondo = sfondo.convertToFormat(vista.immagine.format());
+    const int destra = principale.txtPassword->x() + principale.txtPassword->width();
+    int coperti = 0;
+    for (int y = 10; y < 75; ++y)
+        for (int x = destra - 150; x < destra; ++x)
+            if (vista.immagine.pixel(x, y) != sfondo.pixel(x, y))
+                ++coperti;
+    EXPECT_GT(coperti, 500);
 }
 
 TEST_F(AvvioTest, AFailureOfTheMainWindowsLoadShowsTheStatementAndTheStepAndEnds)
