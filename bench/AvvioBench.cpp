@@ -82,9 +82,11 @@ double TempoSaluto(const QString& programma, const QProcessEnvironment& ambiente
     QByteArray arrivati;
     while (orologio.elapsed() < AttesaMassima && client.state() != QProcess::NotRunning) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!collegato && server.waitForNewConnection(5))
+        // The event loop may have taken the connection or its bytes already: waiting for more
+        // would then wait for what has come.
+        if (!collegato && (server.hasPendingConnections() || server.waitForNewConnection(5)))
             collegato = server.nextPendingConnection();
-        if (collegato && collegato->waitForReadyRead(5)) {
+        if (collegato && (collegato->bytesAvailable() > 0 || collegato->waitForReadyRead(5))) {
             arrivati += collegato->readAll();
             if (arrivati.startsWith(Saluto)) {
                 ms = orologio.nsecsElapsed() / 1e6;
