@@ -20,6 +20,7 @@ bool flgChiusuraFinestre = false;
 bool flgAttesaHandshake = false;
 bool flgPrimoAvvio = false;
 bool flgAggiornamento = false;
+bool flgAttesaStanza = false;
 
 int16_t TipoCarte = 0;
 uint8_t PercentualeFont = 100;

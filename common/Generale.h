@@ -43,6 +43,9 @@ extern bool flgChiusuraFinestre;  // a reconnection is closing the open windows
 extern bool flgAttesaHandshake;   // the start-up handshake is pending
 extern bool flgPrimoAvvio;        // set until the first version check
 extern bool flgAggiornamento;     // the self-update download is running
+// The room information asked for at a login into a room other than the Hall is awaited: its answer
+// stores the room's access and kind only while this is set.
+extern bool flgAttesaStanza;
 
 // Options that live beside the options menu's check marks: the deck (0 standard, 1 generiche,
 // 2 special edition; another number loads the standard pictures), the chat size in percent

@@ -5,6 +5,7 @@ namespace Generale {
 QPointer<QWidget> FinestreTavolo[NumeroSlotTavoli];
 int32_t IDTavoli[NumeroSlotTavoli] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 bool flgChiudiTavolo[NumeroSlotTavoli] = {};
+int32_t StatoTavoli[NumeroSlotTavoli] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 uint8_t IndiceTavolo(int32_t idTavolo)
 {
@@ -17,6 +18,16 @@ uint8_t IndiceTavolo(int32_t idTavolo)
         if (IDTavoli[i] == idTavolo)
             return static_cast<uint8_t>(i);
     return SlotNessuno;
+}
+
+void AzzeraTavoli()
+{
+    for (int i = 0; i < NumeroSlotTavoli; ++i) {
+        FinestreTavolo[i] = nullptr;
+        IDTavoli[i] = -1;
+        StatoTavoli[i] = -1;
+        flgChiudiTavolo[i] = false;
+    }
 }
 
 } // namespace Generale

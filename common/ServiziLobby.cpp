@@ -1,5 +1,8 @@
 #include "common/ServiziLobby.h"
 
+#include "common/Generale.h"
+#include "common/ServiziPrincipali.h"
+
 QWidget* ServiziLobby::Finestra()
 {
     return nullptr;
@@ -177,9 +180,60 @@ void ServiziLobby::ResettaMenu()
     Manca("ResettaMenu");
 }
 
-void ServiziLobby::SetTimerLista(int32_t codice)
+void ServiziLobby::SetTimerLista(int32_t)
 {
-    qInfo("Lobby: SetTimerLista(%d) chiesto prima che la sala esista: nessuna azione.", codice);
+    // The state code matters only to the lobby's own window. The keep-alive belongs to the main
+    // window; this rule holds with or without the lobby.
+    const bool acceso = !Generale::flgRiconnessione && !Generale::flgChiusura && !Generale::flgUscita &&
+                        !Generale::flgInChiusura && !Generale::flgAggiornamento;
+    ServiziPrincipali::Attuali().ImpostaAggiornaLista(acceso);
+}
+
+void ServiziLobby::Carica()
+{
+    Provvisorio("Carica");
+}
+
+void ServiziLobby::SetTitolo(const QString&)
+{
+    Provvisorio("SetTitolo");
+}
+
+void ServiziLobby::ScriviStanza(const QString&)
+{
+    Provvisorio("ScriviStanza");
+}
+
+void ServiziLobby::SetChat()
+{
+    Provvisorio("SetChat");
+}
+
+void ServiziLobby::CheckAggiornamento(bool)
+{
+    Provvisorio("CheckAggiornamento");
+}
+
+void ServiziLobby::AggiornaOrario() {}
+
+void ServiziLobby::RecuperaTavoli()
+{
+    Provvisorio("RecuperaTavoli");
+}
+
+int16_t ServiziLobby::NumeroAmici()
+{
+    return 0;
+}
+
+int32_t ServiziLobby::NumeroNemici()
+{
+    return 0;
+}
+
+void ServiziLobby::SvuotaListe()
+{
+    Provvisorio("SvuotaListe");
 }
 
 void ServiziLobby::MostraProfilo()

@@ -19,11 +19,14 @@ public:
 
     // The lobby window, owner of many message boxes; nullptr until it exists.
     virtual QWidget* Finestra();
+    // Loads the lobby window without showing it.
+    virtual void Carica();
 
     // Menus and settings
     // Clears the marks of the lobby's menu pictures, so the next click on one opens its menu.
     virtual void ResettaMenu();
-    // Stores the lobby's state code and switches the list and keep-alive timer as it allows.
+    // Stores the lobby's state code and switches the keep-alive timer on unless a reconnection, a
+    // shutdown, a leave, the final shutdown or the self-update is under way, and off while one is.
     virtual void SetTimerLista(int32_t codice);
     // The tools menu of the user list, on the user selected there.
     virtual void MostraProfilo();
@@ -78,6 +81,23 @@ public:
     virtual void TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato);
     // Shows the lobby buttons that fit Generale::TipoUtente.
     virtual void SetPulsanti();
+    // The login and the connection
+    // The title and caption: "connected as" and the own nick (the argument is not read).
+    virtual void SetTitolo(const QString& testo);
+    // The room title above the chat, with the room's name.
+    virtual void ScriviStanza(const QString& cosa);
+    // The chat of the current room shown, the lobby laid out for the Hall or another room.
+    virtual void SetChat();
+    // The tables-refresh mark: set when the tables were asked for, cleared by a reconnection.
+    virtual void CheckAggiornamento(bool controlla);
+    // Draws the server clock on the lobby.
+    virtual void AggiornaOrario();
+    // Asks for the own open tables (not for a guest).
+    virtual void RecuperaTavoli();
+    // The friend and black lists: their sizes, and emptied by a log-out.
+    virtual int16_t NumeroAmici();
+    virtual int32_t NumeroNemici();
+    virtual void SvuotaListe();
     // Makes the membership button cmdAssociati visible.
     virtual void MostraAssociati();
     // The table-detail panel: Nome 1 to 4 the players, soldi 1-2 the team figures and 3-6 the

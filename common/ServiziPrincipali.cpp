@@ -1,5 +1,6 @@
 #include "common/ServiziPrincipali.h"
 
+#include "common/Generale.h"
 #include "common/Impostazioni.h"
 #include "platform/Finestre.h"
 
@@ -14,6 +15,8 @@ public:
     void ChiudiSferanza() override
     {
         qInfo("Chiusura richiesta prima che la finestra principale esista: il programma termina.");
+        // Whatever is loaded next learns that the program is ending.
+        Generale::flgChiusura = true;
         if (auto* app = QCoreApplication::instance())
             QTimer::singleShot(0, app, &QCoreApplication::quit);
     }
@@ -94,6 +97,22 @@ void ServiziPrincipali::LasciaSferanza()
 {
     qInfo("Uscita dal portale richiesta prima che la finestra principale esista: il programma termina.");
     ChiudiSferanza();
+}
+
+void ServiziPrincipali::GestioneLogOut()
+{
+    qInfo("Uscita dall'account richiesta prima che la finestra principale esista: nessuna azione.");
+}
+
+void ServiziPrincipali::LoginRifiutato()
+{
+    qInfo("Accesso rifiutato dal server.");
+}
+
+void ServiziPrincipali::ImpostaAggiornaLista(bool acceso)
+{
+    qInfo("Aggiornamento periodico %s prima che la finestra principale esista: nessuna azione.",
+          acceso ? "acceso" : "spento");
 }
 
 void ServiziPrincipali::ScaricaInizializza()

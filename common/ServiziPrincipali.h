@@ -51,6 +51,12 @@ public:
     virtual void LogIn();
     // The user leaves the portal: farewell, leave action, shutdown.
     virtual void LasciaSferanza();
+    // The user logs out: the link closes and the login window comes back.
+    virtual void GestioneLogOut();
+    // The server refused a login; after a reconnection's automatic login the login window comes back.
+    virtual void LoginRifiutato();
+    // Switches the 10 s keep-alive timer on (a running one is not restarted) or off.
+    virtual void ImpostaAggiornaLista(bool acceso);
     // The start-up progress window frmInizializza: unloaded, or its bar drawn to a percentage.
     virtual void ScaricaInizializza();
     virtual void SetPercentualeInizializza(float quanto);

@@ -1,5 +1,7 @@
 #include "common/ServiziTavoli.h"
 
+#include "common/ServiziPrincipali.h"
+
 #include <QtGlobal>
 
 void ServiziTavoli::CaricaCarte(int16_t quali)
@@ -20,6 +22,25 @@ void ServiziTavoli::CambiaPassword()
 QWidget* ServiziTavoli::frmSelBurraco()
 {
     return nullptr;
+}
+
+void ServiziTavoli::PrecaricaImmagini()
+{
+    qInfo("Tavoli: immagini dei tavoli non ancora disponibili.");
+}
+
+void ServiziTavoli::DisegnaOpzioniTavolo()
+{
+    qInfo("Tavoli: simboli delle opzioni dei tavoli non ancora disponibili.");
+}
+
+void ServiziTavoli::ConfermaUscita(bool, bool logOut)
+{
+    // Without table windows nobody is seated as a player: nothing to ask.
+    if (logOut)
+        ServiziPrincipali::Attuali().GestioneLogOut();
+    else
+        ServiziPrincipali::Attuali().LasciaSferanza();
 }
 
 // Server messages

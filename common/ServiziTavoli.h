@@ -22,8 +22,15 @@ public:
     virtual void MostraDimCarte();
     // Prepares the small dialog for the account password change and shows it without owner.
     virtual void CambiaPassword();
-    // The table options window, owner of its tutorial page; nullptr until it exists.
+    // The table options window, owner of its tutorial page; loaded by the first call; nullptr
+    // until it exists.
     virtual QWidget* frmSelBurraco();
+    // The start-up's preloading: the table border pieces and background, the table-option badges.
+    virtual void PrecaricaImmagini();
+    virtual void DisegnaOpzioniTavolo();
+    // Before the user logs out (`logOut`) or leaves the portal: a user seated as a player at an open
+    // table is asked first unless `saltaDomanda`; otherwise the log-out or the leaving runs now.
+    virtual void ConfermaUscita(bool saltaDomanda, bool logOut);
 
     // Server messages
     // Opens a table window for game 2 or 102 in the next free slot, or brings forward the window

@@ -1,13 +1,13 @@
-// The program's entry: the start-up sets the theme and loads the texts. The game connection and
-// the windows come with the rest of the start-up sequence.
-#include "common/DefScritte.h"
+// The program's entry: the start-up sequence, then the program lives on its window, socket and
+// timer events until the shutdown ends it.
 #include "common/Generale.h"
-#include "common/modGestione.h"
+#include "common/ServiziLobby.h"
+#include "connection/Generale_Avvio.h"
+#include "connection/LobbyProvvisoria.h"
+#include "platform/CaratteriDiSistema.h"
 #include "platform/Errore.h"
-#include "platform/Percorsi.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -20,22 +20,20 @@ int main(int argc, char** argv)
                      "Tessimora: nessuno schermo grafico disponibile (DISPLAY o WAYLAND_DISPLAY non impostati).\n");
         return 1;
     }
+    // Read while the application object is being built.
+    CaratteriDiSistema::Anticipa();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(NomeProdotto));
+    // The program ends through its own shutdown, never because its last window was hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    Generale::PercorsoApp = Percorsi::CartellaProgramma();
-    DefScritte::Lingua = QStringLiteral("ita");
-    modGestione::CaricaImpostazioni();
-    DefScritte::CaricaScritte();
+    LobbyProvvisoria lobby;
+    ServiziLobby::Registra(&lobby);
 
-    const QString fileTesti = Percorsi::Risolvi(Generale::PercorsoApp + QStringLiteral("\\testi\\ita.ini"));
-    if (!QFileInfo::exists(fileTesti)) {
-        std::fprintf(stderr, "Tessimora: file dei testi %s assente, uso i testi predefiniti.\n",
-                     qUtf8Printable(fileTesti));
-    }
-    std::printf(
-        "Tessimora: tema e %d testi caricati da %s (sito %s).\n"
-        "La connessione al server di gioco non è ancora disponibile in questa versione: il programma termina.\n",
-        DefScritte::NumeroVoci(), qUtf8Printable(fileTesti), qUtf8Printable(modGestione::UrlSito));
-    return 0;
+    const Generale::EsitoAvvio esito = Generale::Main();
+    int codice = 0;
+    if (esito == Generale::EsitoAvvio::Continua && !Generale::flgInChiusura)
+        codice = QApplication::exec();
+    ServiziLobby::Registra(nullptr);
+    return codice;
 }

@@ -114,6 +114,11 @@ ControlloSocket::~ControlloSocket()
     ChiudiCopiaDescrittore();
 }
 
+void ControlloSocket::ImpostaLimiteRicezione(qint64 byteMassimi)
+{
+    socket_->setReadBufferSize(byteMassimi);
+}
+
 void ControlloSocket::Connect(const QString& host, uint16_t porta)
 {
     if (stato_ != sckClosed)

@@ -69,6 +69,9 @@ public:
     // The local port of the next connection; 0 takes any free port.
     uint16_t LocalPort = 0;
     void ImpostaTempoConnessione(int millisecondi) { tempoConnessione_ = millisecondi; }
+    // The most bytes that arrive and wait to be taken; the link stops reading from the system
+    // beyond it until some are taken. 0: no limit.
+    void ImpostaLimiteRicezione(qint64 byteMassimi);
 
     // Starts a connection attempt; it ends with the Connesso or the Error event. Only from sckClosed.
     void Connect(const QString& host, uint16_t porta);

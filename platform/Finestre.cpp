@@ -81,6 +81,13 @@ void ImpostaSenzaBordo(QWidget* finestra, bool inBarraApplicazioni)
     finestra->setWindowFlags(flag);
 }
 
+void CentraSulloSchermo(QWidget* finestra)
+{
+    if (!finestra)
+        throw ErroreVB::Standard(Errori::OggettoNonImpostato);
+    finestra->move(AreaDiLavoro().center() - finestra->rect().center());
+}
+
 void Visualizza(QWidget* finestra, bool modale, QWidget* proprietario)
 {
     if (!finestra)

@@ -34,6 +34,9 @@ QPoint PosizioneCursore(const QWidget* finestra);
 // unless `inBarraApplicazioni`.
 void ImpostaSenzaBordo(QWidget* finestra, bool inBarraApplicazioni);
 
+// Places the window in the middle of the work area.
+void CentraSulloSchermo(QWidget* finestra);
+
 // Shows the window, over `proprietario` when one is given: an owned window stays above its
 // owner and is destroyed with it. A modal window blocks the others and the call returns once it
 // has been hidden or destroyed; the wait sleeps on events. A window already on screen is only

@@ -41,13 +41,19 @@ void ImpostaCartellaProgramma(const QString& cartella)
     CartellaImpostata() = pulita;
 }
 
-QString Risolvi(const QString& percorso)
+QString Unisci(const QString& percorso)
 {
     QString unito = percorso;
     unito.replace(QLatin1Char('\\'), QLatin1Char('/'));
     // Doubled separators come from joining a folder that ends in one with a name that starts with one.
     while (unito.contains(QLatin1String("//")))
         unito.replace(QLatin1String("//"), QLatin1String("/"));
+    return unito;
+}
+
+QString Risolvi(const QString& percorso)
+{
+    const QString unito = Unisci(percorso);
     if (unito.isEmpty() || QFileInfo::exists(unito))
         return unito;
 

@@ -16,6 +16,10 @@ void ImpostaCartellaProgramma(const QString& cartella);
 // serves to create a file that does not exist yet.
 QString Risolvi(const QString& percorso);
 
+// The first step of Risolvi: backslashes become slashes, doubled separators single. When a file
+// exists under that name, Risolvi gives that name unchanged.
+QString Unisci(const QString& percorso);
+
 // The user's folders for settings ($XDG_CONFIG_HOME/Tessimora) and for downloaded and passing
 // files ($XDG_CACHE_HOME/Tessimora), created on first use.
 QString CartellaConfigurazione();

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <mutex>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace ProfiloIni {
@@ -143,6 +145,82 @@ bool Memorizzabile(const QString& testo, QByteArray& bytes)
     return !testo.contains(u'\r') && !testo.contains(u'\n') && Cp1252::CodificaEsatta(testo, bytes);
 }
 
+// The sections and keys of the file read last, as the reading rules see them, kept while the file
+// stays the same one with the same size and time: the language file is read key by key, hundreds of
+// times in a row, at every start.
+struct Lettura
+{
+    struct Voce
+    {
+        bool sezione; // a "[section]" line; otherwise a key line
+        QString nome;
+        QString valore;
+    };
+    QString percorso;
+    struct stat stato
+    {
+    };
+    std::vector<Voce> voci;
+};
+
+std::mutex& Guardia()
+{
+    static std::mutex guardia;
+    return guardia;
+}
+
+Lettura& Ultima()
+{
+    static Lettura ultima;
+    return ultima;
+}
+
+bool Stesso(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// The file's entries, from the kept reading when it still holds; nothing when the file cannot be read.
+const std::vector<Lettura::Voce>* Voci(const QString& file)
+{
+    // A file found under the name as written is the one Risolvi would give: its folders need no
+    // search, and the one look at the file both finds it and checks the kept reading.
+    QString percorso = Percorsi::Unisci(file);
+    struct stat stato
+    {
+    };
+    if (percorso.isEmpty() || ::stat(QFile::encodeName(percorso).constData(), &stato) != 0) {
+        percorso = Percorsi::Risolvi(file);
+        if (::stat(QFile::encodeName(percorso).constData(), &stato) != 0)
+            return nullptr;
+    }
+    Lettura& ultima = Ultima();
+    if (ultima.percorso == percorso && Stesso(ultima.stato, stato))
+        return &ultima.voci;
+    const auto contenuto = LeggiFile(percorso);
+    if (!contenuto)
+        return nullptr;
+    ultima.percorso.clear();
+    ultima.voci.clear();
+    for (const Riga& r : DividiRighe(*contenuto)) {
+        const QString riga = Cp1252::Decodifica(r.testo);
+        if (const auto nome = Sezione(riga))
+            ultima.voci.push_back({true, *nome, {}});
+        else if (const auto kv = ChiaveValore(riga))
+            ultima.voci.push_back({false, kv->nome, kv->valore});
+    }
+    ultima.percorso = percorso;
+    ultima.stato = stato;
+    return &ultima.voci;
+}
+
+void Dimentica()
+{
+    Ultima().percorso.clear();
+    Ultima().voci.clear();
+}
+
 } // namespace
 
 QString LeggiStringa(const QString& sezione, const QString& chiave, const QString& predefinito, int dimensione,
@@ -151,10 +229,22 @@ QString LeggiStringa(const QString& sezione, const QString& chiave, const QStrin
     QString risultato = predefinito;
     while (!risultato.isEmpty() && Blank(risultato.back()))
         risultato.chop(1);
-    if (const auto contenuto = LeggiFile(Percorsi::Risolvi(file))) {
-        const Posizione p = Trova(DividiRighe(*contenuto), sezione, chiave);
-        if (p.chiave >= 0)
-            risultato = p.valore;
+    {
+        const std::lock_guard<std::mutex> bloccato(Guardia());
+        if (const std::vector<Lettura::Voce>* voci = Voci(file)) {
+            // Only the first section of that name counts, and in it the first key of that name.
+            bool dentro = false;
+            for (const Lettura::Voce& voce : *voci) {
+                if (voce.sezione) {
+                    if (dentro)
+                        break;
+                    dentro = Uguali(voce.nome, sezione);
+                } else if (dentro && Uguali(voce.nome, chiave)) {
+                    risultato = voce.valore;
+                    break;
+                }
+            }
+        }
     }
     if (dimensione <= 0)
         return {};
@@ -210,7 +300,12 @@ bool ScriviStringa(const QString& sezione, const QString& chiave, const QString&
         return false;
     if (salvataggio.write(testo) != testo.size())
         return false;
-    return salvataggio.commit();
+    const bool scritto = salvataggio.commit();
+    {
+        const std::lock_guard<std::mutex> bloccato(Guardia());
+        Dimentica();
+    }
+    return scritto;
 }
 
 } // namespace ProfiloIni

@@ -74,6 +74,7 @@ void RicEsitoLogin(Messaggio& m)
         }
         // Modal: the login window may send again only once the user has read why.
         MostraTestoModale(TestoRifiutoLogin(esito), principale.Finestra());
+        principale.LoginRifiutato();
     }
     Generale::flgLoginInviato = false;
 }

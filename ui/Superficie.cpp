@@ -14,7 +14,8 @@ Superficie::Superficie(QWidget* genitore, Qt::WindowFlags flag) : QWidget(genito
     sfondo_ = Colori::RGB(sistema.red(), sistema.green(), sistema.blue());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    immagine_ = NuovaImmagine(size());
+    // The picture is made at its first use: a window is built at the toolkit's default size and
+    // given its own right after, and a picture of the default size would only be made to be thrown away.
 }
 
 QImage Superficie::NuovaImmagine(const QSize& dimensione) const
@@ -47,10 +48,11 @@ void Superficie::Adegua() const
     if (dimensione == immagine_.size())
         return;
     QImage nuova = NuovaImmagine(dimensione);
-    QPainter pittore(&nuova);
-    pittore.setCompositionMode(QPainter::CompositionMode_Source);
-    pittore.drawImage(0, 0, immagine_);
-    pittore.end();
+    if (!immagine_.isNull()) {
+        QPainter pittore(&nuova);
+        pittore.setCompositionMode(QPainter::CompositionMode_Source);
+        pittore.drawImage(0, 0, immagine_);
+    }
     immagine_ = nuova;
 }
 

@@ -8,5 +8,7 @@ namespace modIcone {
 
 // ARGB: 0 opaque light grey (the grey row), 1 opaque white (the white row), 2 fully transparent.
 extern uint32_t ColoriElencoARGB[3];
+// RGB (red in the low byte): the row colours of the lobby and mail grids, light grey, white, grey.
+extern uint32_t ColoriElenco[3];
 
 } // namespace modIcone

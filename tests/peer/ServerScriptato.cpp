@@ -108,6 +108,17 @@ void ServerScriptato::Reimposta()
     cliente_->abort();
 }
 
+void ServerScriptato::Ferma()
+{
+    server_.close();
+    if (cliente_) {
+        cliente_->disconnect(this);
+        cliente_->abort();
+        cliente_->deleteLater();
+        cliente_ = nullptr;
+    }
+}
+
 void ServerScriptato::NuovoCliente()
 {
     while (QTcpSocket* nuovo = server_.nextPendingConnection()) {
@@ -117,6 +128,7 @@ void ServerScriptato::NuovoCliente()
             cliente_->deleteLater();
         }
         cliente_ = nuovo;
+        ++clienti_;
         ricevuti_.clear();
         daConfrontare_.clear();
         if (sospeso_)

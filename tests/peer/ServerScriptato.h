@@ -29,6 +29,8 @@ public:
 
     bool AttendiCliente(int millisecondi = 5000);
     bool Collegato() const;
+    // How many clients have connected so far; each new one starts the comparison afresh.
+    int Clienti() const { return clienti_; }
 
     // The script: once `messaggio` has arrived (after the messages expected before it), `risposta`
     // goes back to the client. Bytes that differ from what is expected are noted in Discrepanze.
@@ -52,6 +54,8 @@ public:
     // An orderly close of the link, and a reset of it.
     void Chiudi();
     void Reimposta();
+    // Stops listening and drops the client: connecting to the port is refused from now on.
+    void Ferma();
 
 signals:
     void Arrivati();
@@ -63,6 +67,7 @@ private:
 
     QTcpServer server_;
     QTcpSocket* cliente_ = nullptr;
+    int clienti_ = 0;
     bool sospeso_ = false;
     QByteArray ricevuti_;
     QByteArray daConfrontare_;

@@ -1,0 +1,227 @@
+// The login window and the owner of the game connection: it holds the one TCP link with its
+// receive framing, the keep-alive, the reconnection and the refused-connection handling, the
+// log-out and the two-stage shutdown, the login request and the accepted login, the self-update
+// download and the FTP control; and it answers the lower folders as their main window.
+#pragma once
+
+#include "common/ControlloFTP.h"
+#include "common/ServiziPrincipali.h"
+#include "platform/ControlloSocket.h"
+#include "platform/DownloadAsincrono.h"
+#include "ui/Superficie.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+class frmMain : public Superficie, public ServiziPrincipali
+{
+    Q_OBJECT
+
+public:
+    // The loaded window; nullptr before its load and once it has been unloaded.
+    static frmMain* Istanza();
+    // Loads the window, which runs its load now, unless it is loaded already. When a shutdown was
+    // requested before, the window unloads itself at once and the call fails with error 364.
+    static frmMain& Carica();
+
+    // Starts reading the login window's pictures ahead of the load, beside the rest of the start-up.
+    static void AnticipaFigure();
+
+    // For tests only: every interval and wait of the connection multiplied by `scala` (1 in the
+    // program), so that keep-alive ticks and time-outs pass in a fraction of their time.
+    static void ImpostaScalaTempi(double scala);
+    static int Tempo(int millisecondi);
+    // For tests only: what the final shutdown does to end the process (quitting the event loop in
+    // the program).
+    static void ImpostaFineProcesso(std::function<void()> fine);
+
+    ~frmMain() override;
+
+    // The controls.
+    ControlloSocket wskClient;
+    DownloadAsincrono AsyncMain;
+    std::unique_ptr<ControlloFTP> FTPMain;
+    QTimer* tmrLeggi;
+    QTimer* tmrAggiornaLista;
+    QTimer* tmrTimeOut;
+    QTimer* tmrRiconnessione;
+    QTimer* tmrChiudiTutto;
+    std::array<QTimer*, 10> tmrChiudi{};
+    QImage picDefaultAvatar;
+
+    Superficie* cmdTerminate;
+    Superficie* cmdMinimize;
+    QLabel* lblLostPassword;
+    QLineEdit* txtUserName;
+    QLineEdit* txtPassword;
+    Superficie* cmdLogin;
+    Superficie* cmdEsci;
+    QCheckBox* chkOspite;
+    QLabel* lblOspite;
+    QCheckBox* chkRememberMe;
+    QLabel* lblRememberMe;
+
+    // What the lower folders ask of the main window.
+    void ChiudiSferanza() override;
+    void RiconnettiSferanza(uint8_t daDove, const QString& messaggio) override;
+    int32_t RisoluzioneX() override { return risoluzioneX_; }
+    int32_t RisoluzioneY() override { return risoluzioneY_; }
+    QWidget* Finestra() override { return this; }
+    int16_t StatoRicordami() override;
+    QString UtenteVisitatore() override;
+    void OpenBrowser(const QString& URL) override;
+    void ConnessioneRifiutata() override;
+    void AvviaAggiornamento(int16_t major, int16_t minor, int16_t revisione) override;
+    void AbilitaLogin() override;
+    void EffettuaLogin() override;
+    void LogIn() override;
+    void LasciaSferanza() override;
+    void GestioneLogOut() override;
+    void LoginRifiutato() override;
+    void ImpostaAggiornaLista(bool acceso) override;
+    void ScaricaInizializza() override;
+    void SetPercentualeInizializza(float quanto) override;
+    QString FiltraParolacce(const QString& testo) override;
+
+    // The guest account: section "Visitatore" of the settings file, keys "Utente" and "Password".
+    QString PasswordVisitatore() const;
+
+    // The link.
+    void ChiudiSocket();
+    // The final shutdown; only the shutdown timer's tick calls it.
+    void ChiudiSferanza0();
+
+    // The event handlers, public so that tests can drive a timer tick by tick.
+    void wskClient_Connect();
+    void wskClient_Close();
+    void wskClient_DataArrival(qint64 bytesTotal);
+    void wskClient_SendProgress();
+    void wskClient_SendComplete();
+    void wskClient_Error(int32_t numero, const QString& descrizione);
+    void tmrLeggi_Timer();
+    void tmrAggiornaLista_Timer();
+    void tmrTimeOut_Timer();
+    void tmrRiconnessione_Timer();
+    void tmrChiudiTutto_Timer();
+    void tmrChiudi_Timer(int Index);
+    void AsyncMain_AvanzamentoDownload(int64_t ricevuti, int64_t totale);
+    void AsyncMain_DownloadFallito();
+    void AsyncMain_FileScaricato();
+    void cmdLogin_Click();
+    void cmdEsci_Click();
+    void cmdTerminate_Click();
+    void chkOspite_Click();
+    void lblOspite_Click();
+    void chkRememberMe_Click();
+    void lblRememberMe_Click();
+    void lblLostPassword_Click();
+
+    // Loads the FTP control that the error reporter uploads through. The start-up does it once the
+    // hello is on its way: the control's library is large, and a report before it has one of its own.
+    void CaricaFTP();
+
+    // The texts of the login refusals and of the move errors, and the login window's drawing
+    // that needs the connection (its rounded frame and the product name).
+    static void RiempiMessaggi();
+    void CompletaAspetto();
+
+    // The load leaves that drawing for the start-up to do once its hello has gone: the window is
+    // shown only once the server has answered. It is done at the latest when the window is shown.
+    void CompletaAspettoInSospeso();
+
+protected:
+    bool event(QEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    frmMain();
+    // A failure of the load that its own steps do not take: said, and the program ends.
+    void SegnalaErroreCaricamento();
+    void Form_Load();
+    void Form_Activate();
+    void Form_Deactivate();
+    void Form_MouseDown(Qt::MouseButton pulsante, int x, int y);
+    void Form_MouseMove(Qt::MouseButtons pulsanti, int x, int y);
+    void Form_MouseUp();
+    void lblLostPassword_MouseMove();
+    void PulsantePremuto(Superficie* pulsante, bool premuto);
+
+    // The layout of the login window before the settings are applied, and the frames of its boxes.
+    void ImpaginaLogin();
+    void ApplicaImpostazioni();
+    void SostituisciUpdater();
+
+    void Connetti();
+    void AzzeraRicezione(bool azzeraLettura);
+    static bool IsTipoErrato(int16_t tipo);
+    void SegnalaFlussoErrato(int32_t lunghezza, const QByteArray& testata);
+
+    void RiconnessioneFallita(const QString& motivo);
+    void ChiudiFinestre(const QStringList& restano);
+    void AzzeraTavoli();
+    void MessaggioFinale(const QString& testo, int32_t chiudendo, bool conTimer);
+    void MessaggioChiusura();
+
+    void RichiediInfoStanza();
+    void RichiediListaAmici();
+    void RichiediListaNera();
+    void PulisciAvatar();
+
+    void PreparaFinestraDownload();
+    void FallimentoAggiornamento();
+    bool ScaricaFirma(const QString& indirizzo, QByteArray& firma);
+
+    int32_t risoluzioneX_ = 0;
+    int32_t risoluzioneY_ = 0;
+    bool flgCaricamento = false;
+    bool scaricata_ = false;
+    bool aspettoInSospeso_ = false;
+
+    // The link.
+    bool flgConnessioneInCorso = false;
+    bool flgChiusuraSocket = false;
+
+    // Keep-alive and reconnection.
+    bool flgErroreMostrato = false;
+    uint8_t ContaHostNonRaggiungibile = 0;
+    std::optional<int64_t> OraUltimaRiconnessione;
+    QString MessaggioRiconnessione;
+    bool flgPortaCambiata = false;
+    // The time-out ticks a reconnection has waited through without its login being accepted.
+    int attesaRiconnessione_ = 0;
+
+    // The self-update: the address of the download running.
+    QString indirizzoAggiornamento_;
+
+    // Dragging by the top band and the link's hand pointer.
+    bool trascinando_ = false;
+    int presaX_ = 0;
+    int presaY_ = 0;
+    bool manina_ = false;
+};
+
+namespace Generale {
+
+// The ports a refused connection tries once.
+inline constexpr int32_t PortaAlternativa1 = 50008;
+inline constexpr int32_t PortaAlternativa2 = 50009;
+
+// The self-update's phase: 1 from the start of the first download until its first progress
+// report, 2 from the start of the full package's download; each progress report replaces it with
+// the announced total.
+extern int64_t FaseAggiornamento;
+
+} // namespace Generale

@@ -1,0 +1,215 @@
+// The TCP link of the main window: connecting with its progress window, closing, and the receive
+// framing that cuts the byte stream into whole server messages for the dispatcher.
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "common/Generale_Errori.h"
+#include "common/modGestione.h"
+#include "connection/Generale_Avvio.h"
+#include "connection/frmConnessione.h"
+#include "connection/frmMain.h"
+#include "platform/Errore.h"
+#include "platform/Eventi.h"
+#include "platform/Orologio.h"
+#include "protocol/Generale_Campi.h"
+#include "protocol/Generale_Coda.h"
+#include "protocol/Generale_Invio.h"
+#include "protocol/Generale_Ricezione.h"
+#include "ui/Generale_Finestre.h"
+#include "ui/Generale_Messaggi.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+constexpr int32_t LunghezzaTestata = 13;
+// No server message is longer: a header that announces more is no header of this protocol, and
+// no more than this waits in the link for one message.
+constexpr int32_t LunghezzaMassima = 1 << 20;
+
+} // namespace
+
+void frmMain::Connetti()
+{
+    using namespace Generale;
+    if (flgConnessioneInCorso)
+        return;
+    flgConnessioneInCorso = true;
+    ChiudiSocket();
+    const int64_t inizio = Orologio::Millisecondi();
+    Eventi::AttendiFinche(
+        [this, inizio] {
+            return wskClient.State() == ControlloSocket::sckClosed || Orologio::Millisecondi() - inizio > Tempo(10000);
+        },
+        Tempo(10000));
+    AzzeraRicezione(true);
+    AzzeraCoda();
+    if (wskClient.State() != ControlloSocket::sckClosed) {
+        MostraMessaggio(DefScritte::frmMain::ProblemaConnessione + QStringLiteral("\r\n") +
+                            DefScritte::dichiaro::ProvareRiavvio + QStringLiteral("\r\n") +
+                            DefScritte::frmMain::SeProblemaPersiste,
+                        nullptr, false, false, 5000, 0);
+        flgConnessioneInCorso = false;
+        return;
+    }
+    wskClient.LocalPort = 0;
+    wskClient.ImpostaLimiteRicezione(LunghezzaMassima);
+    const uint16_t porta = PortaServer > 0 && PortaServer <= 65535 ? static_cast<uint16_t>(PortaServer) : 0;
+    wskClient.Connect(modGestione::IPServer, porta);
+    if (wskClient.State() == ControlloSocket::sckError)
+        return;
+    frmConnessione& finestra = frmConnessione::Istanza();
+    Mostra(&finestra, true, 0, this);
+    const int64_t avvio = Orologio::Millisecondi();
+    // The socket's own time-out ends an attempt; this bound only guards against an attempt that
+    // reports nothing at all.
+    const int64_t limite = Tempo(ControlloSocket::TempoConnessionePredefinito) + Tempo(5000);
+    int n = 0;
+    auto scriviTentativo = [&finestra, &n] {
+        finestra.Label1->setText(finestra.Label1->text().left(12) + QString::number(n + 1));
+        finestra.Label1->adjustSize();
+    };
+    while (flgConnessioneInCorso) {
+        if (flgInChiusura)
+            return;
+        Eventi::DoEvents();
+        if (flgInChiusura)
+            return;
+        scriviTentativo();
+        while (finestra.GetValore() + 5 <= 100 && flgConnessioneInCorso) {
+            finestra.SetValore(finestra.GetValore() + 5);
+            // The step ends with the attempt: a link made at once is not kept waiting.
+            Eventi::AttendiFinche([this] { return !flgConnessioneInCorso; }, Tempo(100));
+            if (flgInChiusura)
+                return;
+        }
+        if (flgConnessioneInCorso) {
+            ++n;
+            finestra.Label1->show();
+            finestra.SetValore(0);
+            scriviTentativo();
+        }
+        if (flgConnessioneInCorso && Orologio::Millisecondi() - avvio > limite) {
+            wskClient.Close();
+            wskClient_Error(ErroriSocket::TempoScaduto, ErroriSocket::Descrizione(ErroriSocket::TempoScaduto));
+        }
+    }
+    frmConnessione::Scarica();
+    flgConnessioneInCorso = false;
+}
+
+void frmMain::ChiudiSocket()
+{
+    if (wskClient.State() == ControlloSocket::sckClosed)
+        return;
+    flgChiusuraSocket = true;
+    wskClient.Close();
+    Eventi::AttendiFinche([this] { return wskClient.State() == ControlloSocket::sckClosed; }, Tempo(5000));
+    flgChiusuraSocket = false;
+}
+
+void frmMain::AzzeraRicezione(bool azzeraLettura)
+{
+    Generale::ContaByteRicevuti = 0;
+    if (azzeraLettura)
+        Generale::flgLetturaInCorso = false;
+}
+
+bool frmMain::IsTipoErrato(int16_t tipo)
+{
+    return !Protocollo::TipoConosciuto(tipo);
+}
+
+void frmMain::SegnalaFlussoErrato(int32_t lunghezza, const QByteArray& testata)
+{
+    QString byte;
+    for (qsizetype i = 0; i < LunghezzaTestata && i < testata.size(); ++i)
+        byte += QLatin1Char(' ') + QString::number(static_cast<uint8_t>(testata[i]));
+    Generale::flgLetturaInCorso = false;
+    Generale::SegnalaErrore(true, QStringLiteral("LeggiCoda2"), 0, QString(),
+                            {QStringLiteral("40"), QStringLiteral("Lungo ") + QString::number(lunghezza), byte});
+}
+
+void frmMain::wskClient_DataArrival(qint64 bytesTotal)
+{
+    using namespace Generale;
+    tmrLeggi->stop();
+    ContaSilenzio = 0;
+    int32_t lunghezza = 0;
+    if (flgLetturaInCorso)
+        return;
+    flgLetturaInCorso = true;
+    int passo = 10;
+    try {
+        for (;;) {
+            passo = 20;
+            if (wskClient.State() != ControlloSocket::sckConnected) {
+                flgLetturaInCorso = false;
+                return;
+            }
+            if (wskClient.BytesReceived() < LunghezzaTestata)
+                break;
+            passo = 30;
+            const QByteArray testata = wskClient.PeekData(LunghezzaTestata);
+            lunghezza = Protocollo::Int32LE(testata.constData());
+            const int16_t tipo = Protocollo::Int16LE(testata.constData() + 11);
+            passo = 40;
+            // A length the protocol cannot have is treated as a type it does not have: the stream
+            // is lost and the link starts again.
+            if (IsTipoErrato(tipo) || lunghezza < LunghezzaTestata || lunghezza > LunghezzaMassima) {
+                SegnalaFlussoErrato(lunghezza, testata);
+                return;
+            }
+            passo = 50;
+            if (wskClient.BytesReceived() < lunghezza)
+                break;
+            passo = 60;
+            const QByteArray messaggio = wskClient.GetData(lunghezza);
+            LeggiPac(messaggio);
+        }
+        flgLetturaInCorso = false;
+        if (wskClient.BytesReceived() > 0)
+            tmrLeggi->start();
+    } catch (...) {
+        const ErroreVB errore = ComeErroreVB(std::current_exception());
+        tmrLeggi->stop();
+        ChiudiSocket();
+        flgLetturaInCorso = false;
+        if (flgUscita || flgInChiusura)
+            return;
+        SegnalaErrore(true, PassaErrore(errore, QStringLiteral("DataArrival")).Sorgente, errore.Numero,
+                      errore.Descrizione,
+                      {QString::number(passo), QString::number(lunghezza), QString::number(bytesTotal)});
+    }
+}
+
+void frmMain::tmrLeggi_Timer()
+{
+    tmrLeggi->stop();
+    if (!Generale::flgLetturaInCorso && wskClient.BytesReceived() > 0)
+        wskClient_DataArrival(wskClient.BytesReceived());
+}
+
+void frmMain::wskClient_Connect()
+{
+    flgConnessioneInCorso = false;
+}
+
+void frmMain::wskClient_Close()
+{
+    if (!flgChiusuraSocket)
+        RiconnettiSferanza(0, QString());
+    flgChiusuraSocket = false;
+}
+
+void frmMain::wskClient_SendProgress()
+{
+    Generale::flgInvioInCorso = true;
+}
+
+void frmMain::wskClient_SendComplete()
+{
+    Generale::flgInvioInCorso = false;
+    if (Generale::NumeroInCoda > 0)
+        Generale::ProssimoPacchetto();
+}

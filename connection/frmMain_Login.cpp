@@ -1,0 +1,222 @@
+// The login request from the login window's boxes, and the accepted login that opens the lobby.
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "common/Generale_Errori.h"
+#include "common/Generale_Invio.h"
+#include "common/Impostazioni.h"
+#include "common/ServiziLobby.h"
+#include "connection/frmConnessione.h"
+#include "connection/frmMain.h"
+#include "platform/Errore.h"
+#include "platform/Eventi.h"
+#include "platform/Orologio.h"
+#include "platform/Percorsi.h"
+#include "protocol/Generale_DatiServer.h"
+#include "protocol/Generale_Invio.h"
+#include "protocol/Generale_Ricezione.h"
+#include "ui/Generale_Finestre.h"
+#include "ui/Generale_Messaggi.h"
+#include "ui/frmMenu.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace T = DefScritte::frmMain;
+
+namespace {
+
+constexpr int LunghezzaMassimaPassword = 49;
+// The platform's error that says a component cannot be loaded.
+constexpr int32_t ComponenteNonCaricabile = 372;
+
+QString LeggiNomeStanza(int32_t indice)
+{
+    if (indice < 0 || indice >= static_cast<int32_t>(Generale::ElencoStanze.size()))
+        return {};
+    return Generale::ElencoStanze[static_cast<size_t>(indice)].Nome;
+}
+
+} // namespace
+
+void frmMain::EffettuaLogin()
+{
+    cmdLogin_Click();
+}
+
+void frmMain::cmdLogin_Click()
+{
+    using namespace Generale;
+    if (flgLoginInviato) {
+        if (Orologio::Millisecondi() - OraLogin <= Tempo(10000))
+            return;
+        // The earlier login went unanswered: start over on a new link.
+        ChiudiSocket();
+        flgLoginInviato = false;
+    }
+    if (flgLoggato)
+        return;
+    txtUserName->setText(txtUserName->text().trimmed());
+    if (txtUserName->text().isEmpty() || txtPassword->text().isEmpty()) {
+        MostraMessaggio(T::InserireDatiAccesso, this, false, false, -1, 0);
+        return;
+    }
+    if (wskClient.State() != ControlloSocket::sckConnected) {
+        Connetti();
+        if (wskClient.State() != ControlloSocket::sckConnected && !flgRiconnessione) {
+            frmConnessione::Scarica();
+            MostraMessaggio(T::RiconnessioneImpossibile + QStringLiteral("\r\n") + T::ServerManutenzione +
+                                QStringLiteral("\r\n") + T::RiavviareManualmente,
+                            this, false, true, 5000, 0);
+            return;
+        }
+        frmConnessione::Scarica();
+    }
+    if (wskClient.State() != ControlloSocket::sckConnected)
+        return;
+    if (txtPassword->text().size() > LunghezzaMassimaPassword) {
+        MostraMessaggio(DefScritte::frmCreaPrivato::PasswordTroppoLunga + QStringLiteral("\r\n") +
+                            T::VerificarePassword,
+                        this, false, false, -1, 0);
+        return;
+    }
+    if (NumeroStanze == 0) {
+        CreaPac(StanzaCorrente, 85);
+        Eventi::AttendiFinche([] { return NumeroStanze != 0; }, Tempo(5000));
+        if (NumeroStanze == 0) {
+            MostraMessaggio(QStringLiteral("Errore di rete. Controllare la connessione e riavviare ") +
+                                QLatin1String(NomeProdotto),
+                            this, false, true, 10000, 0);
+            return;
+        }
+    }
+    const bool ospite = chkOspite->isChecked();
+    const QString utente = ospite ? UtenteVisitatore() : txtUserName->text();
+    const QString password = ospite ? PasswordVisitatore() : txtPassword->text();
+    CreaPac(StanzaCorrente, 1, {utente, password});
+    ServiziLobby::Attuali().SetTimerLista(-1);
+}
+
+void frmMain::RichiediInfoStanza()
+{
+    Generale::flgAttesaStanza = true;
+    Generale::CreaPac(Generale::StanzaCorrente, 86);
+}
+
+void frmMain::RichiediListaAmici()
+{
+    try {
+        if (Generale::TipoUtente > 1)
+            Generale::CreaPac(Generale::StanzaCorrente, 89, {int16_t{0}});
+    } catch (...) {
+    }
+}
+
+void frmMain::RichiediListaNera()
+{
+    try {
+        if (Generale::TipoUtente > 1)
+            Generale::CreaPac(Generale::StanzaCorrente, 89, {int16_t{1}});
+    } catch (...) {
+    }
+}
+
+void frmMain::PulisciAvatar()
+{
+    const QString cartella = Percorsi::Risolvi(DefScritte::PercorsoAvatar);
+    QDir().mkpath(cartella);
+    const QString proprio = Generale::CalcolaSHA1(Generale::NickUtente.toLower()) + QStringLiteral(".jpg");
+    const QDateTime ieri = QDate::currentDate().addDays(-1).startOfDay();
+    const QFileInfoList file = QDir(cartella).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& voce : file) {
+        // A date that cannot be read counts as old; a file that cannot be deleted stays.
+        const QDateTime modificato = voce.lastModified();
+        if (modificato.isValid() && modificato >= ieri)
+            continue;
+        if (voce.fileName().compare(proprio, Qt::CaseInsensitive) == 0)
+            continue;
+        if (voce.fileName().toLower() == QLatin1String("default.jpg"))
+            continue;
+        QFile::remove(voce.filePath());
+    }
+}
+
+void frmMain::LogIn()
+{
+    using namespace Generale;
+    ServiziLobby& lobby = ServiziLobby::Attuali();
+    if (!flgLoggato) {
+        int controllo = 1;
+        int passo = 10;
+        try {
+            PulisciAvatar();
+            controllo = 6;
+            passo = 40;
+            ContaSilenzio = 0;
+            flgLoggato = true;
+            flgChiusura = false;
+            passo = 50;
+            if (lobby.NumeroAmici() == 0)
+                RichiediListaAmici();
+            if (lobby.NumeroNemici() == 0)
+                RichiediListaNera();
+            passo = 70;
+            lobby.SetTitolo(QString());
+            flgAttesaStanza = false;
+            lobby.ScriviStanza(LeggiNomeStanza(StanzaCorrente - 1));
+            passo = 100;
+            if (StanzaCorrente > 1) {
+                RichiediInfoStanza();
+                const int16_t stanza = StanzaCorrente;
+                StanzaCorrente = 1;
+                lobby.CambiaStanza(stanza, 255, 255);
+            }
+            passo = 110;
+            lobby.SetChat();
+            lobby.SetPulsanti();
+            controllo = 12;
+            passo = 120;
+            Impostazioni::LoginAccettato login;
+            login.Nick = NickUtente;
+            login.TipoUtente = TipoUtente;
+            login.Password = PasswordUtente;
+            login.Ricordami = chkRememberMe->checkState() == Qt::Checked;
+            login.UtenteVisitatore = UtenteVisitatore();
+            Impostazioni::ScriviLogin(login);
+            passo = 160;
+            lobby.RecuperaTavoli();
+            passo = 170;
+            if (flgRiconnessione) {
+                flgRiconnessione = false;
+                ContaHostNonRaggiungibile = 0;
+            }
+            tmrTimeOut->stop();
+            passo = 180;
+            lobby.SetTimerLista(-2);
+        } catch (...) {
+            const ErroreVB errore = ComeErroreVB(std::current_exception());
+            if (errore.Numero == Errori::ComponenteMancante || errore.Numero == ComponenteNonCaricabile) {
+                MostraMessaggio(T::ComponenteMancante + QStringLiteral("\r\n") + errore.Descrizione +
+                                    QStringLiteral("\r\n") + DefScritte::dichiaro::ConsultaForum,
+                                this, false, true, 30000, 0);
+                return;
+            }
+            SegnalaErrore(false, QStringLiteral("LogIn"), errore.Numero, errore.Descrizione,
+                          {QString::number(passo), QStringLiteral("Controllo: ") + QString::number(controllo)});
+            MostraMessaggio(T::ErroreN + QLatin1Char(' ') + QString::number(errore.Numero) + QStringLiteral("\r\n") +
+                                errore.Descrizione,
+                            this, false, true, 30000, 0);
+            return;
+        }
+    }
+    // The moderation items are for moderators and staff only.
+    frmMenu::Predefinita().ImpostaStrumentiStaff(TipoUtente);
+    Nascondi(this);
+    lobby.Carica();
+    if (QWidget* finestra = lobby.Finestra())
+        Mostra(finestra, false, 0, nullptr);
+}

@@ -1,0 +1,179 @@
+#include "platform/DownloadAsincrono.h"
+
+#include "platform/Percorsi.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QUrl>
+
+DownloadAsincrono::DownloadAsincrono(QObject* genitore)
+    : QObject(genitore), rete_(new QNetworkAccessManager(this)), tempo_(new QTimer(this))
+{
+    tempo_->setSingleShot(true);
+    connect(tempo_, &QTimer::timeout, this,
+            [this] { Fallisci(QStringLiteral("Il download ha superato il tempo massimo")); });
+}
+
+DownloadAsincrono::~DownloadAsincrono()
+{
+    Chiudi();
+}
+
+void DownloadAsincrono::ImpostaLimiti(int64_t byteMassimi, int tempoMassimo, int inattivitaMassima)
+{
+    byteMassimi_ = byteMassimi;
+    tempoMassimo_ = tempoMassimo;
+    inattivitaMassima_ = inattivitaMassima;
+}
+
+void DownloadAsincrono::ScaricaFile(const QString& indirizzo, int32_t)
+{
+    Annulla();
+    const QUrl url(indirizzo, QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (schema != QLatin1String("http") && schema != QLatin1String("https"))) {
+        // Reported from the event loop, as every other outcome: the caller's handlers never run inside its own call.
+        QTimer::singleShot(0, this, [this] { emit DownloadFallito(QStringLiteral("Indirizzo non valido")); });
+        return;
+    }
+    inCorso_ = std::make_unique<QTemporaryFile>(Percorsi::CartellaCache() + QStringLiteral("/scaricamento-XXXXXX"));
+    if (!inCorso_->open()) {
+        inCorso_.reset();
+        QTimer::singleShot(0, this,
+                           [this] { emit DownloadFallito(QStringLiteral("File temporaneo non disponibile")); });
+        return;
+    }
+    ricevuti_ = 0;
+    QNetworkRequest richiesta(url);
+    // A redirect may go from http to https, never back: a secure address stays secure.
+    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    richiesta.setMaximumRedirectsAllowed(5);
+    richiesta.setTransferTimeout(inattivitaMassima_);
+    QNetworkReply* risposta = rete_->get(richiesta);
+    risposta_ = risposta;
+    // Every handler first checks that its reply is still the current one.
+    connect(risposta, &QIODevice::readyRead, this, [this, risposta] {
+        if (risposta == risposta_)
+            SuDati();
+    });
+    connect(risposta, &QNetworkReply::downloadProgress, this, [this, risposta](qint64 ricevuti, qint64 totale) {
+        if (risposta == risposta_)
+            SuProgresso(ricevuti, totale);
+    });
+    connect(risposta, &QNetworkReply::finished, this, [this, risposta] {
+        if (risposta == risposta_)
+            SuFine();
+        else
+            risposta->deleteLater();
+    });
+    tempo_->start(tempoMassimo_);
+}
+
+void DownloadAsincrono::Annulla()
+{
+    Chiudi();
+    inCorso_.reset();
+}
+
+bool DownloadAsincrono::SalvaFile(const QString& percorso)
+{
+    if (!completato_)
+        return false;
+    QSaveFile destinazione(percorso);
+    if (!destinazione.open(QIODevice::WriteOnly))
+        return false;
+    if (!completato_->seek(0))
+        return false;
+    while (!completato_->atEnd()) {
+        const QByteArray blocco = completato_->read(1 << 16);
+        if (blocco.isEmpty() || destinazione.write(blocco) != blocco.size())
+            return false;
+    }
+    return destinazione.commit();
+}
+
+namespace {
+
+// The body of an error page is no part of any download: it neither counts nor is kept.
+bool PaginaDiErrore(const QNetworkReply* risposta)
+{
+    const QVariant stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return stato.isValid() && stato.toInt() != 200;
+}
+
+} // namespace
+
+void DownloadAsincrono::SuDati()
+{
+    const QByteArray dati = risposta_->readAll();
+    if (PaginaDiErrore(risposta_))
+        return;
+    ricevuti_ += dati.size();
+    if (ricevuti_ > byteMassimi_) {
+        Fallisci(QStringLiteral("Il file è più grande del massimo consentito"));
+        return;
+    }
+    if (inCorso_->write(dati) != dati.size())
+        Fallisci(QStringLiteral("Impossibile scrivere il file scaricato"));
+}
+
+void DownloadAsincrono::SuProgresso(qint64 ricevuti, qint64 totale)
+{
+    if (PaginaDiErrore(risposta_))
+        return;
+    if (totale > byteMassimi_) {
+        Fallisci(QStringLiteral("Il file è più grande del massimo consentito"));
+        return;
+    }
+    emit AvanzamentoDownload(ricevuti, totale > 0 ? totale : 0);
+}
+
+void DownloadAsincrono::SuFine()
+{
+    QNetworkReply* risposta = risposta_;
+    if (risposta->error() != QNetworkReply::NoError) {
+        Fallisci(risposta->errorString());
+        return;
+    }
+    SuDati();
+    if (!risposta_)
+        return;
+    const int stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (stato != 200) {
+        Fallisci(QStringLiteral("Risposta HTTP %1").arg(stato));
+        return;
+    }
+    if (!inCorso_->flush()) {
+        Fallisci(QStringLiteral("Impossibile scrivere il file scaricato"));
+        return;
+    }
+    Chiudi();
+    completato_ = std::move(inCorso_);
+    emit FileScaricato();
+}
+
+void DownloadAsincrono::Fallisci(const QString& motivo)
+{
+    if (!risposta_)
+        return;
+    Chiudi();
+    inCorso_.reset();
+    emit DownloadFallito(motivo);
+}
+
+void DownloadAsincrono::Chiudi()
+{
+    tempo_->stop();
+    if (QNetworkReply* risposta = risposta_) {
+        risposta_ = nullptr;
+        risposta->disconnect(this);
+        risposta->abort();
+        risposta->deleteLater();
+    }
+}

@@ -1,0 +1,379 @@
+#include "tests/connection/AmbienteClient.h"
+
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "common/Generale_Invio.h"
+#include "common/Generale_Tavoli.h"
+#include "common/Impostazioni.h"
+#include "common/ServiziLobby.h"
+#include "common/ServiziPrincipali.h"
+#include "common/Versione.h"
+#include "connection/ProcessRunning.h"
+#include "connection/frmConnessione.h"
+#include "connection/frmInizializza.h"
+#include "connection/frmMain.h"
+#include "platform/DatiMacchina.h"
+#include "platform/Eventi.h"
+#include "platform/MessaggioDiSistema.h"
+#include "platform/Percorsi.h"
+#include "platform/Shell.h"
+#include "protocol/Generale_Coda.h"
+#include "protocol/Generale_DatiServer.h"
+#include "protocol/Generale_Invio.h"
+#include "protocol/Generale_Ricezione.h"
+#include "ui/Generale_Messaggi.h"
+#include "ui/clsUrgenti.h"
+#include "ui/colMsgBox.h"
+#include "ui/frmMenu.h"
+#include "ui/frmMsgBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+QByteArray Esa(const char* cifre)
+{
+    return QByteArray::fromHex(QByteArray(cifre).replace(' ', ""));
+}
+
+QByteArray Campo(const QByteArray& testo)
+{
+    return testo + QByteArray(1, '\0');
+}
+
+namespace {
+
+void Appendi(QByteArray& dati, uint32_t valore, int byte)
+{
+    for (int i = 0; i < byte; ++i)
+        dati.append(static_cast<char>(valore >> (8 * i) & 0xFF));
+}
+
+} // namespace
+
+QByteArray Client(int16_t stanza, int16_t azione, const QByteArray& payload)
+{
+    QByteArray m;
+    Appendi(m, static_cast<uint32_t>(8 + payload.size()), 4);
+    Appendi(m, static_cast<uint16_t>(stanza), 2);
+    Appendi(m, static_cast<uint16_t>(azione), 2);
+    return m + payload;
+}
+
+QByteArray Server(int16_t tipo, const QByteArray& payload)
+{
+    QByteArray m;
+    Appendi(m, static_cast<uint32_t>(13 + payload.size()), 4);
+    m += Esa("00 05 07 00000000");
+    Appendi(m, static_cast<uint16_t>(tipo), 2);
+    return m + payload;
+}
+
+namespace Wire {
+
+const QByteArray Saluto = Esa("08000000 0100 0F27");
+const QByteArray ListaStanze = Esa("08000000 0100 5500");
+const QByteArray Logout = Esa("08000000 0100 0700");
+const QByteArray Benvenuto = Esa("0D000000 00 05 07 00000000 E803");
+const QByteArray IDMacchina = "A9993E364706816ABA3E25717850C26C9CD0D89D";
+
+QByteArray RispostaSaluto(int16_t major, int16_t minor, int16_t revisione)
+{
+    QByteArray p;
+    Appendi(p, static_cast<uint16_t>(major), 2);
+    Appendi(p, static_cast<uint16_t>(minor), 2);
+    Appendi(p, static_cast<uint16_t>(revisione), 2);
+    return Server(9999, p);
+}
+
+QByteArray RispostaSalutoAttuale()
+{
+    return RispostaSaluto(Versione::Major(), Versione::Minor(), Versione::Revisione());
+}
+
+QByteArray Stanze()
+{
+    // Two rooms; each: name, number, users, a reserved 16-bit value.
+    return Server(149, Esa("0200") + Campo("Hall") + Esa("0100 0500 0000") + Campo("Sala 3") + Esa("0300 0100 0000"));
+}
+
+QByteArray LoginAccettato(int16_t stanza, uint8_t tipo)
+{
+    QByteArray p = Esa("00 2A000000");
+    Appendi(p, static_cast<uint16_t>(stanza), 2);
+    p.append(static_cast<char>(tipo));
+    p.append('\x01');
+    return Server(0, p);
+}
+
+QByteArray LoginRifiutato(uint8_t codice)
+{
+    return Server(0, QByteArray(1, static_cast<char>(codice)));
+}
+
+QByteArray Login(const QByteArray& utente, const QByteArray& password)
+{
+    return Client(1, 1, Campo(utente) + Campo(password) + Campo(IDMacchina) + Esa("00"));
+}
+
+QByteArray RichiestaLista(int16_t stanza, uint8_t lista)
+{
+    return Client(stanza, 89, QByteArray(1, static_cast<char>(lista)));
+}
+
+} // namespace Wire
+
+namespace {
+
+void AzzeraStato()
+{
+    using namespace Generale;
+    flgLoggato = flgRiconnessione = flgChiusura = flgInChiusura = flgUscita = false;
+    flgChiusuraFinestre = flgAttesaHandshake = flgPrimoAvvio = flgAggiornamento = flgAttesaStanza = false;
+    flgLoginInviato = false;
+    OraLogin = 0;
+    NickUtente.clear();
+    PasswordUtente.clear();
+    UltimoUtente.clear();
+    TipoUtente = 0;
+    StanzaCorrente = 1;
+    IDUtente = 0;
+    NumeroStanze = 0;
+    ElencoStanze.clear();
+    flgLetturaInCorso = false;
+    ContaSilenzio = 0;
+    ContaByteRicevuti = 0;
+    for (int16_t& parte : VersioneServer)
+        parte = 0;
+    AzzeraCoda();
+    flgInvioInCorso = false;
+    PortaServer = PortaServerPredefinita;
+    FaseAggiornamento = 0;
+    AzzeraTavoli();
+    IDMacchina.clear();
+}
+
+// The build's program folder, with an avatar folder and a top folder of the test's own.
+void PreparaProgramma(const QString& cartella)
+{
+    const QDir build(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA));
+    for (const char* nome : {"testi", "suoni", "libportolano.so"})
+        QFile::link(build.filePath(QLatin1String(nome)), cartella + QLatin1Char('/') + QLatin1String(nome));
+    QDir().mkpath(cartella + QStringLiteral("/immagini/avatar"));
+    const QDir immagini(build.filePath(QStringLiteral("immagini")));
+    for (const QString& nome : immagini.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (nome != QLatin1String("avatar"))
+            QFile::link(immagini.filePath(nome), cartella + QStringLiteral("/immagini/") + nome);
+    }
+    QFile::copy(immagini.filePath(QStringLiteral("avatar/default.jpg")),
+                cartella + QStringLiteral("/immagini/avatar/default.jpg"));
+}
+
+void SvuotaCartella(const QString& cartella)
+{
+    QDir dir(cartella);
+    for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden))
+        dir.remove(nome);
+}
+
+} // namespace
+
+void AmbienteClient::SetUp()
+{
+    AzzeraStato();
+    PreparaProgramma(programma.Percorso());
+    Percorsi::ImpostaCartellaProgramma(programma.Percorso());
+    macchina.Scrivi(QStringLiteral("etc/machine-id"), "abc\n");
+    DatiMacchina::ImpostaRadice(macchina.Percorso());
+    SvuotaCartella(Percorsi::CartellaConfigurazione());
+    SvuotaCartella(Percorsi::CartellaCache());
+
+    MessaggioDiSistema::ImpostaGestore([this](const QString& testo, const QString&) { messaggiDiSistema << testo; });
+    Shell::ImpostaApertura([this](const QString& indirizzo) {
+        pagineAperte << indirizzo;
+        return true;
+    });
+    Shell::ImpostaAvvio([this](const QString& percorso) {
+        programmiAvviati << percorso;
+        return true;
+    });
+    ProcessRunning::ImpostaNomeEseguibile(QStringLiteral("Tessimora"));
+    ProcessRunning::ImpostaTerminazione([this] { ++terminazioni; });
+    frmMain::ImpostaScalaTempi(0.05);
+    frmMain::ImpostaFineProcesso([this] { ++finiProcesso; });
+    ServiziLobby::Registra(&lobby);
+
+    ASSERT_TRUE(server.Avvia());
+    ScriviDebug(QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\n").arg(server.Porta()));
+    QFile impostazioni(Impostazioni::FileImpostazioni());
+    ASSERT_TRUE(impostazioni.open(QIODevice::WriteOnly));
+    impostazioni.write("[Visitatore]\r\nUtente=Ospite\r\nPassword=ospite\r\n");
+}
+
+void AmbienteClient::TearDown()
+{
+    ChiudiModali(false);
+    if (frmMain* principale = frmMain::Istanza())
+        principale->ChiudiSferanza0();
+    frmInizializza::Scarica();
+    frmConnessione::Scarica();
+    // Whatever is left ends as in a final shutdown, without asking anything.
+    Generale::flgInChiusura = true;
+    QList<QPointer<QWidget>> finestre;
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        finestre << finestra;
+    for (const QPointer<QWidget>& finestra : finestre)
+        if (finestra && finestra->objectName().startsWith(QLatin1String("frm")))
+            finestra->close();
+    frmMenu::ScaricaPredefinita();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ServiziLobby::Registra(nullptr);
+    ServiziPrincipali::Registra(nullptr);
+    MessaggioDiSistema::ImpostaGestore({});
+    Shell::ImpostaApertura({});
+    Shell::ImpostaAvvio({});
+    ProcessRunning::ImpostaNomeEseguibile(QString());
+    ProcessRunning::ImpostaTerminazione({});
+    frmMain::ImpostaScalaTempi(1.0);
+    frmMain::ImpostaFineProcesso({});
+    DatiMacchina::ImpostaRadice(QString());
+    Percorsi::ImpostaCartellaProgramma(QString());
+    AzzeraStato();
+}
+
+Generale::EsitoAvvio AmbienteClient::Avvia()
+{
+    return Generale::Main();
+}
+
+void AmbienteClient::AvviaFinoAlLogin()
+{
+    server.Aspetta(Wire::Saluto, Wire::RispostaSalutoAttuale());
+    server.Aspetta(Wire::ListaStanze, Wire::Stanze());
+    ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
+    ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }))
+        << server.Discrepanze().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(AttendiCopione());
+}
+
+void AmbienteClient::Digita(const QString& utente, const QString& password)
+{
+    frmMain& principale = Principale();
+    principale.txtUserName->clear();
+    principale.txtPassword->clear();
+    QTest::keyClicks(principale.txtUserName, utente);
+    QTest::keyClicks(principale.txtPassword, password);
+    QTest::keyClick(principale.txtPassword, Qt::Key_Return);
+}
+
+void AmbienteClient::AccediComeMembro(const QByteArray& utente, const QByteArray& password)
+{
+    AvviaFinoAlLogin();
+    if (HasFatalFailure())
+        return;
+    server.Aspetta(Wire::Login(utente, password), Wire::LoginAccettato(1, 2));
+    server.Aspetta(Wire::RichiestaLista(1, 0));
+    server.Aspetta(Wire::RichiestaLista(1, 1));
+    server.Aspetta(Client(1, 46, Campo(utente)));
+    Digita(QString::fromLatin1(utente), QString::fromLatin1(password));
+    ASSERT_TRUE(AttendiCopione());
+    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+}
+
+bool AmbienteClient::AttendiCopione(int millisecondi)
+{
+    const bool finito = AttendiFinche([this] { return server.CopioneFinito(); }, millisecondi);
+    EXPECT_TRUE(server.Discrepanze().isEmpty()) << server.Discrepanze().join(QLatin1Char('\n')).toStdString();
+    return finito && server.Discrepanze().isEmpty();
+}
+
+void AmbienteClient::Attendi(int millisecondi)
+{
+    Eventi::Attendi(millisecondi);
+}
+
+bool AmbienteClient::AttendiFinche(const std::function<bool()>& condizione, int millisecondi)
+{
+    // Widgets and flags raise no event of their own: they are looked at every 10 ms.
+    for (int atteso = 0; !condizione(); atteso += 10) {
+        if (atteso >= millisecondi)
+            return false;
+        Eventi::Attendi(10);
+    }
+    return true;
+}
+
+frmMain& AmbienteClient::Principale()
+{
+    frmMain* principale = frmMain::Istanza();
+    if (!principale)
+        throw std::runtime_error("the main window is not loaded");
+    return *principale;
+}
+
+QStringList AmbienteClient::TestiMessaggi()
+{
+    QStringList testi;
+    for (clsUrgenti* voce : Generale::CodaMsgBox().NewEnum())
+        if (voce->Finestra)
+            testi << voce->Finestra->lblTesto->text().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return testi;
+}
+
+frmMsgBox* AmbienteClient::Messaggio(const QString& contiene)
+{
+    for (clsUrgenti* voce : Generale::CodaMsgBox().NewEnum()) {
+        if (!voce->Finestra)
+            continue;
+        const QString testo = voce->Finestra->lblTesto->text().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        if (testo.contains(contiene))
+            return voce->Finestra;
+    }
+    return nullptr;
+}
+
+void AmbienteClient::ChiudiModali(bool attivo)
+{
+    if (!attivo) {
+        delete chiudiModali_;
+        chiudiModali_ = nullptr;
+        return;
+    }
+    if (chiudiModali_)
+        return;
+    chiudiModali_ = new QTimer;
+    chiudiModali_->setInterval(20);
+    QObject::connect(chiudiModali_, &QTimer::timeout, [] {
+        for (clsUrgenti* voce : Generale::CodaMsgBox().NewEnum())
+            if (voce->Finestra && voce->Finestra->isVisible() && voce->Finestra->isModal())
+                voce->Finestra->close();
+    });
+    chiudiModali_->start();
+}
+
+QString AmbienteClient::Segnalazioni()
+{
+    QString tutto;
+    const QDir cache(Percorsi::CartellaCache());
+    for (const QString& nome : cache.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile file(cache.filePath(nome));
+        if (file.open(QIODevice::ReadOnly))
+            tutto += QString::fromLatin1(file.readAll());
+    }
+    return tutto;
+}
+
+void AmbienteClient::ScriviDebug(const QString& contenuto)
+{
+    QFile debug(Percorsi::CartellaConfigurazione() + QStringLiteral("/debug.ini"));
+    ASSERT_TRUE(debug.open(QIODevice::WriteOnly));
+    debug.write(contenuto.toLatin1());
+}

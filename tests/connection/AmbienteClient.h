@@ -1,0 +1,103 @@
+// The world of a connection test: a program folder of its own (the build's resources, with an avatar
+// folder and room for the updater of its own), debug.ini in the user's config folder pointing the
+// client at a scripted game server on 127.0.0.1, a computer whose only identification is the machine
+// id "abc", timers twenty times faster, and nothing that opens a page, starts a program, touches
+// another process or ends this one: each is recorded instead.
+#pragma once
+
+#include "connection/Generale_Avvio.h"
+#include "connection/LobbyProvvisoria.h"
+#include "tests/peer/ServerScriptato.h"
+#include "tests/support/CartellaTemporanea.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+class frmMain;
+class frmMsgBox;
+
+// Bytes written as hexadecimal digits, blanks allowed.
+QByteArray Esa(const char* cifre);
+// A text field as the wire carries it: its bytes and a 0 byte.
+QByteArray Campo(const QByteArray& testo);
+// A client message: length, room and action, then the payload.
+QByteArray Client(int16_t stanza, int16_t azione, const QByteArray& payload = {});
+// A server message: length, an unused byte, the clock at 07:05, the table id 0, the type, then the
+// payload.
+QByteArray Server(int16_t tipo, const QByteArray& payload = {});
+
+// What the tests send and expect most.
+namespace Wire {
+extern const QByteArray Saluto;      // the hello for room 1
+extern const QByteArray ListaStanze; // the room-list request for room 1
+extern const QByteArray Logout;      // the log-out for room 1
+extern const QByteArray Benvenuto;   // the server's welcome
+// The machine identifier of a computer whose only identification is "abc": SHA-1 of "abc".
+extern const QByteArray IDMacchina;
+// The hello answer announcing a version.
+QByteArray RispostaSaluto(int16_t major, int16_t minor, int16_t revisione);
+// The hello answer with the client's own version.
+QByteArray RispostaSalutoAttuale();
+// Two rooms: "Hall" (1, 5 users) and "Sala 3" (3, 1 user).
+QByteArray Stanze();
+// The login accepted: user 42, the room, the kind, mail on.
+QByteArray LoginAccettato(int16_t stanza, uint8_t tipo);
+QByteArray LoginRifiutato(uint8_t codice);
+// The login request for a user, with the machine identifier and language byte 0.
+QByteArray Login(const QByteArray& utente, const QByteArray& password);
+// The friend (0) or black (1) list request.
+QByteArray RichiestaLista(int16_t stanza, uint8_t lista);
+} // namespace Wire
+
+class AmbienteClient : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The start-up sequence against the server.
+    Generale::EsitoAvvio Avvia();
+    // The start-up, then hello and room list answered: the login window is on screen.
+    void AvviaFinoAlLogin();
+    // Types the nick and the password and presses Enter in the password box.
+    void Digita(const QString& utente, const QString& password);
+    // AvviaFinoAlLogin, then a member login of kind 2 accepted in the Hall with its list requests
+    // and open-tables request answered by nothing: the lobby is on screen.
+    void AccediComeMembro(const QByteArray& utente = "Ludovica", const QByteArray& password = "segreta");
+
+    // Lets events run until the script has played and the server has nothing more to compare.
+    bool AttendiCopione(int millisecondi = 5000);
+    // Lets events run for a while.
+    static void Attendi(int millisecondi);
+    // Lets events run until the condition holds; false on time-out.
+    static bool AttendiFinche(const std::function<bool()>& condizione, int millisecondi = 5000);
+
+    // The main window, the texts of the program's message boxes open now, and closing them.
+    static frmMain& Principale();
+    static QStringList TestiMessaggi();
+    static frmMsgBox* Messaggio(const QString& contiene);
+    // Closes every modal box as soon as it opens, for the tests that do not look at them.
+    void ChiudiModali(bool attivo);
+
+    // The reports the error reporter kept in the cache folder (no log server is set).
+    static QString Segnalazioni();
+
+    // The debug.ini of the user's config folder.
+    void ScriviDebug(const QString& contenuto);
+
+    CartellaTemporanea programma;
+    CartellaTemporanea macchina;
+    ServerScriptato server;
+    LobbyProvvisoria lobby;
+    QStringList messaggiDiSistema;
+    QStringList pagineAperte;
+    QStringList programmiAvviati;
+    int finiProcesso = 0;
+    int terminazioni = 0;
+
+private:
+    QTimer* chiudiModali_ = nullptr;
+};

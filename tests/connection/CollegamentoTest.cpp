@@ -1,0 +1,168 @@
+// The receive framing against the scripted server: whole messages only, in order, however the bytes
+// arrive; a header that the protocol cannot have, and a message the dispatcher cannot read, are
+// reported and the link starts again; the read guard keeps a message from being read inside
+// another.
+#include "common/Generale.h"
+#include "connection/frmMain.h"
+#include "protocol/Generale_DatiServer.h"
+#include "protocol/Generale_Ricezione.h"
+#include "tests/connection/AmbienteClient.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Framing : public AmbienteClient
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        AvviaFinoAlLogin();
+        // The keep-alive stays out of the way.
+        Principale().tmrAggiornaLista->stop();
+        Principale().tmrTimeOut->stop();
+        Generale::ContaByteRicevuti = 0;
+    }
+
+    // What the dispatcher has counted since the test began.
+    static int32_t Letti() { return Generale::ContaByteRicevuti; }
+
+    // A message the dispatcher accepts and ignores: type 22, header only.
+    const QByteArray ignorato = Server(22);
+    // The server's welcome with 6 more bytes: 19 in all.
+    const QByteArray benvenuto = Server(1000, Esa("010203040506"));
+};
+
+TEST_F(Framing, AHeaderOnlyMessageIsDispatched)
+{
+    server.Invia(ignorato);
+    ASSERT_TRUE(AttendiFinche([] { return Letti() == 13; }));
+}
+
+TEST_F(Framing, TwelveBytesWaitForTheThirteenthAndTheReadTimerRunsMeanwhile)
+{
+    server.Invia(ignorato.left(12));
+    ASSERT_TRUE(AttendiFinche([] { return Principale().wskClient.BytesReceived() == 12; }));
+    Attendi(20);
+    EXPECT_EQ(Letti(), 0);
+    EXPECT_TRUE(Principale().tmrLeggi->isActive());
+    server.Invia(ignorato.mid(12));
+    ASSERT_TRUE(AttendiFinche([] { return Letti() == 13; }));
+}
+
+TEST_F(Framing, AMessageSplitOverSeveralArrivalsIsDispatchedOnceWhenComplete)
+{
+    server.Invia(benvenuto.left(5));
+    Attendi(50);
+    server.Invia(benvenuto.mid(5, 9));
+    Attendi(50);
+    EXPECT_EQ(Letti(), 0);
+    server.Invia(benvenuto.mid(14));
+    ASSERT_TRUE(AttendiFinche([] { return Letti() == 19; }));
+    Attendi(50);
+    EXPECT_EQ(Letti(), 19);
+}
+
+TEST_F(Framing, TwoMessagesInOneBlockAreBothDispatchedInOrder)
+{
+    // The room list after the welcome: its rooms replace the ones of the start-up.
+    server.Invia(benvenuto + Server(149, Esa("0100") + Campo("Unica") + Esa("0700 0000 0000")));
+    ASSERT_TRUE(AttendiFinche([] { return Generale::NumeroStanze == 1; }));
+    EXPECT_EQ(Letti(), 19 + 13 + 2 + 6 + 6);
+    EXPECT_EQ(Generale::ElencoStanze[0].ID, 7);
+}
+
+TEST_F(Framing, ABurstOfMessagesIsReadInOneGo)
+{
+    QByteArray raffica;
+    for (int i = 0; i < 200; ++i)
+        raffica += ignorato;
+    server.Invia(raffica);
+    ASSERT_TRUE(AttendiFinche([] { return Letti() == 200 * 13; }));
+}
+
+struct CasoTestata
+{
+    const char* nome;
+    QByteArray testata;
+    const char* lungo;
+};
+
+class TestateErrate : public Framing, public ::testing::WithParamInterface<CasoTestata>
+{
+};
+
+TEST_P(TestateErrate, AHeaderTheProtocolCannotHaveIsReportedAndTheLinkStartsAgain)
+{
+    server.Invia(GetParam().testata);
+    ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }, 5000)) << "a new link";
+    const QString rapporto = Segnalazioni();
+    EXPECT_TRUE(rapporto.contains(QStringLiteral("LeggiCoda2"))) << rapporto.toStdString();
+    EXPECT_TRUE(rapporto.contains(QLatin1String(GetParam().lungo))) << rapporto.toStdString();
+    EXPECT_EQ(Letti(), 0);
+    EXPECT_FALSE(Generale::flgLetturaInCorso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TestateErrate,
+                         ::testing::Values(
+                             // The header's bytes as decimals, each after a space.
+                             CasoTestata{"TipoSconosciuto", Esa("0D000000 00 05 07 00000000 6300"), "Lungo 13"},
+                             CasoTestata{"TipoNegativo", Esa("0D000000 00 05 07 00000000 FFFF"),
+                                         " 13 0 0 0 0 5 7 0 0 0 0 255 255"},
+                             CasoTestata{"PiuCortaDellaTestata", Esa("0C000000 00 05 07 00000000 1600"), "Lungo 12"},
+                             CasoTestata{"OltreIlMassimo", Esa("01001000 00 05 07 00000000 1600"), "Lungo 1048577"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Framing, AMessageTheDispatcherCannotReadIsReportedFromTheFramingAndTheLinkStartsAgain)
+{
+    // A login result one byte short of its result code.
+    server.Invia(Server(0));
+    ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }, 5000));
+    const QString rapporto = Segnalazioni();
+    EXPECT_TRUE(rapporto.contains(QStringLiteral("_DataArrival"))) << rapporto.toStdString();
+    EXPECT_TRUE(rapporto.contains(QStringLiteral("LeggiPac0"))) << rapporto.toStdString();
+    EXPECT_FALSE(Generale::flgLetturaInCorso);
+}
+
+TEST_F(Framing, NothingIsReadWhileAMessageIsBeingHandled)
+{
+    Generale::flgLetturaInCorso = true;
+    server.Invia(ignorato);
+    ASSERT_TRUE(AttendiFinche([] { return Principale().wskClient.BytesReceived() == 13; }));
+    Attendi(50);
+    EXPECT_EQ(Letti(), 0);
+    // The handler further up clears the guard; the read timer takes what waits.
+    Generale::flgLetturaInCorso = false;
+    Principale().tmrLeggi_Timer();
+    EXPECT_EQ(Letti(), 13);
+}
+
+TEST_F(Framing, DataArrivingSetsTheSilenceCountBack)
+{
+    Generale::ContaSilenzio = 3;
+    server.Invia(ignorato);
+    ASSERT_TRUE(AttendiFinche([] { return Letti() == 13; }));
+    EXPECT_EQ(Generale::ContaSilenzio, 0);
+}
+
+TEST_F(Framing, AServerThatClosesTheLinkStartsAReconnection)
+{
+    server.Chiudi();
+    ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }, 5000));
+    EXPECT_TRUE(Generale::flgRiconnessione);
+}
+
+TEST_F(Framing, ClosingTheLinkOnPurposeStartsNoReconnection)
+{
+    Principale().ChiudiSocket();
+    Attendi(frmMain::Tempo(2000) + 200);
+    EXPECT_EQ(server.Clienti(), 1);
+    EXPECT_FALSE(Generale::flgRiconnessione);
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+// The keep-alive, the socket's errors by number, the reconnection with its rules, the refused
+// connection, and the defined ends of a reconnection whose login is refused or whose hello nobody
+// answers.
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "connection/frmMain.h"
+#include "platform/ControlloSocket.h"
+#include "protocol/Generale_Ricezione.h"
+#include "tests/connection/AmbienteClient.h"
+#include "ui/frmMsgBox.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace T = DefScritte::frmMain;
+namespace D = DefScritte::dichiaro;
+
+QString Righe(std::initializer_list<QString> righe)
+{
+    return QStringList(righe).join(QStringLiteral("\r\n"));
+}
+
+class Riconnessione : public AmbienteClient
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        AccediComeMembro();
+        if (HasFatalFailure())
+            return;
+        // Ticks only when the test makes them.
+        Principale().tmrAggiornaLista->stop();
+        server.PrendiRicevuti();
+    }
+
+    // The next link's hello answered and the automatic login accepted.
+    void AccettaDiNuovo(int clienti)
+    {
+        ASSERT_TRUE(AttendiFinche([this, clienti] { return server.Clienti() == clienti; }, 5000));
+        server.Aspetta(Wire::Saluto, Wire::RispostaSalutoAttuale());
+        server.Aspetta(Wire::Login("Ludovica", "segreta"), Wire::LoginAccettato(1, 2));
+        ASSERT_TRUE(AttendiCopione());
+        ASSERT_TRUE(AttendiFinche([] { return Generale::flgLoggato && !Generale::flgRiconnessione; }));
+    }
+
+    static void Errore(int32_t numero) { Principale().wskClient_Error(numero, QStringLiteral("prova")); }
+};
+
+TEST_F(Riconnessione, EachTickSaysHelloAndTheFourthSilentOneReconnects)
+{
+    for (int i = 0; i < 3; ++i)
+        Principale().tmrAggiornaLista_Timer();
+    ASSERT_TRUE(server.AttendiByte(24));
+    EXPECT_EQ(server.PrendiRicevuti(), Wire::Saluto + Wire::Saluto + Wire::Saluto);
+    EXPECT_EQ(Generale::ContaSilenzio, 3);
+    Principale().tmrAggiornaLista_Timer();
+    EXPECT_EQ(Generale::ContaSilenzio, 0);
+    AccettaDiNuovo(2);
+}
+
+TEST_F(Riconnessione, AnyMessageInBetweenStartsTheSilenceCountAgain)
+{
+    Principale().tmrAggiornaLista_Timer();
+    Principale().tmrAggiornaLista_Timer();
+    server.Invia(Server(22));
+    ASSERT_TRUE(AttendiFinche([] { return Generale::ContaSilenzio == 0; }));
+    Principale().tmrAggiornaLista_Timer();
+    Principale().tmrAggiornaLista_Timer();
+    Principale().tmrAggiornaLista_Timer();
+    Attendi(50);
+    EXPECT_EQ(server.Clienti(), 1);
+}
+
+TEST_F(Riconnessione, WhileAMessageIsReadTheFourthTickSaysHelloInstead)
+{
+    Generale::ContaSilenzio = 3;
+    Generale::flgLetturaInCorso = true;
+    Principale().tmrAggiornaLista_Timer();
+    Generale::flgLetturaInCorso = false;
+    ASSERT_TRUE(server.AttendiByte(8));
+    EXPECT_EQ(server.PrendiRicevuti(), Wire::Saluto);
+    EXPECT_EQ(Generale::ContaSilenzio, 4);
+    EXPECT_EQ(server.Clienti(), 1);
+}
+
+TEST_F(Riconnessione, TheKeepAliveRestsWhileAReconnectionWaitsForItsLogin)
+{
+    Generale::flgRiconnessione = true;
+    Generale::flgLoggato = false;
+    Principale().tmrAggiornaLista_Timer();
+    EXPECT_FALSE(server.ArrivaQualcosa(50));
+    EXPECT_EQ(Generale::ContaSilenzio, 0);
+}
+
+TEST_F(Riconnessione, TheKeepAliveStopsItselfWhileTheUserLeaves)
+{
+    Principale().tmrAggiornaLista->start();
+    Generale::flgUscita = true;
+    Principale().tmrAggiornaLista_Timer();
+    EXPECT_FALSE(Principale().tmrAggiornaLista->isActive());
+    EXPECT_FALSE(server.ArrivaQualcosa(50));
+}
+
+struct CasoFinale
+{
+    const char* nome;
+    int32_t numero;
+};
+
+class ErroriFinali : public Riconnessione, public ::testing::WithParamInterface<CasoFinale>
+{
+};
+
+TEST_P(ErroriFinali, TheErrorShowsAFinalMessageAndLaterErrorsAreIgnored)
+{
+    const QString testi[] = {
+        Righe({T::ImpossibileStabilireConnessione, T::ServerManutenzione, D::ProvareRiavvio}),
+        Righe({T::ServerChiusoConn, T::ServerManutenzione, T::RiprovaDopo}),
+        Righe({T::ServerConnTimeOut, T::ServerManutenzione, D::ProvareRiavvio}),
+    };
+    const int indice = GetParam().numero == 10051 ? 0 : GetParam().numero == 10054 ? 1 : 2;
+    Errore(GetParam().numero);
+    frmMsgBox* box = Messaggio(testi[indice]);
+    ASSERT_NE(box, nullptr) << TestiMessaggi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(box->Chiusura(), 5000);
+    EXPECT_EQ(TestiMessaggi().size(), 1);
+    // From now on the program is on its way out: nothing reconnects, nothing more is shown.
+    Errore(ErroriSocket::ConnessioneInterrotta);
+    Errore(ErroriSocket::ConnessioneRifiutata);
+    Attendi(frmMain::Tempo(2000) + 100);
+    EXPECT_EQ(server.Clienti(), 1);
+    EXPECT_EQ(TestiMessaggi().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codici, ErroriFinali,
+                         ::testing::Values(CasoFinale{"ReteIrraggiungibile", 10051},
+                                           CasoFinale{"ConnessioneReimpostata", 10054},
+                                           CasoFinale{"TempoScaduto", 10060}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Riconnessione, AnAbortedLinkReconnectsAtOnce)
+{
+    Errore(ErroriSocket::ConnessioneInterrotta);
+    AccettaDiNuovo(2);
+}
+
+TEST_F(Riconnessione, AnUnreachableHostReconnectsEveryThirdTimeAndGivesUpAtTheSeventh)
+{
+    // The reconnections get no answer, so no accepted login starts the count again.
+    for (int volta = 1; volta <= 6; ++volta) {
+        Errore(ErroriSocket::HostIrraggiungibile);
+        ASSERT_TRUE(AttendiFinche([this, volta] { return server.Clienti() == 1 + volta / 3; })) << volta;
+        Principale().tmrTimeOut->stop();
+    }
+    EXPECT_TRUE(TestiMessaggi().isEmpty()) << TestiMessaggi().join(QLatin1Char('|')).toStdString();
+    Errore(ErroriSocket::HostIrraggiungibile);
+    frmMsgBox* box = Messaggio(Righe({T::RiconnessioneImpossibile, T::ServerManutenzione, D::ProvareRiavvio}));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Chiusura(), 5000);
+}
+
+TEST_F(Riconnessione, AnAbortedLinkStartsTheCountOfUnreachableHostsAgain)
+{
+    Errore(ErroriSocket::HostIrraggiungibile);
+    Errore(ErroriSocket::HostIrraggiungibile);
+    Errore(ErroriSocket::ConnessioneInterrotta);
+    ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }));
+    Principale().tmrTimeOut->stop();
+    Errore(ErroriSocket::HostIrraggiungibile);
+    Errore(ErroriSocket::HostIrraggiungibile);
+    Attendi(100);
+    EXPECT_EQ(server.Clienti(), 2) << "two after the reset are not yet three";
+}
+
+TEST_F(Riconnessione, AnyOtherErrorIsReportedAndReconnects)
+{
+    Errore(ErroriSocket::HostNonTrovato);
+    AccettaDiNuovo(2);
+    EXPECT_TRUE(Segnalazioni().contains(QStringLiteral("SocketError")));
+}
+
+TEST_F(Riconnessione, ALostLinkReconnectionWhileAnotherRunsGivesUpAndLeavesItAlone)
+{
+    Generale::flgRiconnessione = true;
+    Principale().RiconnettiSferanza(0, QString());
+    ASSERT_NE(Messaggio(Righe({T::NoPossibileRiconn, T::ServerManutenzione, D::ProvareRiavvio})), nullptr);
+    EXPECT_TRUE(server.Collegato());
+    EXPECT_TRUE(Generale::flgLoggato);
+}
+
+TEST_F(Riconnessione, ASecondLostLinkWithinTenSecondsGivesUpAndOneAfterThemGoesAhead)
+{
+    Principale().RiconnettiSferanza(0, QString());
+    AccettaDiNuovo(2);
+    Principale().RiconnettiSferanza(0, QString());
+    ASSERT_NE(Messaggio(Righe({T::ErrRiconn, D::ProvareRiavvio})), nullptr);
+    EXPECT_EQ(server.Clienti(), 2);
+    EXPECT_TRUE(Generale::flgRiconnessione) << "it stays set until the program ends";
+}
+
+TEST_F(Riconnessione, LaterThanTenSecondsAfterTheLastOneALostLinkReconnects)
+{
+    Principale().RiconnettiSferanza(0, QString());
+    AccettaDiNuovo(2);
+    Attendi(frmMain::Tempo(10000) + 100);
+    Principale().RiconnettiSferanza(0, QString());
+    AccettaDiNuovo(3);
+}
+
+TEST_F(Riconnessione, AReconnectionAskedForWhileAMessageIsReadWaitsWithTheLinkUp)
+{
+    // Asked for during a dispatch: it waits for it and then runs as a deferred one, which the
+    // ten-second rule does not stop although the wait itself counts as the last reconnection.
+    Generale::flgLetturaInCorso = true;
+    Principale().RiconnettiSferanza(0, QString());
+    EXPECT_TRUE(Principale().tmrRiconnessione->isActive());
+    Attendi(frmMain::Tempo(250) + 50);
+    EXPECT_TRUE(server.Collegato()) << "the link is never closed under a message being read";
+    EXPECT_EQ(server.Clienti(), 1);
+    EXPECT_TRUE(TestiMessaggi().isEmpty());
+    Generale::flgLetturaInCorso = false;
+    AccettaDiNuovo(2);
+    EXPECT_TRUE(TestiMessaggi().isEmpty());
+}
+
+TEST_F(Riconnessione, ARefusedAutomaticLoginBringsTheLoginWindowBackWithTheLinkClosed)
+{
+    ChiudiModali(true);
+    server.Chiudi();
+    ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }, 5000));
+    server.Aspetta(Wire::Saluto, Wire::RispostaSalutoAttuale());
+    server.Aspetta(Wire::Login("Ludovica", "segreta"), Wire::LoginRifiutato(2));
+    ASSERT_TRUE(AttendiCopione());
+    ASSERT_TRUE(AttendiFinche([] { return !Generale::flgRiconnessione && Principale().isVisible(); }));
+    EXPECT_FALSE(Generale::flgLoggato);
+    EXPECT_TRUE(Generale::flgAttesaHandshake);
+    EXPECT_EQ(Principale().wskClient.State(), ControlloSocket::sckClosed);
+    EXPECT_EQ(lobby.Finestra(), nullptr);
+    EXPECT_TRUE(Principale().txtUserName->isEnabled());
+}
+
+TEST_F(Riconnessione, AReconnectionWhoseHelloNobodyAnswersEndsAtTheLoginWindowWithTheReason)
+{
+    server.Chiudi();
+    ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }, 5000));
+    ASSERT_TRUE(AttendiFinche([] { return !Generale::flgRiconnessione; }, frmMain::Tempo(15000) + 2000));
+    ASSERT_TRUE(AttendiFinche([] { return Principale().isVisible(); }));
+    frmMsgBox* box = Messaggio(T::ServerNoRisp);
+    ASSERT_NE(box, nullptr) << TestiMessaggi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(box->Chiusura(), -1) << "the program goes on";
+    EXPECT_EQ(finiProcesso, 0);
+}
+
+TEST_F(Riconnessione, AHelloAnswerOfVersionZeroRefusesTheConnectionAndEndsTheProgram)
+{
+    server.Chiudi();
+    ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }, 5000));
+    server.Aspetta(Wire::Saluto, Wire::RispostaSaluto(0, 0, 0));
+    ASSERT_TRUE(AttendiCopione());
+    ASSERT_TRUE(AttendiFinche([this] { return finiProcesso == 1; }, 5000));
+}
+
+} // namespace

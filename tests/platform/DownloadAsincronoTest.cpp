@@ -1,0 +1,141 @@
+#include "platform/DownloadAsincrono.h"
+
+#include "platform/Eventi.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/ServerHttpLocale.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// What one download reported.
+struct Esito
+{
+    explicit Esito(DownloadAsincrono& d)
+    {
+        QObject::connect(&d, &DownloadAsincrono::AvanzamentoDownload, [this](int64_t r, int64_t t) {
+            progressi.push_back({r, t});
+        });
+        QObject::connect(&d, &DownloadAsincrono::FileScaricato, [this] { ++completati; });
+        QObject::connect(&d, &DownloadAsincrono::DownloadFallito, [this](const QString& m) {
+            ++falliti;
+            motivo = m;
+        });
+    }
+    bool Finito(int millisecondi = 5000)
+    {
+        return Eventi::AttendiFinche([this] { return completati + falliti > 0; }, millisecondi);
+    }
+
+    std::vector<std::pair<int64_t, int64_t>> progressi;
+    int completati = 0;
+    int falliti = 0;
+    QString motivo;
+};
+
+class DownloadAsincronoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(http.Avvia()); }
+
+    ServerHttpLocale http;
+    CartellaTemporanea cartella;
+    DownloadAsincrono download;
+};
+
+TEST_F(DownloadAsincronoTest, ACompleteDownloadReportsItsProgressAndIsSavedWhole)
+{
+    const QByteArray corpo(300000, 'x');
+    http.Imposta(QStringLiteral("/setup.exe"), corpo);
+    Esito esito(download);
+    download.ScaricaFile(http.Indirizzo(QStringLiteral("/setup.exe")), 16);
+    ASSERT_TRUE(esito.Finito());
+    EXPECT_EQ(esito.completati, 1);
+    EXPECT_EQ(esito.falliti, 0);
+    ASSERT_FALSE(esito.progressi.empty());
+    EXPECT_EQ(esito.progressi.back(), (std::pair<int64_t, int64_t>{300000, 300000}));
+    const QString file = cartella.File(QStringLiteral("aggiornamento.exe"));
+    ASSERT_TRUE(download.SalvaFile(file));
+    EXPECT_EQ(cartella.Leggi(QStringLiteral("aggiornamento.exe")), corpo);
+}
+
+TEST_F(DownloadAsincronoTest, NothingIsSavedBeforeADownloadHasCompleted)
+{
+    EXPECT_FALSE(download.SalvaFile(cartella.File(QStringLiteral("x"))));
+    EXPECT_FALSE(QFile::exists(cartella.File(QStringLiteral("x"))));
+}
+
+TEST_F(DownloadAsincronoTest, AMissingFileFailsWithoutCompletion)
+{
+    Esito esito(download);
+    download.ScaricaFile(http.Indirizzo(QStringLiteral("/manca.exe")));
+    ASSERT_TRUE(esito.Finito());
+    EXPECT_EQ(esito.falliti, 1);
+    EXPECT_EQ(esito.completati, 0);
+    EXPECT_FALSE(download.SalvaFile(cartella.File(QStringLiteral("x"))));
+}
+
+TEST_F(DownloadAsincronoTest, AddressesThatAreNotWebAddressesFailFromTheEventLoop)
+{
+    for (const char* indirizzo : {"file:///etc/passwd", "ftp://127.0.0.1/x", "http://", "non un indirizzo"}) {
+        SCOPED_TRACE(indirizzo);
+        DownloadAsincrono d;
+        Esito esito(d);
+        d.ScaricaFile(QString::fromLatin1(indirizzo));
+        EXPECT_EQ(esito.falliti, 0) << "reported inside the call";
+        ASSERT_TRUE(esito.Finito());
+        EXPECT_EQ(esito.falliti, 1);
+    }
+}
+
+TEST_F(DownloadAsincronoTest, AFileLargerThanTheCapFails)
+{
+    http.Imposta(QStringLiteral("/grande.exe"), QByteArray(5000, 'y'));
+    download.ImpostaLimiti(4000, 10000, 10000);
+    Esito esito(download);
+    download.ScaricaFile(http.Indirizzo(QStringLiteral("/grande.exe")));
+    ASSERT_TRUE(esito.Finito());
+    EXPECT_EQ(esito.falliti, 1);
+    EXPECT_EQ(esito.completati, 0);
+}
+
+TEST_F(DownloadAsincronoTest, AStalledTransferFailsAfterItsIdleCap)
+{
+    http.Imposta(QStringLiteral("/lento.exe"), QByteArray(1000, 'z'), 200, 10);
+    download.ImpostaLimiti(DownloadAsincrono::ByteMassimiPredefiniti, 10000, 300);
+    Esito esito(download);
+    download.ScaricaFile(http.Indirizzo(QStringLiteral("/lento.exe")));
+    ASSERT_TRUE(esito.Finito(5000));
+    EXPECT_EQ(esito.falliti, 1);
+}
+
+TEST_F(DownloadAsincronoTest, ADownloadOverItsTotalTimeFails)
+{
+    http.Imposta(QStringLiteral("/lento.exe"), QByteArray(1000, 'z'), 200, 10);
+    download.ImpostaLimiti(DownloadAsincrono::ByteMassimiPredefiniti, 300, 10000);
+    Esito esito(download);
+    download.ScaricaFile(http.Indirizzo(QStringLiteral("/lento.exe")));
+    ASSERT_TRUE(esito.Finito(5000));
+    EXPECT_EQ(esito.falliti, 1);
+}
+
+TEST_F(DownloadAsincronoTest, AReplacedDownloadReportsNothingMore)
+{
+    http.Imposta(QStringLiteral("/primo.exe"), QByteArray(1000, 'a'), 200, 10);
+    http.Imposta(QStringLiteral("/secondo.exe"), QByteArray("secondo"));
+    Esito esito(download);
+    download.ScaricaFile(http.Indirizzo(QStringLiteral("/primo.exe")));
+    Eventi::Attendi(100);
+    download.ScaricaFile(http.Indirizzo(QStringLiteral("/secondo.exe")));
+    ASSERT_TRUE(esito.Finito());
+    Eventi::Attendi(100);
+    EXPECT_EQ(esito.completati, 1);
+    EXPECT_EQ(esito.falliti, 0);
+    ASSERT_TRUE(download.SalvaFile(cartella.File(QStringLiteral("s"))));
+    EXPECT_EQ(cartella.Leggi(QStringLiteral("s")), QByteArray("secondo"));
+}
+
+} // namespace
