@@ -14,13 +14,13 @@ CostruttorePacchetti& Costruttore()
 
 } // namespace
 
-void CreaPac(int16_t stanza, int16_t azione, const QVariantList& parametri)
+void CreaPac(int16_t stanza, AzioneClient azione, const QVariantList& parametri)
 {
     if (Costruttore()) {
         Costruttore()(stanza, azione, parametri);
         return;
     }
-    qInfo("Messaggio %d per la sala %d non inviato: nessuna connessione.", azione, stanza);
+    qInfo("Messaggio %d per la sala %d non inviato: nessuna connessione.", CodiceAzione(azione), stanza);
 }
 
 void RegistraCostruttorePacchetti(CostruttorePacchetti costruttore)

@@ -104,15 +104,15 @@ qsizetype DaTagliare(const QString& traccia)
     return static_cast<qsizetype>(std::min<int64_t>(inizio + caratteri, traccia.size()));
 }
 
-bool PortaPassword(int16_t azione)
+bool PortaPassword(AzioneClient azione)
 {
     switch (azione) {
-    case 1:  // login
-    case 15: // private table
-    case 16: // private table entry
-    case 40: // password change
-    case 53: // room creation
-    case 74: // tournament enrolment
+    case AzioneClient::PacLogin:
+    case AzioneClient::PacCreaTavoloPrivato:
+    case AzioneClient::PacEntraTavoloPrivato:
+    case AzioneClient::PacCambiaPassword:
+    case AzioneClient::PacCreaStanza:
+    case AzioneClient::PacIscrizioneTorneo:
         return true;
     default:
         return false;
@@ -120,14 +120,14 @@ bool PortaPassword(int16_t azione)
 }
 
 // The action of a client packet is its 16-bit field at bytes 6-7.
-bool PacchettoConPassword(const QByteArray& pacchetto, int16_t codice)
+bool PacchettoConPassword(const QByteArray& pacchetto, AzioneClient azione)
 {
-    if (PortaPassword(codice))
+    if (PortaPassword(azione))
         return true;
     if (pacchetto.size() < OffsetAzione + 2)
         return false;
     const auto* b = reinterpret_cast<const uint8_t*>(pacchetto.constData());
-    return PortaPassword(static_cast<int16_t>(b[OffsetAzione] | b[OffsetAzione + 1] << 8));
+    return PortaPassword(static_cast<AzioneClient>(static_cast<int16_t>(b[OffsetAzione] | b[OffsetAzione + 1] << 8)));
 }
 
 void Traccia(QString& traccia, const QByteArray& pacchetto, int16_t codice, VoceTraccia voce)
@@ -150,11 +150,11 @@ void Traccia(QString& traccia, const QByteArray& pacchetto, int16_t codice, Voce
 
 } // namespace
 
-void TracciaInviato(const QByteArray& pacchetto, int16_t codice, VoceTraccia voce)
+void TracciaInviato(const QByteArray& pacchetto, AzioneClient azione, VoceTraccia voce)
 {
-    if (voce == VoceTraccia::Dump && PacchettoConPassword(pacchetto, codice))
+    if (voce == VoceTraccia::Dump && PacchettoConPassword(pacchetto, azione))
         return;
-    Traccia(RegistroInviati, pacchetto, codice, voce);
+    Traccia(RegistroInviati, pacchetto, CodiceAzione(azione), voce);
 }
 
 void TracciaRicevuto(const QByteArray& pacchetto, int16_t codice, VoceTraccia voce)

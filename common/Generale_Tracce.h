@@ -4,6 +4,8 @@
 // whole packets written when it has been sent or handled, kept to about 10,240 characters.
 #pragma once
 
+#include "common/Generale_Invio.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,11 +21,11 @@ inline constexpr qsizetype LunghezzaTraccia = 10240;
 
 enum class VoceTraccia { Marcatore, Dump };
 
-// Appends a marker of `codice`, or the dump of `pacchetto`, to the sent trace. No dump is ever
+// Appends a marker of `azione`, or the dump of `pacchetto`, to the sent trace. No dump is ever
 // kept of a packet that carries a password (the login, the private tables, the password change,
 // the room creation, the tournament enrolment), whatever code it is given as. Nothing changes
 // while an error report runs, and a failure leaves the trace as it was.
-void TracciaInviato(const QByteArray& pacchetto, int16_t codice, VoceTraccia voce);
+void TracciaInviato(const QByteArray& pacchetto, AzioneClient azione, VoceTraccia voce);
 // The same for the received trace.
 void TracciaRicevuto(const QByteArray& pacchetto, int16_t codice, VoceTraccia voce);
 

@@ -163,7 +163,7 @@ EsitoAvvio Main()
         istruzione = 550;
         ServiziLobby::Attuali().Carica();
         istruzione = 560;
-        CreaPac(StanzaCorrente, 9999);
+        CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
         istruzione = 570;
         ServiziLobby::Attuali().SetTimerLista(-2);
         istruzione = 580;

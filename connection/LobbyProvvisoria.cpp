@@ -136,7 +136,7 @@ void LobbyProvvisoria::RecuperaTavoli()
 {
     // The own open tables after a login; a guest has none.
     if (Generale::TipoUtente != 0)
-        Generale::CreaPac(Generale::StanzaCorrente, 46, {Generale::NickUtente});
+        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacTavoliUtente, {Generale::NickUtente});
 }
 
 void LobbyProvvisoria::CancellaUtenti()

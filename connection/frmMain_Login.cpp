@@ -85,7 +85,7 @@ void frmMain::cmdLogin_Click()
         return;
     }
     if (NumeroStanze == 0) {
-        CreaPac(StanzaCorrente, 85);
+        CreaPac(StanzaCorrente, AzioneClient::PacListaStanze);
         Eventi::AttendiFinche([] { return NumeroStanze != 0; }, Tempo(5000));
         if (NumeroStanze == 0) {
             MostraMessaggio(QStringLiteral("Errore di rete. Controllare la connessione e riavviare ") +
@@ -97,21 +97,21 @@ void frmMain::cmdLogin_Click()
     const bool ospite = chkOspite->isChecked();
     const QString utente = ospite ? UtenteVisitatore() : txtUserName->text();
     const QString password = ospite ? PasswordVisitatore() : txtPassword->text();
-    CreaPac(StanzaCorrente, 1, {utente, password});
+    CreaPac(StanzaCorrente, AzioneClient::PacLogin, {utente, password});
     ServiziLobby::Attuali().SetTimerLista(-1);
 }
 
 void frmMain::RichiediInfoStanza()
 {
     Generale::flgAttesaStanza = true;
-    Generale::CreaPac(Generale::StanzaCorrente, 86);
+    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInfoStanza);
 }
 
 void frmMain::RichiediListaAmici()
 {
     try {
         if (Generale::TipoUtente > 1)
-            Generale::CreaPac(Generale::StanzaCorrente, 89, {int16_t{0}});
+            Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRichiediLista, {int16_t{0}});
     } catch (...) {
     }
 }
@@ -120,7 +120,7 @@ void frmMain::RichiediListaNera()
 {
     try {
         if (Generale::TipoUtente > 1)
-            Generale::CreaPac(Generale::StanzaCorrente, 89, {int16_t{1}});
+            Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRichiediLista, {int16_t{1}});
     } catch (...) {
     }
 }

@@ -65,10 +65,10 @@ void frmMain::tmrAggiornaLista_Timer()
             ContaSilenzio = 0;
             RiconnettiSferanza(0, QString());
         } else {
-            CreaPac(StanzaCorrente, 9999);
+            CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
         }
     } catch (...) {
-        CreaPac(StanzaCorrente, 9999);
+        CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
     }
 }
 
@@ -200,7 +200,7 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         if (flgInChiusura)
             return;
         if (wskClient.State() == ControlloSocket::sckConnected) {
-            CreaPac(StanzaCorrente, 9999);
+            CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
             // The answer logs in again; one that never comes must not leave the user waiting.
             attesaRiconnessione_ = 0;
             tmrTimeOut->start();
@@ -242,7 +242,7 @@ void frmMain::ConnessioneRifiutata()
     PortaServer = PortaServer == PortaAlternativa1 ? PortaAlternativa2 : PortaAlternativa1;
     flgAttesaHandshake = true;
     Connetti();
-    CreaPac(StanzaCorrente, 9999);
+    CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
     tmrTimeOut->start();
     flgPortaCambiata = true;
 }

@@ -33,7 +33,7 @@ void frmMain::GestioneLogOut()
     tmrAggiornaLista->stop();
     bool inCoda = false;
     if (!flgRiconnessione) {
-        CreaPac(StanzaCorrente, 7);
+        CreaPac(StanzaCorrente, AzioneClient::PacLogout);
         inCoda = NumeroInCoda > 0;
     }
     tmrTimeOut->stop();
@@ -73,7 +73,7 @@ void frmMain::LasciaSferanza()
         flgUscita = true;
         if (wskClient.State() == ControlloSocket::sckConnected) {
             if (!flgRiconnessione)
-                CreaPac(StanzaCorrente, 7);
+                CreaPac(StanzaCorrente, AzioneClient::PacLogout);
             Eventi::AttendiFinche([] { return flgChiusura; }, Tempo(AttesaLogout));
         }
         ChiudiSocket();

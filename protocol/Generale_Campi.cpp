@@ -25,12 +25,12 @@ void ScriviIntero(int32_t offset, uint32_t valore, int byte)
 
 } // namespace
 
-void PreparaIntestazione(int16_t stanza, int16_t azione, int32_t lunghezza)
+void PreparaIntestazione(int16_t stanza, AzioneClient azione, int32_t lunghezza)
 {
     BufferPac = QByteArray(lunghezza, '\0');
     ScriviIntero(0, static_cast<uint32_t>(lunghezza), 4);
     ScriviIntero(4, static_cast<uint16_t>(stanza), 2);
-    ScriviIntero(6, static_cast<uint16_t>(azione), 2);
+    ScriviIntero(6, static_cast<uint16_t>(CodiceAzione(azione)), 2);
 }
 
 void ConvertiInByte(const QVariant& valore, int32_t offset, uint8_t size)
@@ -127,8 +127,9 @@ QByteArray ByteDiTesto(const QString& testo)
             ++i;
             continue;
         }
-        const bool controllo = (u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || (u >= 0x7F && u <= 0x9F);
-        if (controllo)
+        // DEL and the five bytes Windows-1252 leaves unassigned (81, 8D, 8F, 90, 9D) are read as the
+        // characters of the same number and go back as those bytes.
+        if (u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n')
             continue;
         const int codice = Cp1252::Codice(c);
         bytes.append(codice < 0 ? '?' : static_cast<char>(codice));

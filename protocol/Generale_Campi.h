@@ -3,6 +3,7 @@
 // received packet, and the conversions of the loosely typed values that callers pass.
 #pragma once
 
+#include "common/Generale_Invio.h"
 #include "platform/Errore.h"
 
 #include <QByteArray>
@@ -19,7 +20,7 @@ namespace Generale {
 extern QByteArray BufferPac;
 
 // Sizes the out buffer to `lunghezza` bytes of 0 and writes the header: length, room, action.
-void PreparaIntestazione(int16_t stanza, int16_t azione, int32_t lunghezza);
+void PreparaIntestazione(int16_t stanza, AzioneClient azione, int32_t lunghezza);
 
 // Writes `valore` at `offset` of the out buffer as a 16-bit (size 2) or 32-bit (size 4) integer,
 // least significant byte first; any other size writes nothing. A value that does not convert
@@ -74,9 +75,11 @@ inline int32_t Int32LE(const char* dati)
                                 static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
 }
 
-// The bytes of a text field without its 0 byte. A character that Windows-1252 lacks goes as "?",
-// as Windows sends it; a control character other than tab, carriage return and line feed is left
-// out, since a 0 byte would end the field early and the others cannot be typed.
+// The bytes of a text field without its 0 byte: each character's Windows-1252 byte, so a text read
+// from a server message (a nick from a list, whatever bytes it holds) goes back byte for byte. A
+// character that Windows-1252 lacks goes as "?", as Windows sends it. The C0 control characters
+// other than tab, carriage return and line feed are left out: a 0 byte would end the field early,
+// and the others cannot be typed.
 QByteArray ByteDiTesto(const QString& testo);
 
 // A parameter as a number: numbers as they are, a text by the number it holds (error 13 when it

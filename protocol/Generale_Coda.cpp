@@ -20,11 +20,6 @@ namespace {
 
 bool riemissione = false;
 
-VoceCoda& Riga(int contatore)
-{
-    return CodaPacchetti[static_cast<size_t>((contatore - 1) % RigheCoda)];
-}
-
 void Svuota()
 {
     CodaPacchetti.fill(VoceCoda{});
@@ -34,25 +29,26 @@ void Svuota()
 
 } // namespace
 
-void MettiInCoda(int16_t stanza, int16_t azione, const QVariantList& parametri)
+void MettiInCoda(int16_t stanza, AzioneClient azione, const QVariantList& parametri)
 {
     int passo = 10;
     try {
         ++NumeroInCoda;
         ++UltimoCoda;
         passo = 20;
-        // Only a stuck link leaves 100 messages waiting; steady traffic keeps taking rows.
-        if (NumeroInCoda > RigheCoda)
+        // Rows are not reused before the queue has emptied: the 101st addition has no row.
+        if (UltimoCoda < 1 || UltimoCoda > RigheCoda)
             throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
         passo = 30;
-        Riga(UltimoCoda) = VoceCoda{stanza, azione, parametri.mid(0, 11)};
+        CodaPacchetti[static_cast<size_t>(UltimoCoda - 1)] = VoceCoda{stanza, azione, parametri.mid(0, 11)};
     } catch (...) {
         const ErroreVB e = ComeErroreVB(std::current_exception());
         const QStringList righe{QString::number(passo), QStringLiteral("incoda %1").arg(NumeroInCoda),
                                 QStringLiteral("ultimocoda %1").arg(UltimoCoda),
-                                QStringLiteral("id az %1").arg(azione)};
-        // The refused message leaves the counters as they were, so the 100 stored entries still
-        // go out in order if no reconnection comes to empty the queue.
+                                QStringLiteral("id az %1").arg(CodiceAzione(azione))};
+        // The refused message is lost. The counters go back to the rows stored, so that those still
+        // go out in order if no reconnection comes to empty the queue, and no row outside the table
+        // is ever read.
         --NumeroInCoda;
         --UltimoCoda;
         Protocollo::SegnalaErroreProtocollo(true, QStringLiteral("MettiInCoda"), e.Numero, e.Descrizione, righe);
@@ -67,17 +63,16 @@ void ProssimoPacchetto()
             passo = 10;
             ++PrimoCoda;
             --NumeroInCoda;
-            VoceCoda voce = std::exchange(Riga(PrimoCoda), VoceCoda{});
-            if (PrimoCoda >= RigheCoda) {
-                PrimoCoda -= RigheCoda;
-                UltimoCoda -= RigheCoda;
-            }
             passo = 20;
+            if (PrimoCoda < 1 || PrimoCoda > UltimoCoda || PrimoCoda > RigheCoda)
+                throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
+            VoceCoda voce = std::exchange(CodaPacchetti[static_cast<size_t>(PrimoCoda - 1)], VoceCoda{});
+            passo = 30;
             // Each call has taken its row before the builder runs: a send completing meanwhile takes the next.
             riemissione = true;
             CreaPac(voce.Stanza, voce.Azione, voce.Parametri);
             riemissione = false;
-            passo = 30;
+            passo = 40;
             if (NumeroInCoda == 0)
                 Svuota();
             if (flgInvioInCorso)
@@ -104,7 +99,9 @@ void AzzeraCoda()
 
 namespace Protocollo {
 
-int ParametriDaTenere(int16_t azione, const QVariant& primo)
+using Generale::AzioneClient;
+
+int ParametriDaTenere(AzioneClient azione, const QVariant& primo)
 {
     auto vale = [&primo](double numero) {
         if (!primo.isValid())
@@ -115,8 +112,10 @@ int ParametriDaTenere(int16_t azione, const QVariant& primo)
             return false;
         }
     };
+    using enum AzioneClient;
+    // clang-format off
     switch (azione) {
-    case 8:
+    case PacChat:
         if (vale(0) || vale(5))
             return 2;
         if (vale(2) || vale(3))
@@ -124,67 +123,72 @@ int ParametriDaTenere(int16_t azione, const QVariant& primo)
         if (vale(1) || vale(4))
             return 4;
         return Scartato;
-    case 13:
-    case 69:
+    case PacAzione13: case PacCreaTavolo:
         return vale(2) ? 6 : Scartato;
-    case 15:
+    case PacCreaTavoloPrivato:
         if (vale(4))
             return 3;
         return vale(1) ? 7 : 6;
-    case 1000:
-    case 9999:
+    case PacLogout: case PacInviaAvatar: case PacListaTavoli: case PacCancellaAvatar: case PacAzione78:
+    case PacListaStanze: case PacInfoStanza: case PacListaPremi: case PacAzione1000: case PacSaluto:
         return 0;
-    case 71:
-    case 79:
-    case 80:
-    case 81:
-    case 83:
-    case 96:
-        return NonAccodabile;
-    default:
-        break;
-    }
-    if (azione < 1 || azione > 101)
-        return NonAccodabile;
-    // clang-format off
-    switch (azione) {
-    case 7: case 30: case 42: case 54: case 78: case 85: case 86: case 97:
-        return 0;
-    case 2: case 6: case 14: case 19: case 23: case 25: case 26: case 37: case 40: case 41: case 43: case 45:
-    case 46: case 51: case 55: case 56: case 61: case 62: case 66: case 67: case 70: case 72: case 73: case 75:
-    case 77: case 84: case 87: case 88: case 89: case 91: case 92: case 95: case 98: case 99: case 100: case 101:
+    case PacAggiornaTavolo: case PacEsciTavolo: case PacInfoTavolo: case PacAzione19: case PacConfermaTurno:
+    case PacPescaMazzo: case PacPrendiScarti: case PacProponiPatta: case PacCambiaPassword: case PacStatoTavolo:
+    case PacListaUtenti: case PacVaiTavolo: case PacTavoliUtente: case PacKickServer: case PacRichiediProfilo:
+    case PacChatPubblica: case PacListaTornei: case PacInfoTorneo: case PacCancellaIscrizione:
+    case PacAzzeraClassifica: case PacVaiStanza: case PacCercaUtente: case PacStealth: case PacRichiediLista:
+    case PacRichiediBacheca: case PacListaMail: case PacDisattivaMessaggi: case PacAcquistaPremio:
+    case PacSegnalaUtente: case PacInviaReport: case PacChiamaBot:
         return 1;
-    case 1: case 4: case 9: case 10: case 11: case 12: case 16: case 22: case 24: case 29: case 35: case 38:
-    case 39: case 44: case 47: case 49: case 52: case 59: case 60: case 63: case 64: case 65: case 74: case 76:
-    case 82: case 94:
+    case PacLogin: case PacAzione4: case PacAzione9: case PacAzione10: case PacAzione11: case PacAzione12:
+    case PacEntraTavoloPrivato: case PacAzione22: case PacAzione24: case PacScarta: case PacRiepilogoUtente:
+    case PacRispostaPatta: case PacAzione39: case PacAzione44: case PacEspelliGiocatore: case PacBanCPU:
+    case PacModificaTipoUtente: case PacAzione59: case PacAzione60: case PacIscrizioneTorneo: case PacConfermaFase:
+    case PacRispostaRivincita: case PacLeggiMail:
         return 2;
-    // Ban (48) and chat ban (50) take the flag, the nick and the days.
-    case 3: case 18: case 20: case 27: case 48: case 50: case 57: case 90: case 93:
+    // The ban and the chat ban take the flag, the nick and the days.
+    case PacSiediti: case PacAzione18: case PacAzione20: case PacCalaCarte: case PacBanUtente: case PacBanChat:
+    case PacAzione57: case PacModificaLista: case PacInviaMail:
         return 3;
-    case 28: case 33:
+    case PacAttaccaCarte: case PacAnnullaRichiesta:
         return 4;
-    case 17: case 21: case 53: case 58:
+    case PacAzione17: case PacAzione21: case PacCreaStanza: case PacAzione58:
         return 5;
-    case 32: case 68:
+    case PacAggiornaProfilo:
         return 6;
-    case 5:
+    case PacAzione5:
         return 7;
-    case 31: case 36:
+    case PacCreaTavoloCoppia: case PacRispostaSfida:
         return 9;
-    case 34:
+    case PacRispostaInvito:
         return 11;
+    }
+    // Codes with no name: nothing lays them out, but those the queue holds keep what their layout
+    // would take, and go to the builder like any other.
+    switch (CodiceAzione(azione)) {
+    case 32:
+        return 6;
+    case 55: case 56: case 61: case 62: case 66:
+        return 1;
+    case 63: case 64: case 65:
+        return 2;
     default:
         return NonAccodabile;
     }
     // clang-format on
 }
 
-void Accoda(int16_t stanza, int16_t azione, const QVariantList& parametri)
+bool Accodabile(AzioneClient azione, const QVariantList& parametri)
+{
+    return ParametriDaTenere(azione, parametri.value(0)) >= 0;
+}
+
+void Accoda(int16_t stanza, AzioneClient azione, const QVariantList& parametri)
 {
     const int tenuti = ParametriDaTenere(azione, parametri.value(0));
     if (tenuti == NonAccodabile) {
         MessaggioDiSistema::Mostra(
-            QStringLiteral("Impossibile mettere in coda il pacchetto.\r\nID azione %1").arg(azione),
+            QStringLiteral("Impossibile mettere in coda il pacchetto.\r\nID azione %1").arg(CodiceAzione(azione)),
             QString::fromLatin1(NomeProdotto));
         return;
     }

@@ -2,6 +2,8 @@
 // parameters its layout needs) and goes out, oldest first, one per completed send.
 #pragma once
 
+#include "common/Generale_Invio.h"
+
 #include <QVariant>
 #include <QVariantList>
 
@@ -15,20 +17,21 @@ inline constexpr int RigheCoda = 100;
 struct VoceCoda
 {
     int16_t Stanza = 0;
-    int16_t Azione = 0;
+    AzioneClient Azione{};
     QVariantList Parametri; // the kept parameters, at most 11
 };
 
-// A ring of 100 rows: the waiting entries are the rows after PrimoCoda up to UltimoCoda. The two
-// counters count rows since the queue was last empty (row = (counter - 1) mod 100 + 1), so
-// NumeroInCoda = UltimoCoda - PrimoCoda; the queue is full only with 100 entries waiting.
+// 100 rows, numbered 1 to 100, used in order: the waiting entries are the rows after PrimoCoda up
+// to UltimoCoda, and NumeroInCoda = UltimoCoda - PrimoCoda. A row is used again only once the queue
+// has emptied (both counters back to 0), so at most 100 messages can be added between two
+// emptyings, however many have gone out meanwhile.
 extern std::array<VoceCoda, RigheCoda> CodaPacchetti;
 extern int16_t NumeroInCoda;
 extern int16_t UltimoCoda;
 extern int16_t PrimoCoda;
 
-// Appends an entry; with 100 waiting the message is refused and reported.
-void MettiInCoda(int16_t stanza, int16_t azione, const QVariantList& parametri);
+// Appends an entry; the 101st since the queue was last empty is refused and reported.
+void MettiInCoda(int16_t stanza, AzioneClient azione, const QVariantList& parametri);
 // Hands the oldest entry back to Generale::CreaPac; when it does not go out after all (dropped or
 // not laid out), the next one follows, so entries never wait for a send that will not come.
 void ProssimoPacchetto();
@@ -40,13 +43,17 @@ void AzzeraCoda();
 namespace Protocollo {
 
 // How many leading parameters a queued message of the action keeps; `primo` is parameter 0 (an
-// invalid QVariant when there is none), which decides for actions 8, 13, 15 and 69.
+// invalid QVariant when there is none), which decides for the chat, the private table and the
+// table creations.
 inline constexpr int NonAccodabile = -2; // refused with the system's message box
 inline constexpr int Scartato = -1;      // dropped without a word
-int ParametriDaTenere(int16_t azione, const QVariant& primo);
+int ParametriDaTenere(Generale::AzioneClient azione, const QVariant& primo);
+
+// Whether the queue can hold the message at all. One it cannot hold never builds a packet.
+bool Accodabile(Generale::AzioneClient azione, const QVariantList& parametri);
 
 // The queue branch of the builder: keeps, drops or refuses the message by its action code.
-void Accoda(int16_t stanza, int16_t azione, const QVariantList& parametri);
+void Accoda(int16_t stanza, Generale::AzioneClient azione, const QVariantList& parametri);
 
 // True once for the build of an entry that the queue hands back (and clears the mark).
 bool InRiemissione();

@@ -35,21 +35,25 @@ bool Connesso()
     return socketCollegamento && socketCollegamento->State() == ControlloSocket::sckConnected;
 }
 
+using Generale::AzioneClient;
+using enum Generale::AzioneClient;
+
 // The actions whose packets carry a password: they leave only their marker in the sent trace, and
 // no report lists their parameters.
-bool ConPassword(int16_t azione)
+bool ConPassword(AzioneClient azione)
 {
-    return azione == 1 || azione == 15 || azione == 16 || azione == 40 || azione == 53 || azione == 74;
+    return azione == PacLogin || azione == PacCreaTavoloPrivato || azione == PacEntraTavoloPrivato ||
+           azione == PacCambiaPassword || azione == PacCreaStanza || azione == PacIscrizioneTorneo;
 }
 
-bool Tracciata(int16_t azione)
+bool Tracciata(AzioneClient azione)
 {
-    return azione != 9999 && azione != 30;
+    return azione != PacSaluto && azione != PacInviaAvatar;
 }
 
-QStringList RigheCreaPac(int passo, int16_t azione, const QVariantList& parametri)
+QStringList RigheCreaPac(int passo, AzioneClient azione, const QVariantList& parametri)
 {
-    QStringList righe{QString::number(passo), QString::number(azione)};
+    QStringList righe{QString::number(passo), QString::number(Generale::CodiceAzione(azione))};
     if (!ConPassword(azione) && !parametri.isEmpty()) {
         QString testo;
         for (const QVariant& parametro : parametri.mid(0, 1001)) {
@@ -67,7 +71,7 @@ QStringList RigheCreaPac(int passo, int16_t azione, const QVariantList& parametr
 
 } // namespace
 
-void CreaPacchetto(int16_t stanza, int16_t azione, const QVariantList& parametri)
+void CreaPacchetto(int16_t stanza, AzioneClient azione, const QVariantList& parametri)
 {
     // Set by the queue just before it hands an entry back; read before anything can run in between.
     const bool daCoda = InRiemissione();
@@ -75,16 +79,20 @@ void CreaPacchetto(int16_t stanza, int16_t azione, const QVariantList& parametri
     // From the moment this call holds the busy flag until it hands the packet over.
     bool costruendo = false;
     try {
-        if (!Generale::flgLoggato && azione != 9999 && azione != 85 && azione != 1 && azione != 7)
+        if (!Generale::flgLoggato && azione != PacSaluto && azione != PacListaStanze && azione != PacLogin &&
+            azione != PacLogout)
             return;
         passo = 20;
         if (!Connesso())
             return;
         passo = 30;
-        // Messages that wait go first: a new one never overtakes them.
-        if (!daCoda && !Generale::flgInvioInCorso && Generale::NumeroInCoda > 0)
+        // Messages that wait go first: a new one never overtakes them. One that the queue cannot
+        // hold builds no packet, so with nothing in flight it goes straight to its layout, which
+        // sends nothing, rather than setting a packet in flight and being refused behind it.
+        const bool accodabile = Accodabile(azione, parametri);
+        if (!daCoda && accodabile && !Generale::flgInvioInCorso && Generale::NumeroInCoda > 0)
             Generale::ProssimoPacchetto();
-        if (Generale::flgInvioInCorso || (!daCoda && Generale::NumeroInCoda > 0)) {
+        if (Generale::flgInvioInCorso || (!daCoda && accodabile && Generale::NumeroInCoda > 0)) {
             Accoda(stanza, azione, parametri);
             return;
         }
@@ -156,14 +164,14 @@ void InviaPac(const QByteArray& pacchetto)
             return;
         }
         passo = 40;
-        const auto azione = static_cast<int16_t>(ConvertiDaByte(copia, 6, 2).toInt());
+        const auto azione = static_cast<AzioneClient>(static_cast<int16_t>(ConvertiDaByte(copia, 6, 2).toInt()));
         if (Protocollo::Tracciata(azione) && !Protocollo::ConPassword(azione))
             Protocollo::TracciaInviatoProtocollo(copia, azione, false);
         passo = 50;
         if (flgInvioInCorso)
             Protocollo::socketCollegamento->SendData(copia);
         passo = 60;
-        if (azione == 7) {
+        if (azione == AzioneClient::PacLogout) {
             // The monotonic clock: a wait across midnight lasts as long as any other.
             Eventi::AttendiFinche([] { return !flgInvioInCorso; }, Protocollo::attesaUscita);
             flgChiusura = true;

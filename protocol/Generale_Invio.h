@@ -3,6 +3,8 @@
 // keeping at most one packet in flight; and the state of the login that the path keeps.
 #pragma once
 
+#include "common/Generale_Invio.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariantList>
@@ -41,7 +43,7 @@ QString FileAvatarProprio();
 namespace Protocollo {
 
 // The builder that Generale::CreaPac forwards to.
-void CreaPacchetto(int16_t stanza, int16_t azione, const QVariantList& parametri);
+void CreaPacchetto(int16_t stanza, Generale::AzioneClient azione, const QVariantList& parametri);
 
 // Makes CreaPacchetto the builder of Generale::CreaPac.
 void Registra();

@@ -18,6 +18,9 @@ namespace Protocollo {
 
 namespace {
 
+using Generale::AzioneClient;
+using enum Generale::AzioneClient;
+
 // B byte, V byte read from the leading number of a text, I 16-bit, L 32-bit, S text, R raw bytes.
 enum class Tipo { B, V, I, L, S, R };
 
@@ -70,7 +73,7 @@ enum class Condizione {
 // its parameter, in wire order.
 struct Disposizione
 {
-    int16_t azione;
+    AzioneClient azione;
     const char* campi;
     Condizione condizione = Condizione::Nessuna;
     int32_t zeriFinali = 0; // bytes of 0 after the last field
@@ -79,39 +82,47 @@ struct Disposizione
 // clang-format off
 const Disposizione Disposizioni[] = {
     // Connection, rooms and lobby lists.
-    {9999, ""}, {85, ""}, {7, ""}, {86, ""}, {84, "L0"},
-    {42, ""}, {43, "B0"}, {14, "L0"}, {45, "L0"}, {46, "S0"}, {35, "B0 S1"}, {87, "S0"},
+    {PacSaluto, ""}, {PacListaStanze, ""}, {PacLogout, ""}, {PacInfoStanza, ""}, {PacVaiStanza, "L0"},
+    {PacListaTavoli, ""}, {PacListaUtenti, "B0"}, {PacInfoTavolo, "L0"}, {PacVaiTavolo, "L0"}, {PacTavoliUtente, "S0"},
+    {PacRiepilogoUtente, "B0 S1"}, {PacCercaUtente, "S0"},
     // Friend and black lists.
-    {89, "B0"}, {90, "B0 B1 S2"},
-    // Moderation and staff; 48 and 50 take flag, nick, days and send flag, days, nick.
-    {47, "L0 S1"}, {48, "B0 I2 S1"}, {49, "B0 S1"}, {50, "B0 I2 S1"}, {51, "S0"}, {52, "B0 S1"},
-    {53, "B0 S1 S2 B3 B4"}, {70, "V0"}, {77, "B0"}, {88, "V0"},
+    {PacRichiediLista, "B0"}, {PacModificaLista, "B0 B1 S2"},
+    // Moderation and staff; the ban and the chat ban take flag, nick, days and send flag, days, nick.
+    {PacEspelliGiocatore, "L0 S1"}, {PacBanUtente, "B0 I2 S1"}, {PacBanCPU, "B0 S1"}, {PacBanChat, "B0 I2 S1"},
+    {PacKickServer, "S0"}, {PacModificaTipoUtente, "B0 S1"}, {PacCreaStanza, "B0 S1 S2 B3 B4"}, {PacChatPubblica, "V0"},
+    {PacAzzeraClassifica, "B0"}, {PacStealth, "V0"},
     // Opening and entering tables.
-    {69, "B0 I1 B2 B3 B4 L5", Condizione::Gioco2}, {13, "B0 I1 B2 B3 B4 L5", Condizione::Gioco2},
-    {15, "B0 B1 I2 B3 B4 S5", Condizione::Gioco2}, {16, "S0 S1"},
-    {31, "B0 B1 I2 B3 B4 B5 L6 I7 S8", Condizione::Gioco2}, {33, "B0 B1 B2 S3"},
-    {34, "B0 B1 B2 I3 B4 B5 B6 L7 B8 I9 S10", Condizione::InvitoGioco2},
+    {PacCreaTavolo, "B0 I1 B2 B3 B4 L5", Condizione::Gioco2}, {PacAzione13, "B0 I1 B2 B3 B4 L5", Condizione::Gioco2},
+    {PacCreaTavoloPrivato, "B0 B1 I2 B3 B4 S5", Condizione::Gioco2}, {PacEntraTavoloPrivato, "S0 S1"},
+    {PacCreaTavoloCoppia, "B0 B1 I2 B3 B4 B5 L6 I7 S8", Condizione::Gioco2}, {PacAnnullaRichiesta, "B0 B1 B2 S3"},
+    {PacRispostaInvito, "B0 B1 B2 I3 B4 B5 B6 L7 B8 I9 S10", Condizione::InvitoGioco2},
     // At the table.
-    {3, "L0 B1 L2"}, {6, "L0"}, {2, "L0"}, {23, "L0"}, {25, "L0"}, {26, "L0"}, {29, "L0 B1"}, {37, "L0"},
-    {38, "L0 B1"}, {41, "L0"}, {82, "L0 B1"}, {101, "L0"},
+    {PacSiediti, "L0 B1 L2"}, {PacEsciTavolo, "L0"}, {PacAggiornaTavolo, "L0"}, {PacConfermaTurno, "L0"},
+    {PacPescaMazzo, "L0"}, {PacPrendiScarti, "L0"}, {PacScarta, "L0 B1"}, {PacProponiPatta, "L0"},
+    {PacRispostaPatta, "L0 B1"}, {PacStatoTavolo, "L0"}, {PacRispostaRivincita, "L0 B1"}, {PacChiamaBot, "L0"},
     // Layouts that nothing sends.
-    {4, "L0 B1"}, {9, "L0 L1"}, {10, "L0 B1"}, {11, "L0 B1"}, {12, "L0 L1"}, {17, "L0 B1 B2 B3 I4", Condizione::Nessuna, 2},
-    {18, "L0 B1 I2"}, {19, "L0"}, {20, "L0 B1 B2"}, {21, "L0 B1 B2 B3 B4"}, {22, "L0 B1"}, {24, "L0 L1"},
-    {39, "I0 I1"}, {44, "S0 S1"}, {59, "L0 B1"}, {60, "L0 B1"}, {78, ""}, {1000, ""},
+    {PacAzione4, "L0 B1"}, {PacAzione9, "L0 L1"}, {PacAzione10, "L0 B1"}, {PacAzione11, "L0 B1"},
+    {PacAzione12, "L0 L1"}, {PacAzione17, "L0 B1 B2 B3 I4", Condizione::Nessuna, 2}, {PacAzione18, "L0 B1 I2"},
+    {PacAzione19, "L0"}, {PacAzione20, "L0 B1 B2"}, {PacAzione21, "L0 B1 B2 B3 B4"}, {PacAzione22, "L0 B1"},
+    {PacAzione24, "L0 L1"}, {PacAzione39, "I0 I1"}, {PacAzione44, "S0 S1"}, {PacAzione59, "L0 B1"},
+    {PacAzione60, "L0 B1"}, {PacAzione78, ""}, {PacAzione1000, ""},
     // Tournaments.
-    {72, "B0"}, {73, "L0"}, {74, "L0 S1"}, {75, "L0"}, {76, "L0 B1"},
+    {PacListaTornei, "B0"}, {PacInfoTorneo, "L0"}, {PacIscrizioneTorneo, "L0 S1"}, {PacCancellaIscrizione, "L0"},
+    {PacConfermaFase, "L0 B1"},
     // Profile, notice board, prize shop and mail.
-    {67, "S0"}, {68, "S0 S1 S2 S3 S4 S5"}, {91, "S0"}, {97, ""}, {98, "I0"},
-    {92, "V0"}, {93, "S0 S1 S2"}, {94, "L0 B1"}, {95, "V0"},
+    {PacRichiediProfilo, "S0"}, {PacAggiornaProfilo, "S0 S1 S2 S3 S4 S5"}, {PacRichiediBacheca, "S0"},
+    {PacListaPremi, ""}, {PacAcquistaPremio, "I0"}, {PacListaMail, "V0"}, {PacInviaMail, "S0 S1 S2"},
+    {PacLeggiMail, "L0 B1"}, {PacDisattivaMessaggi, "V0"},
     // Avatar and reports.
-    {54, ""}, {99, "L0"}, {100, "S0"},
+    {PacCancellaAvatar, ""}, {PacSegnalaUtente, "L0"}, {PacInviaReport, "S0"},
 };
 // clang-format on
 
 // Actions laid out by their own procedure below.
-constexpr int16_t LayoutPropri[] = {1, 5, 8, 27, 28, 30, 40, 57, 58};
+constexpr AzioneClient LayoutPropri[] = {PacLogin,       PacAzione5,        PacChat,     PacCalaCarte, PacAttaccaCarte,
+                                         PacInviaAvatar, PacCambiaPassword, PacAzione57, PacAzione58};
 
-const Disposizione* TrovaDisposizione(int16_t azione)
+const Disposizione* TrovaDisposizione(AzioneClient azione)
 {
     for (const Disposizione& d : Disposizioni)
         if (d.azione == azione)
@@ -313,26 +324,26 @@ Messaggio Avatar()
     return m;
 }
 
-std::optional<Messaggio> LayoutProprio(int16_t azione, const Parametri& p)
+std::optional<Messaggio> LayoutProprio(AzioneClient azione, const Parametri& p)
 {
     switch (azione) {
-    case 1:
+    case PacLogin:
         return Login(p);
-    case 5:
+    case PacAzione5:
         return Azione5(p);
-    case 8:
+    case PacChat:
         return Chat(p);
-    case 27:
+    case PacCalaCarte:
         return TavoloECarte(p, 0, 1);
-    case 28:
+    case PacAttaccaCarte:
         return TavoloECarte(p, 1, 1);
-    case 30:
+    case PacInviaAvatar:
         return Avatar();
-    case 40:
+    case PacCambiaPassword:
         return CambioPassword(p);
-    case 57:
+    case PacAzione57:
         return TavoloECarte(p, 0, 0);
-    case 58:
+    case PacAzione58:
         return TavoloECarte(p, 2, 0);
     default:
         return std::nullopt;
@@ -364,7 +375,7 @@ void ScriviByte(int32_t offset, uint8_t valore)
     Generale::BufferPac[offset] = static_cast<char>(valore);
 }
 
-void Scrivi(int16_t stanza, int16_t azione, const Messaggio& m)
+void Scrivi(int16_t stanza, AzioneClient azione, const Messaggio& m)
 {
     int64_t lunghezza = m.lunghezza;
     if (lunghezza < 0) {
@@ -405,13 +416,13 @@ void Scrivi(int16_t stanza, int16_t azione, const Messaggio& m)
 
 } // namespace
 
-bool HaLayout(int16_t azione)
+bool HaLayout(AzioneClient azione)
 {
     return TrovaDisposizione(azione) ||
            std::find(std::begin(LayoutPropri), std::end(LayoutPropri), azione) != std::end(LayoutPropri);
 }
 
-bool CostruisciMessaggio(int16_t stanza, int16_t azione, const QVariantList& parametri)
+bool CostruisciMessaggio(int16_t stanza, AzioneClient azione, const QVariantList& parametri)
 {
     const Parametri p(parametri);
     std::optional<Messaggio> messaggio;

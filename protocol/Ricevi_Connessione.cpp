@@ -64,7 +64,7 @@ void RicSaluto(Messaggio& m)
         if (VersionePiuNuova(major, minor, revisione)) {
             principale.AvviaAggiornamento(major, minor, revisione);
         } else {
-            Generale::CreaPac(Generale::StanzaCorrente, 85);
+            Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacListaStanze);
             principale.AbilitaLogin();
         }
         return;

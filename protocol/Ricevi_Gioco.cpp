@@ -71,7 +71,8 @@ void RicErroreMossa(Messaggio& m)
         Finestra(m).SetRefresh();
         MostraTesto(QStringLiteral("Errore nella visualizzazione delle carte. Aggiornamento del tavolo in corso."),
                     WidgetFinestra(m));
-        Generale::CreaPac(Generale::StanzaCorrente, 2, {Generale::IDTavoloPacchetto});
+        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacAggiornaTavolo,
+                          {Generale::IDTavoloPacchetto});
         return;
     }
     MostraTesto(Generale::MessaggiGioco[errore - 1], WidgetFinestra(m));

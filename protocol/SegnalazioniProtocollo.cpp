@@ -50,10 +50,10 @@ void SegnalaErroreProtocollo(bool riconnetti, const QString& procedura, int32_t 
         Seguito()(segnalazione);
 }
 
-void TracciaInviatoProtocollo(const QByteArray& pacchetto, int16_t codice, bool soloMarca)
+void TracciaInviatoProtocollo(const QByteArray& pacchetto, Generale::AzioneClient azione, bool soloMarca)
 {
-    Aggiungi(Tracce(), VoceTraccia{soloMarca ? QByteArray() : pacchetto, codice, soloMarca});
-    Generale::TracciaInviato(pacchetto, codice,
+    Aggiungi(Tracce(), VoceTraccia{soloMarca ? QByteArray() : pacchetto, azione, soloMarca});
+    Generale::TracciaInviato(pacchetto, azione,
                              soloMarca ? Generale::VoceTraccia::Marcatore : Generale::VoceTraccia::Dump);
 }
 

@@ -5,6 +5,8 @@
 // the protocol reported and traced can be read back.
 #pragma once
 
+#include "common/Generale_Invio.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -30,7 +32,7 @@ struct Segnalazione
 struct VoceTraccia
 {
     QByteArray Pacchetto; // empty for a marker
-    int16_t Codice;
+    Generale::AzioneClient Codice;
     bool SoloMarca;
 };
 
@@ -39,8 +41,8 @@ struct VoceTraccia
 void SegnalaErroreProtocollo(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,
                              const QStringList& righe);
 
-// Appends to the sent-packet trace: the marker of `codice` when `soloMarca`, else the dump of `pacchetto`.
-void TracciaInviatoProtocollo(const QByteArray& pacchetto, int16_t codice, bool soloMarca);
+// Appends to the sent-packet trace: the marker of `azione` when `soloMarca`, else the dump of `pacchetto`.
+void TracciaInviatoProtocollo(const QByteArray& pacchetto, Generale::AzioneClient azione, bool soloMarca);
 
 // Appends to the received-packet trace: the marker of `codice` when `soloMarca`, else the dump of
 // `pacchetto`. Nothing is kept here: Generale::RegistroRicevuti is the record.

@@ -13,12 +13,6 @@
 
 namespace Generale {
 
-namespace {
-
-constexpr int16_t PacSegnalaUtente = 99;
-
-} // namespace
-
 void MostraPaginaTutorial(uint8_t pagina, int32_t idTavolo)
 {
     if (!flgIstruzioniCaricate || frmMenu::Predefinita().mnuOpzioniTutorial->isChecked())
@@ -47,7 +41,7 @@ void MostraPaginaTutorial(uint8_t pagina, int32_t idTavolo)
 void SegnalaUtente(int32_t idTavolo, QWidget* proprietario)
 {
     try {
-        CreaPac(StanzaCorrente, PacSegnalaUtente, {idTavolo});
+        CreaPac(StanzaCorrente, AzioneClient::PacSegnalaUtente, {idTavolo});
         MostraMessaggio(QStringLiteral("Segnalazione inviata"), proprietario, false, false, -1, 0);
     } catch (...) {
     }

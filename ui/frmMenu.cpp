@@ -32,12 +32,8 @@ namespace {
 
 const QString ACapo = QStringLiteral("\r\n");
 
-constexpr int16_t PacStealth = 88;
-constexpr int16_t PacChatPubblica = 70;
-constexpr int16_t PacCancellaAvatar = 54;
-constexpr int16_t PacModificaLista = 90;
-constexpr int16_t PacAzzeraClassifica = 77;
-constexpr int16_t PacDisattivaMail = 95;
+using Generale::AzioneClient;
+using enum Generale::AzioneClient;
 
 // The kinds of Generale::TipoUtente that the menus tell apart.
 constexpr uint8_t Ospite = 0;
@@ -61,7 +57,7 @@ void Messaggio(const QString& testo, QWidget* proprietario)
     Generale::MostraMessaggio(testo, proprietario, false, false, -1, 0);
 }
 
-void Invia(int16_t azione, const QVariantList& parametri = {})
+void Invia(AzioneClient azione, const QVariantList& parametri = {})
 {
     Generale::CreaPac(Generale::StanzaCorrente, azione, parametri);
 }
@@ -611,7 +607,7 @@ void frmMenu::Moderazione(const std::function<void()>& comando)
     comando();
 }
 
-void frmMenu::ChiediZeroUno(const QString& prompt, const QString& titolo, int16_t azione)
+void frmMenu::ChiediZeroUno(const QString& prompt, const QString& titolo, Generale::AzioneClient azione)
 {
     const QString risposta = InputDiSistema::Chiedi(prompt, titolo, QStringLiteral("0"));
     if (risposta.isEmpty())
@@ -856,5 +852,5 @@ void frmMenu::mnuMailDisattiva_Click()
 {
     Sala().ResettaMenu();
     // The check follows the server's answer, not the click.
-    Invia(PacDisattivaMail, {mnuMailDisattiva->isChecked() ? 1 : 0});
+    Invia(PacDisattivaMessaggi, {mnuMailDisattiva->isChecked() ? 1 : 0});
 }

@@ -4,6 +4,7 @@
 // file is their copy. One more instance per open table keeps that table's switches.
 #pragma once
 
+#include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
 #include "common/Impostazioni.h"
 
@@ -205,7 +206,7 @@ private:
     // A moderation command of the tools menu: runs only for a logged-in moderator or staff member.
     void Moderazione(const std::function<void()>& comando);
     // The staff prompt of the system's input box, then `azione` with the answer "0" or "1".
-    void ChiediZeroUno(const QString& prompt, const QString& titolo, int16_t azione);
+    void ChiediZeroUno(const QString& prompt, const QString& titolo, Generale::AzioneClient azione);
     // The refusals of the avatar commands; true when the user may go on.
     bool PuoCambiareAvatar();
     void Spunta(QAction* voce);

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int16_t PacInviaReport = 100;
-
 // The buttons' height before they are painted, which the field's height leaves room for.
 constexpr int AltezzaProgettoPulsante = 33;
 
@@ -103,7 +101,7 @@ void frmReport::cmdInvia_Click()
         Generale::MostraMessaggio(DefScritte::frmReport::InserisciDescrizioneErr, this, false, false, -1, 0);
         return;
     }
-    Generale::CreaPac(Generale::StanzaCorrente, PacInviaReport, {testo});
+    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInviaReport, {testo});
     SegnalaErroreUi(false, QStringLiteral("report"), 0, testo, {QStringLiteral("0")});
     Generale::MostraMessaggio(DefScritte::dichiaro::ReportInviato, FinestrePrincipali::frmListaUtenti(), false, false,
                               -1, 0);

@@ -23,6 +23,7 @@
 
 namespace {
 
+using Generale::AzioneClient;
 using Generale::VoceTraccia;
 
 // Records the reconnections asked of the main window, and what the server held at that moment.
@@ -107,8 +108,8 @@ protected:
 TEST_F(Segnalazione, IlRapportoConLeDueTracceArrivaSulServer)
 {
     Generale::NickUtente = QStringLiteral("a:b?c");
-    Generale::TracciaInviato({}, 85, VoceTraccia::Marcatore);
-    Generale::TracciaInviato(Esadecimale("0800000001005500"), 85, VoceTraccia::Dump);
+    Generale::TracciaInviato({}, AzioneClient::PacListaStanze, VoceTraccia::Marcatore);
+    Generale::TracciaInviato(Esadecimale("0800000001005500"), AzioneClient::PacListaStanze, VoceTraccia::Dump);
     Generale::TracciaRicevuto({}, 149, VoceTraccia::Marcatore);
     Generale::TracciaRicevuto(Esadecimale("0F0000000A0B0C00000000950001FF"), 149, VoceTraccia::Dump);
     const QDateTime prima = QDateTime::currentDateTime();
@@ -199,7 +200,7 @@ TEST_P(LogServerIrraggiungibile, IlLogRestaEPartiraColProssimo)
 {
     Account(GetParam().serverSpento ? ServerFtpLocale::HostRifiutato() : Server().Host(),
             QString::fromLatin1(GetParam().password));
-    Generale::TracciaInviato(Esadecimale("0800000001005500"), 85, VoceTraccia::Dump);
+    Generale::TracciaInviato(Esadecimale("0800000001005500"), AzioneClient::PacListaStanze, VoceTraccia::Dump);
     Generale::SegnalaErrore(false, QStringLiteral("Primo"), 1, QStringLiteral("uno"), {QStringLiteral("10")});
     EXPECT_TRUE(SulServer().isEmpty());
     const QStringList conservati = InAttesa();
@@ -230,7 +231,7 @@ TEST_F(Segnalazione, UnRapportoChiestoDuranteLInvioNonSiPerde)
     Generale::TracciaRicevuto(QByteArray(2000, '\x00').replace(0, 4, Esadecimale("D0070000")), 0, VoceTraccia::Dump);
     bool traccioDurante = false;
     QTimer::singleShot(0, [&] {
-        Generale::TracciaInviato(Esadecimale("0800000001005500"), 85, VoceTraccia::Dump);
+        Generale::TracciaInviato(Esadecimale("0800000001005500"), AzioneClient::PacListaStanze, VoceTraccia::Dump);
         traccioDurante = Generale::RegistroInviati.isEmpty();
         Generale::SegnalaErrore(true, QStringLiteral("tmrAggiornaLista_Timer"), 91, QStringLiteral("nel mezzo"),
                                 {QStringLiteral("50")});
@@ -255,9 +256,9 @@ TEST_F(Segnalazione, NessunaPasswordNelLog)
     const QByteArray login = Esadecimale("2000000001000100") + QByteArray("utente") + '\0' +
                              QByteArray("segretissima") + '\0' + QByteArray("ID") + '\0' + '\0';
     ASSERT_EQ(login.size(), 32);
-    Generale::TracciaInviato({}, 1, VoceTraccia::Marcatore);
-    Generale::TracciaInviato(login, 1, VoceTraccia::Dump);
-    Generale::TracciaInviato(login, 0x0100, VoceTraccia::Dump);
+    Generale::TracciaInviato({}, AzioneClient::PacLogin, VoceTraccia::Marcatore);
+    Generale::TracciaInviato(login, AzioneClient::PacLogin, VoceTraccia::Dump);
+    Generale::TracciaInviato(login, static_cast<AzioneClient>(0x0100), VoceTraccia::Dump);
     Generale::SegnalaErrore(false, QStringLiteral("InviaPac"), 5, QStringLiteral("x"), {QStringLiteral("10")});
     const QStringList sulServer = SulServer();
     ASSERT_EQ(sulServer.size(), 1);

@@ -7,6 +7,7 @@
 
 namespace {
 
+using Generale::AzioneClient;
 using Generale::VoceTraccia;
 
 QByteArray Esadecimale(const char* testo)
@@ -39,8 +40,8 @@ protected:
 
 TEST_F(Tracce, Marcatori)
 {
-    Generale::TracciaInviato({}, 1, VoceTraccia::Marcatore);
-    Generale::TracciaInviato({}, 85, VoceTraccia::Marcatore);
+    Generale::TracciaInviato({}, AzioneClient::PacLogin, VoceTraccia::Marcatore);
+    Generale::TracciaInviato({}, AzioneClient::PacListaStanze, VoceTraccia::Marcatore);
     Generale::TracciaRicevuto({}, 149, VoceTraccia::Marcatore);
     Generale::TracciaRicevuto({}, -4096, VoceTraccia::Marcatore);
     EXPECT_EQ(Generale::RegistroInviati, QStringLiteral("Z0001Z0055"));
@@ -64,8 +65,8 @@ TEST_F(Tracce, DumpDellaLunghezzaDichiarata)
 
 TEST_F(Tracce, UnPacchettoSegueIlSuoMarcatore)
 {
-    Generale::TracciaInviato({}, 85, VoceTraccia::Marcatore);
-    Generale::TracciaInviato(Esadecimale("080000000100550000"), 85, VoceTraccia::Dump);
+    Generale::TracciaInviato({}, AzioneClient::PacListaStanze, VoceTraccia::Marcatore);
+    Generale::TracciaInviato(Esadecimale("080000000100550000"), AzioneClient::PacListaStanze, VoceTraccia::Dump);
     EXPECT_EQ(Generale::RegistroInviati, QStringLiteral("Z005508000000010055"
                                                         "00"));
     Generale::TracciaRicevuto(Esadecimale("0F0000000A0B0C00000000950000FF"), 149, VoceTraccia::Dump);
@@ -86,11 +87,11 @@ TEST_F(Tracce, NessunaPasswordNellaTracciaInviata)
     for (int16_t azione : {1, 15, 16, 40, 53, 74}) {
         SCOPED_TRACE(azione);
         Generale::RegistroInviati.clear();
-        Generale::TracciaInviato({}, azione, VoceTraccia::Marcatore);
-        Generale::TracciaInviato(Pacchetto(30, azione), azione, VoceTraccia::Dump);
+        Generale::TracciaInviato({}, static_cast<AzioneClient>(azione), VoceTraccia::Marcatore);
+        Generale::TracciaInviato(Pacchetto(30, azione), static_cast<AzioneClient>(azione), VoceTraccia::Dump);
         EXPECT_EQ(Generale::RegistroInviati.size(), 5);
         // The packet's own action decides, whatever code the caller passes.
-        Generale::TracciaInviato(Pacchetto(30, azione), 85, VoceTraccia::Dump);
+        Generale::TracciaInviato(Pacchetto(30, azione), AzioneClient::PacListaStanze, VoceTraccia::Dump);
         EXPECT_EQ(Generale::RegistroInviati.size(), 5);
     }
     // The received trace has no such rule: the server sends no passwords.
@@ -101,8 +102,8 @@ TEST_F(Tracce, NessunaPasswordNellaTracciaInviata)
 TEST_F(Tracce, NienteDuranteUnaSegnalazione)
 {
     Generale::flgSegnalazione = true;
-    Generale::TracciaInviato({}, 85, VoceTraccia::Marcatore);
-    Generale::TracciaInviato(Pacchetto(8, 85), 85, VoceTraccia::Dump);
+    Generale::TracciaInviato({}, AzioneClient::PacListaStanze, VoceTraccia::Marcatore);
+    Generale::TracciaInviato(Pacchetto(8, 85), AzioneClient::PacListaStanze, VoceTraccia::Dump);
     Generale::TracciaRicevuto(Pacchetto(13, 149), 149, VoceTraccia::Dump);
     EXPECT_EQ(Generale::RegistroInviati, QString());
     EXPECT_EQ(Generale::RegistroRicevuti, QString());

@@ -18,6 +18,9 @@
 
 namespace {
 
+using Generale::AzioneClient;
+using enum Generale::AzioneClient;
+
 class Uscita : public AmbienteClient
 {
 };
@@ -73,7 +76,7 @@ TEST_F(Uscita, ALogOutQueuedBehindAMessageInFlightStillReachesTheServer)
     server.SospendiLettura();
     // The own tables of a very long nick: far more than the buffers hold.
     const QByteArray lungo(4 * 1024 * 1024, 'n');
-    Generale::CreaPac(1, 46, {QString::fromLatin1(lungo)});
+    Generale::CreaPac(1, PacTavoliUtente, {QString::fromLatin1(lungo)});
     Attendi(100);
     ASSERT_TRUE(Generale::flgInvioInCorso);
     // The server reads again a little after the log-out has waited what the busy flag alone

@@ -1,5 +1,5 @@
-// The send queue over a real link: one packet in flight, order kept, 100 messages waiting and the
-// 101st refused, steady traffic that never fills it, and the messages that cannot wait.
+// The send queue over a real link: one packet in flight, order kept, 100 additions between two
+// emptyings and the 101st refused, and the messages that cannot wait.
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "platform/Eventi.h"
@@ -9,6 +9,9 @@
 #include "tests/protocol/AmbienteProtocollo.h"
 
 namespace {
+
+using Generale::AzioneClient;
+using enum Generale::AzioneClient;
 
 // The 12-byte table-information request for table `id`.
 QByteArray InfoTavolo(int id)
@@ -33,7 +36,7 @@ protected:
         server.SospendiLettura();
         avatar = QByteArray(16 * 1024 * 1024, 'a');
         ScriviAvatar(avatar);
-        Generale::CreaPac(1, 30);
+        Generale::CreaPac(1, PacInviaAvatar);
         Eventi::Attendi(200);
         ASSERT_TRUE(Generale::flgInvioInCorso) << "the upload is still in flight";
     }
@@ -54,7 +57,7 @@ TEST_F(CodaTest, OnePacketIsInFlightAndTheOthersFollowInOrder)
 {
     InvioBloccato();
     for (int id = 1; id <= 3; ++id)
-        Generale::CreaPac(1, 14, {id});
+        Generale::CreaPac(1, PacInfoTavolo, {id});
     EXPECT_EQ(Generale::NumeroInCoda, 3);
 
     server.RiprendiLettura();
@@ -70,11 +73,11 @@ TEST_F(CodaTest, HundredMessagesWaitAndTheHundredAndFirstIsRefusedAndReported)
 {
     InvioBloccato();
     for (int id = 1; id <= 100; ++id)
-        Generale::CreaPac(1, 14, {id});
+        Generale::CreaPac(1, PacInfoTavolo, {id});
     EXPECT_EQ(Generale::NumeroInCoda, 100);
     EXPECT_TRUE(Segnalazioni().empty());
 
-    Generale::CreaPac(1, 14, {101});
+    Generale::CreaPac(1, PacInfoTavolo, {101});
     ASSERT_EQ(Segnalazioni().size(), 1u);
     const Protocollo::Segnalazione& s = Segnalazioni()[0];
     EXPECT_TRUE(s.Riconnetti);
@@ -83,6 +86,7 @@ TEST_F(CodaTest, HundredMessagesWaitAndTheHundredAndFirstIsRefusedAndReported)
     EXPECT_EQ(s.Righe.mid(1), (QStringList{QStringLiteral("incoda 101"), QStringLiteral("ultimocoda 101"),
                                            QStringLiteral("id az 14")}));
     EXPECT_EQ(Generale::NumeroInCoda, 100);
+    EXPECT_TRUE(messaggiDiSistema.isEmpty()) << "the report is all; no box for the lost message";
 
     // No reconnection comes: the hundred stored messages still go out, in order, and nothing more.
     server.RiprendiLettura();
@@ -104,47 +108,70 @@ TEST_F(CodaTest, TheReconnectionThatTheFullQueueAsksForEmptiesIt)
     });
     Generale::flgInvioInCorso = true;
     for (int id = 1; id <= 101; ++id)
-        Generale::CreaPac(1, 14, {id});
+        Generale::CreaPac(1, PacInfoTavolo, {id});
     ASSERT_EQ(Segnalazioni().size(), 1u);
     EXPECT_EQ(Generale::NumeroInCoda, 0);
     EXPECT_FALSE(Generale::flgInvioInCorso);
     EXPECT_EQ(Generale::UltimoCoda, 0);
 
-    Generale::CreaPac(1, 14, {7});
+    Generale::CreaPac(1, PacInfoTavolo, {7});
     ASSERT_TRUE(server.AttendiByte(12));
     EXPECT_EQ(server.Ricevuti(), InfoTavolo(7));
 }
 
-TEST_F(CodaTest, SteadyTrafficNeverFillsTheQueue)
+TEST_F(CodaTest, RowsAreNotReusedBeforeTheQueueEmptiesSoTheHundredAndFirstAdditionIsRefused)
 {
     InvioBloccato();
     int prossimo = 1;
     for (int i = 0; i < 60; ++i)
-        Generale::CreaPac(1, 14, {prossimo++});
+        Generale::CreaPac(1, PacInfoTavolo, {prossimo++});
     // Fifty sends complete; each hands one message to the link (behind the stalled upload).
     for (int i = 0; i < 50; ++i)
         collegamento.wskClient_SendComplete();
     EXPECT_EQ(Generale::NumeroInCoda, 10);
-    for (int i = 0; i < 41; ++i)
-        Generale::CreaPac(1, 14, {prossimo++});
-    EXPECT_TRUE(Segnalazioni().empty()) << "only 51 messages wait";
-    EXPECT_EQ(Generale::NumeroInCoda, 51);
+    for (int i = 0; i < 40; ++i)
+        Generale::CreaPac(1, PacInfoTavolo, {prossimo++});
+    EXPECT_TRUE(Segnalazioni().empty());
+    EXPECT_EQ(Generale::UltimoCoda, 100);
 
+    // Only fifty wait, but this is the 101st addition since the queue was last empty.
+    Generale::CreaPac(1, PacInfoTavolo, {prossimo});
+    ASSERT_EQ(Segnalazioni().size(), 1u);
+    const Protocollo::Segnalazione& s = Segnalazioni()[0];
+    EXPECT_TRUE(s.Riconnetti);
+    EXPECT_EQ(s.Procedura, QStringLiteral("MettiInCoda"));
+    EXPECT_EQ(s.Numero, 9);
+    EXPECT_EQ(s.Righe.mid(1),
+              (QStringList{QStringLiteral("incoda 51"), QStringLiteral("ultimocoda 101"), QStringLiteral("id az 14")}));
+    EXPECT_TRUE(messaggiDiSistema.isEmpty());
+    EXPECT_EQ(Generale::NumeroInCoda, 50);
+
+    // No reconnection comes: the stored messages go out in order, the refused one never.
     server.RiprendiLettura();
     QByteArray atteso = PacchettoAvatar();
     for (int id = 1; id < prossimo; ++id)
         atteso += InfoTavolo(id);
     ASSERT_TRUE(server.AttendiByte(atteso.size(), 20000));
     EXPECT_TRUE(AttendiQuiete());
+    EXPECT_FALSE(ArrivaQualcosa());
     EXPECT_TRUE(server.Ricevuti() == atteso);
+
+    // Emptied, the queue starts again from its first row.
+    EXPECT_EQ(Generale::UltimoCoda, 0);
+    EXPECT_EQ(Generale::PrimoCoda, 0);
+    Generale::flgInvioInCorso = true;
+    Generale::CreaPac(1, PacInfoTavolo, {500});
+    EXPECT_EQ(Generale::UltimoCoda, 1);
+    EXPECT_EQ(Generale::CodaPacchetti[0].Azione, PacInfoTavolo);
+    EXPECT_EQ(Generale::CodaPacchetti[0].Parametri, QVariantList{500});
 }
 
 TEST_F(CodaTest, ABuildThatFailsOnTheWayOutDoesNotHoldUpTheMessagesBehindIt)
 {
     Generale::flgInvioInCorso = true;
-    Generale::CreaPac(1, 43, {256});
-    Generale::CreaPac(1, 36, {4, 1, 0, 1, 2, 3, 0, "Al"});
-    Generale::CreaPac(1, 14, {5});
+    Generale::CreaPac(1, PacListaUtenti, {256});
+    Generale::CreaPac(1, PacRispostaSfida, {4, 1, 0, 1, 2, 3, 0, "Al"});
+    Generale::CreaPac(1, PacInfoTavolo, {5});
     EXPECT_EQ(Generale::NumeroInCoda, 3);
     collegamento.wskClient_SendComplete();
     ASSERT_TRUE(server.AttendiByte(12));
@@ -156,11 +183,11 @@ TEST_F(CodaTest, ABuildThatFailsOnTheWayOutDoesNotHoldUpTheMessagesBehindIt)
 TEST_F(CodaTest, ANewMessageQueuesBehindTheWaitingOnes)
 {
     Generale::flgInvioInCorso = true;
-    Generale::CreaPac(1, 14, {1});
-    Generale::CreaPac(1, 14, {2});
+    Generale::CreaPac(1, PacInfoTavolo, {1});
+    Generale::CreaPac(1, PacInfoTavolo, {2});
     // The packet in flight is gone but the waiting ones have not been handed back yet.
     Generale::flgInvioInCorso = false;
-    Generale::CreaPac(1, 14, {3});
+    Generale::CreaPac(1, PacInfoTavolo, {3});
     const QByteArray atteso = InfoTavolo(1) + InfoTavolo(2) + InfoTavolo(3);
     ASSERT_TRUE(server.AttendiByte(atteso.size()));
     EXPECT_EQ(server.Ricevuti(), atteso);
@@ -169,36 +196,70 @@ TEST_F(CodaTest, ANewMessageQueuesBehindTheWaitingOnes)
 
 TEST_F(CodaTest, MessagesThatCannotWaitAreRefusedWithASystemMessageOnlyWhileBusy)
 {
-    Generale::CreaPac(1, 71);
+    Generale::CreaPac(1, static_cast<AzioneClient>(71));
     EXPECT_TRUE(messaggiDiSistema.isEmpty());
     EXPECT_FALSE(Generale::flgInvioInCorso);
 
     Generale::flgInvioInCorso = true;
     for (int azione : {71, 79, 80, 81, 83, 96, 0, -4, 102, 999, 1001, 9998, 10000})
-        Generale::CreaPac(1, static_cast<int16_t>(azione));
+        Generale::CreaPac(1, static_cast<AzioneClient>(azione));
     EXPECT_EQ(Generale::NumeroInCoda, 0);
     ASSERT_EQ(messaggiDiSistema.size(), 13);
     EXPECT_EQ(messaggiDiSistema[0], QStringLiteral("Impossibile mettere in coda il pacchetto.\r\nID azione 71"));
     EXPECT_EQ(messaggiDiSistema[12], QStringLiteral("Impossibile mettere in coda il pacchetto.\r\nID azione 10000"));
+    // Refused before the builder: nothing reported, and only the first call, which went to the
+    // builder, left its marker.
+    EXPECT_TRUE(Segnalazioni().empty());
+    ASSERT_EQ(Tracce().size(), 1u);
+    EXPECT_EQ(Generale::CodiceAzione(Tracce()[0].Codice), 71);
+    EXPECT_FALSE(ArrivaQualcosa());
+}
+
+TEST_F(CodaTest, WithNothingInFlightWhatTheQueueCannotHoldGoesToTheBuilderEvenWithMessagesWaiting)
+{
+    Generale::flgInvioInCorso = true;
+    Generale::CreaPac(1, PacInfoTavolo, {1});
+    Generale::CreaPac(1, PacInfoTavolo, {2});
+    // The packet in flight is gone but the waiting ones have not been handed back yet.
+    Generale::flgInvioInCorso = false;
+    Generale::CreaPac(1, static_cast<AzioneClient>(71));
+    Generale::CreaPac(1, PacChat, {7, "x"});
+    Generale::CreaPac(1, PacCreaTavolo, {1, 1005, 60, 4, 0, 100});
+    // Each went to its layout, which sends nothing: no box, no packet set in flight ahead of them.
+    EXPECT_TRUE(messaggiDiSistema.isEmpty());
+    EXPECT_FALSE(Generale::flgInvioInCorso);
+    EXPECT_EQ(Generale::NumeroInCoda, 2);
+    ASSERT_EQ(Tracce().size(), 3u);
+    EXPECT_EQ(Generale::CodiceAzione(Tracce()[0].Codice), 71);
+    EXPECT_EQ(Generale::CodiceAzione(Tracce()[1].Codice), 8);
+    EXPECT_EQ(Generale::CodiceAzione(Tracce()[2].Codice), 69);
+    EXPECT_FALSE(ArrivaQualcosa());
+
+    Generale::CreaPac(1, PacInfoTavolo, {3});
+    const QByteArray atteso = InfoTavolo(1) + InfoTavolo(2) + InfoTavolo(3);
+    ASSERT_TRUE(server.AttendiByte(atteso.size()));
+    EXPECT_EQ(server.Ricevuti(), atteso);
+    EXPECT_TRUE(AttendiQuiete());
+    EXPECT_TRUE(messaggiDiSistema.isEmpty());
 }
 
 TEST_F(CodaTest, SomeMessagesAreDroppedSilentlyByTheirFirstParameter)
 {
     Generale::flgInvioInCorso = true;
-    Generale::CreaPac(1, 8, {7, "x"});
-    Generale::CreaPac(1, 13, {1, 0, 0, 0, 0, 0});
-    Generale::CreaPac(1, 69, {1, 0, 0, 0, 0, 0});
+    Generale::CreaPac(1, PacChat, {7, "x"});
+    Generale::CreaPac(1, PacAzione13, {1, 0, 0, 0, 0, 0});
+    Generale::CreaPac(1, PacCreaTavolo, {1, 0, 0, 0, 0, 0});
     EXPECT_EQ(Generale::NumeroInCoda, 0);
     EXPECT_TRUE(messaggiDiSistema.isEmpty());
-    Generale::CreaPac(1, 1000);
-    Generale::CreaPac(1, 9999);
+    Generale::CreaPac(1, PacAzione1000);
+    Generale::CreaPac(1, PacSaluto);
     EXPECT_EQ(Generale::NumeroInCoda, 2);
 }
 
 TEST_F(CodaTest, AQueuedMessageNeverTakesMoreThanTheCallerGave)
 {
     Generale::flgInvioInCorso = true;
-    Generale::CreaPac(1, 47, {1234});
+    Generale::CreaPac(1, PacEspelliGiocatore, {1234});
     ASSERT_EQ(Generale::NumeroInCoda, 1);
     EXPECT_EQ(Generale::CodaPacchetti[0].Parametri, QVariantList{1234});
     collegamento.wskClient_SendComplete();
@@ -251,7 +312,8 @@ TEST(ParametriDaTenere, KeepWhatEachActionNeedsAlsoWithoutALayout)
         {102, {}, Protocollo::NonAccodabile},
     };
     for (const CasoTenuti& c : casi)
-        EXPECT_EQ(Protocollo::ParametriDaTenere(c.azione, c.primo), c.tenuti) << "action " << c.azione;
+        EXPECT_EQ(Protocollo::ParametriDaTenere(static_cast<AzioneClient>(c.azione), c.primo), c.tenuti)
+            << "action " << c.azione;
 }
 
 } // namespace

@@ -12,11 +12,14 @@
 
 namespace {
 
+using Generale::AzioneClient;
+using enum Generale::AzioneClient;
+
 using Protocollo::VoceTraccia;
 
 bool EMarca(const VoceTraccia& v, int16_t codice)
 {
-    return v.SoloMarca && v.Codice == codice;
+    return v.SoloMarca && Generale::CodiceAzione(v.Codice) == codice;
 }
 
 class RegoleInvioTest : public AmbienteProtocollo
@@ -26,23 +29,23 @@ class RegoleInvioTest : public AmbienteProtocollo
 TEST_F(RegoleInvioTest, NotLoggedInOnlyTheHelloTheRoomListTheLoginAndTheLeavePass)
 {
     Generale::flgLoggato = false;
-    Generale::CreaPac(1, 8, {0, "ciao"});
-    Generale::CreaPac(1, 42);
+    Generale::CreaPac(1, PacChat, {0, "ciao"});
+    Generale::CreaPac(1, PacListaTavoli);
     EXPECT_FALSE(ArrivaQualcosa());
     EXPECT_EQ(Generale::NumeroInCoda, 0);
     EXPECT_TRUE(Tracce().empty());
     EXPECT_FALSE(Generale::flgInvioInCorso);
 
-    Generale::CreaPac(1, 9999);
+    Generale::CreaPac(1, PacSaluto);
     ASSERT_TRUE(server.AttendiByte(8));
     EXPECT_TRUE(AttendiQuiete());
-    Generale::CreaPac(1, 85);
+    Generale::CreaPac(1, PacListaStanze);
     ASSERT_TRUE(server.AttendiByte(16));
     EXPECT_TRUE(AttendiQuiete());
-    Generale::CreaPac(1, 1, {"Anna", "pw"});
+    Generale::CreaPac(1, PacLogin, {"Anna", "pw"});
     ASSERT_TRUE(server.AttendiByte(16 + 8 + 5 + 3 + 4 + 1));
     EXPECT_TRUE(AttendiQuiete());
-    Generale::CreaPac(1, 7);
+    Generale::CreaPac(1, PacLogout);
     ASSERT_TRUE(server.AttendiByte(16 + 21 + 8));
     EXPECT_EQ(server.Ricevuti().right(8), Esa("08000000 0100 0700"));
 }
@@ -50,10 +53,10 @@ TEST_F(RegoleInvioTest, NotLoggedInOnlyTheHelloTheRoomListTheLoginAndTheLeavePas
 TEST_F(RegoleInvioTest, NotConnectedNothingIsSentQueuedOrTracedEvenWhileBusy)
 {
     collegamento.wskClient.Close();
-    Generale::CreaPac(1, 42);
+    Generale::CreaPac(1, PacListaTavoli);
     Generale::flgInvioInCorso = true;
-    Generale::CreaPac(1, 71);
-    Generale::CreaPac(1, 42);
+    Generale::CreaPac(1, static_cast<AzioneClient>(71));
+    Generale::CreaPac(1, PacListaTavoli);
     EXPECT_EQ(Generale::NumeroInCoda, 0);
     EXPECT_TRUE(Tracce().empty());
     EXPECT_TRUE(messaggiDiSistema.isEmpty());
@@ -62,7 +65,7 @@ TEST_F(RegoleInvioTest, NotConnectedNothingIsSentQueuedOrTracedEvenWhileBusy)
 TEST_F(RegoleInvioTest, WhileBusyTheMessageWaitsAndIsTracedOnlyWhenItIsBuilt)
 {
     Generale::flgInvioInCorso = true;
-    Generale::CreaPac(1, 42);
+    Generale::CreaPac(1, PacListaTavoli);
     EXPECT_EQ(Generale::NumeroInCoda, 1);
     EXPECT_TRUE(Tracce().empty());
     EXPECT_FALSE(ArrivaQualcosa());
@@ -77,22 +80,22 @@ TEST_F(RegoleInvioTest, WhileBusyTheMessageWaitsAndIsTracedOnlyWhenItIsBuilt)
 
 TEST_F(RegoleInvioTest, NoLayoutOrAFailedConditionSendsNothingButLeavesTheMarker)
 {
-    Generale::CreaPac(1, 36, {4, 1, 0, 1, 2, 3, 0, "Al"});
-    Generale::CreaPac(1, 69, {1, 1005, 60, 4, 0, 100});
+    Generale::CreaPac(1, PacRispostaSfida, {4, 1, 0, 1, 2, 3, 0, "Al"});
+    Generale::CreaPac(1, PacCreaTavolo, {1, 1005, 60, 4, 0, 100});
     EXPECT_FALSE(ArrivaQualcosa());
     EXPECT_FALSE(Generale::flgInvioInCorso);
     ASSERT_EQ(Tracce().size(), 2u);
     EXPECT_TRUE(EMarca(Tracce()[0], 36));
     EXPECT_TRUE(EMarca(Tracce()[1], 69));
     // The client is not left busy: the next message goes out at once.
-    Generale::CreaPac(1, 42);
+    Generale::CreaPac(1, PacListaTavoli);
     EXPECT_TRUE(server.AttendiByte(8));
 }
 
 TEST_F(RegoleInvioTest, ALoginWhilePendingOrLoggedInSendsNothingAndKeepsTheOwnUser)
 {
     Generale::flgLoggato = false;
-    Generale::CreaPac(1, 1, {"Anna", "primo"});
+    Generale::CreaPac(1, PacLogin, {"Anna", "primo"});
     ASSERT_TRUE(server.AttendiByte(8 + 5 + 6 + 4 + 1));
     ASSERT_TRUE(AttendiQuiete());
     EXPECT_TRUE(Generale::flgLoginInviato);
@@ -100,10 +103,10 @@ TEST_F(RegoleInvioTest, ALoginWhilePendingOrLoggedInSendsNothingAndKeepsTheOwnUs
     server.PrendiRicevuti();
     Protocollo::AzzeraRegistro();
 
-    Generale::CreaPac(1, 1, {"Bob", "secondo"});
+    Generale::CreaPac(1, PacLogin, {"Bob", "secondo"});
     Generale::flgLoginInviato = false;
     Generale::flgLoggato = true;
-    Generale::CreaPac(1, 1, {"Carla", "terzo"});
+    Generale::CreaPac(1, PacLogin, {"Carla", "terzo"});
     EXPECT_FALSE(ArrivaQualcosa());
     EXPECT_FALSE(Generale::flgInvioInCorso);
     EXPECT_EQ(Generale::NickUtente, QStringLiteral("Anna"));
@@ -116,7 +119,7 @@ TEST_F(RegoleInvioTest, ALoginWhilePendingOrLoggedInSendsNothingAndKeepsTheOwnUs
 TEST_F(RegoleInvioTest, ThePasswordChangeSendsTheCurrentPasswordAndKeepsTheNewOne)
 {
     Generale::PasswordUtente = QStringLiteral("old1");
-    Generale::CreaPac(1, 40, {"new22"});
+    Generale::CreaPac(1, PacCambiaPassword, {"new22"});
     const QByteArray atteso = Esa("13000000 0100 2800 6F6C643100 6E6577323200");
     ASSERT_TRUE(server.AttendiByte(atteso.size()));
     EXPECT_EQ(server.Ricevuti(), atteso);
@@ -127,31 +130,31 @@ TEST_F(RegoleInvioTest, ThePasswordChangeSendsTheCurrentPasswordAndKeepsTheNewOn
 TEST_F(RegoleInvioTest, SentPacketsLeaveTheirMarkerAndDumpButPasswordsOnlyTheMarker)
 {
     Generale::flgLoggato = false;
-    Generale::CreaPac(1, 9999);
+    Generale::CreaPac(1, PacSaluto);
     ASSERT_TRUE(AttendiQuiete());
-    Generale::CreaPac(1, 85);
+    Generale::CreaPac(1, PacListaStanze);
     ASSERT_TRUE(AttendiQuiete());
-    Generale::CreaPac(1, 1, {"Anna", "segreto"});
+    Generale::CreaPac(1, PacLogin, {"Anna", "segreto"});
     ASSERT_TRUE(AttendiQuiete());
     Generale::flgLoggato = true;
-    Generale::CreaPac(1, 15, {2, 1, 1005, 120, 2, "segreto"});
+    Generale::CreaPac(1, PacCreaTavoloPrivato, {2, 1, 1005, 120, 2, "segreto"});
     ASSERT_TRUE(AttendiQuiete());
-    Generale::CreaPac(1, 16, {"segreto", "Bob"});
+    Generale::CreaPac(1, PacEntraTavoloPrivato, {"segreto", "Bob"});
     ASSERT_TRUE(AttendiQuiete());
-    Generale::CreaPac(1, 40, {"segreto"});
+    Generale::CreaPac(1, PacCambiaPassword, {"segreto"});
     ASSERT_TRUE(AttendiQuiete());
-    Generale::CreaPac(1, 53, {10, "segreto", "Sala", 1, 0});
+    Generale::CreaPac(1, PacCreaStanza, {10, "segreto", "Sala", 1, 0});
     ASSERT_TRUE(AttendiQuiete());
-    Generale::CreaPac(1, 74, {77, "segreto"});
+    Generale::CreaPac(1, PacIscrizioneTorneo, {77, "segreto"});
     ASSERT_TRUE(AttendiQuiete());
-    Generale::CreaPac(1, 14, {12});
+    Generale::CreaPac(1, PacInfoTavolo, {12});
     ASSERT_TRUE(AttendiQuiete());
 
     const std::vector<std::pair<int16_t, bool>> attese{{85, true}, {85, false}, {1, true},  {15, true}, {16, true},
                                                        {40, true}, {53, true},  {74, true}, {14, true}, {14, false}};
     ASSERT_EQ(Tracce().size(), attese.size());
     for (size_t i = 0; i < attese.size(); ++i) {
-        EXPECT_EQ(Tracce()[i].Codice, attese[i].first) << i;
+        EXPECT_EQ(Generale::CodiceAzione(Tracce()[i].Codice), attese[i].first) << i;
         EXPECT_EQ(Tracce()[i].SoloMarca, attese[i].second) << i;
         EXPECT_FALSE(Tracce()[i].Pacchetto.contains("segreto")) << i;
     }
@@ -161,7 +164,7 @@ TEST_F(RegoleInvioTest, SentPacketsLeaveTheirMarkerAndDumpButPasswordsOnlyTheMar
 
 TEST_F(RegoleInvioTest, TheLeaveReturnsOnceItsSendHasCompletedAndRequestsTheShutdown)
 {
-    Generale::CreaPac(1, 7);
+    Generale::CreaPac(1, PacLogout);
     EXPECT_FALSE(Generale::flgInvioInCorso) << "the wait ends with the send's completion";
     EXPECT_TRUE(Generale::flgChiusura);
     EXPECT_TRUE(server.AttendiByte(8));
@@ -172,7 +175,7 @@ TEST_F(RegoleInvioTest, TheLeaveStopsWaitingAfterItsTimeWithoutACompletion)
     QObject::disconnect(&collegamento.wskClient, &ControlloSocket::SendComplete, &collegamento, nullptr);
     Protocollo::ImpostaAttesaUscita(300);
     const int64_t inizio = Orologio::Millisecondi();
-    Generale::CreaPac(1, 7);
+    Generale::CreaPac(1, PacLogout);
     const int64_t durata = Orologio::Millisecondi() - inizio;
     EXPECT_GE(durata, 300);
     EXPECT_TRUE(Generale::flgInvioInCorso);
@@ -192,7 +195,7 @@ TEST_F(RegoleInvioTest, ASendCompletionWithNothingWaitingOnlyClearsTheBusyFlag)
 struct CasoFallito
 {
     const char* nome;
-    int16_t azione;
+    AzioneClient azione;
     QVariantList parametri;
     const char* procedura;
     int32_t numero;
@@ -208,20 +211,20 @@ void PrintTo(const CasoFallito& caso, std::ostream* os)
 
 // clang-format off
 const CasoFallito CasiFalliti[] = {
-    {"Byte256", 43, {256}, "CreaPac", 6, {"43", "256\r\n"}},
-    {"ByteMenoUno", 43, {-1}, "CreaPac", 6, {"43", "-1\r\n"}},
-    {"ByteDaTestoNonNumerico", 43, {"x"}, "CreaPac", 13, {"43", "x\r\n"}},
-    {"ParametroMancante", 47, {1234}, "CreaPac", 9, {"47", "1234\r\n"}},
-    {"CarteMancanti", 27, {1, 3, QVariantList{0, 5}}, "CreaPac", 9, {"27", "1\r\n3\r\n(0, 5)\r\n"}},
-    {"ElencoAtteso", 57, {1, 1, 5}, "CreaPac", 13, {"57", "1\r\n1\r\n5\r\n"}},
-    {"InteroFuoriLimite", 39, {32768, 0}, "ConvertiInByte", 6, {"converti 32768", "size 2", "byte 8"}},
-    {"InteroNonNumerico", 98, {"abc"}, "ConvertiInByte", 13, {"converti abc", "size 2", "byte 8"}},
-    {"LungoFuoriLimite", 14, {2147483648.0}, "ConvertiInByte", 6, {"converti 2147483648", "size 4", "byte 8"}},
-    {"LungoDopoUnTesto", 47, {"x", "Bob"}, "ConvertiInByte", 13, {"converti x", "size 4", "byte 8"}},
+    {"Byte256", PacListaUtenti, {256}, "CreaPac", 6, {"43", "256\r\n"}},
+    {"ByteMenoUno", PacListaUtenti, {-1}, "CreaPac", 6, {"43", "-1\r\n"}},
+    {"ByteDaTestoNonNumerico", PacListaUtenti, {"x"}, "CreaPac", 13, {"43", "x\r\n"}},
+    {"ParametroMancante", PacEspelliGiocatore, {1234}, "CreaPac", 9, {"47", "1234\r\n"}},
+    {"CarteMancanti", PacCalaCarte, {1, 3, QVariantList{0, 5}}, "CreaPac", 9, {"27", "1\r\n3\r\n(0, 5)\r\n"}},
+    {"ElencoAtteso", PacAzione57, {1, 1, 5}, "CreaPac", 13, {"57", "1\r\n1\r\n5\r\n"}},
+    {"InteroFuoriLimite", PacAzione39, {32768, 0}, "ConvertiInByte", 6, {"converti 32768", "size 2", "byte 8"}},
+    {"InteroNonNumerico", PacAcquistaPremio, {"abc"}, "ConvertiInByte", 13, {"converti abc", "size 2", "byte 8"}},
+    {"LungoFuoriLimite", PacInfoTavolo, {2147483648.0}, "ConvertiInByte", 6, {"converti 2147483648", "size 4", "byte 8"}},
+    {"LungoDopoUnTesto", PacEspelliGiocatore, {"x", "Bob"}, "ConvertiInByte", 13, {"converti x", "size 4", "byte 8"}},
     // Actions that carry a password never list their parameters.
-    {"PasswordMancante", 15, {2, 1, 1005, 120, 2}, "CreaPac", 9, {"15"}},
-    {"TavoloPrivatoFuoriLimite", 15, {2, 1, 1005, 300, 2, "segreto"}, "CreaPac", 6, {"15"}},
-    {"LoginIncompleto", 1, {"Anna"}, "CreaPac", 9, {"1"}, false},
+    {"PasswordMancante", PacCreaTavoloPrivato, {2, 1, 1005, 120, 2}, "CreaPac", 9, {"15"}},
+    {"TavoloPrivatoFuoriLimite", PacCreaTavoloPrivato, {2, 1, 1005, 300, 2, "segreto"}, "CreaPac", 6, {"15"}},
+    {"LoginIncompleto", PacLogin, {"Anna"}, "CreaPac", 9, {"1"}, false},
 };
 // clang-format on
 
@@ -249,7 +252,7 @@ TEST_P(CostruzioneFallitaTest, IsReportedSendsNothingAndLeavesTheClientFreeToSen
 
     // No reconnection came to clear the flag, and still the next message goes out.
     Generale::flgLoggato = true;
-    Generale::CreaPac(1, 42);
+    Generale::CreaPac(1, PacListaTavoli);
     ASSERT_TRUE(server.AttendiByte(8));
     EXPECT_EQ(server.Ricevuti(), Esa("08000000 0100 2A00"));
 }
@@ -261,10 +264,10 @@ TEST_F(RegoleInvioTest, AnIncompleteLoginLeavesNoLoginPending)
 {
     Generale::flgLoggato = false;
     Generale::NickUtente = QStringLiteral("Prima");
-    Generale::CreaPac(1, 1, {"Anna"});
+    Generale::CreaPac(1, PacLogin, {"Anna"});
     EXPECT_FALSE(Generale::flgLoginInviato);
     EXPECT_EQ(Generale::NickUtente, QStringLiteral("Prima"));
-    Generale::CreaPac(1, 1, {"Anna", "pw"});
+    Generale::CreaPac(1, PacLogin, {"Anna", "pw"});
     EXPECT_TRUE(server.AttendiByte(8 + 5 + 3 + 4 + 1));
 }
 
@@ -274,11 +277,11 @@ TEST_F(RegoleInvioTest, AReconnectionStartedByTheReportKeepsItsOwnSendInFlight)
     Protocollo::ImpostaSeguitoSegnalazione([](const Protocollo::Segnalazione& s) {
         if (s.Riconnetti) {
             Generale::AzzeraCoda();
-            Generale::CreaPac(1, 9999);
+            Generale::CreaPac(1, PacSaluto);
         }
     });
     QObject::disconnect(&collegamento.wskClient, &ControlloSocket::SendComplete, &collegamento, nullptr);
-    Generale::CreaPac(1, 43, {256});
+    Generale::CreaPac(1, PacListaUtenti, {256});
     ASSERT_TRUE(server.AttendiByte(8));
     EXPECT_EQ(server.Ricevuti(), Esa("08000000 0100 0F27"));
     EXPECT_TRUE(Generale::flgInvioInCorso) << "the hello is still in flight";

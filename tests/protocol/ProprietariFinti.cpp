@@ -725,8 +725,10 @@ Proprietari::Proprietari()
     ServiziTavoli::Registra(&tavoli);
     ServiziComunita::Registra(&comunita);
     Protocollo::VersoUtente::Registra(&utente);
-    Generale::RegistraCostruttorePacchetti([](int16_t stanza, int16_t azione, const QVariantList& parametri) {
-        Registrato().Chiama(QStringLiteral("CreaPac(%1, %2, %3)").arg(stanza).arg(azione).arg(A(parametri)));
+    Generale::RegistraCostruttorePacchetti([](int16_t stanza, Generale::AzioneClient azione,
+                                              const QVariantList& parametri) {
+        Registrato().Chiama(
+            QStringLiteral("CreaPac(%1, %2, %3)").arg(stanza).arg(Generale::CodiceAzione(azione)).arg(A(parametri)));
     });
 }
 

@@ -28,9 +28,10 @@ protected:
     void SetUp() override
     {
         ProvaKit::SetUp();
-        Generale::RegistraCostruttorePacchetti([this](int16_t stanza, int16_t azione, const QVariantList& parametri) {
-            inviati.push_back({stanza, azione, parametri});
-        });
+        Generale::RegistraCostruttorePacchetti(
+            [this](int16_t stanza, Generale::AzioneClient azione, const QVariantList& parametri) {
+                inviati.push_back({stanza, Generale::CodiceAzione(azione), parametri});
+            });
         stanza_ = Generale::StanzaCorrente;
         Generale::StanzaCorrente = 3;
         finestra = new frmReport;

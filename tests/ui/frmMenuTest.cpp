@@ -140,9 +140,10 @@ protected:
         ServiziTavoli::Registra(&tavoli);
         ServiziComunita::Registra(&comunita);
         FinestrePrincipali::RegistraLobby(&lobby.finestra);
-        Generale::RegistraCostruttorePacchetti([this](int16_t stanza, int16_t azione, const QVariantList& p) {
-            inviati.push_back({stanza, azione, p});
-        });
+        Generale::RegistraCostruttorePacchetti(
+            [this](int16_t stanza, Generale::AzioneClient azione, const QVariantList& p) {
+                inviati.push_back({stanza, Generale::CodiceAzione(azione), p});
+            });
         MessaggioDiSistema::ImpostaGestore([this](const QString& testo, const QString&) { diSistema << testo; });
         QFile::remove(Impostazioni::FileImpostazioni());
         Chiamate().clear();
@@ -862,8 +863,9 @@ TEST_F(Menu, SegnalareLaChatDiUnTavolo)
     EXPECT_EQ(Messaggi()[0].proprietario, &tavolo);
 
     // A send path that fails ends the report quietly.
-    Generale::RegistraCostruttorePacchetti(
-        [](int16_t, int16_t, const QVariantList&) { throw ErroreVB::Standard(Errori::OggettoNonImpostato); });
+    Generale::RegistraCostruttorePacchetti([](int16_t, Generale::AzioneClient, const QVariantList&) {
+        throw ErroreVB::Standard(Errori::OggettoNonImpostato);
+    });
     Generale::SegnalaUtente(4567, &tavolo);
     EXPECT_EQ(Messaggi().size(), 1);
 }
