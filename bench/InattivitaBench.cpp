@@ -2,10 +2,9 @@
 // much processor time it uses in 60 s (goal: under 0.5 % of one core), and its peak memory after the
 // login (goal: under 120 MB). The client runs in this process; the server is the demonstration
 // server in a process of its own. "--secondi N" measures for N seconds instead of 60.
+#include "app/ServiziProgramma.h"
 #include "common/Generale.h"
-#include "common/ServiziLobby.h"
 #include "connection/Generale_Avvio.h"
-#include "connection/LobbyProvvisoria.h"
 #include "connection/ProcessRunning.h"
 #include "connection/frmMain.h"
 #include "platform/Eventi.h"
@@ -80,8 +79,9 @@ int main(int argc, char** argv)
     // This process is not named after the product and must not end the user's own copy.
     ProcessRunning::ImpostaNomeEseguibile(QStringLiteral("Tessimora"));
     ProcessRunning::ImpostaTerminazione([] {});
-    LobbyProvvisoria lobby;
-    ServiziLobby::Registra(&lobby);
+    ServiziProgramma servizi;
+    servizi.Registra();
+    LobbyProvvisoria& lobby = servizi.lobby;
     if (Generale::Main() != Generale::EsitoAvvio::Continua) {
         std::fprintf(stderr, "bench_inattivita: the start-up did not complete\n");
         return 1;
@@ -112,7 +112,7 @@ int main(int argc, char** argv)
                 trascorsi, usati, 100.0 * usati / trascorsi, collegato ? "" : " -- the link did not stay up");
     std::printf("Peak memory after the login: %.1f MB (goal: under 120 MB)\n", memoria);
     principale->ChiudiSferanza0();
-    ServiziLobby::Registra(nullptr);
+    servizi.Ritira();
     peer.kill();
     peer.waitForFinished();
     return collegato ? 0 : 1;

@@ -1,25 +1,30 @@
 #include "common/FinestraTavolo.h"
 
+#include "common/Generale_Errori.h"
 #include "common/Generale_Tavoli.h"
 #include "platform/Errore.h"
 
-#include <QtGlobal>
+#include <QString>
 
 void FinestraTavolo::DisattivaAvatar(int16_t diChi)
 {
-    qInfo("Tavolo: DisattivaAvatar(%d) su una finestra che non lo ha: nessuna azione.", diChi);
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Tavolo: DisattivaAvatar(%1) su una finestra che non lo ha: nessuna azione.").arg(diChi));
 }
 
 void FinestraTavolo::AttivaChiudiTavolo()
 {
-    qInfo("Tavolo: chiusura chiesta a una finestra che non la prevede: nessuna azione.");
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Tavolo: chiusura chiesta a una finestra che non la prevede: nessuna azione."));
 }
 
 namespace {
 
 void Provvisorio(const FinestraTavolo& finestra, const char* membro)
 {
-    qInfo("Tavolo %d: %s non ancora gestito dalla finestra del tavolo.", finestra.IDTavolo, membro);
+    Generale::AnnotaSviluppo(QStringLiteral("Tavolo %1: %2 non ancora gestito dalla finestra del tavolo.")
+                                 .arg(finestra.IDTavolo)
+                                 .arg(QLatin1String(membro)));
 }
 
 } // namespace

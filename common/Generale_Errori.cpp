@@ -160,6 +160,28 @@ QString FileLog()
     return CartellaLog() + QStringLiteral("/temp.txt");
 }
 
+QString FileLogSviluppo()
+{
+    return CartellaLog() + QStringLiteral("/sviluppo.log");
+}
+
+void AnnotaSviluppo(const QString& nota)
+{
+    // A request made in a loop must not fill the user's disk: one older file is enough to read.
+    constexpr qint64 MassimaLunghezza = 1 << 20;
+    const QString percorso = FileLogSviluppo();
+    if (QFileInfo(percorso).size() > MassimaLunghezza) {
+        QFile::remove(percorso + QStringLiteral(".1"));
+        QFile::rename(percorso, percorso + QStringLiteral(".1"));
+    }
+    QFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    const QString riga =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz ")) + nota + QLatin1Char('\n');
+    file.write(riga.toUtf8());
+}
+
 AccountLog LeggiAccountLog()
 {
     clsIni impostazioni;

@@ -48,4 +48,11 @@ AccountLog LeggiAccountLog();
 // The log file that a report is written to, and the folder where logs wait for a later upload.
 QString FileLog();
 
+// The developer's log beside the reports in the user's cache folder: what the client met and let
+// pass (a request that no window answers yet, a value it did not take), one line each with its
+// time. It never reaches the terminal or the log server; beyond 1 MiB the file starts again, its
+// previous content kept once as FileLogSviluppo() + ".1". Never fails.
+void AnnotaSviluppo(const QString& nota);
+QString FileLogSviluppo();
+
 } // namespace Generale

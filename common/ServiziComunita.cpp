@@ -1,20 +1,23 @@
 #include "common/ServiziComunita.h"
 
-#include <QtGlobal>
+#include "common/Generale_Errori.h"
 
 void ServiziComunita::MostraUploadImmagine()
 {
-    qInfo("Comunità: caricamento dell'avatar chiesto prima che la sua finestra esista: nessuna azione.");
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Comunità: caricamento dell'avatar chiesto prima che la sua finestra esista: nessuna azione."));
 }
 
 void ServiziComunita::MostraInviaMail()
 {
-    qInfo("Comunità: nuovo messaggio chiesto prima che la sua finestra esista: nessuna azione.");
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Comunità: nuovo messaggio chiesto prima che la sua finestra esista: nessuna azione."));
 }
 
 void ServiziComunita::MostraVediMail()
 {
-    qInfo("Comunità: casella dei messaggi chiesta prima che la sua finestra esista: nessuna azione.");
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Comunità: casella dei messaggi chiesta prima che la sua finestra esista: nessuna azione."));
 }
 
 // Server messages
@@ -23,7 +26,8 @@ namespace {
 
 void Provvisorio(const char* membro)
 {
-    qInfo("Finestre della comunità: %s non ancora gestito.", membro);
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Finestre della comunità: %1 non ancora gestito.").arg(QLatin1String(membro)));
 }
 
 } // namespace
@@ -86,25 +90,4 @@ void ServiziComunita::ChiudiUploadImmagine()
 QWidget* ServiziComunita::FinestraUploadImmagine()
 {
     return nullptr;
-}
-
-namespace {
-
-ServiziComunita*& Registrati()
-{
-    static ServiziComunita* registrati = nullptr;
-    return registrati;
-}
-
-} // namespace
-
-ServiziComunita& ServiziComunita::Attuali()
-{
-    static ServiziComunita provvisori;
-    return Registrati() ? *Registrati() : provvisori;
-}
-
-void ServiziComunita::Registra(ServiziComunita* servizi)
-{
-    Registrati() = servizi;
 }

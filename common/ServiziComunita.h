@@ -3,6 +3,8 @@
 // least and says so in the log.
 #pragma once
 
+#include "common/Registro.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,7 +14,7 @@
 
 class QWidget;
 
-class ServiziComunita
+class ServiziComunita : public Registro<ServiziComunita>
 {
 public:
     virtual ~ServiziComunita() = default;
@@ -47,9 +49,4 @@ public:
     // The avatar upload window frmUploadImmagine: unloaded; the window.
     virtual void ChiudiUploadImmagine();
     virtual QWidget* FinestraUploadImmagine();
-
-    // The services in use: those registered, or the stand-in.
-    static ServiziComunita& Attuali();
-    // Registers the services; nullptr goes back to the stand-in. Not owned.
-    static void Registra(ServiziComunita* servizi);
 };

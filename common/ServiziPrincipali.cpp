@@ -1,6 +1,7 @@
 #include "common/ServiziPrincipali.h"
 
 #include "common/Generale.h"
+#include "common/Generale_Errori.h"
 #include "common/Impostazioni.h"
 #include "platform/Finestre.h"
 
@@ -14,7 +15,8 @@ class ServiziProvvisori final : public ServiziPrincipali
 public:
     void ChiudiSferanza() override
     {
-        qInfo("Chiusura richiesta prima che la finestra principale esista: il programma termina.");
+        Generale::AnnotaSviluppo(
+            QStringLiteral("Chiusura richiesta prima che la finestra principale esista: il programma termina."));
         // Whatever is loaded next learns that the program is ending.
         Generale::flgChiusura = true;
         if (auto* app = QCoreApplication::instance())
@@ -23,16 +25,12 @@ public:
 
     void RiconnettiSferanza(uint8_t daDove, const QString& messaggio) override
     {
-        qInfo("Riconnessione richiesta (%u, \"%s\") prima che la connessione esista: nessuna azione.", daDove,
-              qUtf8Printable(messaggio));
+        Generale::AnnotaSviluppo(
+            QStringLiteral("Riconnessione richiesta (%1, \"%2\") prima che la connessione esista: nessuna azione.")
+                .arg(daDove)
+                .arg(messaggio));
     }
 };
-
-ServiziPrincipali*& Registrati()
-{
-    static ServiziPrincipali* registrati = nullptr;
-    return registrati;
-}
 
 } // namespace
 
@@ -53,76 +51,88 @@ QWidget* ServiziPrincipali::Finestra()
 
 int16_t ServiziPrincipali::StatoRicordami()
 {
-    qInfo("Stato della casella \"ricordami\" chiesto prima che la finestra di accesso esista: vale quello del file.");
+    Generale::AnnotaSviluppo(QStringLiteral(
+        "Stato della casella \"ricordami\" chiesto prima che la finestra di accesso esista: vale quello del file."));
     return Impostazioni::RicordamiNelFile();
 }
 
 QString ServiziPrincipali::UtenteVisitatore()
 {
-    qInfo("Account ospite chiesto prima che la finestra di accesso esista: nessuno.");
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Account ospite chiesto prima che la finestra di accesso esista: nessuno."));
     return {};
 }
 
 void ServiziPrincipali::OpenBrowser(const QString& indirizzo)
 {
-    qInfo("Pagina %s chiesta prima che la finestra principale esista: non viene aperta.", qUtf8Printable(indirizzo));
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Pagina %1 chiesta prima che la finestra principale esista: non viene aperta.").arg(indirizzo));
 }
 
 void ServiziPrincipali::ConnessioneRifiutata()
 {
-    qInfo("Connessione rifiutata dal server prima che la finestra principale esista.");
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Connessione rifiutata dal server prima che la finestra principale esista."));
 }
 
 void ServiziPrincipali::AvviaAggiornamento(int16_t major, int16_t minor, int16_t revisione)
 {
-    qInfo("Il server annuncia la versione %d.%d.%d: aggiornamento non ancora disponibile.", major, minor, revisione);
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Il server annuncia la versione %1.%2.%3: aggiornamento non ancora disponibile.")
+            .arg(major)
+            .arg(minor)
+            .arg(revisione));
 }
 
 void ServiziPrincipali::AbilitaLogin()
 {
-    qInfo("Versione verificata: nessuna finestra di accesso da abilitare.");
+    Generale::AnnotaSviluppo(QStringLiteral("Versione verificata: nessuna finestra di accesso da abilitare."));
 }
 
 void ServiziPrincipali::EffettuaLogin()
 {
-    qInfo("Nuovo accesso richiesto prima che la finestra principale esista.");
+    Generale::AnnotaSviluppo(QStringLiteral("Nuovo accesso richiesto prima che la finestra principale esista."));
 }
 
 void ServiziPrincipali::LogIn()
 {
-    qInfo("Accesso accettato prima che la finestra principale esista.");
+    Generale::AnnotaSviluppo(QStringLiteral("Accesso accettato prima che la finestra principale esista."));
 }
 
 void ServiziPrincipali::LasciaSferanza()
 {
-    qInfo("Uscita dal portale richiesta prima che la finestra principale esista: il programma termina.");
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Uscita dal portale richiesta prima che la finestra principale esista: il programma termina."));
     ChiudiSferanza();
 }
 
 void ServiziPrincipali::GestioneLogOut()
 {
-    qInfo("Uscita dall'account richiesta prima che la finestra principale esista: nessuna azione.");
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Uscita dall'account richiesta prima che la finestra principale esista: nessuna azione."));
 }
 
 void ServiziPrincipali::LoginRifiutato()
 {
-    qInfo("Accesso rifiutato dal server.");
+    Generale::AnnotaSviluppo(QStringLiteral("Accesso rifiutato dal server."));
 }
 
 void ServiziPrincipali::ImpostaAggiornaLista(bool acceso)
 {
-    qInfo("Aggiornamento periodico %s prima che la finestra principale esista: nessuna azione.",
-          acceso ? "acceso" : "spento");
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Aggiornamento periodico %1 prima che la finestra principale esista: nessuna azione.")
+            .arg(acceso ? QStringLiteral("acceso") : QStringLiteral("spento")));
 }
 
 void ServiziPrincipali::ScaricaInizializza()
 {
-    qInfo("Nessuna finestra di avvio da chiudere.");
+    Generale::AnnotaSviluppo(QStringLiteral("Nessuna finestra di avvio da chiudere."));
 }
 
 void ServiziPrincipali::SetPercentualeInizializza(float quanto)
 {
-    qInfo("Avanzamento %.0f%%: nessuna finestra di avvio.", static_cast<double>(quanto));
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Avanzamento %1%: nessuna finestra di avvio.").arg(static_cast<double>(quanto), 0, 'f', 0));
 }
 
 QString ServiziPrincipali::FiltraParolacce(const QString& testo)
@@ -130,13 +140,8 @@ QString ServiziPrincipali::FiltraParolacce(const QString& testo)
     return testo;
 }
 
-ServiziPrincipali& ServiziPrincipali::Attuali()
+ServiziPrincipali& ServiziPrincipali::Provvisori()
 {
     static ServiziProvvisori provvisori;
-    return Registrati() ? *Registrati() : provvisori;
-}
-
-void ServiziPrincipali::Registra(ServiziPrincipali* servizi)
-{
-    Registrati() = servizi;
+    return provvisori;
 }

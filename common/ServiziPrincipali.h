@@ -2,13 +2,15 @@
 // exists; until then the requests do the least and say so in the log.
 #pragma once
 
+#include "common/Registro.h"
+
 #include <QString>
 
 #include <cstdint>
 
 class QWidget;
 
-class ServiziPrincipali
+class ServiziPrincipali : public Registro<ServiziPrincipali>
 {
 public:
     virtual ~ServiziPrincipali() = default;
@@ -63,8 +65,7 @@ public:
     // The text with the words of the bad-word list starred; the stand-in leaves it as it is.
     virtual QString FiltraParolacce(const QString& testo);
 
-    // The services in use: those registered, or the stand-in.
-    static ServiziPrincipali& Attuali();
-    // Registers the main window's services; nullptr goes back to the stand-in. Not owned.
-    static void Registra(ServiziPrincipali* servizi);
+    // The stand-in until the main window registers itself: the shutdown and the reconnection have
+    // no default of their own.
+    static ServiziPrincipali& Provvisori();
 };

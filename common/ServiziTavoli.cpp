@@ -1,22 +1,26 @@
 #include "common/ServiziTavoli.h"
 
+#include "common/Generale_Errori.h"
 #include "common/ServiziPrincipali.h"
 
-#include <QtGlobal>
+#include <QString>
 
 void ServiziTavoli::CaricaCarte(int16_t quali)
 {
-    qInfo("Tavoli: carte del mazzo %d chieste prima che i tavoli esistano: nessuna azione.", quali);
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Tavoli: carte del mazzo %1 chieste prima che i tavoli esistano: nessuna azione.").arg(quali));
 }
 
 void ServiziTavoli::MostraDimCarte()
 {
-    qInfo("Tavoli: dimensione carte chiesta prima che i tavoli esistano: nessuna azione.");
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Tavoli: dimensione carte chiesta prima che i tavoli esistano: nessuna azione."));
 }
 
 void ServiziTavoli::CambiaPassword()
 {
-    qInfo("Tavoli: cambio password chiesto prima che la sua finestra esista: nessuna azione.");
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Tavoli: cambio password chiesto prima che la sua finestra esista: nessuna azione."));
 }
 
 QWidget* ServiziTavoli::frmSelBurraco()
@@ -26,12 +30,12 @@ QWidget* ServiziTavoli::frmSelBurraco()
 
 void ServiziTavoli::PrecaricaImmagini()
 {
-    qInfo("Tavoli: immagini dei tavoli non ancora disponibili.");
+    Generale::AnnotaSviluppo(QStringLiteral("Tavoli: immagini dei tavoli non ancora disponibili."));
 }
 
 void ServiziTavoli::DisegnaOpzioniTavolo()
 {
-    qInfo("Tavoli: simboli delle opzioni dei tavoli non ancora disponibili.");
+    Generale::AnnotaSviluppo(QStringLiteral("Tavoli: simboli delle opzioni dei tavoli non ancora disponibili."));
 }
 
 void ServiziTavoli::ConfermaUscita(bool, bool logOut)
@@ -47,31 +51,15 @@ void ServiziTavoli::ConfermaUscita(bool, bool logOut)
 
 void ServiziTavoli::ApriTavolo(uint8_t gioco, bool, const std::array<int32_t, 7>& parametri)
 {
-    qInfo("Apertura del tavolo %d (gioco %u): finestre dei tavoli non ancora disponibili.", parametri[0], gioco);
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Apertura del tavolo %1 (gioco %2): finestre dei tavoli non ancora disponibili.")
+            .arg(parametri[0])
+            .arg(gioco));
 }
 
 void ServiziTavoli::ScaricaTavolo(int slot)
 {
-    qInfo("Chiusura della finestra del tavolo nello slot %d: finestre dei tavoli non ancora disponibili.", slot);
-}
-
-namespace {
-
-ServiziTavoli*& Registrati()
-{
-    static ServiziTavoli* registrati = nullptr;
-    return registrati;
-}
-
-} // namespace
-
-ServiziTavoli& ServiziTavoli::Attuali()
-{
-    static ServiziTavoli provvisori;
-    return Registrati() ? *Registrati() : provvisori;
-}
-
-void ServiziTavoli::Registra(ServiziTavoli* servizi)
-{
-    Registrati() = servizi;
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Chiusura della finestra del tavolo nello slot %1: finestre dei tavoli non ancora disponibili.")
+            .arg(slot));
 }

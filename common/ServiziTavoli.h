@@ -3,14 +3,14 @@
 // so in the log.
 #pragma once
 
-#include <cstdint>
-
-class QWidget;
+#include "common/Registro.h"
 
 #include <array>
 #include <cstdint>
 
-class ServiziTavoli
+class QWidget;
+
+class ServiziTavoli : public Registro<ServiziTavoli>
 {
 public:
     virtual ~ServiziTavoli() = default;
@@ -40,9 +40,4 @@ public:
     virtual void ApriTavolo(uint8_t gioco, bool chiediPosto, const std::array<int32_t, 7>& parametri);
     // Unloads the table window of a slot 0-9, its slot released at once.
     virtual void ScaricaTavolo(int slot);
-
-    // The services in use: those registered, or the stand-in.
-    static ServiziTavoli& Attuali();
-    // Registers the services; nullptr goes back to the stand-in. Not owned.
-    static void Registra(ServiziTavoli* servizi);
 };

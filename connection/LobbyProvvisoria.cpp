@@ -7,7 +7,6 @@
 #include "common/modGestione.h"
 #include "platform/Finestre.h"
 #include "protocol/Generale_DatiServer.h"
-#include "ui/FinestrePrincipali.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -76,7 +75,6 @@ frmListaUtentiProvvisoria::frmListaUtentiProvvisoria()
 
     connect(cmdLogout, &QPushButton::clicked, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, true); });
     connect(cmdEsci, &QPushButton::clicked, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, false); });
-    FinestrePrincipali::RegistraLobby(this);
 }
 
 void frmListaUtentiProvvisoria::closeEvent(QCloseEvent* evento)

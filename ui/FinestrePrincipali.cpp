@@ -1,28 +1,12 @@
 #include "ui/FinestrePrincipali.h"
 
-#include <QPointer>
-#include <QWidget>
+#include "common/ServiziLobby.h"
 
 namespace FinestrePrincipali {
 
-namespace {
-
-QPointer<QWidget>& Lobby()
-{
-    static QPointer<QWidget> lobby;
-    return lobby;
-}
-
-} // namespace
-
 QWidget* frmListaUtenti()
 {
-    return Lobby();
-}
-
-void RegistraLobby(QWidget* lobby)
-{
-    Lobby() = lobby;
+    return ArrediLobby::Attuali().Finestra();
 }
 
 } // namespace FinestrePrincipali

@@ -1,5 +1,6 @@
-// The program's main windows as owners of boxes and questions: the lobby registers itself when
-// it loads; until then, and once it has gone, boxes meant for it have no owner.
+// The program's main windows as owners of boxes and questions. The lobby window is the one the
+// lobby's registry knows; until the lobby exists, and once it has gone, boxes meant for it have no
+// owner.
 #pragma once
 
 class QWidget;
@@ -7,6 +8,5 @@ class QWidget;
 namespace FinestrePrincipali {
 
 QWidget* frmListaUtenti();
-void RegistraLobby(QWidget* lobby);
 
 } // namespace FinestrePrincipali

@@ -206,7 +206,7 @@ void AmbienteClient::SetUp()
     ProcessRunning::ImpostaTerminazione([this] { ++terminazioni; });
     frmMain::ImpostaScalaTempi(0.05);
     frmMain::ImpostaFineProcesso([this] { ++finiProcesso; });
-    ServiziLobby::Registra(&lobby);
+    servizi.Registra();
 
     ASSERT_TRUE(server.Avvia());
     ScriviDebug(QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\n").arg(server.Porta()));
@@ -235,7 +235,7 @@ void AmbienteClient::TearDown()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    ServiziLobby::Registra(nullptr);
+    servizi.Ritira();
     ServiziPrincipali::Registra(nullptr);
     MessaggioDiSistema::ImpostaGestore({});
     Shell::ImpostaApertura({});

@@ -5,6 +5,7 @@
 // another process or ends this one: each is recorded instead.
 #pragma once
 
+#include "app/ServiziProgramma.h"
 #include "connection/Generale_Avvio.h"
 #include "connection/LobbyProvvisoria.h"
 #include "tests/peer/ServerScriptato.h"
@@ -91,7 +92,9 @@ protected:
     CartellaTemporanea programma;
     CartellaTemporanea macchina;
     ServerScriptato server;
-    LobbyProvvisoria lobby;
+    // What the program registers at start-up; its lobby stands in for the lobby window.
+    ServiziProgramma servizi;
+    LobbyProvvisoria& lobby = servizi.lobby;
     QStringList messaggiDiSistema;
     QStringList pagineAperte;
     QStringList programmiAvviati;

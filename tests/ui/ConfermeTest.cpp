@@ -40,7 +40,7 @@ protected:
     {
         ProvaKit::SetUp();
         Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(fatte); });
-        FinestrePrincipali::RegistraLobby(&lobby);
+        RegistraLobby(&lobby);
         lobby.show();
         tavolo.show();
         Generale::IDTavoli[4] = 321;

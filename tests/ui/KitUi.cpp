@@ -95,10 +95,16 @@ void ProvaKit::TearDown()
         Generale::IDTavoli[i] = -1;
         Generale::flgChiudiTavolo[i] = false;
     }
-    FinestrePrincipali::RegistraLobby(nullptr);
+    ArrediLobby::Registra(nullptr);
     qInstallMessageHandler(Precedente());
     MessaggioDiSistema::ImpostaGestore({});
     ServiziPrincipali::Registra(nullptr);
+}
+
+void ProvaKit::RegistraLobby(QWidget* finestra)
+{
+    lobbySoloFinestra.finestra = finestra;
+    ArrediLobby::Registra(&lobbySoloFinestra);
 }
 
 QStringList ProvaKit::Segnalazioni() const

@@ -3,6 +3,7 @@
 // slate of queues, flags and table slots after each test.
 #pragma once
 
+#include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
 
 #include <QImage>
@@ -27,11 +28,23 @@ public:
     int32_t altezza = 720;
 };
 
+// A lobby that is only its window: the owner of the boxes and questions meant for the lobby.
+class LobbySoloFinestra : public ArrediLobby
+{
+public:
+    QWidget* Finestra() override { return finestra; }
+
+    QWidget* finestra = nullptr;
+};
+
 class ProvaKit : public ::testing::Test
 {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // Makes `finestra` the lobby window until the test ends.
+    void RegistraLobby(QWidget* finestra);
 
     // The reports the kit sent to the error reporter since the test began.
     QStringList Segnalazioni() const;
@@ -39,6 +52,7 @@ protected:
     static void Svuota();
 
     PrincipaleFinto principale;
+    LobbySoloFinestra lobbySoloFinestra;
 };
 
 // The colour of a pixel as 0xRRGGBB.

@@ -3,11 +3,11 @@
 // after that many seconds (for a screenshot under Xvfb).
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/ServiziLobby.h"
 #include "common/modGestione.h"
 #include "platform/Finestre.h"
 #include "platform/Percorsi.h"
 #include "ui/ArrotondaAngoli.h"
-#include "ui/FinestrePrincipali.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Messaggi.h"
 #include "ui/Pulsanti.h"
@@ -20,6 +20,19 @@
 #include <QTimer>
 
 #include <cmath>
+
+namespace {
+
+// The window below the boxes stands for the lobby, their owner.
+class LobbySoloFinestra : public ArrediLobby
+{
+public:
+    QWidget* Finestra() override { return finestra; }
+
+    QWidget* finestra = nullptr;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -62,7 +75,9 @@ int main(int argc, char** argv)
                                   DefScritte::PercorsoPulsanti + QStringLiteral("up\\chiudi.gif"), 0, 0, 10,
                                   0xFFFFFFFFu, 1, 1, QStringLiteral("Segoe UI"), -1, -1, 2);
     lobby.show();
-    FinestrePrincipali::RegistraLobby(&lobby);
+    LobbySoloFinestra sala;
+    sala.finestra = &lobby;
+    ArrediLobby::Registra(&sala);
 
     Generale::MostraMessaggio(QStringLiteral("Il tavolo 1234 è stato chiuso dal server.\r\nPuoi tornare nella sala "
                                              "e sceglierne un altro."),
@@ -86,5 +101,7 @@ int main(int argc, char** argv)
 
     if (argc > 1)
         QTimer::singleShot(QString::fromLocal8Bit(argv[1]).toInt() * 1000, &app, &QCoreApplication::quit);
-    return app.exec();
+    const int codice = app.exec();
+    ArrediLobby::Registra(nullptr);
+    return codice;
 }

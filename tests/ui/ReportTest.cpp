@@ -95,7 +95,7 @@ TEST_F(Segnalazione, InviaIlTestoComEScrittoAlServerEAlRiportatore)
 {
     QWidget lobby;
     lobby.show();
-    FinestrePrincipali::RegistraLobby(&lobby);
+    RegistraLobby(&lobby);
     QTest::keyClicks(finestra->txtReport, QStringLiteral("  il tavolo si blocca  "));
     QTest::mouseClick(finestra->cmdInvia, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(inviati.size(), 1u);

@@ -139,7 +139,6 @@ protected:
         ServiziLobby::Registra(&lobby);
         ServiziTavoli::Registra(&tavoli);
         ServiziComunita::Registra(&comunita);
-        FinestrePrincipali::RegistraLobby(&lobby.finestra);
         Generale::RegistraCostruttorePacchetti(
             [this](int16_t stanza, Generale::AzioneClient azione, const QVariantList& p) {
                 inviati.push_back({stanza, Generale::CodiceAzione(azione), p});

@@ -1,9 +1,8 @@
 // The program's entry: the start-up sequence, then the program lives on its window, socket and
 // timer events until the shutdown ends it.
+#include "app/ServiziProgramma.h"
 #include "common/Generale.h"
-#include "common/ServiziLobby.h"
 #include "connection/Generale_Avvio.h"
-#include "connection/LobbyProvvisoria.h"
 #include "platform/CaratteriDiSistema.h"
 #include "platform/Errore.h"
 
@@ -27,13 +26,13 @@ int main(int argc, char** argv)
     // The program ends through its own shutdown, never because its last window was hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    LobbyProvvisoria lobby;
-    ServiziLobby::Registra(&lobby);
+    ServiziProgramma servizi;
+    servizi.Registra();
 
     const Generale::EsitoAvvio esito = Generale::Main();
     int codice = 0;
     if (esito == Generale::EsitoAvvio::Continua && !Generale::flgInChiusura)
         codice = QApplication::exec();
-    ServiziLobby::Registra(nullptr);
+    servizi.Ritira();
     return codice;
 }

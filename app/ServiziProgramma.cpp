@@ -1,0 +1,23 @@
+#include "app/ServiziProgramma.h"
+
+#include "common/ServiziLobby.h"
+
+ServiziProgramma::~ServiziProgramma()
+{
+    Ritira();
+}
+
+void ServiziProgramma::Registra()
+{
+    // The main window registers itself as it loads, the start-up registers the packet builder.
+    ServiziLobby::Registra(&lobby);
+    registrati_ = true;
+}
+
+void ServiziProgramma::Ritira()
+{
+    if (!registrati_)
+        return;
+    ServiziLobby::Registra(nullptr);
+    registrati_ = false;
+}
