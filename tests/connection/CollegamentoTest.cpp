@@ -147,7 +147,7 @@ TEST_F(Framing, AMessageThatNeverCompletesIsALostStreamAfterThirtySeconds)
         Attendi(20);
         EXPECT_EQ(server.Clienti(), 1) << "still within the limit";
     }
-    EXPECT_EQ(Generale::ContaSilenzio, 0) << "the trickle keeps the keep-alive content";
+    EXPECT_EQ(Generale::ContaSilenzio, 0) << "each byte of the trickle counts as the link being alive";
     adesso += 300;
     // No byte more: the read timer, which runs while bytes wait, finds the limit passed.
     ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }, 5000)) << "a new link";
