@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <utility>
 
 namespace Impostazioni {
 
@@ -224,6 +225,37 @@ void ScriviLogin(const LoginAccettato& a)
     } else {
         login.SetValue(ChiavePassword, modGestione::CodificaPassword(a.Password));
     }
+}
+
+namespace {
+
+bool mailDisattiva = false;
+
+std::function<void(bool)>& MostraMail()
+{
+    static std::function<void(bool)> mostra;
+    return mostra;
+}
+
+} // namespace
+
+bool MailDisattiva()
+{
+    return mailDisattiva;
+}
+
+void ImpostaMailDisattiva(bool disattiva)
+{
+    mailDisattiva = disattiva;
+    if (MostraMail())
+        MostraMail()(disattiva);
+}
+
+void MostraMailDisattivaCon(std::function<void(bool)> mostra)
+{
+    MostraMail() = std::move(mostra);
+    if (MostraMail())
+        MostraMail()(mailDisattiva);
 }
 
 } // namespace Impostazioni

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace Impostazioni {
@@ -93,5 +94,14 @@ struct LoginAccettato
 // other login remembers its nick (and makes it Generale::UltimoUtente) and, with remember-me
 // ticked, its password. Remember-me clear wipes the remembered password.
 void ScriviLogin(const LoginAccettato& login);
+
+// The user's internal messages are switched off. The server keeps this for the account: the
+// login answer gives it and every answer to the switch request flips it; the file does not hold
+// it. The protocol sets it here; the menu item "Disattiva messaggi" shows it.
+bool MailDisattiva();
+void ImpostaMailDisattiva(bool disattiva);
+// What shows the value: called with it now and after every change. One at a time; an empty
+// function stops the showing.
+void MostraMailDisattivaCon(std::function<void(bool)> mostra);
 
 } // namespace Impostazioni

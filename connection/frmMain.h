@@ -8,6 +8,7 @@
 #include "common/ServiziPrincipali.h"
 #include "platform/ControlloSocket.h"
 #include "platform/DownloadAsincrono.h"
+#include "protocol/TaglioMessaggi.h"
 #include "ui/Superficie.h"
 
 #include <QImage>
@@ -50,6 +51,8 @@ public:
 
     // The controls.
     ControlloSocket wskClient;
+    // The receive framing: the bytes of the link not yet handed on as whole messages.
+    Protocollo::TaglioMessaggi Ricezione;
     DownloadAsincrono AsyncMain;
     std::unique_ptr<ControlloFTP> FTPMain;
     QTimer* tmrLeggi;
@@ -166,8 +169,7 @@ private:
 
     void Connetti();
     void AzzeraRicezione(bool azzeraLettura);
-    static bool IsTipoErrato(int16_t tipo);
-    void SegnalaFlussoErrato(int32_t lunghezza, const QByteArray& testata);
+    void SegnalaFlussoErrato(int passo, int32_t lunghezza, const QByteArray& testata);
 
     void RiconnessioneFallita(const QString& motivo);
     void ChiudiFinestre(const QStringList& restano);

@@ -20,15 +20,6 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace {
-
-constexpr int32_t LunghezzaTestata = 13;
-// No server message is longer: a header that announces more is no header of this protocol, and
-// no more than this waits in the link for one message.
-constexpr int32_t LunghezzaMassima = 1 << 20;
-
-} // namespace
-
 void frmMain::Connetti()
 {
     using namespace Generale;
@@ -53,7 +44,7 @@ void frmMain::Connetti()
         return;
     }
     wskClient.LocalPort = 0;
-    wskClient.ImpostaLimiteRicezione(LunghezzaMassima);
+    wskClient.ImpostaLimiteRicezione(Protocollo::LunghezzaMassima);
     const uint16_t porta = PortaServer > 0 && PortaServer <= 65535 ? static_cast<uint16_t>(PortaServer) : 0;
     wskClient.Connect(modGestione::IPServer, porta);
     if (wskClient.State() == ControlloSocket::sckError)
@@ -111,28 +102,26 @@ void frmMain::ChiudiSocket()
 void frmMain::AzzeraRicezione(bool azzeraLettura)
 {
     Generale::ContaByteRicevuti = 0;
+    // The bytes of a link that is closing are no part of the next one.
+    Ricezione.Azzera();
     if (azzeraLettura)
         Generale::flgLetturaInCorso = false;
 }
 
-bool frmMain::IsTipoErrato(int16_t tipo)
-{
-    return !Protocollo::TipoConosciuto(tipo);
-}
-
-void frmMain::SegnalaFlussoErrato(int32_t lunghezza, const QByteArray& testata)
+void frmMain::SegnalaFlussoErrato(int passo, int32_t lunghezza, const QByteArray& testata)
 {
     QString byte;
-    for (qsizetype i = 0; i < LunghezzaTestata && i < testata.size(); ++i)
+    for (qsizetype i = 0; i < Protocollo::LunghezzaTestata && i < testata.size(); ++i)
         byte += QLatin1Char(' ') + QString::number(static_cast<uint8_t>(testata[i]));
     Generale::flgLetturaInCorso = false;
     Generale::SegnalaErrore(true, QStringLiteral("LeggiCoda2"), 0, QString(),
-                            {QStringLiteral("40"), QStringLiteral("Lungo ") + QString::number(lunghezza), byte});
+                            {QString::number(passo), QStringLiteral("Lungo ") + QString::number(lunghezza), byte});
 }
 
 void frmMain::wskClient_DataArrival(qint64 bytesTotal)
 {
     using namespace Generale;
+    using Esito = Protocollo::TaglioMessaggi::Esito;
     tmrLeggi->stop();
     ContaSilenzio = 0;
     int32_t lunghezza = 0;
@@ -147,28 +136,28 @@ void frmMain::wskClient_DataArrival(qint64 bytesTotal)
                 flgLetturaInCorso = false;
                 return;
             }
-            if (wskClient.BytesReceived() < LunghezzaTestata)
-                break;
             passo = 30;
-            const QByteArray testata = wskClient.PeekData(LunghezzaTestata);
-            lunghezza = Protocollo::Int32LE(testata.constData());
-            const int16_t tipo = Protocollo::Int16LE(testata.constData() + 11);
-            passo = 40;
-            // A length the protocol cannot have is treated as a type it does not have: the stream
-            // is lost and the link starts again.
-            if (IsTipoErrato(tipo) || lunghezza < LunghezzaTestata || lunghezza > LunghezzaMassima) {
-                SegnalaFlussoErrato(lunghezza, testata);
+            // The link's bytes join the framing's only when it needs them: what waits for the
+            // framing stays one unfinished message and one read of the link at most.
+            if (Ricezione.ServonoByte() && wskClient.BytesReceived() > 0)
+                Ricezione.Aggiungi(wskClient.GetData());
+            const Protocollo::TaglioMessaggi::Pezzo pezzo = Ricezione.Prossimo();
+            lunghezza = pezzo.lunghezza;
+            if (pezzo.esito == Esito::Attesa)
+                break;
+            if (pezzo.esito != Esito::Messaggio) {
+                // The framing has dropped the stream: the link starts again, and the same bytes
+                // are not reported twice.
+                SegnalaFlussoErrato(pezzo.esito == Esito::TestataErrata ? 40 : 50, lunghezza, pezzo.byte);
                 return;
             }
-            passo = 50;
-            if (wskClient.BytesReceived() < lunghezza)
-                break;
             passo = 60;
-            const QByteArray messaggio = wskClient.GetData(lunghezza);
-            LeggiPac(messaggio);
+            LeggiPac(pezzo.byte);
         }
         flgLetturaInCorso = false;
-        if (wskClient.BytesReceived() > 0)
+        // The timer comes back for what waits even when the link brings nothing more; a message
+        // that never completes ends with the framing's time limit.
+        if (Ricezione.InAttesa() > 0 || wskClient.BytesReceived() > 0)
             tmrLeggi->start();
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
@@ -186,8 +175,8 @@ void frmMain::wskClient_DataArrival(qint64 bytesTotal)
 void frmMain::tmrLeggi_Timer()
 {
     tmrLeggi->stop();
-    if (!Generale::flgLetturaInCorso && wskClient.BytesReceived() > 0)
-        wskClient_DataArrival(wskClient.BytesReceived());
+    if (!Generale::flgLetturaInCorso && (Ricezione.InAttesa() > 0 || wskClient.BytesReceived() > 0))
+        wskClient_DataArrival(Ricezione.InAttesa() + wskClient.BytesReceived());
 }
 
 void frmMain::wskClient_Connect()

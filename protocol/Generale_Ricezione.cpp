@@ -73,102 +73,129 @@ enum class Proprietario {
 };
 
 using Lettura = void (*)(Ricevi::Messaggio&);
+using Avvio = bool (*)(Ricevi::Messaggio&);
+
+// What the received trace keeps of a message: its marker when it is dispatched and its dump when
+// the dispatch ends.
+enum class Traccia {
+    Tutto,
+    // The hello answer comes every 10 s for the keep-alive: it would fill the trace with nothing.
+    Nulla,
+    // The generic result that acknowledges a turn (action 23) comes with every turn: marker only.
+    NoTurno,
+};
 
 struct VoceProtocollo
 {
     int16_t tipo;
     const char* nome;
     Proprietario proprietario;
-    // The shortest message the reader accepts; the reader checks the rest field by field.
-    int32_t minimo;
+    // The fewest payload bytes (behind the header) the reader accepts; it checks the rest field by
+    // field.
+    int32_t dati;
+    // Still read while the table's window is being closed: what the closing needs to finish.
+    bool finestraChiusa;
+    // Read for a table that has no window: what opens one, and what the lobby shows of any table.
+    bool senzaFinestra;
+    Traccia traccia;
+    // Runs before the length check: the test by which the type ignores a message, and what it does
+    // with one whose fields it does not need. True when the message is done with, so that a short
+    // form of a message the type ignores is ignored rather than refused.
+    Avvio avvio;
     Lettura lettura;
 };
 
 using P = Proprietario;
+using T = Traccia;
+constexpr bool si = true;
+constexpr bool no = false;
 
-// Every server message the client reads, with who it belongs to and how short it may be.
+// Every server message the client reads: who it belongs to, how few payload bytes it may have,
+// whether it still reaches a closing window or a table without a window, what the trace keeps, what
+// the type does before it needs its fields, and its reader.
 // clang-format off
 constexpr VoceProtocollo Catalogo[] = {
+    // type  name                       owner     payload, closing, no window, trace, before the length, reader
     // Login and generic results.
-    {0,     "RicEsitoLogin",           P::Accesso,  14, RicEsitoLogin},
-    {-4096, "RicEsito",                P::Utente,   15, RicEsito},
+    {0,     "RicEsitoLogin",           P::Accesso,   1, no, no, T::Tutto,   nullptr,           RicEsitoLogin},
+    {-4096, "RicEsito",                P::Utente,    2, no, no, T::NoTurno, nullptr,           RicEsito},
     // Seats, players, chat and table detail.
-    {2,     "RicEsitoPosto",           P::Finestra, 14, RicEsitoPosto},
-    {3,     "RicGiocatoreSeduto",      P::Finestra, 26, RicGiocatoreSeduto},
-    {10,    "RicConnesso",             P::Finestra, 14, RicConnesso},
-    {11,    "RicChat",                 P::Lobby,    14, RicChat},
-    {22,    "(ignorato)",              P::Nessuno,  13, Ignorato},
-    {23,    "RicInfoTavolo",           P::Lobby,    35, RicInfoTavolo},
-    {27,    "RicGiocatoreUscito",      P::Finestra, 14, RicGiocatoreUscito},
+    {2,     "RicEsitoPosto",           P::Finestra,  1, no, no, T::Tutto,   nullptr,           RicEsitoPosto},
+    {3,     "RicGiocatoreSeduto",      P::Finestra, 13, no, no, T::Tutto,   nullptr,           RicGiocatoreSeduto},
+    {10,    "RicConnesso",             P::Finestra,  1, no, no, T::Tutto,   nullptr,           RicConnesso},
+    {11,    "RicChat",                 P::Lobby,     1, no, no, T::Tutto,   nullptr,           RicChat},
+    {22,    "(ignorato)",              P::Nessuno,   0, no, no, T::Tutto,   nullptr,           Ignorato},
+    {23,    "RicInfoTavolo",           P::Lobby,    22, si, si, T::Tutto,   nullptr,           RicInfoTavolo},
+    {27,    "RicGiocatoreUscito",      P::Finestra,  1, si, no, T::Tutto,   nullptr,           RicGiocatoreUscito},
     // Play.
-    {43,    "RicErroreMossa",          P::Finestra, 15, RicErroreMossa},
-    {44,    "RicPescaScarti",          P::Finestra, 15, RicPescaScarti},
-    {45,    "RicPescaMazzo",           P::Finestra, 15, RicPescaMazzo},
-    {46,    "RicCalaCarte",            P::Finestra, 19, RicCalaCarte},
-    {47,    "RicPrendiCarte",          P::Finestra, 15, RicPrendiCarte},
-    {48,    "RicAttaccaCarte",         P::Finestra, 20, RicAttaccaCarte},
-    {49,    "RicScarta",               P::Finestra, 15, RicScarta},
-    {50,    "RicPescaMazzoAltri",      P::Finestra, 14, RicPescaMazzoAltri},
-    {51,    "RicPescaScartiAltri",     P::Finestra, 15, RicPescaScartiAltri},
-    {52,    "RicPrendiCarteAltri",     P::Finestra, 15, RicPrendiCarteAltri},
-    {53,    "RicInizioTurno",          P::Finestra, 14, RicInizioTurno},
-    {54,    "RicPunteggi",             P::Finestra, 37, RicPunteggi},
-    {55,    "RicFinePartita",          P::Finestra, 19, RicFinePartita},
+    {43,    "RicErroreMossa",          P::Finestra,  2, no, no, T::Tutto,   nullptr,           RicErroreMossa},
+    {44,    "RicPescaScarti",          P::Finestra,  2, no, no, T::Tutto,   nullptr,           RicPescaScarti},
+    {45,    "RicPescaMazzo",           P::Finestra,  2, no, no, T::Tutto,   nullptr,           RicPescaMazzo},
+    {46,    "RicCalaCarte",            P::Finestra,  6, no, no, T::Tutto,   nullptr,           RicCalaCarte},
+    {47,    "RicPrendiCarte",          P::Finestra,  2, no, no, T::Tutto,   nullptr,           RicPrendiCarte},
+    {48,    "RicAttaccaCarte",         P::Finestra,  7, no, no, T::Tutto,   nullptr,           RicAttaccaCarte},
+    {49,    "RicScarta",               P::Finestra,  2, no, no, T::Tutto,   nullptr,           RicScarta},
+    {50,    "RicPescaMazzoAltri",      P::Finestra,  1, no, no, T::Tutto,   nullptr,           RicPescaMazzoAltri},
+    {51,    "RicPescaScartiAltri",     P::Finestra,  2, no, no, T::Tutto,   nullptr,           RicPescaScartiAltri},
+    {52,    "RicPrendiCarteAltri",     P::Finestra,  2, no, no, T::Tutto,   nullptr,           RicPrendiCarteAltri},
+    {53,    "RicInizioTurno",          P::Finestra,  1, no, no, T::Tutto,   nullptr,           RicInizioTurno},
+    {54,    "RicPunteggi",             P::Finestra, 24, no, no, T::Tutto,   nullptr,           RicPunteggi},
+    {55,    "RicFinePartita",          P::Finestra,  6, no, no, T::Tutto,   nullptr,           RicFinePartita},
     // New hands, table state, table opening, seat recovery, avatar result, invitations.
-    {56,    "RicMano",                 P::Finestra, 26, RicMano},
-    {57,    "RicStatoTavolo",          P::Finestra, 34, RicStatoTavolo},
-    {58,    "RicApriTavolo",           P::Tavoli,   23, RicApriTavolo},
-    {59,    "RicManoOsservatore",      P::Finestra, 15, RicManoOsservatore},
-    {61,    "RicRecuperoPosto",        P::Finestra, 15, RicRecuperoPosto},
-    {62,    "RicEsitoAvatar",          P::Comunita, 14, RicEsitoAvatar},
-    {65,    "RicInvitoCoppia",         P::Utente,   27, RicInvitoCoppia},
-    {66,    "RicRichiestaCoppia",      P::Utente,   17, RicRichiestaCoppia},
+    {56,    "RicMano",                 P::Finestra, 13, no, no, T::Tutto,   nullptr,           RicMano},
+    {57,    "RicStatoTavolo",          P::Finestra, 21, no, no, T::Tutto,   nullptr,           RicStatoTavolo},
+    {58,    "RicApriTavolo",           P::Tavoli,   10, no, si, T::Tutto,   AvvioApriTavolo,   RicApriTavolo},
+    {59,    "RicManoOsservatore",      P::Finestra,  2, no, no, T::Tutto,   nullptr,           RicManoOsservatore},
+    {61,    "RicRecuperoPosto",        P::Finestra,  2, no, no, T::Tutto,   nullptr,           RicRecuperoPosto},
+    {62,    "RicEsitoAvatar",          P::Comunita,  1, no, no, T::Tutto,   nullptr,           RicEsitoAvatar},
+    {65,    "RicInvitoCoppia",         P::Utente,   14, no, no, T::Tutto,   AvvioInvitoCoppia, RicInvitoCoppia},
+    {66,    "RicRichiestaCoppia",      P::Utente,    4, no, no, T::Tutto,   AvvioRichiesta,    RicRichiestaCoppia},
     // Table requests and table windows.
-    {67,    "RicTavoloAperto",         P::Tavoli,   27, RicTavoloAperto},
-    {68,    "RicEsitoRichiesta",       P::Utente,   14, RicEsitoRichiesta},
-    {75,    "RicEsitoPassword",        P::Utente,   14, RicEsitoPassword},
-    {76,    "RicUtentiTavolo",         P::Persone,  15, RicUtentiTavolo},
-    {77,    "RicListaTavoli",          P::Lobby,    17, RicListaTavoli},
-    {78,    "RicListaUtenti",          P::Lobby,    17, RicListaUtenti},
-    {80,    "RicTavoliUtente",         P::Lobby,    15, RicTavoliUtente},
-    {81,    "RicGiocatoreDisconnesso", P::Finestra, 14, RicGiocatoreDisconnesso},
-    {82,    "RicGiocatoreRientrato",   P::Finestra, 14, RicGiocatoreRientrato},
-    {83,    "RicEspulso",              P::Finestra, 14, RicEspulso},
-    {84,    "RicFineSessione",         P::Accesso,  14, RicFineSessione},
-    {85,    "RicOsservatori",          P::Finestra, 14, RicOsservatori},
-    {86,    "(ignorato)",              P::Nessuno,  13, Ignorato},
-    {87,    "RicEsitoCancellaAvatar",  P::Utente,   14, RicEsitoCancellaAvatar},
-    {88,    "RicTavoloChiuso",         P::Finestra, 13, RicTavoloChiuso},
-    {89,    "RicInTurno",              P::Finestra, 14, RicInTurno},
+    {67,    "RicTavoloAperto",         P::Tavoli,   14, no, si, T::Tutto,   AvvioTavoloAperto, RicTavoloAperto},
+    {68,    "RicEsitoRichiesta",       P::Utente,    1, no, no, T::Tutto,   nullptr,           RicEsitoRichiesta},
+    {75,    "RicEsitoPassword",        P::Utente,    1, no, no, T::Tutto,   nullptr,           RicEsitoPassword},
+    {76,    "RicUtentiTavolo",         P::Persone,   2, no, si, T::Tutto,   nullptr,           RicUtentiTavolo},
+    {77,    "RicListaTavoli",          P::Lobby,     4, no, no, T::Tutto,   nullptr,           RicListaTavoli},
+    {78,    "RicListaUtenti",          P::Lobby,     4, no, no, T::Tutto,   nullptr,           RicListaUtenti},
+    {80,    "RicTavoliUtente",         P::Lobby,     2, no, no, T::Tutto,   nullptr,           RicTavoliUtente},
+    {81,    "RicGiocatoreDisconnesso", P::Finestra,  1, no, no, T::Tutto,   nullptr,           RicGiocatoreDisconnesso},
+    {82,    "RicGiocatoreRientrato",   P::Finestra,  1, no, no, T::Tutto,   nullptr,           RicGiocatoreRientrato},
+    {83,    "RicEspulso",              P::Finestra,  1, no, no, T::Tutto,   nullptr,           RicEspulso},
+    {84,    "RicFineSessione",         P::Accesso,   1, no, no, T::Tutto,   nullptr,           RicFineSessione},
+    {85,    "RicOsservatori",          P::Finestra,  1, no, no, T::Tutto,   nullptr,           RicOsservatori},
+    {86,    "(ignorato)",              P::Nessuno,   0, no, no, T::Tutto,   nullptr,           Ignorato},
+    {87,    "RicEsitoCancellaAvatar",  P::Utente,    1, no, no, T::Tutto,   nullptr,           RicEsitoCancellaAvatar},
+    {88,    "RicTavoloChiuso",         P::Finestra,  0, si, no, T::Tutto,   nullptr,           RicTavoloChiuso},
+    {89,    "RicInTurno",              P::Finestra,  1, no, no, T::Tutto,   nullptr,           RicInTurno},
     // Tournaments, friend and black lists, notice board: the lobby reads them whole.
-    {129,   "RicListaTornei",          P::Lobby,    13, RicPacchettoLobby},
-    {130,   "RicInfoTorneo",           P::Lobby,    13, RicPacchettoLobby},
-    {131,   "RicEsclusoTorneo",        P::Lobby,    13, RicPacchettoLobby},
-    {132,   "(132)",                   P::Lobby,    13, RicPacchettoLobby},
-    {133,   "RicTurnoTorneo",          P::Lobby,    13, RicPacchettoLobby},
-    {134,   "RicTorneo134",            P::Lobby,    13, RicPacchettoLobby},
-    {135,   "RicQualificazione",       P::Lobby,    13, RicPacchettoLobby},
-    {136,   "RicRisultatoTorneo",      P::Lobby,    13, RicPacchettoLobby},
-    {137,   "RicTorneoVinto",          P::Lobby,    13, RicPacchettoLobby},
-    {158,   "RicListaAmici",           P::Lobby,    13, RicPacchettoLobby},
-    {159,   "RicModificaLista",        P::Lobby,    13, RicPacchettoLobby},
-    {160,   "RicBacheca",              P::Lobby,    13, RicPacchettoLobby},
+    {129,   "RicListaTornei",          P::Lobby,     0, no, no, T::Tutto,   nullptr,           RicPacchettoLobby},
+    {130,   "RicInfoTorneo",           P::Lobby,     0, no, no, T::Tutto,   nullptr,           RicPacchettoLobby},
+    {131,   "RicEsclusoTorneo",        P::Lobby,     0, no, no, T::Tutto,   nullptr,           RicPacchettoLobby},
+    {132,   "(132)",                   P::Lobby,     0, no, no, T::Tutto,   nullptr,           RicPacchettoLobby},
+    {133,   "RicTurnoTorneo",          P::Lobby,     0, no, no, T::Tutto,   nullptr,           RicPacchettoLobby},
+    {134,   "RicTorneo134",            P::Lobby,     0, no, no, T::Tutto,   nullptr,           RicPacchettoLobby},
+    {135,   "RicQualificazione",       P::Lobby,     0, no, no, T::Tutto,   nullptr,           RicPacchettoLobby},
+    {136,   "RicRisultatoTorneo",      P::Lobby,     0, no, no, T::Tutto,   nullptr,           RicPacchettoLobby},
+    {137,   "RicTorneoVinto",          P::Lobby,     0, no, no, T::Tutto,   nullptr,           RicPacchettoLobby},
+    {158,   "RicListaAmici",           P::Lobby,     0, no, no, T::Tutto,   nullptr,           RicPacchettoLobby},
+    {159,   "RicModificaLista",        P::Lobby,     0, no, no, T::Tutto,   nullptr,           RicPacchettoLobby},
+    {160,   "RicBacheca",              P::Lobby,     0, no, no, T::Tutto,   nullptr,           RicPacchettoLobby},
     // Rematch, rooms, user search.
-    {147,   "RicRivincita",            P::Finestra, 14, RicRivincita},
-    {148,   "RicCambiaStanza",         P::Lobby,    20, RicCambiaStanza},
-    {149,   "RicListaStanze",          P::Lobby,    15, RicListaStanze},
-    {150,   "RicInfoStanza",           P::Lobby,    22, RicInfoStanza},
-    {151,   "RicTrovaUtente",          P::Lobby,    20, RicTrovaUtente},
+    {147,   "RicRivincita",            P::Finestra,  1, no, no, T::Tutto,   nullptr,           RicRivincita},
+    {148,   "RicCambiaStanza",         P::Lobby,     7, no, no, T::Tutto,   nullptr,           RicCambiaStanza},
+    {149,   "RicListaStanze",          P::Lobby,     2, no, no, T::Tutto,   nullptr,           RicListaStanze},
+    {150,   "RicInfoStanza",           P::Lobby,     9, no, no, T::Tutto,   nullptr,           RicInfoStanza},
+    {151,   "RicTrovaUtente",          P::Lobby,     7, no, no, T::Tutto,   nullptr,           RicTrovaUtente},
     // Mail, prizes, profile.
-    {161,   "RicListaMail",            P::Comunita, 13, RicPacchettoMail},
-    {162,   "RicMail",                 P::Comunita, 13, RicPacchettoMail},
-    {164,   "RicListaPremi",           P::Comunita, 15, RicListaPremi},
-    {165,   "RicAcquistoPremio",       P::Comunita, 17, RicAcquistoPremio},
-    {201,   "RicProfilo",              P::Comunita, 69, RicProfilo},
+    {161,   "RicListaMail",            P::Comunita,  0, no, no, T::Tutto,   nullptr,           RicPacchettoMail},
+    {162,   "RicMail",                 P::Comunita,  0, no, no, T::Tutto,   nullptr,           RicPacchettoMail},
+    {164,   "RicListaPremi",           P::Comunita,  2, no, no, T::Tutto,   nullptr,           RicListaPremi},
+    {165,   "RicAcquistoPremio",       P::Comunita,  4, no, no, T::Tutto,   nullptr,           RicAcquistoPremio},
+    {201,   "RicProfilo",              P::Comunita, 56, no, no, T::Tutto,   nullptr,           RicProfilo},
     // Connection.
-    {200,   "RicAvvisoServer",         P::Utente,   15, RicAvvisoServer},
-    {1000,  "RicBenvenuto",            P::Accesso,  13, RicBenvenuto},
-    {9999,  "RicSaluto",               P::Accesso,  13, RicSaluto},
+    {200,   "RicAvvisoServer",         P::Utente,    2, no, no, T::Tutto,   nullptr,           RicAvvisoServer},
+    {1000,  "RicBenvenuto",            P::Accesso,   0, no, no, T::Tutto,   nullptr,           RicBenvenuto},
+    {9999,  "RicSaluto",               P::Accesso,   0, no, no, T::Nulla,   nullptr,           RicSaluto},
 };
 
 // Types the framing accepts that have no reader: the outdated-version message.
@@ -252,6 +279,18 @@ void MostraVersioneObsoleta()
         TestoVersione(Generale::VersioneServer[0], Generale::VersioneServer[1], Generale::VersioneServer[2]) + crlf +
         SeVecchiaVersioneAggiorna;
     VersoUtente::Attuale().MostraMessaggio(testo, ServiziLobby::Attuali().Finestra(), false, true, 30000, 0);
+}
+
+// Whether the end of the dispatch writes the message's dump into the received trace.
+bool DumpAllaFine(const VoceProtocollo* voce, const QByteArray& messaggio)
+{
+    if (!voce || voce->traccia == Traccia::Tutto)
+        return true;
+    if (voce->traccia == Traccia::Nulla)
+        return false;
+    const bool esitoDelTurno =
+        messaggio.size() >= LunghezzaTestata + 2 && Int16LE(messaggio.constData() + LunghezzaTestata) == 23;
+    return !esitoDelTurno;
 }
 
 bool ErroreIgnorato(const ErroreVB& errore, int16_t tipo, int32_t idTavolo, uint8_t slot)
@@ -468,6 +507,7 @@ void LeggiPac(const QByteArray& messaggio)
     // Not a slot until the table id is read: a header cut short is no table without a window.
     constexpr uint8_t SlotDaLeggere = 254;
     uint8_t slot = SlotDaLeggere;
+    const VoceProtocollo* voce = nullptr;
     try {
         VelocitaAnimazioni = 0.2f;
         passo = 20;
@@ -485,6 +525,7 @@ void LeggiPac(const QByteArray& messaggio)
         slot = IndiceTavolo(idTavolo);
         passo = 50;
         tipo = LeggiInt(copia, cursore);
+        voce = Voce(tipo);
         passo = 60;
         // A length that is not the message's own would make every field read from the end wrong.
         if (lunghezza != copia.size())
@@ -492,13 +533,12 @@ void LeggiPac(const QByteArray& messaggio)
         ContaByteRicevuti = (ContaByteRicevuti + lunghezza) & 0xFFFFF;
         passo = 70;
         const bool finestraChiusa = slot < NumeroSlotTavoli && flgChiudiTavolo[slot];
-        if (!(finestraChiusa && tipo != 23 && tipo != 27 && tipo != 88)) {
+        if (!finestraChiusa || (voce && voce->finestraChiusa)) {
             passo = 80;
-            if (tipo != 9999)
+            if (!voce || voce->traccia != Traccia::Nulla)
                 TracciaRicevutoProtocollo(copia, tipo, true);
             passo = 90;
-            const VoceProtocollo* voce = Voce(tipo);
-            const bool senzaFinestra = (slot == SlotNessuno && tipo != 23 && tipo != 58 && tipo != 67 && tipo != 76) ||
+            const bool senzaFinestra = (slot == SlotNessuno && !(voce && voce->senzaFinestra)) ||
                                        (slot == SlotLobby && voce && voce->proprietario == Proprietario::Finestra);
             if (!senzaFinestra) {
                 passo = 100;
@@ -510,9 +550,11 @@ void LeggiPac(const QByteArray& messaggio)
                     return;
                 }
                 Ricevi::Messaggio m{copia, lunghezza, idTavolo, tipo, slot, passo, livello.Appunti()};
-                Ricevi::RichiediLunghezza(m, voce->minimo);
-                passo = 110;
-                voce->lettura(m);
+                if (!voce->avvio || !voce->avvio(m)) {
+                    Ricevi::RichiediLunghezza(m, LunghezzaTestata + voce->dati);
+                    passo = 110;
+                    voce->lettura(m);
+                }
             }
         }
     } catch (...) {
@@ -523,8 +565,7 @@ void LeggiPac(const QByteArray& messaggio)
         }
     }
     IDTavoloPacchetto = 0;
-    const bool esitoDelTurno = tipo == -4096 && copia.size() >= 15 && Int16LE(copia.constData() + 13) == 23;
-    if (tipo != 9999 && !esitoDelTurno)
+    if (DumpAllaFine(voce, copia))
         TracciaRicevutoProtocollo(copia, tipo, false);
 }
 

@@ -51,6 +51,10 @@ void UscitaForzata(const QString& testo);
 
 namespace Protocollo {
 
+// Every server message begins with this header: its length (4 bytes), the server clock (3), the
+// table id (4) and the type (2). The payload begins behind it.
+inline constexpr int32_t LunghezzaTestata = 13;
+
 // The message types that the framing lets through: 0 to 92, 102 to 137, 147 to 151, 158 to 162,
 // 164, 165, 200, 201, 1000, 9999 and -4096.
 bool TipoConosciuto(int16_t tipo);

@@ -110,6 +110,20 @@ void MostraTestoModale(const QString& testo, QWidget* proprietario);
 // Two texts on two lines.
 QString DueRighe(const QString& prima, const QString& seconda);
 
+// What a type does before the length check (the catalogue's column): true when the message is
+// done with, its fields not needed. The type's own test of what it ignores runs here, so a short
+// form of a message it ignores is ignored rather than refused.
+// Table opening (58): a table that already has a window is only brought forward; the lobby's id
+// names no table; a game kind other than Burraco opens nothing.
+bool AvvioApriTavolo(Messaggio& m);
+// Pair invitation (65): only for a Burraco game.
+bool AvvioInvitoCoppia(Messaggio& m);
+// Pair request pending (66): only the state that shows the request.
+bool AvvioRichiesta(Messaggio& m);
+// Table opened for the user (67): only for a Burraco game; any answer of that kind ends the
+// pending request, even one that cannot be read, so the user's next request is not blocked.
+bool AvvioTavoloAperto(Messaggio& m);
+
 // The readers by type, grouped by what the messages are about.
 // Connection, rooms and notices.
 void RicSaluto(Messaggio& m);

@@ -31,7 +31,7 @@ void RicEsitoPassword(Messaggio& m)
 {
     using namespace DefScritte::dichiaro;
     QWidget* lobby = ServiziLobby::Attuali().Finestra();
-    if (ByteA(m, 13) == 0) {
+    if (ByteA(m, LunghezzaTestata) == 0) {
         Generale::PasswordUtente = Generale::PasswordCambiata;
         MostraTesto(ModificaPasswordEffettuata, lobby);
     } else {
@@ -42,7 +42,7 @@ void RicEsitoPassword(Messaggio& m)
 void RicEsitoCancellaAvatar(Messaggio& m)
 {
     using namespace DefScritte::dichiaro;
-    if (ByteA(m, 13) != 0) {
+    if (ByteA(m, LunghezzaTestata) != 0) {
         MostraTesto(DueRighe(ErrCancellaAvatar, ProvaDiNuovo), nullptr);
         return;
     }
@@ -59,7 +59,7 @@ void RicPacchettoMail(Messaggio& m)
 
 void RicListaPremi(Messaggio& m)
 {
-    const int16_t n = IntA(m, 13);
+    const int16_t n = IntA(m, LunghezzaTestata);
     if (n < 1) {
         MostraTesto(QStringLiteral("Per ora non ci sono premi disponibili."), nullptr);
         return;
@@ -82,7 +82,7 @@ void RicListaPremi(Messaggio& m)
 
 void RicAcquistoPremio(Messaggio& m)
 {
-    int32_t cursore = 13;
+    int32_t cursore = LunghezzaTestata;
     const int32_t spesi = Generale::LeggiLong(m.byte, cursore);
     ServiziComunita& comunita = ServiziComunita::Attuali();
     comunita.AggiornaFiorini(spesi);
@@ -100,7 +100,7 @@ void RicProfilo(Messaggio& m)
     std::array<QString, 14> testi;
     std::array<int32_t, 4> statistiche{};
     std::array<int32_t, 6> titoli{};
-    Lettore l(m.byte, 13);
+    Lettore l(m.byte, LunghezzaTestata);
     l.Stringa(nick);
     for (int i = 0; i <= 6; ++i)
         l.Stringa(testi[i]);
@@ -137,7 +137,7 @@ void RicEsitoAvatar(Messaggio& m)
 {
     using namespace DefScritte::dichiaro;
     ServiziComunita& comunita = ServiziComunita::Attuali();
-    if (ByteA(m, 13) == 0) {
+    if (ByteA(m, LunghezzaTestata) == 0) {
         comunita.ChiudiUploadImmagine();
         MostraTesto(AvatarCaricato, nullptr);
     } else {

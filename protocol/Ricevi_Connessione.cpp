@@ -47,7 +47,7 @@ void RicSaluto(Messaggio& m)
     // Only the answer to the hello of a handshake counts; every keep-alive answer ends here.
     if (!Generale::flgAttesaHandshake || Generale::flgAggiornamento)
         return;
-    Lettore l(m.byte, 13);
+    Lettore l(m.byte, LunghezzaTestata);
     const int16_t major = l.Int();
     const int16_t minor = l.Int();
     const int16_t revisione = l.Int();
@@ -76,7 +76,7 @@ void RicSaluto(Messaggio& m)
 
 void RicListaStanze(Messaggio& m)
 {
-    Lettore l(m.byte, 13);
+    Lettore l(m.byte, LunghezzaTestata);
     const int16_t n = l.Int();
     if (n > 0) {
         Lettore prova = l;
@@ -107,7 +107,7 @@ void RicBenvenuto(Messaggio&)
 
 void RicCambiaStanza(Messaggio& m)
 {
-    Lettore l(m.byte, 13);
+    Lettore l(m.byte, LunghezzaTestata);
     const int16_t stanza = l.Int();
     const uint8_t accesso = l.Byte();
     const int32_t tipo = l.Long();
@@ -116,7 +116,7 @@ void RicCambiaStanza(Messaggio& m)
 
 void RicInfoStanza(Messaggio& m)
 {
-    Lettore l(m.byte, 13);
+    Lettore l(m.byte, LunghezzaTestata);
     const uint8_t accesso = l.Byte();
     const int32_t tipo = l.Long();
     const int32_t limite = l.Long();
@@ -125,13 +125,13 @@ void RicInfoStanza(Messaggio& m)
 
 void RicFineSessione(Messaggio& m)
 {
-    int32_t cursore = 13;
+    int32_t cursore = LunghezzaTestata;
     Generale::UscitaForzata(Generale::LeggiStringa(m.byte, cursore));
 }
 
 void RicAvvisoServer(Messaggio& m)
 {
-    const int16_t numero = IntA(m, 13);
+    const int16_t numero = IntA(m, LunghezzaTestata);
     if (numero < 1 || numero > Generale::NumeroAvvisiScadenza)
         FuoriIntervallo("NumeroAvviso");
     VersoUtente::Attuale().MostraAvvisoUrgente(QStringLiteral("Server_1"), Generale::AvvisiScadenza[numero - 1], true,

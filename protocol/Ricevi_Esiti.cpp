@@ -3,25 +3,17 @@
 // by the result.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/Impostazioni.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
 #include "protocol/Ricevi.h"
-#include "ui/frmMenu.h"
-
-#include <QAction>
 
 namespace Protocollo::Ricevi {
 
 namespace {
-
-// The menu item "Disattiva messaggi": its check mark says the user's internal messages are off.
-QAction& MailDisattiva()
-{
-    return *frmMenu::Predefinita().mnuMailDisattiva;
-}
 
 QString TestoRifiutoLogin(uint8_t codice)
 {
@@ -55,7 +47,7 @@ QString TestoEsito(int16_t azione, uint8_t esito)
 void RicEsitoLogin(Messaggio& m)
 {
     ServiziPrincipali& principale = ServiziPrincipali::Attuali();
-    const uint8_t esito = ByteA(m, 13);
+    const uint8_t esito = ByteA(m, LunghezzaTestata);
     if (esito == 0) {
         Lettore l(m.byte, 14);
         const int32_t idUtente = l.Long();
@@ -65,7 +57,7 @@ void RicEsitoLogin(Messaggio& m)
         Generale::IDUtente = idUtente;
         Generale::StanzaCorrente = stanza;
         Generale::TipoUtente = tipo;
-        MailDisattiva().setChecked(messaggi == 0);
+        Impostazioni::ImpostaMailDisattiva(messaggi == 0);
         principale.LogIn();
     } else {
         if (esito >= 9) {
@@ -81,12 +73,12 @@ void RicEsitoLogin(Messaggio& m)
 
 void RicEsito(Messaggio& m)
 {
-    const int16_t azione = IntA(m, 13);
+    const int16_t azione = IntA(m, LunghezzaTestata);
     if (azione == 23 || azione == 46)
         return;
     if (azione == 95) {
         // Every answer to the switch flips the mark, whatever its result.
-        MailDisattiva().setChecked(!MailDisattiva().isChecked());
+        Impostazioni::ImpostaMailDisattiva(!Impostazioni::MailDisattiva());
         return;
     }
     uint8_t esito = ByteA(m, 15);

@@ -82,7 +82,7 @@ void RicErroreMossa(Messaggio& m)
 void RicPescaScarti(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    const uint8_t chi = PostoRelativo(finestra, ByteA(m, 13));
+    const uint8_t chi = PostoRelativo(finestra, ByteA(m, LunghezzaTestata));
     const uint8_t n = NumeroCarte(ByteA(m, 14));
     Lavoro lavoro{};
     lavoro[0] = n;
@@ -94,7 +94,7 @@ void RicPescaScarti(Messaggio& m)
 void RicPescaMazzo(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    const uint8_t chi = PostoRelativo(finestra, ByteA(m, 13));
+    const uint8_t chi = PostoRelativo(finestra, ByteA(m, LunghezzaTestata));
     Lavoro lavoro{};
     lavoro[0] = 1;
     LeggiCarte(m, 14, 1, lavoro, 1);
@@ -105,7 +105,7 @@ void RicPescaMazzo(Messaggio& m)
 void RicCalaCarte(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    const uint8_t chi = PostoRelativo(finestra, ByteA(m, 13));
+    const uint8_t chi = PostoRelativo(finestra, ByteA(m, LunghezzaTestata));
     const uint8_t n = NumeroCarte(ByteA(m, 14));
     Lavoro lavoro{};
     Lettore l(m.byte, 15);
@@ -121,7 +121,7 @@ void RicCalaCarte(Messaggio& m)
 void RicPrendiCarte(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    const uint8_t chi = PostoRelativo(finestra, ByteA(m, 13));
+    const uint8_t chi = PostoRelativo(finestra, ByteA(m, LunghezzaTestata));
     const uint8_t n = NumeroCarte(ByteA(m, 14));
     Lavoro lavoro{};
     LeggiCarte(m, 15, n, lavoro, 0);
@@ -133,7 +133,7 @@ void RicPrendiCarte(Messaggio& m)
 void RicAttaccaCarte(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    const uint8_t chi = PostoRelativo(finestra, ByteA(m, 13));
+    const uint8_t chi = PostoRelativo(finestra, ByteA(m, LunghezzaTestata));
     const uint8_t gruppo = ByteA(m, 14);
     const uint8_t n = NumeroCarte(ByteA(m, 15));
     Lavoro lavoro{};
@@ -150,7 +150,7 @@ void RicAttaccaCarte(Messaggio& m)
 void RicScarta(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    const uint8_t chi = PostoRelativo(finestra, ByteA(m, 13));
+    const uint8_t chi = PostoRelativo(finestra, ByteA(m, LunghezzaTestata));
     const int16_t carta = Carta(ByteA(m, 14));
     finestra.DisattivaCarte(true);
     Finestra(m).Scarta(chi, carta, -1);
@@ -160,7 +160,7 @@ void RicScarta(Messaggio& m)
 void RicPescaMazzoAltri(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    const uint8_t chi = PostoRelativo(finestra, ByteA(m, 13));
+    const uint8_t chi = PostoRelativo(finestra, ByteA(m, LunghezzaTestata));
     Lavoro lavoro{};
     lavoro[0] = 1;
     finestra.Pesca(chi, true, Primi(lavoro, 2));
@@ -169,7 +169,7 @@ void RicPescaMazzoAltri(Messaggio& m)
 void RicPescaScartiAltri(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    const uint8_t chi = PostoRelativo(finestra, ByteA(m, 13));
+    const uint8_t chi = PostoRelativo(finestra, ByteA(m, LunghezzaTestata));
     const uint8_t n = NumeroCarte(ByteA(m, 14));
     Lavoro lavoro{};
     lavoro[0] = n;
@@ -179,7 +179,7 @@ void RicPescaScartiAltri(Messaggio& m)
 void RicPrendiCarteAltri(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    const uint8_t chi = PostoRelativo(finestra, ByteA(m, 13));
+    const uint8_t chi = PostoRelativo(finestra, ByteA(m, LunghezzaTestata));
     const uint8_t n = NumeroCarte(ByteA(m, 14));
     Lavoro lavoro{};
     lavoro[0] = n;
@@ -190,14 +190,14 @@ void RicPrendiCarteAltri(Messaggio& m)
 void RicInizioTurno(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    finestra.InizioTurno(PostoRelativo(finestra, ByteA(m, 13)));
+    finestra.InizioTurno(PostoRelativo(finestra, ByteA(m, LunghezzaTestata)));
 }
 
 void RicPunteggi(Messaggio& m)
 {
     std::array<int16_t, 16> valori{};
     for (int t = 0; t < 2; ++t) {
-        const int32_t record = 13 + 12 * t;
+        const int32_t record = LunghezzaTestata + 12 * t;
         for (int k = 0; k < 4; ++k) {
             valori[8 * t + k] = ByteA(m, record + k);
             valori[8 * t + 4 + k] = IntA(m, record + 4 + 2 * k);
@@ -212,7 +212,7 @@ void RicFinePartita(Messaggio& m)
     FinestraTavolo& finestra = Finestra(m);
     const int n = Giocatori(finestra);
     RichiediLunghezza(m, 19 + 8 * n);
-    if (ByteA(m, 13) > 2)
+    if (ByteA(m, LunghezzaTestata) > 2)
         FuoriIntervallo("Vincitore");
     const uint8_t abbandono = ByteA(m, 18);
     if (abbandono != 255)
@@ -224,7 +224,7 @@ void RicMano(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
     const uint8_t primo = PostoRelativo(finestra, ByteA(m, 25));
-    const int16_t scarto = Carta(ByteA(m, 13));
+    const int16_t scarto = Carta(ByteA(m, LunghezzaTestata));
     Lavoro lavoro{};
     LeggiCarte(m, 14, 11, lavoro, 1);
     finestra.ResetTavolo();
@@ -237,7 +237,7 @@ void RicManoOsservatore(Messaggio& m)
     FinestraTavolo& finestra = Finestra(m);
     // The observer's view: the seat goes on as the server numbers it.
     const uint8_t primo = PostoAssoluto(finestra, ByteA(m, 14));
-    const int16_t scarto = Carta(ByteA(m, 13));
+    const int16_t scarto = Carta(ByteA(m, LunghezzaTestata));
     const Lavoro lavoro{};
     finestra.ResetTavolo();
     Finestra(m).ServiCarte(Primi(lavoro, 12), primo, static_cast<uint8_t>(scarto));
@@ -251,7 +251,7 @@ void VerificaStatoTavolo(const Messaggio& m, const FinestraTavolo& finestra)
 {
     // Every hand goes to a seat taken modulo the players.
     Giocatori(finestra);
-    Lettore l(m.byte, 13);
+    Lettore l(m.byte, LunghezzaTestata);
     const uint8_t giocatori = l.Byte();
     for (int i = 0; i < giocatori; ++i) {
         l.Salta(6);
@@ -307,7 +307,7 @@ void RicStatoTavolo(Messaggio& m)
     std::array<uint8_t, 4> carte{};
     QString& nick = m.appunti.testo1;
     QString& avatar = m.appunti.testo2;
-    Lettore l(m.byte, 13);
+    Lettore l(m.byte, LunghezzaTestata);
     const uint8_t giocatori = l.Byte();
     for (int i = 0; i < giocatori; ++i) {
         const uint8_t partite = l.Byte();
@@ -381,35 +381,38 @@ void RicStatoTavolo(Messaggio& m)
     Finestra(m).SetAprendo(false);
 }
 
-void RicApriTavolo(Messaggio& m)
+bool AvvioApriTavolo(Messaggio& m)
 {
     if (m.slot == Generale::SlotNessuno) {
-        const uint8_t gioco = ByteA(m, 13);
-        if (gioco != 2 && gioco != 102)
-            return;
-        const uint8_t tempo = ByteA(m, 14);
-        const uint8_t giocatori = ByteA(m, 15);
-        const int16_t uscita = IntA(m, 16);
-        const uint8_t relax = ByteA(m, 18);
-        int32_t cursore = 19;
-        const int32_t pinelle = Generale::LeggiLong(m.byte, cursore);
-        if (giocatori != 2 && giocatori != 4)
-            FuoriIntervallo("NumeroGiocatori");
-        if (m.idTavolo < 1)
-            FuoriIntervallo("IDTavolo");
-        ServiziTavoli::Attuali().ApriTavolo(gioco, false, {m.idTavolo, uscita, tempo, giocatori, 0, relax, pinelle});
-        return;
+        const uint8_t gioco = ByteA(m, LunghezzaTestata);
+        return gioco != 2 && gioco != 102;
     }
     // The lobby's own id names no table to open or bring forward.
-    if (m.slot == Generale::SlotLobby)
-        return;
-    VersoUtente::Attuale().PortaInPrimoPiano(WidgetFinestra(m));
+    if (m.slot != Generale::SlotLobby)
+        VersoUtente::Attuale().PortaInPrimoPiano(WidgetFinestra(m));
+    return true;
+}
+
+void RicApriTavolo(Messaggio& m)
+{
+    const uint8_t gioco = ByteA(m, LunghezzaTestata);
+    const uint8_t tempo = ByteA(m, 14);
+    const uint8_t giocatori = ByteA(m, 15);
+    const int16_t uscita = IntA(m, 16);
+    const uint8_t relax = ByteA(m, 18);
+    int32_t cursore = 19;
+    const int32_t pinelle = Generale::LeggiLong(m.byte, cursore);
+    if (giocatori != 2 && giocatori != 4)
+        FuoriIntervallo("NumeroGiocatori");
+    if (m.idTavolo < 1)
+        FuoriIntervallo("IDTavolo");
+    ServiziTavoli::Attuali().ApriTavolo(gioco, false, {m.idTavolo, uscita, tempo, giocatori, 0, relax, pinelle});
 }
 
 void RicRecuperoPosto(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    const uint8_t n = NumeroCarte(ByteA(m, 13));
+    const uint8_t n = NumeroCarte(ByteA(m, LunghezzaTestata));
     // The seat is the last byte, behind the cards.
     if (14 + n > m.lunghezza - 1)
         FuoriIntervallo("PostoRecuperato");

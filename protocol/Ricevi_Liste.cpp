@@ -21,7 +21,7 @@ void RicListaTavoli(Messaggio& m)
     ServiziLobby& lobby = ServiziLobby::Attuali();
     lobby.RedrawTavoli(false);
     lobby.CancellaTavoli();
-    int32_t cursore = 13;
+    int32_t cursore = LunghezzaTestata;
     lobby.SetTavoli(Generale::LeggiLong(m.byte, cursore));
     for (Lettore l(m.byte, InizioTavoli); l.Cursore() < m.lunghezza;) {
         const uint8_t gioco = l.Byte();
@@ -39,7 +39,7 @@ void RicListaTavoli(Messaggio& m)
 
 void RicListaUtenti(Messaggio& m)
 {
-    Lettore l(m.byte, 13);
+    Lettore l(m.byte, LunghezzaTestata);
     const int32_t n = l.Long();
     Lettore prova = l;
     for (int32_t i = 0; i < n; ++i) {
@@ -70,7 +70,7 @@ void RicListaUtenti(Messaggio& m)
 
 void RicTavoliUtente(Messaggio& m)
 {
-    Lettore l(m.byte, 13);
+    Lettore l(m.byte, LunghezzaTestata);
     const uint8_t n = l.Byte();
     if (n > MassimoTavoliUtente)
         FuoriIntervallo("NumeroTavoli");
@@ -91,7 +91,7 @@ void RicTavoliUtente(Messaggio& m)
 
 void RicTrovaUtente(Messaggio& m)
 {
-    Lettore l(m.byte, 13);
+    Lettore l(m.byte, LunghezzaTestata);
     const int16_t stanza = l.Int();
     const int32_t tavolo = l.Long();
     const uint8_t privato = l.Byte();

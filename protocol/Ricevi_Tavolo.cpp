@@ -153,7 +153,7 @@ QString Filtrato(const QString& testo)
 
 void RicEsitoPosto(Messaggio& m)
 {
-    const uint8_t esito = ByteA(m, 13);
+    const uint8_t esito = ByteA(m, LunghezzaTestata);
     if (esito == 0)
         return;
     Finestra(m).ResetPosto();
@@ -165,7 +165,7 @@ void RicGiocatoreSeduto(Messaggio& m)
     FinestraTavolo& finestra = Finestra(m);
     QString& nick = m.appunti.testo1;
     QString& avatar = m.appunti.testo2;
-    Lettore l(m.byte, 13);
+    Lettore l(m.byte, LunghezzaTestata);
     l.Stringa(nick);
     const uint8_t dove = PostoAssoluto(finestra, l.Byte());
     l.Salta(4);
@@ -182,7 +182,7 @@ void RicGiocatoreSeduto(Messaggio& m)
 void RicConnesso(Messaggio& m)
 {
     // Bits 0-6 the seat plus 1, bit 7 set when the link is lost.
-    const uint8_t b = ByteA(m, 13);
+    const uint8_t b = ByteA(m, LunghezzaTestata);
     FinestraTavolo& finestra = Finestra(m);
     if (b > 127)
         finestra.Connesso(PostoAssoluto(finestra, b - 129), false);
@@ -195,7 +195,7 @@ void RicChat(Messaggio& m)
     QString& chi = m.appunti.testo1;
     QString& testo = m.appunti.testo2;
     Lettore l(m.byte, 14);
-    switch (ByteA(m, 13)) {
+    switch (ByteA(m, LunghezzaTestata)) {
     case 0: {
         const uint8_t n = l.Byte();
         Lettore prova = l;
@@ -272,13 +272,19 @@ void RicInfoTavolo(Messaggio& m)
 void RicGiocatoreUscito(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    finestra.RimuoviGiocatore(PostoAssoluto(finestra, ByteA(m, 13)), false);
+    finestra.RimuoviGiocatore(PostoAssoluto(finestra, ByteA(m, LunghezzaTestata)), false);
+}
+
+bool AvvioTavoloAperto(Messaggio& m)
+{
+    if (ByteA(m, LunghezzaTestata) != 2)
+        return true;
+    Generale::flgRichiestaInCorso = false;
+    return false;
 }
 
 void RicTavoloAperto(Messaggio& m)
 {
-    if (ByteA(m, 13) != 2)
-        return;
     Lettore l(m.byte, 16);
     const int16_t punteggioUscita = l.Int();
     const uint8_t tempoMax = l.Byte();
@@ -296,18 +302,16 @@ void RicTavoloAperto(Messaggio& m)
             FuoriIntervallo("PostoRichiesto");
         if (m.idTavolo < 1)
             FuoriIntervallo("IDTavolo");
-    }
-    Generale::flgRichiestaInCorso = false;
-    if (rifiutato == 0)
         ServiziTavoli::Attuali().ApriTavolo(2, true,
                                             {m.idTavolo, punteggioUscita, tempoMax, giocatori, posto, relax, pinelle});
-    else
+    } else {
         MostraTesto(DefScritte::dichiaro::CoppiaRifiutata, nullptr);
+    }
 }
 
 void RicEsitoRichiesta(Messaggio& m)
 {
-    const EsitoRichiesta esito = TestoEsitoRichiesta(ByteA(m, 13));
+    const EsitoRichiesta esito = TestoEsitoRichiesta(ByteA(m, LunghezzaTestata));
     if (esito.richiesta == Richiesta::Azzerata)
         Generale::flgRichiestaInCorso = false;
     else if (esito.richiesta == Richiesta::Impostata)
@@ -321,7 +325,7 @@ void RicUtentiTavolo(Messaggio& m)
     // The lobby's own id names no table: there is nobody to list.
     if (m.slot == Generale::SlotLobby)
         return;
-    const uint8_t giocatori = ByteA(m, 13);
+    const uint8_t giocatori = ByteA(m, LunghezzaTestata);
     Lettore prova(m.byte, 14);
     SaltaPersone(prova, giocatori);
     const uint8_t osservatori = prova.Byte();
@@ -345,26 +349,26 @@ void RicUtentiTavolo(Messaggio& m)
 void RicGiocatoreDisconnesso(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    finestra.Disconnessione(PostoAssoluto(finestra, ByteA(m, 13)), true, false);
+    finestra.Disconnessione(PostoAssoluto(finestra, ByteA(m, LunghezzaTestata)), true, false);
 }
 
 void RicGiocatoreRientrato(Messaggio& m)
 {
     FinestraTavolo& finestra = Finestra(m);
-    finestra.Disconnessione(PostoAssoluto(finestra, ByteA(m, 13)), false, false);
+    finestra.Disconnessione(PostoAssoluto(finestra, ByteA(m, LunghezzaTestata)), false, false);
 }
 
 void RicEspulso(Messaggio& m)
 {
     QString& daChi = m.appunti.testo1;
-    Lettore l(m.byte, 13);
+    Lettore l(m.byte, LunghezzaTestata);
     l.Stringa(daChi);
     Finestra(m).NotificaKick(daChi);
 }
 
 void RicOsservatori(Messaggio& m)
 {
-    const uint8_t n = ByteA(m, 13);
+    const uint8_t n = ByteA(m, LunghezzaTestata);
     Lettore prova(m.byte, 14);
     SaltaPersone(prova, n);
     Appunti& a = m.appunti;
@@ -385,7 +389,7 @@ void RicTavoloChiuso(Messaggio& m)
 
 void RicInTurno(Messaggio& m)
 {
-    const uint8_t posto = ByteA(m, 13); // counted from 1
+    const uint8_t posto = ByteA(m, LunghezzaTestata); // counted from 1
     FinestraTavolo& finestra = Finestra(m);
     const int n = Giocatori(finestra);
     const int proprio = finestra.Postazione();
@@ -397,7 +401,7 @@ void RicInTurno(Messaggio& m)
 void RicRivincita(Messaggio& m)
 {
     // The window reads it itself: a player's name and two bytes per record.
-    Lettore l(m.byte, 13);
+    Lettore l(m.byte, LunghezzaTestata);
     const uint8_t n = l.Byte();
     for (int i = 0; i < n; ++i) {
         l.SaltaStringa();
@@ -406,10 +410,13 @@ void RicRivincita(Messaggio& m)
     Finestra(m).Rivincita(m.byte);
 }
 
+bool AvvioInvitoCoppia(Messaggio& m)
+{
+    return ByteA(m, LunghezzaTestata) != 2;
+}
+
 void RicInvitoCoppia(Messaggio& m)
 {
-    if (ByteA(m, 13) != 2)
-        return;
     Lettore l(m.byte, 15);
     const int16_t uscita = l.Int();
     const uint8_t tempo = l.Byte();
@@ -423,12 +430,15 @@ void RicInvitoCoppia(Messaggio& m)
         {static_cast<int>(TipoRichiesta::InvitoSquadra), 2, chi, uscita, tempo, relax, stanza, pinelle});
 }
 
+bool AvvioRichiesta(Messaggio& m)
+{
+    return ByteA(m, 14) != 0;
+}
+
 void RicRichiestaCoppia(Messaggio& m)
 {
+    const uint8_t gioco = ByteA(m, LunghezzaTestata);
     const uint8_t stato = ByteA(m, 14);
-    if (stato != 0)
-        return;
-    const uint8_t gioco = ByteA(m, 13);
     const uint8_t passato = ByteA(m, 15);
     QString& chi = m.appunti.testo1;
     Lettore l(m.byte, 16);

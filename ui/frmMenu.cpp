@@ -95,8 +95,14 @@ frmMenu::frmMenu()
 
 frmMenu& frmMenu::Predefinita()
 {
-    if (!Condiviso())
+    if (!Condiviso()) {
         Condiviso() = new frmMenu;
+        // The shared menu's mail item shows what the server last said of the user's messages.
+        Impostazioni::MostraMailDisattivaCon([voce = QPointer<QAction>(Condiviso()->mnuMailDisattiva)](bool spento) {
+            if (voce)
+                voce->setChecked(spento);
+        });
+    }
     return *Condiviso();
 }
 

@@ -47,7 +47,7 @@ TEST_F(Framing, AHeaderOnlyMessageIsDispatched)
 TEST_F(Framing, TwelveBytesWaitForTheThirteenthAndTheReadTimerRunsMeanwhile)
 {
     server.Invia(ignorato.left(12));
-    ASSERT_TRUE(AttendiFinche([] { return Principale().wskClient.BytesReceived() == 12; }));
+    ASSERT_TRUE(AttendiFinche([] { return Principale().Ricezione.InAttesa() == 12; }));
     Attendi(20);
     EXPECT_EQ(Letti(), 0);
     EXPECT_TRUE(Principale().tmrLeggi->isActive());
@@ -97,12 +97,16 @@ class TestateErrate : public Framing, public ::testing::WithParamInterface<CasoT
 {
 };
 
-TEST_P(TestateErrate, AHeaderTheProtocolCannotHaveIsReportedAndTheLinkStartsAgain)
+TEST_P(TestateErrate, AHeaderTheProtocolCannotHaveIsReportedOnceAndTheLinkStartsAgain)
 {
-    server.Invia(GetParam().testata);
+    // What follows the header, at once and a moment later, is part of the same lost stream.
+    server.Invia(GetParam().testata + ignorato);
+    Attendi(20);
+    server.Invia(ignorato + GetParam().testata);
     ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }, 5000)) << "a new link";
+    Attendi(50);
     const QString rapporto = Segnalazioni();
-    EXPECT_TRUE(rapporto.contains(QStringLiteral("LeggiCoda2"))) << rapporto.toStdString();
+    EXPECT_EQ(rapporto.count(QStringLiteral("LeggiCoda2")), 1) << rapporto.toStdString();
     EXPECT_TRUE(rapporto.contains(QLatin1String(GetParam().lungo))) << rapporto.toStdString();
     EXPECT_EQ(Letti(), 0);
     EXPECT_FALSE(Generale::flgLetturaInCorso);
@@ -117,6 +121,42 @@ INSTANTIATE_TEST_SUITE_P(Casi, TestateErrate,
                              CasoTestata{"PiuCortaDellaTestata", Esa("0C000000 00 05 07 00000000 1600"), "Lungo 12"},
                              CasoTestata{"OltreIlMassimo", Esa("01001000 00 05 07 00000000 1600"), "Lungo 1048577"}),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// A server that announces a long message and then sends a trickle of other bytes: each byte counts
+// as the link being alive, so only the framing's time limit ends the wait. The framing's clock is
+// the test's own.
+TEST_F(Framing, AMessageThatNeverCompletesIsALostStreamAfterThirtySeconds)
+{
+    int64_t adesso = 0;
+    Principale().Ricezione.ImpostaOrologio([&adesso] { return adesso; });
+    struct Ripristino
+    {
+        ~Ripristino()
+        {
+            if (frmMain::Istanza())
+                frmMain::Istanza()->Ricezione.ImpostaOrologio({});
+        }
+    } ripristino;
+    // Announces 100 bytes.
+    server.Invia(Esa("64000000 00 05 07 00000000 1600"));
+    ASSERT_TRUE(AttendiFinche([] { return Principale().Ricezione.InAttesa() == 13; }));
+    for (int i = 0; i < 3; ++i) {
+        adesso += 9900;
+        server.Invia(Esa("01"));
+        ASSERT_TRUE(AttendiFinche([i] { return Principale().Ricezione.InAttesa() == 14 + i; }));
+        Attendi(20);
+        EXPECT_EQ(server.Clienti(), 1) << "still within the limit";
+    }
+    EXPECT_EQ(Generale::ContaSilenzio, 0) << "each byte of the trickle counts as the link being alive";
+    adesso += 300;
+    // No byte more: the read timer, which runs while bytes wait, finds the limit passed.
+    ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }, 5000)) << "a new link";
+    const QString rapporto = Segnalazioni();
+    EXPECT_EQ(rapporto.count(QStringLiteral("LeggiCoda2")), 1) << rapporto.toStdString();
+    EXPECT_TRUE(rapporto.contains(QStringLiteral("Lungo 100"))) << rapporto.toStdString();
+    EXPECT_EQ(Letti(), 0);
+    EXPECT_EQ(Principale().Ricezione.InAttesa(), 0);
+}
 
 TEST_F(Framing, AMessageTheDispatcherCannotReadIsReportedFromTheFramingAndTheLinkStartsAgain)
 {
@@ -136,6 +176,7 @@ TEST_F(Framing, NothingIsReadWhileAMessageIsBeingHandled)
     ASSERT_TRUE(AttendiFinche([] { return Principale().wskClient.BytesReceived() == 13; }));
     Attendi(50);
     EXPECT_EQ(Letti(), 0);
+    EXPECT_EQ(Principale().Ricezione.InAttesa(), 0) << "nothing is taken from the link either";
     // The handler further up clears the guard; the read timer takes what waits.
     Generale::flgLetturaInCorso = false;
     Principale().tmrLeggi_Timer();

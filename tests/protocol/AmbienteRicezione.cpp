@@ -4,13 +4,11 @@
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
 #include "common/Generale_Tracce.h"
+#include "common/Impostazioni.h"
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
 #include "protocol/SegnalazioniProtocollo.h"
-#include "ui/frmMenu.h"
-
-#include <QAction>
 
 QByteArray Esadecimale(const char* cifre)
 {
@@ -21,7 +19,7 @@ QByteArray Messaggio(int32_t idTavolo, int16_t tipo, const char* payload)
 {
     const QByteArray dati = Esadecimale(payload);
     QByteArray messaggio;
-    const auto lunghezza = static_cast<uint32_t>(13 + dati.size());
+    const auto lunghezza = static_cast<uint32_t>(Protocollo::LunghezzaTestata + dati.size());
     for (int i = 0; i < 4; ++i)
         messaggio.append(static_cast<char>(lunghezza >> (8 * i) & 0xFF));
     messaggio.append('\x00').append('\x05').append('\x07');
@@ -75,7 +73,7 @@ void AmbienteRicezione::SetUp()
     Generale::NumeroStanze = 0;
     Generale::flgSegnalazione = false;
     Generale::RegistroRicevuti.clear();
-    frmMenu::Predefinita().mnuMailDisattiva->setChecked(false);
+    Impostazioni::ImpostaMailDisattiva(false);
 
     tavolo12 = &proprietari.ApriTavolo(0, 12, 4, 1);
     tavolo34 = &proprietari.ApriTavolo(1, 34, 2, 0);

@@ -5,6 +5,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/Impostazioni.h"
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
@@ -222,6 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, RichiesteTavolo, ::testing::Values(
          {"Tavoli.ApriTavolo(2, true, [12 3 30 2 1 1 0])"}},
     Caso{"TavoloApertoDiTorneoIgnorato", Messaggio(99, 67, "66 0000 D507 3C 04 00 2C010000 00 02"), {},
          RichiestaInCorso, Richiesta(true)},
+    Caso{"TavoloApertoCortoDiTorneoIgnorato", Messaggio(12, 67, "66"), {}, RichiestaInCorso, Richiesta(true)},
     Caso{"TavoloRifiutato", Messaggio(0, 67, "02 0000 0000 00 00 00 00000000 01 00"),
          {"Box[nessuno]([dichiaro] CoppiaRifiutata)"}, RichiestaInCorso, Richiesta(false)},
     Caso{"EsitoUtenteNonConnesso", Messaggio(0, 68, "21"), {"Box[nessuno]([dichiaro] UtenteRichiestaNoConnesso)"},
@@ -321,14 +323,17 @@ TEST_P(Esiti, Caso)
     Verifica();
 }
 
+// The setting the protocol keeps, and the shared menu's item that shows it.
 bool MailDisattiva()
 {
-    return frmMenu::Predefinita().mnuMailDisattiva->isChecked();
+    const bool disattiva = Impostazioni::MailDisattiva();
+    EXPECT_EQ(frmMenu::Predefinita().mnuMailDisattiva->isChecked(), disattiva) << "the menu shows another value";
+    return disattiva;
 }
 
 auto SpuntaMail(bool spuntata)
 {
-    return [spuntata](Finti::Proprietari&) { frmMenu::Predefinita().mnuMailDisattiva->setChecked(spuntata); };
+    return [spuntata](Finti::Proprietari&) { Impostazioni::ImpostaMailDisattiva(spuntata); };
 }
 
 void LoginInviato(Finti::Proprietari&)
@@ -602,6 +607,10 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, TavoloNuovo, ::testing::Values(
     Caso{"AperturaDiUnAltroGioco", Messaggio(99, 58, "07 1E 02 0300 01 00000000"), {}},
     Caso{"AperturaDiUnTavoloGiaAperto", Messaggio(12, 58, "07 1E 02 0300 01 00000000"),
          {"PortaInPrimoPiano(tavolo12)"}},
+    // What a type ignores, or does without its fields, it does for a short message too.
+    Caso{"AperturaCortaDiUnTavoloGiaAperto", Messaggio(12, 58), {"PortaInPrimoPiano(tavolo12)"}},
+    Caso{"AperturaCortaDiUnAltroGioco", Messaggio(99, 58, "07"), {}},
+    Caso{"AperturaCortaNellaLobby", Messaggio(0, 58, "02"), {}},
     Caso{"AperturaConTuttiGliSlotPieni", Messaggio(99, 58, "02 3C 04 D507 00 2C010000"),
          {"Tavoli.ApriTavolo(2, false, [99 2005 60 4 0 0 300])"}, [](Finti::Proprietari& p) { p.tavoli.pieni = true; }},
     Caso{"RecuperoDelPosto", Messaggio(12, 61, "0B 01 02 03 04 05 06 07 08 09 0A 0B 01"),
@@ -614,8 +623,10 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, TavoloNuovo, ::testing::Values(
     Caso{"InvitoInCoppia", Messaggio(0, 65, "02 00 D507 3C 00 01 2C010000 0300 5A696F00"),
          {"Conferma[1, 2, Zio, 2005, 60, 1, 3, 300]"}},
     Caso{"InvitoDiUnAltroGioco", Messaggio(0, 65, "05 00 D507 3C 00 01 2C010000 0300 5A696F00"), {}},
+    Caso{"InvitoCortoDiUnAltroGioco", Messaggio(0, 65, "05 00 D507"), {}},
     Caso{"RichiestaInCoppiaInAttesa", Messaggio(0, 66, "02 00 01 5A696F00"), {"Conferma[3, 2, Zio, 0, 1]"}},
-    Caso{"RichiestaInCoppiaAltroStato", Messaggio(0, 66, "02 01 01 5A696F00"), {}}), Nome);
+    Caso{"RichiestaInCoppiaAltroStato", Messaggio(0, 66, "02 01 01 5A696F00"), {}},
+    Caso{"RichiestaInCoppiaCortaAltroStato", Messaggio(0, 66, "02 01"), {}}), Nome);
 // clang-format on
 
 // ---- The avatar's deletion removes the cached picture ----

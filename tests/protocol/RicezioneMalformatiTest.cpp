@@ -328,18 +328,35 @@ TEST_F(StatoIntatto, UnSalutoTroncatoNonCambiaLaVersione)
     EXPECT_EQ(Generale::VersioneServer[0], 0);
 }
 
-TEST_F(StatoIntatto, UnaRichiestaMalformataLasciaLaRichiestaInCorso)
-{
-    Generale::flgRichiestaInCorso = true;
-    EXPECT_EQ(Errore(Messaggio(0, 67, "02 0000 D507 3C 03 00 2C010000 00 02")), 9);
-    EXPECT_TRUE(Generale::flgRichiestaInCorso);
-}
-
 TEST_F(StatoIntatto, UnAcquistoCortoNonPromuoveLUtente)
 {
     Generale::TipoUtente = 1;
     EXPECT_EQ(Errore(Messaggio(0, 165, "3200")), 9);
     EXPECT_EQ(Generale::TipoUtente, 1);
+}
+
+// A table-opened answer for a Burraco game ends the pending request even when it cannot be read:
+// otherwise the user could never ask for a table again.
+using RispostaMalformata = AmbienteRicezione;
+
+TEST_F(RispostaMalformata, ChiudeComunqueLaRichiestaInCorso)
+{
+    const struct
+    {
+        const char* nome;
+        QByteArray messaggio;
+        int numero;
+    } casi[] = {
+        {"TreGiocatori", Messaggio(0, 67, "02 0000 D507 3C 03 00 2C010000 00 02"), 9},
+        {"CortaSenzaFinestra", Messaggio(99, 67, "02 0000 D507"), 0},
+        {"CortaConLaFinestra", Messaggio(12, 67, "02"), 9},
+    };
+    for (const auto& caso : casi) {
+        Generale::flgRichiestaInCorso = true;
+        EXPECT_EQ(Errore(caso.messaggio), caso.numero) << caso.nome;
+        EXPECT_FALSE(Generale::flgRichiestaInCorso) << caso.nome;
+        EXPECT_EQ(Chiamate(), QStringList()) << caso.nome;
+    }
 }
 
 } // namespace

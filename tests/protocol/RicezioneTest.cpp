@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
 #include "common/Generale_Tracce.h"
+#include "common/Impostazioni.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
@@ -11,9 +12,6 @@
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Ricezione.h"
 #include "tests/protocol/AmbienteRicezione.h"
-#include "ui/frmMenu.h"
-
-#include <QAction>
 
 namespace {
 
@@ -438,7 +436,7 @@ TEST_F(Provvisori, FannoIlMinimoSenzaErrori)
     for (const QByteArray& messaggio : messaggi)
         EXPECT_EQ(Errore(messaggio), 0) << messaggio.toHex().toStdString();
     EXPECT_EQ(Chiamate(), QStringList());
-    EXPECT_TRUE(frmMenu::Predefinita().mnuMailDisattiva->isChecked());
+    EXPECT_TRUE(Impostazioni::MailDisattiva());
     ServiziPrincipali::Registra(&proprietari.principale);
     ServiziLobby::Registra(&proprietari.lobby);
     ServiziTavoli::Registra(&proprietari.tavoli);

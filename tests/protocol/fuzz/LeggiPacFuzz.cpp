@@ -7,13 +7,21 @@
 // connection state for the message: bit 0 handshake pending, 1 reconnecting, 2 logged in, 3 first
 // start, 4 self-update running, 5-6 the player count of a fourth table window (0, 2, 3 or 4), and
 // bit 7 leaves the length field as it came instead of making it the input's size.
+//
+// The same bytes also go through the receive framing, cut into pieces of 1 to 32 bytes (the input's
+// first byte as it came chooses the size) with its clock moving 4 s a piece, and every message the
+// framing cuts is dispatched as well. A run fails when the framing gives a message whose length
+// field is not its size or whose header it should have refused, gives anything after it lost the
+// stream, or loses or invents bytes.
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
 #include "common/Generale_Tracce.h"
 #include "platform/Errore.h"
+#include "protocol/Generale_Campi.h"
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Ricezione.h"
+#include "protocol/TaglioMessaggi.h"
 #include "tests/protocol/ProprietariFinti.h"
 
 #include <QApplication>
@@ -86,6 +94,65 @@ void Prepara(uint8_t stato)
     Finti::Registrato().chiamate.clear();
 }
 
+// Dispatches one message as the framing of the link does, with the checks above.
+void Leggi(const QByteArray& messaggio, int16_t tipo)
+{
+    try {
+        Generale::LeggiPac(messaggio);
+    } catch (const ErroreVB& errore) {
+        // Deleting the cached avatar is the one step that can fail after its message is shown.
+        if (!Finti::Registrato().chiamate.isEmpty() && tipo != 87)
+            Ferma("a refused message reached an owner", Finti::Registrato().chiamate.join(QLatin1String("; ")) +
+                                                            QStringLiteral(" / ") + QString::fromUtf8(errore.what()));
+    } catch (...) {
+        Ferma("an exception that is no error record left the dispatch", {});
+    }
+    if (Generale::IDTavoloPacchetto != 0)
+        Ferma("the dispatch left its table id set", QString::number(Generale::IDTavoloPacchetto));
+}
+
+void Taglia(const QByteArray& flusso, qsizetype pezzo, uint8_t stato)
+{
+    using Protocollo::TaglioMessaggi;
+    int64_t adesso = 0;
+    TaglioMessaggi taglio([&adesso] { return adesso; });
+    qsizetype dati = 0;
+    qsizetype usciti = 0;
+    bool perso = false;
+    for (qsizetype da = 0; da < flusso.size(); da += pezzo) {
+        adesso += 4000;
+        const QByteArray parte = flusso.mid(da, pezzo);
+        if (!perso)
+            dati += parte.size();
+        taglio.Aggiungi(parte);
+        for (;;) {
+            const TaglioMessaggi::Pezzo p = taglio.Prossimo();
+            if (p.esito == TaglioMessaggi::Esito::Attesa)
+                break;
+            if (perso)
+                Ferma("the framing gave something after it lost the stream", {});
+            if (p.esito != TaglioMessaggi::Esito::Messaggio) {
+                perso = true;
+                if (!taglio.Perso() || taglio.InAttesa() != 0)
+                    Ferma("a lost stream kept its bytes", {});
+                continue;
+            }
+            const QByteArray& m = p.byte;
+            const int16_t tipo = m.size() >= Protocollo::LunghezzaTestata ? Protocollo::Int16LE(m.constData() + 11) : 0;
+            if (m.size() < Protocollo::LunghezzaTestata || m.size() > Protocollo::LunghezzaMassima ||
+                Protocollo::Int32LE(m.constData()) != m.size() || !Protocollo::TipoConosciuto(tipo))
+                Ferma("the framing gave a message it should have refused", QString::fromLatin1(m.toHex()));
+            if (flusso.mid(usciti, m.size()) != m)
+                Ferma("the framing's message is not the stream's next bytes", QString::fromLatin1(m.toHex()));
+            usciti += m.size();
+            Prepara(stato);
+            Leggi(m, tipo);
+        }
+        if (!perso && usciti + taglio.InAttesa() != dati)
+            Ferma("the framing lost or invented bytes", {});
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -110,17 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t quanti)
             messaggio[i] = static_cast<char>(static_cast<uint32_t>(quanti) >> (8 * i) & 0xFF);
     Prepara(stato);
     const int16_t tipo = quanti >= 13 ? static_cast<int16_t>(dati[11] | dati[12] << 8) : 0;
-    try {
-        Generale::LeggiPac(messaggio);
-    } catch (const ErroreVB& errore) {
-        // Deleting the cached avatar is the one step that can fail after its message is shown.
-        if (!Finti::Registrato().chiamate.isEmpty() && tipo != 87)
-            Ferma("a refused message reached an owner", Finti::Registrato().chiamate.join(QLatin1String("; ")) +
-                                                            QStringLiteral(" / ") + QString::fromUtf8(errore.what()));
-    } catch (...) {
-        Ferma("an exception that is no error record left the dispatch", {});
-    }
-    if (Generale::IDTavoloPacchetto != 0)
-        Ferma("the dispatch left its table id set", QString::number(Generale::IDTavoloPacchetto));
+    Leggi(messaggio, tipo);
+    Taglia(messaggio, quanti > 0 ? dati[0] % 32 + 1 : 1, stato);
     return 0;
 }
