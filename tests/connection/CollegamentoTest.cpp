@@ -102,7 +102,10 @@ TEST_P(TestateErrate, AHeaderTheProtocolCannotHaveIsReportedOnceAndTheLinkStarts
     // What follows the header, at once and a moment later, is part of the same lost stream.
     server.Invia(GetParam().testata + ignorato);
     Attendi(20);
-    server.Invia(ignorato + GetParam().testata);
+    // On a slow machine the new link may already be up: the later bytes then belong to it and
+    // would rightly be read there.
+    if (server.Clienti() == 1)
+        server.Invia(ignorato + GetParam().testata);
     ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }, 5000)) << "a new link";
     Attendi(50);
     const QString rapporto = Segnalazioni();
