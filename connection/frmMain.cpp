@@ -568,7 +568,9 @@ void frmMain::lblRememberMe_Click()
 
 void frmMain::lblLostPassword_Click()
 {
-    OpenBrowser(modGestione::UrlSito + T::UrlLostPassword);
+    // The text already holds the site address in front of the page, as it was read; adding the
+    // address again would open "http://host/http://host/page".
+    OpenBrowser(T::UrlLostPassword);
 }
 
 void frmMain::lblLostPassword_MouseMove()

@@ -206,13 +206,18 @@ TEST_F(Login, TheWindowIsDraggedByItsTopBandOnly)
     }
 }
 
-TEST_F(Login, TheLostPasswordLinkOpensItsPageOnTheSite)
+TEST_F(Login, TheLostPasswordLinkOpensItsPageOnTheSiteOnce)
 {
     AvviaFinoAlLogin();
+    // The site address of the language file followed once by the page of its key.
+    const QString pagina = modGestione::UrlSito + QStringLiteral("password_dimenticata.php");
+    ASSERT_FALSE(modGestione::Homepage.isEmpty());
+    EXPECT_EQ(T::UrlLostPassword, pagina);
+    EXPECT_EQ(Principale().lblLostPassword->toolTip(), T::UrlLostPassword);
     QTest::mouseClick(Principale().lblLostPassword, Qt::LeftButton);
     ASSERT_EQ(pagineAperte.size(), 1);
-    EXPECT_EQ(pagineAperte[0], modGestione::UrlSito + T::UrlLostPassword);
-    EXPECT_TRUE(pagineAperte[0].startsWith(QStringLiteral("http://")));
+    EXPECT_EQ(pagineAperte[0], pagina);
+    EXPECT_EQ(pagineAperte[0].count(QStringLiteral("://")), 1);
 }
 
 TEST_F(Login, TheAcceptedLoginCleansTheAvatarCacheButKeepsTheOwnAndTheDefaultPicture)
