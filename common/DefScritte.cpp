@@ -1,5 +1,6 @@
 #include "common/DefScritte.h"
 
+#include "common/Generale_Avatar.h"
 #include "common/ServiziPrincipali.h"
 #include "common/clsIni.h"
 #include "common/modGestione.h"
@@ -97,7 +98,8 @@ void CaricaScritte()
 
         PercorsoPulsanti = cartella + QStringLiteral("\\immagini\\pulsanti\\");
         PercorsoImmagini = cartella + QStringLiteral("\\immagini\\");
-        PercorsoAvatar = cartella + QStringLiteral("\\immagini\\avatar\\");
+        // Avatars are downloaded and cleaned: they live in the user's cache, not the program folder.
+        PercorsoAvatar = Generale::CartellaAvatar();
         TestoChatPubblica =
             QStringLiteral("Inserisci 0 (zero) per disattivare la chat pubblica o 1 (uno) per attivarla");
 

@@ -24,7 +24,7 @@ extern QString NomiValori[14];     // "l'Asso " ... "il Re " by value 1-13 (0 un
 extern QString TestoLogin;         // caption of the login button
 extern QString PercorsoPulsanti;   // program folder & "\immagini\pulsanti\"
 extern QString PercorsoImmagini;   // program folder & "\immagini\"
-extern QString PercorsoAvatar;     // program folder & "\immagini\avatar\"
+extern QString PercorsoAvatar;     // the avatar cache, Generale::CartellaAvatar()
 extern QString TestoChatPubblica;  // prompt of the staff command that switches the public chat
 extern QString UrlPagine;          // base address of the site pages
 

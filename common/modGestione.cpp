@@ -106,13 +106,31 @@ void CaricaImpostazioni()
     ColoreChatStaff = RGB(255, 0, 0);
     Generale::ScalaMinimaGruppi = 0.35f;
 
-    // Without Segoe UI every font asked for by that name comes out in Open Sans, whose metrics
-    // are close, so text fits the same boxes on every machine.
-    QFont::insertSubstitution(QStringLiteral("Segoe UI"), QStringLiteral("Open Sans"));
+    // Without these faces every font asked for by their names comes out in the look-alike, never
+    // in whatever the system picks for an unknown name (for a handwriting face, a heavy slab serif).
+    for (const SostitutoCarattere& s : SostitutiCaratteri())
+        QFont::insertSubstitution(QLatin1String(s.famiglia), QLatin1String(s.sostituto));
     FontBase = QFont();
     FontBase.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Open Sans")});
     FontBase.setBold(true);
     FontBase.setPointSize(13);
+}
+
+const std::vector<SostitutoCarattere>& SostitutiCaratteri()
+{
+    static const std::vector<SostitutoCarattere> sostituti = {
+        // A humanist sans of nearly the same width and height (fonts-open-sans).
+        {"Segoe UI", "Open Sans"},
+        // A rounded, informal handwriting face with a true bold (fonts-comic-neue).
+        {"Segoe Print", "Comic Neue"},
+        // Another humanist sans; Open Sans is as wide at the small sizes the labels use.
+        {"Trebuchet MS", "Open Sans"},
+        // A screen serif with the same large x-height and wide letters (fonts-dejavu-core).
+        {"Georgia", "DejaVu Serif"},
+        // The old system sans of dialogs.
+        {"MS Sans Serif", "Open Sans"},
+    };
+    return sostituti;
 }
 
 QString Formatta(const QString& testo, const QVariantList& valori)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QObject;
 
@@ -45,6 +46,18 @@ extern uint32_t ColoreChatStaff;
 // The shared font: "Segoe UI" where installed, "Open Sans" in its place otherwise.
 extern QFont FontBase;
 extern float ScalaCarte;
+
+// A face that the windows name, and the designed look-alike of Debian's packages that stands in
+// for it where it is not installed: close metrics, so text fits the same boxes on every machine.
+struct SostitutoCarattere
+{
+    const char* famiglia;
+    const char* sostituto;
+};
+// Every face the windows name: "Segoe UI" (the shared font), "Segoe Print" (the product name),
+// "Trebuchet MS" and "Georgia" (design fonts, and the drawing kit's face for a missing family),
+// "MS Sans Serif" (the FTP control's face).
+const std::vector<SostitutoCarattere>& SostitutiCaratteri();
 
 // Reads the site settings from the language file and sets the theme. Once, early at start-up,
 // before the texts are loaded.

@@ -4,6 +4,7 @@
 
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/Generale_Avatar.h"
 #include "common/Generale_Tavoli.h"
 #include "common/Impostazioni.h"
 #include "common/ServiziLobby.h"
@@ -340,7 +341,7 @@ void frmMain::Form_Load()
     DimFontBase = CalcolaDimFontBase();
     resize(LarghezzaFinestra, AltezzaFinestra);
     PercorsoApp = Percorsi::CartellaProgramma();
-    const QString avatar = Percorsi::Risolvi(DefScritte::PercorsoImmagini + QStringLiteral("avatar\\default.jpg"));
+    const QString avatar = FileAvatar(QLatin1String(AvatarPredefinito));
     if (!picDefaultAvatar.load(avatar))
         throw ErroreVB(Errori::FileNonTrovato, QStringLiteral("File non trovato: ") + avatar);
     ServiziTavoli::Attuali().DisegnaOpzioniTavolo();
@@ -568,7 +569,9 @@ void frmMain::lblRememberMe_Click()
 
 void frmMain::lblLostPassword_Click()
 {
-    OpenBrowser(modGestione::UrlSito + T::UrlLostPassword);
+    // The text already holds the site address in front of the page, as it was read; adding the
+    // address again would open "http://host/http://host/page".
+    OpenBrowser(T::UrlLostPassword);
 }
 
 void frmMain::lblLostPassword_MouseMove()

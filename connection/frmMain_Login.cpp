@@ -1,6 +1,7 @@
 // The login request from the login window's boxes, and the accepted login that opens the lobby.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/Generale_Avatar.h"
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
 #include "common/Impostazioni.h"
@@ -10,7 +11,6 @@
 #include "platform/Errore.h"
 #include "platform/Eventi.h"
 #include "platform/Orologio.h"
-#include "platform/Percorsi.h"
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
@@ -127,9 +127,9 @@ void frmMain::RichiediListaNera()
 
 void frmMain::PulisciAvatar()
 {
-    const QString cartella = Percorsi::Risolvi(DefScritte::PercorsoAvatar);
-    QDir().mkpath(cartella);
-    const QString proprio = Generale::CalcolaSHA1(Generale::NickUtente.toLower()) + QStringLiteral(".jpg");
+    // The cache of the user's folders: the program folder is never written.
+    const QString cartella = Generale::CartellaAvatar();
+    const QString proprio = Generale::NomeFileAvatar(Generale::NickUtente);
     const QDateTime ieri = QDate::currentDate().addDays(-1).startOfDay();
     const QFileInfoList file = QDir(cartella).entryInfoList(QDir::Files | QDir::Hidden);
     for (const QFileInfo& voce : file) {
@@ -139,7 +139,7 @@ void frmMain::PulisciAvatar()
             continue;
         if (voce.fileName().compare(proprio, Qt::CaseInsensitive) == 0)
             continue;
-        if (voce.fileName().toLower() == QLatin1String("default.jpg"))
+        if (voce.fileName().compare(QLatin1String(Generale::AvatarPredefinito), Qt::CaseInsensitive) == 0)
             continue;
         QFile::remove(voce.filePath());
     }

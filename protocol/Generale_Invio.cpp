@@ -1,11 +1,11 @@
 #include "protocol/Generale_Invio.h"
 
 #include "common/Generale.h"
+#include "common/Generale_Avatar.h"
 #include "common/Generale_Invio.h"
 #include "platform/ControlloSocket.h"
 #include "platform/Errore.h"
 #include "platform/Eventi.h"
-#include "platform/Percorsi.h"
 #include "protocol/Generale_Campi.h"
 #include "protocol/Generale_Coda.h"
 #include "protocol/Generale_Messaggi.h"
@@ -191,8 +191,7 @@ void InviaPac(const QByteArray& pacchetto)
 
 QString FileAvatarProprio()
 {
-    return Percorsi::Risolvi(PercorsoApp + QStringLiteral("\\immagini\\avatar\\") +
-                             CalcolaSHA1(NickUtente.toLower()).trimmed() + QStringLiteral(".jpg"));
+    return FileAvatar(NomeFileAvatar(NickUtente));
 }
 
 } // namespace Generale

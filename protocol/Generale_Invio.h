@@ -34,7 +34,7 @@ extern uint8_t ModoCoppia;
 // send to complete (a little over 10 s at most) and then marks the shutdown as requested.
 void InviaPac(const QByteArray& pacchetto);
 
-// The own avatar picture that the upload sends: "\immagini\avatar\" in the program folder, named
+// The own avatar picture that the upload sends: in the avatar cache (Generale::FileAvatar), named
 // after the SHA-1 of the lower-cased own nick.
 QString FileAvatarProprio();
 

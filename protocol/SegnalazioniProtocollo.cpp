@@ -87,7 +87,7 @@ void ImpostaSeguitoSegnalazione(std::function<void(const Segnalazione&)> seguito
 QString VersoUtente::MostraMessaggio(const QString& testo, QWidget* proprietario, bool modo, bool conTimer,
                                      int32_t chiudendo, int32_t Buttons)
 {
-    return Generale::MostraMessaggio(testo, proprietario, modo, conTimer, chiudendo, Buttons);
+    return Generale::MostraMessaggioDalServer(testo, proprietario, modo, conTimer, chiudendo, Buttons);
 }
 
 void VersoUtente::MostraAvvisoUrgente(const QString& mittente, const QString& testo, bool modo, uint8_t tipo,

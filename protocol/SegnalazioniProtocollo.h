@@ -64,7 +64,7 @@ class VersoUtente
 public:
     virtual ~VersoUtente() = default;
 
-    // Generale::MostraMessaggio.
+    // Generale::MostraMessaggioDalServer.
     virtual QString MostraMessaggio(const QString& testo, QWidget* proprietario, bool modo, bool conTimer,
                                     int32_t chiudendo, int32_t Buttons);
     // Generale::MostraAvvisoUrgente, without share data.

@@ -17,6 +17,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace FunzioniGDIp {
@@ -76,9 +77,15 @@ void DisegnaConDefault(QImage& destinazione, const QImage& figura, int dx, int d
     Disegna(destinazione, figura, QRect(dx, dy, dw, dh), QRect(sx, sy, sw, sh));
 }
 
+// A face is there when it is installed or one of its look-alikes is: a look-alike that is named
+// but missing would leave the choice to the system.
 bool FamigliaPresente(const QString& famiglia)
 {
-    return QFontDatabase::hasFamily(famiglia) || !QFont::substitutes(famiglia).isEmpty();
+    if (QFontDatabase::hasFamily(famiglia))
+        return true;
+    const QStringList sostituti = QFont::substitutes(famiglia);
+    return std::any_of(sostituti.begin(), sostituti.end(),
+                       [](const QString& sostituto) { return QFontDatabase::hasFamily(sostituto); });
 }
 
 struct Testo

@@ -2,8 +2,6 @@
 
 #include "common/DefScritte.h"
 #include "platform/Errore.h"
-#include "platform/Finestre.h"
-#include "platform/VbNumeri.h"
 #include "ui/colMsgBox.h"
 #include "ui/colUrgenti.h"
 #include "ui/frmMsgBox.h"
@@ -23,17 +21,33 @@ colUrgenti& CodaUrgenti()
     return *coda;
 }
 
-QString MostraMessaggio(const QString& testo, QWidget* proprietario, bool modo, bool conTimer, int32_t chiudendo,
-                        int32_t Buttons)
+namespace {
+
+QString AggiungiBox(const QString& testo, QWidget* proprietario, bool modo, bool conTimer, int32_t chiudendo,
+                    int32_t Buttons, bool dalServer)
 {
     try {
-        return CodaMsgBox().Add(testo, proprietario, modo, conTimer, chiudendo, Buttons);
+        return CodaMsgBox().Add(testo, proprietario, modo, conTimer, chiudendo, Buttons, dalServer);
     } catch (const ErroreVB& errore) {
         if (errore.Numero == Errori::NonModaleConModaleAperta)
             frmMsgBox::ChiudiPredefinita();
     } catch (...) {
     }
     return {};
+}
+
+} // namespace
+
+QString MostraMessaggio(const QString& testo, QWidget* proprietario, bool modo, bool conTimer, int32_t chiudendo,
+                        int32_t Buttons)
+{
+    return AggiungiBox(testo, proprietario, modo, conTimer, chiudendo, Buttons, false);
+}
+
+QString MostraMessaggioDalServer(const QString& testo, QWidget* proprietario, bool modo, bool conTimer,
+                                 int32_t chiudendo, int32_t Buttons)
+{
+    return AggiungiBox(testo, proprietario, modo, conTimer, chiudendo, Buttons, true);
 }
 
 void RimuoviMessaggio(int64_t numero)
@@ -53,12 +67,8 @@ void MostraAvvisoUrgente(const QString& mittente, const QString& testo, bool mod
             completo = DefScritte::dichiaro::AvvisoDa + QStringLiteral("llo Staff\r\n") + testo;
         else
             completo = DefScritte::dichiaro::AvvisoDa + QLatin1Char(' ') + mittente + QStringLiteral("\r\n") + testo;
-        clsUrgenti* voce = CodaUrgenti().Add(completo, modo, condividi, datiFacebook);
-        if (!voce || !voce->Finestra)
-            return;
-        frmMsgBox* box = voce->Finestra;
-        const QRect area = Finestre::AreaDiLavoro();
-        box->move(Vb::CLng((area.width() - box->width()) / 8.0), Vb::CLng((area.height() - box->height()) / 2.0));
+        // The queue places the notice, also one that waits and opens later.
+        CodaUrgenti().Add(completo, modo, condividi, datiFacebook);
     } catch (...) {
     }
 }

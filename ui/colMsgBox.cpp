@@ -10,6 +10,18 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace {
+
+// The boxes that may wait for a place: the server's plain notes. A modal box holds its caller, a
+// box with a front timer or without OK is one that is closed by its key, and a box with a closing
+// setting ends the program: those never wait.
+bool PuoAttendere(bool dalServer, bool modo, bool conTimer, int32_t chiudendo, int32_t Buttons)
+{
+    return dalServer && !modo && !conTimer && chiudendo < 0 && Buttons != 16;
+}
+
+} // namespace
+
 bool colMsgBox::IsPrimo(int64_t numero) const
 {
     for (clsUrgenti* voce : NewEnum()) {
@@ -21,14 +33,33 @@ bool colMsgBox::IsPrimo(int64_t numero) const
 }
 
 QString colMsgBox::Add(const QString& testo, QWidget* proprietario, bool modo, bool conTimer, int32_t chiudendo,
-                       int32_t Buttons)
+                       int32_t Buttons, bool dalServer)
 {
-    QString chiave;
+    const int64_t numero = Riserva();
+    if (PuoAttendere(dalServer, modo, conTimer, chiudendo, Buttons) && DeveAttendere()) {
+        Attesa attesa;
+        attesa.numero = numero;
+        attesa.testo = testo;
+        attesa.proprietario = proprietario;
+        attesa.conProprietario = proprietario != nullptr;
+        MettiInAttesa(std::move(attesa));
+        return QString::number(numero);
+    }
+    return Crea(numero, testo, proprietario, modo, conTimer, chiudendo, Buttons) ? QString::number(numero) : QString();
+}
+
+void colMsgBox::Apri(Attesa attesa)
+{
+    Crea(attesa.numero, attesa.testo, attesa.proprietario, false, false, -1, 0);
+}
+
+bool colMsgBox::Crea(int64_t numero, const QString& testo, QWidget* proprietario, bool modo, bool conTimer,
+                     int32_t chiudendo, int32_t Buttons)
+{
+    const QString chiave = QString::number(numero);
     std::unique_ptr<clsUrgenti> voce;
     frmMsgBox* box = nullptr;
     try {
-        const int64_t numero = Riserva();
-        chiave = QString::number(numero);
         voce = std::make_unique<clsUrgenti>();
         box = voce->Finestra;
         box->ImpostaTesto(testo);
@@ -45,19 +76,20 @@ QString colMsgBox::Add(const QString& testo, QWidget* proprietario, bool modo, b
         // A box that is not in the queue is never shown.
         if (box)
             box->deleteLater();
-        return {};
+        return false;
     }
     try {
         const QRect area = Finestre::AreaDiLavoro();
-        box->move(Vb::CLng((area.width() - box->width()) / 2.0), Vb::CLng((area.height() - box->height()) / 2.0));
+        box->Colloca(Vb::CLng((area.width() - box->width()) / 2.0), Vb::CLng((area.height() - box->height()) / 2.0));
         Generale::Mostra(box, proprietario != nullptr, modo ? 1 : 0, proprietario);
     } catch (...) {
     }
-    return chiave;
+    return true;
 }
 
 void colMsgBox::Azzera()
 {
+    ScartaInAttesa();
     const int64_t inizio = Orologio::Millisecondi();
     try {
         while (Count() > 0) {

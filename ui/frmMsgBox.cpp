@@ -10,10 +10,12 @@
 #include "ui/ArrotondaAngoli.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Generale_Messaggi.h"
+#include "ui/PostoMessaggio.h"
 #include "ui/Pulsanti.h"
 #include "ui/colMsgBox.h"
 #include "ui/colUrgenti.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QTimer>
@@ -174,6 +176,16 @@ void frmMsgBox::CentraScritta()
                               2, QStringLiteral("Segoe UI"));
     lblLink->move(lblTesto->x(), lblTesto->y() + lblTesto->height() + 2);
     ArrotondaAngoli::ArrotondaForm(this, 2, 2, modGestione::ColoreBordo);
+}
+
+void frmMsgBox::Colloca(int sinistra, int alto)
+{
+    QList<QRect> aperti;
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (finestra != this && finestra->isVisible() && qobject_cast<frmMsgBox*>(finestra))
+            aperti << finestra->geometry();
+    }
+    move(PostoMessaggio::Libero(QRect(QPoint(sinistra, alto), size()), aperti, Finestre::AreaDiLavoro()));
 }
 
 void frmMsgBox::tmrUrgente_Timer()

@@ -42,6 +42,10 @@ public:
     void CentraScritta();
     // Starts the front timer again with its interval.
     void Riattiva();
+    // Moves the box to (sinistra, alto), or, when there it would hide another box of the program
+    // on screen or be hidden by it, a step right and down in a cascade, kept on the work area:
+    // two boxes for one failure stay both in view.
+    void Colloca(int sinistra, int alto);
     // Told by the queue once the box is in it.
     void Accodata() { accodata_ = true; }
 

@@ -126,7 +126,8 @@ TEST_F(Testi, LeTabelleFisse)
     EXPECT_EQ(DefScritte::TestoLogin, QStringLiteral("Login"));
     EXPECT_EQ(DefScritte::PercorsoPulsanti, dir.Percorso() + QStringLiteral("\\immagini\\pulsanti\\"));
     EXPECT_EQ(DefScritte::PercorsoImmagini, dir.Percorso() + QStringLiteral("\\immagini\\"));
-    EXPECT_EQ(DefScritte::PercorsoAvatar, dir.Percorso() + QStringLiteral("\\immagini\\avatar\\"));
+    // Avatars are written and cleaned: their folder is the user's cache, not the program folder.
+    EXPECT_EQ(DefScritte::PercorsoAvatar, Percorsi::CartellaCache() + QStringLiteral("/immagini/avatar/"));
     EXPECT_EQ(DefScritte::UrlScaricamenti, modGestione::UrlAvatar);
     EXPECT_TRUE(DefScritte::TestoChatPubblica.startsWith(QStringLiteral("Inserisci 0 (zero)")));
 }

@@ -10,6 +10,8 @@
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/ErroriAttesi.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QTimer>
@@ -126,6 +128,34 @@ TEST_F(Impostazioni, IlFontCondivisoEsisteSuQuestaMacchina)
     EXPECT_TRUE(famiglia == QStringLiteral("Segoe UI") || famiglia == QStringLiteral("Open Sans"))
         << qPrintable(famiglia);
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Segoe UI"))).family(), famiglia);
+}
+
+TEST_F(Impostazioni, OgniFacciaDelleFinestreHaIlSuoSosiaInstallato)
+{
+    CartellaTemporanea dir;
+    Percorsi::ImpostaCartellaProgramma(dir.Percorso());
+    modGestione::CaricaImpostazioni();
+    struct Caso
+    {
+        const char* famiglia;
+        const char* sosia;
+    } casi[] = {
+        {"Segoe UI", "Open Sans"},   {"Segoe Print", "Comic Neue"},  {"Trebuchet MS", "Open Sans"},
+        {"Georgia", "DejaVu Serif"}, {"MS Sans Serif", "Open Sans"},
+    };
+    for (const Caso& c : casi) {
+        const QString famiglia = QString::fromLatin1(c.famiglia);
+        // The face itself where installed, else its look-alike, in both weights the windows use.
+        const QString attesa = QFontDatabase::hasFamily(famiglia) ? famiglia : QString::fromLatin1(c.sosia);
+        EXPECT_TRUE(QFontDatabase::hasFamily(attesa)) << c.famiglia << ": " << c.sosia << " is not installed";
+        for (const bool grassetto : {false, true}) {
+            QFont font(famiglia);
+            font.setBold(grassetto);
+            const QFontInfo info(font);
+            EXPECT_EQ(info.family(), attesa) << c.famiglia << (grassetto ? " bold" : "");
+            EXPECT_EQ(info.bold(), grassetto) << c.famiglia;
+        }
+    }
 }
 
 TEST_F(Impostazioni, ApplicaFontUsaLaDimensioneDataOQuellaDiBase)

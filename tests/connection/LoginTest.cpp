@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,18 +207,25 @@ TEST_F(Login, TheWindowIsDraggedByItsTopBandOnly)
     }
 }
 
-TEST_F(Login, TheLostPasswordLinkOpensItsPageOnTheSite)
+TEST_F(Login, TheLostPasswordLinkOpensItsPageOnTheSiteOnce)
 {
     AvviaFinoAlLogin();
+    // The site address of the language file followed once by the page of its key.
+    const QString pagina = modGestione::UrlSito + QStringLiteral("password_dimenticata.php");
+    ASSERT_FALSE(modGestione::Homepage.isEmpty());
+    EXPECT_EQ(T::UrlLostPassword, pagina);
+    EXPECT_EQ(Principale().lblLostPassword->toolTip(), T::UrlLostPassword);
     QTest::mouseClick(Principale().lblLostPassword, Qt::LeftButton);
     ASSERT_EQ(pagineAperte.size(), 1);
-    EXPECT_EQ(pagineAperte[0], modGestione::UrlSito + T::UrlLostPassword);
-    EXPECT_TRUE(pagineAperte[0].startsWith(QStringLiteral("http://")));
+    EXPECT_EQ(pagineAperte[0], pagina);
+    EXPECT_EQ(pagineAperte[0].count(QStringLiteral("://")), 1);
 }
 
 TEST_F(Login, TheAcceptedLoginCleansTheAvatarCacheButKeepsTheOwnAndTheDefaultPicture)
 {
-    const QString cartella = programma.File(QStringLiteral("immagini/avatar/"));
+    // The cache of the user's folders, never the program folder.
+    const QString cartella = Percorsi::CartellaCache() + QStringLiteral("/immagini/avatar/");
+    ASSERT_TRUE(QDir().mkpath(cartella));
     const QString proprio = QStringLiteral("%1.jpg").arg(Generale::CalcolaSHA1(QStringLiteral("ludovica")).toLower());
     const QDateTime ieri = QDate::currentDate().addDays(-1).startOfDay();
     struct File
@@ -231,19 +239,29 @@ TEST_F(Login, TheAcceptedLoginCleansTheAvatarCacheButKeepsTheOwnAndTheDefaultPic
         {QStringLiteral("altroieri.jpg"), ieri.addSecs(-60), false},
         {QStringLiteral("vecchio.jpg"), ieri.addDays(-30), false},
         {proprio, ieri.addDays(-30), true},
+        {proprio.toUpper(), ieri.addDays(-30), true},
+        {QStringLiteral("default.jpg"), ieri.addDays(-30), true},
         {QStringLiteral("DEFAULT.JPG"), ieri.addDays(-30), true},
     };
-    for (const File& f : file) {
-        QFile scritto(cartella + f.nome);
+    auto scrivi = [](const QString& percorso, const QDateTime& data) {
+        QFile scritto(percorso);
         ASSERT_TRUE(scritto.open(QIODevice::WriteOnly));
         scritto.write("x");
         scritto.flush();
-        ASSERT_TRUE(scritto.setFileTime(f.data, QFileDevice::FileModificationTime));
-    }
+        ASSERT_TRUE(scritto.setFileTime(data, QFileDevice::FileModificationTime));
+    };
+    for (const File& f : file)
+        scrivi(cartella + f.nome, f.data);
+    // An old picture beside the default one in the program folder is not the cache's to clean.
+    const QString nelProgramma = programma.File(QStringLiteral("immagini/avatar/"));
+    scrivi(nelProgramma + QStringLiteral("vecchio.jpg"), ieri.addDays(-30));
+    const QStringList primaNelProgramma = QDir(nelProgramma).entryList(QDir::Files, QDir::Name);
+
     AccediComeMembro();
     for (const File& f : file)
         EXPECT_EQ(QFile::exists(cartella + f.nome), f.resta) << f.nome.toStdString();
-    EXPECT_TRUE(QFile::exists(cartella + QStringLiteral("default.jpg")));
+    EXPECT_EQ(QDir(nelProgramma).entryList(QDir::Files, QDir::Name), primaNelProgramma);
+    EXPECT_TRUE(QFile::exists(nelProgramma + QStringLiteral("default.jpg")));
 }
 
 TEST_F(Login, ALoginIntoAnotherRoomAsksForItsInformationInItsHeaderAndMovesThere)

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QPainter>
 
 namespace {
@@ -177,6 +178,24 @@ TEST_F(Disegno, UnaFamigliaMancanteDiventaGeorgia)
     const QRectF box =
         DisegnaTesto(&tela, QStringLiteral("Testo"), 0, 0, 200, 150, 14, 0xFF000000u, "Famiglia Inesistente", 3, 0);
     EXPECT_GT(box.width(), 0);
+}
+
+TEST_F(Disegno, IlNomeDelProdottoHaUnaFacciaDiScritturaAMano)
+{
+    if (QFontDatabase::hasFamily(QStringLiteral("Segoe Print")))
+        GTEST_SKIP() << "Segoe Print itself is installed";
+    // The login window's product name comes out in the handwriting look-alike, pixel for pixel,
+    // not in the serif that stands in for a face the system lacks.
+    auto disegnato = [](const char* famiglia) {
+        Superficie superficie;
+        superficie.resize(400, 90);
+        superficie.SetBackColor(RGB(255, 255, 255));
+        DisegnaTesto(&superficie, QStringLiteral("Tessimora"), 0, 0, 400, 85, 60, 0xFFF36528u, famiglia, 3, 0);
+        return superficie.Immagine();
+    };
+    const QImage nome = disegnato("Segoe Print");
+    EXPECT_EQ(nome, disegnato("Comic Neue"));
+    EXPECT_NE(nome, disegnato("Georgia"));
 }
 
 class Carte : public Disegno

@@ -78,7 +78,9 @@ void ProvaKit::TearDown()
 {
     Finestre::ImpostaVerifica({});
     Generale::flgChiusura = Generale::flgInChiusura = Generale::flgUscita = Generale::flgChiusuraFinestre = false;
-    // Shutdown requests of the boxes closed here are not the test's.
+    // Shutdown requests of the boxes closed here are not the test's; boxes that wait for a place
+    // would open as the others close.
+    Generale::CodaUrgenti().ScartaInAttesa();
     for (clsUrgenti* voce : Generale::CodaUrgenti().NewEnum())
         if (voce->Finestra)
             voce->Finestra->close();

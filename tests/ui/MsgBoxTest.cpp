@@ -5,10 +5,12 @@
 #include "platform/VbNumeri.h"
 #include "tests/ui/KitUi.h"
 #include "ui/Generale_Messaggi.h"
+#include "ui/PostoMessaggio.h"
 #include "ui/colMsgBox.h"
 #include "ui/colUrgenti.h"
 #include "ui/frmMsgBox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -29,6 +31,46 @@ frmMsgBox* Box(const QString& chiave)
 void PremiOk(frmMsgBox* box)
 {
     QTest::mouseClick(box->cmdOk, Qt::LeftButton, {}, QPoint(10, 5));
+}
+
+// Every box of the program on screen, of both queues.
+QList<frmMsgBox*> BoxVisibili()
+{
+    QList<frmMsgBox*> box;
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (auto* uno = qobject_cast<frmMsgBox*>(finestra); uno && uno->isVisible())
+            box << uno;
+    return box;
+}
+
+// Every box on screen leaves at least a step of every other in view, and stays on the work area.
+void NessunoNascondeUnAltro()
+{
+    const QList<frmMsgBox*> box = BoxVisibili();
+    const QRect area = Finestre::AreaDiLavoro();
+    for (frmMsgBox* uno : box) {
+        EXPECT_TRUE(area.contains(uno->geometry())) << qPrintable(uno->lblTesto->text());
+        for (frmMsgBox* altro : box) {
+            if (uno == altro)
+                continue;
+            EXPECT_FALSE(PostoMessaggio::Nasconde(uno->geometry(), altro->geometry()))
+                << qPrintable(uno->lblTesto->text()) << " / " << qPrintable(altro->lblTesto->text());
+        }
+    }
+}
+
+QString DalServer(const QString& testo)
+{
+    return Generale::MostraMessaggioDalServer(testo, nullptr, false, false, -1, 0);
+}
+
+// The server's plain notes until the ordinary queue has its fill of open boxes.
+QStringList RiempiDalServer()
+{
+    QStringList chiavi;
+    for (int i = 0; i < colMsgBox::MassimoAperti; ++i)
+        chiavi << DalServer(QStringLiteral("n. %1").arg(i));
+    return chiavi;
 }
 
 class Messaggi : public ProvaKit
@@ -232,6 +274,197 @@ TEST_F(Messaggi, AzzeraChiudeTutto)
     EXPECT_EQ(CodaMsgBox().Count(), 0);
 }
 
+TEST_F(Messaggi, DueBoxPerUnGuastoRestanoEntrambiInVista)
+{
+    const QString lungo = QString(QStringLiteral("una riga lunga di spiegazione ")).repeated(40);
+    struct Caso
+    {
+        const char* nome;
+        QString primo;
+        QString secondo;
+    } casi[] = {
+        {"i due messaggi della connessione persa",
+         DefScritte::frmMain::NoContattoServer + QStringLiteral("\r\n") + DefScritte::frmMain::ControllaFirewall,
+         DefScritte::frmMain::NoPossibileRiconn + QStringLiteral("\r\n") + DefScritte::frmMain::ServerManutenzione},
+        {"lo stesso testo due volte", QStringLiteral("Ciao"), QStringLiteral("Ciao")},
+        {"uno grande sopra uno piccolo", QStringLiteral("Ciao"), lungo},
+        {"uno piccolo sopra uno grande", lungo, QStringLiteral("Ciao")},
+    };
+    for (const Caso& c : casi) {
+        frmMsgBox* primo = Box(MostraMessaggio(c.primo, nullptr, false, false, -1, 0));
+        frmMsgBox* secondo = Box(MostraMessaggio(c.secondo, nullptr, false, true, -1, 0));
+        ASSERT_NE(primo, nullptr) << c.nome;
+        ASSERT_NE(secondo, nullptr) << c.nome;
+        EXPECT_TRUE(primo->isVisible() && secondo->isVisible()) << c.nome;
+        // The first stays where a lone box goes; the second leaves it in view.
+        EXPECT_EQ(primo->pos(), QPoint(Vb::ArrotondaPari((800 - primo->width()) / 2.0),
+                                       Vb::ArrotondaPari((800 - primo->height()) / 2.0)))
+            << c.nome;
+        EXPECT_FALSE(secondo->geometry().contains(primo->geometry())) << c.nome;
+        EXPECT_FALSE(primo->geometry().contains(secondo->geometry())) << c.nome;
+        NessunoNascondeUnAltro();
+        CodaMsgBox().Azzera();
+    }
+}
+
+TEST_F(Messaggi, LaCascataRestaSulloSchermo)
+{
+    const QRect area(0, 0, 800, 800);
+    const QRect box(240, 350, 320, 100);
+    struct Caso
+    {
+        const char* nome;
+        QRect proposto;
+        QList<QRect> aperti;
+        QPoint atteso;
+    } casi[] = {
+        {"nessun altro", box, {}, box.topLeft()},
+        {"uno lontano", box, {QRect(0, 0, 100, 100)}, box.topLeft()},
+        {"uno nello stesso posto", box, {box}, QPoint(264, 374)},
+        {"due nello stesso posto in cascata", box, {box, box.translated(24, 24)}, QPoint(288, 398)},
+        {"uno spostato di meno di un passo", box, {box.translated(10, 10)}, QPoint(288, 398)},
+        // Pushed back onto the area at the bottom right, so it moves right only.
+        {"in fondo allo schermo", QRect(240, 700, 320, 100), {QRect(240, 700, 320, 100)}, QPoint(264, 700)},
+        // A box as large as the area hides everything: the box keeps its own place.
+        {"uno grande come lo schermo", box, {area}, box.topLeft()},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(PostoMessaggio::Libero(c.proposto, c.aperti, area), c.atteso) << c.nome;
+}
+
+TEST_F(Messaggi, UnaRafficaDelServerApreVentiBoxEGliAltriAspettanoIlLoroTurno)
+{
+    QStringList chiavi = RiempiDalServer();
+    for (int i = colMsgBox::MassimoAperti; i < 30; ++i)
+        chiavi << DalServer(QStringLiteral("n. %1").arg(i));
+    EXPECT_EQ(CodaMsgBox().Count(), 20);
+    EXPECT_EQ(CodaMsgBox().InAttesa(), 10);
+    EXPECT_EQ(BoxVisibili().size(), 20);
+    NessunoNascondeUnAltro();
+    // Every box has its own key from the start, also one that waits and has no window yet.
+    for (int i = 1; i < chiavi.size(); ++i)
+        EXPECT_EQ(chiavi[i].toLongLong(), chiavi[0].toLongLong() + i);
+    EXPECT_EQ(CodaMsgBox().Item(chiavi[20]), nullptr);
+
+    // Closing one gives its place to the oldest that waits, on the next turn of the event loop.
+    PremiOk(Box(chiavi[0]));
+    EXPECT_EQ(CodaMsgBox().Count(), 19);
+    Svuota();
+    EXPECT_EQ(CodaMsgBox().Count(), 20);
+    EXPECT_EQ(CodaMsgBox().InAttesa(), 9);
+    frmMsgBox* arrivato = Box(chiavi[20]);
+    ASSERT_NE(arrivato, nullptr);
+    EXPECT_TRUE(arrivato->isVisible());
+    EXPECT_EQ(arrivato->lblTesto->text(), QStringLiteral("n. 20"));
+    EXPECT_EQ(arrivato->MioIndice, chiavi[20].toLongLong());
+    NessunoNascondeUnAltro();
+}
+
+TEST_F(Messaggi, LaFilaDiAttesaHaUnLimiteELasciaIPiuVecchi)
+{
+    const QStringList aperti = RiempiDalServer();
+    for (int i = 0; i < 150; ++i)
+        DalServer(QStringLiteral("attesa %1").arg(i));
+    EXPECT_EQ(CodaMsgBox().InAttesa(), colMsgBox::MassimoInAttesa);
+    PremiOk(Box(aperti[0]));
+    Svuota();
+    // The oldest fifty went when the line was full.
+    frmMsgBox* arrivato = CodaMsgBox().NewEnum().last()->Finestra;
+    ASSERT_NE(arrivato, nullptr);
+    EXPECT_EQ(arrivato->lblTesto->text(), QStringLiteral("attesa 50"));
+
+    // Bounded in characters too; the newest box always stays, however long.
+    CodaMsgBox().Azzera();
+    RiempiDalServer();
+    const QString grande(400000, u'x');
+    for (int i = 0; i < 5; ++i)
+        DalServer(grande);
+    EXPECT_EQ(CodaMsgBox().InAttesa(), 2);
+    DalServer(QString(2 << 20, u'y'));
+    EXPECT_EQ(CodaMsgBox().InAttesa(), 1);
+}
+
+TEST_F(Messaggi, IBoxDelProgrammaEQuelliCheNonPossonoAttendereSiApronoSubito)
+{
+    RiempiDalServer();
+    DalServer(QStringLiteral("in attesa"));
+    struct Caso
+    {
+        const char* nome;
+        bool dalServer;
+        bool conTimer;
+        int32_t chiudendo;
+        int32_t Buttons;
+    } casi[] = {
+        {"un messaggio del programma", false, false, -1, 0},
+        {"dal server, col timer", true, true, -1, 0},
+        {"dal server, che chiude il programma", true, false, 0, 0},
+        {"dal server, che si chiude da solo", true, false, 60000, 0},
+        {"dal server, senza pulsante", true, false, -1, 16},
+    };
+    for (const Caso& c : casi) {
+        const QString testo = QString::fromLatin1(c.nome);
+        const QString chiave =
+            c.dalServer ? Generale::MostraMessaggioDalServer(testo, nullptr, false, c.conTimer, c.chiudendo, c.Buttons)
+                        : MostraMessaggio(testo, nullptr, false, c.conTimer, c.chiudendo, c.Buttons);
+        frmMsgBox* box = Box(chiave);
+        ASSERT_NE(box, nullptr) << c.nome;
+        EXPECT_TRUE(box->isVisible()) << c.nome;
+        EXPECT_EQ(box->lblTesto->text(), testo) << c.nome;
+    }
+    // A modal box holds its caller: it opens at once, and the call returns once it has closed.
+    bool aperto = false;
+    QTimer::singleShot(50, [&] {
+        for (frmMsgBox* box : BoxVisibili())
+            if (box->isModal()) {
+                aperto = true;
+                PremiOk(box);
+            }
+    });
+    Generale::MostraMessaggioDalServer(QStringLiteral("modale"), nullptr, true, false, -1, 0);
+    EXPECT_TRUE(aperto);
+    EXPECT_EQ(CodaMsgBox().InAttesa(), 1);
+    EXPECT_EQ(CodaMsgBox().Count(), 20 + 5);
+}
+
+TEST_F(Messaggi, IBoxInAttesaSeNeVannoConCioCheSiChiude)
+{
+    // Closing every box drops those that wait: they would only open to be closed.
+    RiempiDalServer();
+    for (int i = 0; i < 5; ++i)
+        DalServer(QStringLiteral("attesa"));
+    CodaMsgBox().Azzera();
+    Svuota();
+    EXPECT_EQ(CodaMsgBox().Count(), 0);
+    EXPECT_EQ(CodaMsgBox().InAttesa(), 0);
+
+    // So does closing the windows for a reconnection.
+    QStringList aperti = RiempiDalServer();
+    DalServer(QStringLiteral("attesa"));
+    Generale::flgChiusuraFinestre = true;
+    PremiOk(Box(aperti[0]));
+    Svuota();
+    Generale::flgChiusuraFinestre = false;
+    EXPECT_EQ(CodaMsgBox().Count(), 19);
+    EXPECT_EQ(CodaMsgBox().InAttesa(), 0);
+
+    // A box whose owner has gone would have gone with it.
+    DalServer(QStringLiteral("riempie"));
+    auto* tavolo = new QWidget;
+    tavolo->show();
+    Generale::MostraMessaggioDalServer(QStringLiteral("del tavolo"), tavolo, false, false, -1, 0);
+    const QString dopo = DalServer(QStringLiteral("dopo"));
+    delete tavolo;
+    aperti = QStringList();
+    for (clsUrgenti* voce : CodaMsgBox().NewEnum())
+        aperti << QString::number(voce->Finestra->MioIndice);
+    PremiOk(Box(aperti[0]));
+    Svuota();
+    EXPECT_EQ(CodaMsgBox().InAttesa(), 0);
+    ASSERT_NE(Box(dopo), nullptr);
+    EXPECT_EQ(BoxVisibili().size(), 20);
+}
+
 class Avvisi : public ProvaKit
 {
 protected:
@@ -289,6 +522,34 @@ TEST_F(Avvisi, StaVersoSinistraENonSiChiudeDaSolo)
     PremiOk(box);
     EXPECT_EQ(CodaUrgenti().Count(), 0);
     EXPECT_EQ(principale.chiusure, 0);
+}
+
+TEST_F(Avvisi, UnaRafficaApreVentiAvvisiEGliAltriAspettano)
+{
+    for (int i = 0; i < 25; ++i)
+        Generale::MostraAvvisoUrgente(QStringLiteral("Server"), QStringLiteral("avviso %1").arg(i), true);
+    EXPECT_EQ(CodaUrgenti().Count(), 20);
+    EXPECT_EQ(CodaUrgenti().InAttesa(), 5);
+    EXPECT_EQ(BoxVisibili().size(), 20);
+    NessunoNascondeUnAltro();
+    frmMsgBox* primo = CodaUrgenti().Item(1)->Finestra;
+    EXPECT_EQ(primo->x(), Vb::ArrotondaPari((800 - primo->width()) / 8.0));
+    const int64_t secondo = CodaUrgenti().Item(2)->Finestra->MioIndice;
+
+    PremiOk(primo);
+    Svuota();
+    EXPECT_EQ(CodaUrgenti().Count(), 20);
+    EXPECT_EQ(CodaUrgenti().InAttesa(), 4);
+    EXPECT_TRUE(CodaUrgenti().IsPrimo(secondo));
+    frmMsgBox* arrivato = CodaUrgenti().Item(20)->Finestra;
+    EXPECT_EQ(arrivato->lblTesto->text(), QStringLiteral("avviso 20"));
+    EXPECT_TRUE(arrivato->isVisible());
+    EXPECT_TRUE(arrivato->Urgente());
+    EXPECT_EQ(arrivato->tmrUrgente->interval(), 1000);
+    NessunoNascondeUnAltro();
+    // The ordinary queue knows nothing of them.
+    EXPECT_EQ(CodaMsgBox().Count(), 0);
+    EXPECT_EQ(CodaMsgBox().InAttesa(), 0);
 }
 
 TEST_F(Avvisi, SoloIlPiuVecchioTornaDavanti)
