@@ -187,6 +187,33 @@ bool IsSemiPulito(const TavoloCarte& t, uint8_t lato, int32_t gruppo)
     return t.Giochi[lato & 1].carte(gruppo).SemiPulito();
 }
 
+bool SegnaJolly(TavoloCarte& t, clsCarta& carta, int32_t rappresentata, bool giaNelGioco)
+{
+    const int32_t numero = carta.indiceCarta();
+    if (rappresentata == numero) {
+        if (giaNelGioco) {
+            carta.ResetCarta();
+            carta.indiceCarta(numero);
+        }
+        return true;
+    }
+    if (IsDue(numero)) {
+        carta.SetPinella(rappresentata);
+        return true;
+    }
+    if (numero == NumeroCarta::JollyNero || numero == NumeroCarta::JollyRosso) {
+        carta.SetJolly(rappresentata);
+        return true;
+    }
+    // A new natural card repeats its number by rule and its second entry is not read; one already
+    // in the meld named as standing for another card is a report that does not fit the table.
+    if (giaNelGioco)
+        t.SegnalaErrore(false, QStringLiteral("SegnaJolly"), Errori::ChiamataNonValida,
+                        QStringLiteral("la carta %1 del gioco non può stare per la %2").arg(numero).arg(rappresentata),
+                        {});
+    return false;
+}
+
 void AggiornaCornice(TavoloCarte& t, uint8_t lato, int32_t gruppo, float passo)
 {
     lato &= 1;

@@ -53,6 +53,13 @@ bool IsBurraco(const TavoloCarte& t, uint8_t lato, int32_t gruppo);
 bool HaJolly(const TavoloCarte& t, uint8_t lato, int32_t gruppo);
 bool IsSemiPulito(const TavoloCarte& t, uint8_t lato, int32_t gruppo);
 
+// The wild marks of a meld card from its pair of a meld report, `rappresentata` the card it
+// stands for. A two standing for another card is a pinella, a joker stands for it; a card already
+// in the meld reported as itself becomes a natural card again (`giaNelGioco`). Only a two or a
+// joker can stand for another card: any other card so reported keeps its face and marks, and the
+// report goes to the error reporter. False when the pair was not taken.
+bool SegnaJolly(TavoloCarte& t, clsCarta& carta, int32_t rappresentata, bool giaNelGioco);
+
 // Brings the burraco frame of a meld up to date; `passo` the side's step S.
 void AggiornaCornice(TavoloCarte& t, uint8_t lato, int32_t gruppo, float passo);
 

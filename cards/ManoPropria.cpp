@@ -60,7 +60,8 @@ void OrdinaCarteNuovo(TavoloCarte& t, uint8_t QualeGruppo, int32_t NumeroGruppo,
             Ordina(lista, PerValore);
             if (!coppia && lista.size() >= 2 &&
                 (lista[1]->Valore != lista[0]->Valore + 1 || (lista[0]->Valore == 1 && lista.back()->Valore == 13))) {
-                // The ace goes after the king, or a wild card that opened a gap moves to its end.
+                // A run whose first card does not lead on to the second, or an ace sorted before a
+                // run that reaches the king, plays the ace high: it goes to the end.
                 clsCarta* prima = lista.front();
                 lista.erase(lista.begin());
                 lista.push_back(prima);
