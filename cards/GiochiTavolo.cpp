@@ -76,8 +76,8 @@ bool IsAreaPiena(const TavoloCarte& t, uint8_t lato)
     const clsGruppi& giochi = t.Giochi[lato];
     const int32_t ultimaRiga = giochi.NGruppi() / m.P;
     for (int32_t g = giochi.NGruppi(); g >= 0 && g / m.P == ultimaRiga; --g) {
-        const double fondo = PosizioneInGruppo(t, lato, g, 1) +
-                             static_cast<double>(m.S) * (giochi.carte(g).Count() - 1) + m.H;
+        const double fondo =
+            PosizioneInGruppo(t, lato, g, 1) + static_cast<double>(m.S) * (giochi.carte(g).Count() - 1) + m.H;
         if (fondo > t.PosizioniEtichette[0].Y)
             return true;
     }

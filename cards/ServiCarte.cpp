@@ -66,8 +66,7 @@ void ResetTavolo(TavoloCarte& t)
             immagine.SetWidth(t.AreaMazzo.Larghezza);
             immagine.SetHeight(t.AreaMazzo.Altezza);
             if (i % 10 == 0 || i == TavoloCarte::NumeroImmagini - 1)
-                immagine.DisegnaCarta(
-                    FacciaCarta{0, static_cast<float>(immagine.LarghezzaPixel()) / 100.0f, 0, false});
+                immagine.DisegnaCarta(FacciaCarta{0, static_cast<float>(immagine.LarghezzaPixel()) / 100.0f, 0, false});
         }
 
         passo = 8;
@@ -129,8 +128,7 @@ std::optional<VoloCarta> PosaPozzetti::Prossima()
     colGruppoDiCarte& pila = t_.Pozzetti[n < 11 ? 0 : 1];
     ImmagineCarta& immagine = t_.imgCarta(t_.ProssimaCarta);
     pila.Aggiungi(NumeroCarta::CartaCoperta, t_.ProssimaCarta, immagine);
-    VoloCarta volo{&immagine, immagine.Left(), immagine.Top(), t_.PosizioniPozzetti[n].X,
-                   t_.PosizioniPozzetti[n].Y};
+    VoloCarta volo{&immagine, immagine.Left(), immagine.Top(), t_.PosizioniPozzetti[n].X, t_.PosizioniPozzetti[n].Y};
     // The bottom card of each pile peeks out from under it.
     if (n == 0 || n == 11) {
         volo.X1 += static_cast<float>(TwipsDaPixel(2, t_.TwipsPerPixel));
@@ -208,8 +206,8 @@ void Distribuzione::Concludi()
         t_.AbilitaVediScarti(true);
     t_.AttivaOrologioTurno(true);
     t_.NumeroSmazzata = static_cast<int16_t>(t_.NumeroSmazzata + 1);
-    t_.TestoInfo += DefScritte::Generico::Smazzata + QLatin1Char(' ') + QString::number(t_.NumeroSmazzata) +
-                    QStringLiteral("\r\n");
+    t_.TestoInfo +=
+        DefScritte::Generico::Smazzata + QLatin1Char(' ') + QString::number(t_.NumeroSmazzata) + QStringLiteral("\r\n");
     t_.ScriviPunteggiInfo(t_.PunteggiPosti[0], t_.PunteggiPosti[1]);
 }
 

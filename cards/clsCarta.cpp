@@ -30,8 +30,9 @@ bool IsDue(int32_t numero)
 void clsCarta::indiceCarta(int32_t numero)
 {
     if (numero < 0 || numero > NumeroCarta::Massimo)
-        throw ErroreVB(Errori::ChiamataNonValida,
-                       QStringLiteral("%1: carta %2").arg(Errori::DescrizioneStandard(Errori::ChiamataNonValida)).arg(numero));
+        throw ErroreVB(
+            Errori::ChiamataNonValida,
+            QStringLiteral("%1: carta %2").arg(Errori::DescrizioneStandard(Errori::ChiamataNonValida)).arg(numero));
     if (numero == NumeroCarta::JollyNero || numero == NumeroCarta::JollyRosso) {
         indice_ = numero;
         flgJolly = true;

@@ -205,8 +205,8 @@ TEST_F(Carta, LImmagineSecondoIlTipo)
         int16_t angolo;
         bool vistaMano;
     } casi[] = {
-        {0, 1500, 2100, 0, true},    {1, 1050, 1470, 0, false},  {2, 1470, 1050, 90, false},
-        {3, 1470, 1050, -90, false}, {5, 1050, 1470, 0, false},  {7, 1050, 1470, 0, false},
+        {0, 1500, 2100, 0, true},    {1, 1050, 1470, 0, false}, {2, 1470, 1050, 90, false},
+        {3, 1470, 1050, -90, false}, {5, 1050, 1470, 0, false}, {7, 1050, 1470, 0, false},
     };
     for (const auto& c : casi) {
         ImmagineFinta immagine;

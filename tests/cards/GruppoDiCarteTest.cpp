@@ -6,9 +6,8 @@
 #include "tests/cards/TavoloFinto.h"
 #include "tests/support/ErroriAttesi.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -232,8 +231,8 @@ TEST_F(Gruppo, SetteNaturaliDiFila)
     struct Carta
     {
         int32_t numero;
-        char segno;
-        int32_t sta;
+        char segno = 0;
+        int32_t sta = 0;
     };
     const struct
     {

@@ -1,12 +1,12 @@
 // The own hand: sorting by suit and by value (jokers, stability), the rows of twelve with the
 // selected cards raised, the stacking of rows, and the selection a sort clears.
 #include "cards/ManoPropria.h"
+
 #include "platform/Errore.h"
 #include "tests/cards/TavoloFinto.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST_F(ManoPropria, RigheDiDodici)
         int32_t posto;
         float left, top;
     } casi[] = {
-        {1, 2000, 9000},       {12, 2000 + 11 * 375, 9000}, {13, 2000, 9000 - 600},
+        {1, 2000, 9000},        {12, 2000 + 11 * 375, 9000}, {13, 2000, 9000 - 600},
         {14, 2375, 9000 - 600}, {24, 2000 + 11 * 375, 8400}, {25, 2000, 9000 - 1200},
         {26, 2375, 7800},
     };

@@ -3,12 +3,12 @@
 // the pozzetti by the teams that have taken theirs, the seat labels' counts, and the end states
 // of clearing the table and the seats.
 #include "cards/ServiCarte.h"
+
 #include "platform/Errore.h"
 #include "tests/cards/TavoloFinto.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -87,7 +87,8 @@ TEST_F(Distribuzione, IlPrimoScartoPrimaDellOrdineEIlGiocatore)
         const qsizetype scartata = t.Chiamate.indexOf(QStringLiteral("Scarta 4 %1 0").arg(scarto));
         const qsizetype pulsanti = t.Chiamate.indexOf(QStringLiteral("PulsantiOrdine 1"));
         if (scarto == 255) {
-            EXPECT_FALSE(t.Chiamate.filter(QStringLiteral("Scarta")).size()) << t.Chiamate.join(QLatin1Char('\n')).toStdString();
+            EXPECT_FALSE(t.Chiamate.filter(QStringLiteral("Scarta")).size())
+                << t.Chiamate.join(QLatin1Char('\n')).toStdString();
         } else {
             EXPECT_GE(scartata, 0) << int(scarto);
             EXPECT_LT(scartata, pulsanti) << "the discard lies before the own hand is sorted";
@@ -180,9 +181,8 @@ TEST_F(Distribuzione, IPozzettiSecondoLeSquadre)
         bool due;
         int carte0, carte1;
     } casi[] = {
-        {true, {false, false}, true, 11, 11}, {true, {false, false}, false, 11, 0},
-        {true, {true, false}, true, 11, 0},   {true, {false, true}, true, 11, 0},
-        {true, {true, true}, true, 0, 0},     {false, {false, false}, true, 0, 0},
+        {true, {false, false}, true, 11, 11}, {true, {false, false}, false, 11, 0}, {true, {true, false}, true, 11, 0},
+        {true, {false, true}, true, 11, 0},   {true, {true, true}, true, 0, 0},     {false, {false, false}, true, 0, 0},
     };
     for (const auto& c : casi) {
         TavoloFinto t(4);
@@ -199,8 +199,9 @@ TEST_F(Distribuzione, IPozzettiSecondoLeSquadre)
             EXPECT_EQ(t.Finta(0).Picture().Angolo, 90);
             EXPECT_TRUE(t.Finta(10).Visible());
         }
-        if (c.carte1)
+        if (c.carte1) {
             EXPECT_EQ(t.Finta(11).Tag(), QStringLiteral("1"));
+        }
     }
 }
 
@@ -259,8 +260,9 @@ TEST_F(Distribuzione, IlTavoloRipulito)
         EXPECT_EQ(immagine.Width(), t.AreaMazzo.Larghezza) << i;
         EXPECT_EQ(immagine.Height(), t.AreaMazzo.Altezza) << i;
         EXPECT_TRUE(immagine.Tag().isEmpty()) << i;
-        if (inVista)
+        if (inVista) {
             EXPECT_EQ(immagine.Picture(), (FacciaCarta{0, 0.7f, 0, false})) << i;
+        }
     }
     EXPECT_GT(t.Finta(0).Ordine(), t.Finta(1).Ordine()) << "picture 0 lies on top of the stock";
     // The game goes on: the hand count stays.
