@@ -1,0 +1,255 @@
+#include "cards/ServiCarte.h"
+
+#include "cards/ImmagineCarta.h"
+#include "cards/ManoPropria.h"
+#include "cards/MisureTavolo.h"
+#include "cards/TavoloCarte.h"
+#include "common/DefScritte.h"
+#include "platform/Errore.h"
+#include "platform/VbNumeri.h"
+
+namespace Carte {
+
+namespace {
+
+void Svuota(colGruppoDiCarte& gruppo)
+{
+    while (gruppo.Count() > 0)
+        gruppo.Remove(1);
+}
+
+} // namespace
+
+void ResetTavolo(TavoloCarte& t)
+{
+    int passo = 0;
+    try {
+        passo = 1;
+        t.NumSelezionate = 0;
+        t.MioTurno = false;
+        t.GiocoEvidenziato = -1;
+        t.NascondiEvidenzia();
+
+        passo = 2;
+        for (int squadra = 0; squadra < 2; ++squadra)
+            t.ScriviPunti(squadra, DefScritte::frmBurraco::PuntiTerra + QStringLiteral(": 0"));
+
+        passo = 3;
+        for (int32_t i = 0; i < TavoloCarte::NumeroImmagini; ++i)
+            t.imgCarta(i).SetVisible(false);
+
+        passo = 4;
+        for (int posto = 0; posto < t.NumeroGiocatori && posto < 4; ++posto)
+            Svuota(t.Mani[posto]);
+        Svuota(t.PilaScarti);
+
+        passo = 5;
+        for (uint8_t lato = 0; lato < 2; ++lato) {
+            Svuota(t.Pozzetti[lato]);
+            t.ScalaGiochi[lato] = 1;
+            t.Giochi[lato].Reset();
+            DimensioniCarta(t, t.AreaGiochi[lato], lato);
+            t.PozzettoPresoSquadra[lato] = false;
+            t.PozzettoPresoPosto[lato] = false;
+            t.PozzettoPresoPosto[lato + 2] = false;
+            t.AzzeraCarteRigaGiochi(lato);
+        }
+
+        passo = 6;
+        t.ProssimaCarta = 0;
+
+        // Only every tenth picture and the last show in the stack: the others get their face when
+        // a card is added to them.
+        passo = 7;
+        for (int32_t i = 0; i < TavoloCarte::NumeroImmagini; ++i) {
+            ImmagineCarta& immagine = t.imgCarta(i);
+            immagine.SetWidth(t.AreaMazzo.Larghezza);
+            immagine.SetHeight(t.AreaMazzo.Altezza);
+            if (i % 10 == 0 || i == TavoloCarte::NumeroImmagini - 1)
+                immagine.DisegnaCarta(FacciaCarta{0, static_cast<float>(immagine.LarghezzaPixel()) / 100.0f, 0, false});
+        }
+
+        passo = 8;
+        t.PreparaMazzo();
+
+        passo = 9;
+        t.Cornici.Scarica();
+        t.AggiornaCornici();
+
+        passo = 10;
+        t.NascondiTempo();
+        t.UltimaCliccata = 0;
+        t.Ridisegna();
+    } catch (...) {
+        throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("ResetTavolo"), passo);
+    }
+}
+
+void AzzeraTavolo(TavoloCarte& t)
+{
+    int passo = 0;
+    try {
+        passo = 1;
+        for (int posto = 0; posto < t.NumeroGiocatori && posto < 4; ++posto) {
+            t.PunteggiPosti[posto] = 0;
+            t.AvatarCaricato[posto] = false;
+            t.SvuotaPosto(posto);
+        }
+        passo = 2;
+        t.GiocatoriSeduti = 0;
+        t.MostraPunti(false);
+        t.PartitaFinita = false;
+        t.ManoInCorso = false;
+        t.TavoloDaAzzerare = false;
+        t.flgEroGiocatore = false;
+        t.PostiRuotati = false;
+        passo = 3;
+        ResetTavolo(t);
+    } catch (...) {
+        throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("AzzeraTavolo"), passo);
+    }
+}
+
+PosaPozzetti::PosaPozzetti(TavoloCarte& t, bool Due) : t_(t)
+{
+    if (!t.ManoInCorso || (t.PozzettoPresoSquadra[0] && t.PozzettoPresoSquadra[1]))
+        return;
+    // A team that has taken its pozzetto leaves only the other one on the table.
+    if (t.PozzettoPresoSquadra[0] != t.PozzettoPresoSquadra[1])
+        Due = false;
+    carte_ = Due ? 22 : 11;
+}
+
+std::optional<VoloCarta> PosaPozzetti::Prossima()
+{
+    if (posate_ >= carte_)
+        return std::nullopt;
+    const int32_t n = posate_++;
+    colGruppoDiCarte& pila = t_.Pozzetti[n < 11 ? 0 : 1];
+    ImmagineCarta& immagine = t_.imgCarta(t_.ProssimaCarta);
+    pila.Aggiungi(NumeroCarta::CartaCoperta, t_.ProssimaCarta, immagine);
+    VoloCarta volo{&immagine, immagine.Left(), immagine.Top(), t_.PosizioniPozzetti[n].X, t_.PosizioniPozzetti[n].Y};
+    // The bottom card of each pile peeks out from under it.
+    if (n == 0 || n == 11) {
+        volo.X1 += static_cast<float>(TwipsDaPixel(2, t_.TwipsPerPixel));
+        volo.Y1 += static_cast<float>(TwipsDaPixel(1, t_.TwipsPerPixel));
+    }
+    return volo;
+}
+
+Distribuzione::Distribuzione(TavoloCarte& t, std::span<const int16_t> lista, uint8_t primo, uint8_t scarto)
+    : t_(t), lista_(lista.begin(), lista.end()), primo_(primo), scarto_(scarto)
+{
+}
+
+VoloCarta Distribuzione::DaiCarta()
+{
+    const int32_t giocatori = t_.NumeroGiocatori;
+    const int32_t posto = Vb::Mod(giro_ - primo_ + giocatori, giocatori);
+    if (posto < 0 || posto > 3)
+        throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
+    const int32_t k = passata_ - 1;
+    t_.ScriviEtichettaPosto(static_cast<int16_t>(posto), true);
+
+    int32_t numero = NumeroCarta::CartaCoperta;
+    const bool propria = posto == 0 && !t_.Osservatore;
+    if (propria) {
+        if (static_cast<size_t>(passata_) >= lista_.size())
+            throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
+        numero = lista_[static_cast<size_t>(passata_)];
+    }
+    ImmagineCarta& immagine = t_.imgCarta(t_.ProssimaCarta);
+    t_.Mani[posto].Aggiungi(numero, t_.ProssimaCarta, immagine);
+    immagine.SetVisible(true);
+    immagine.ZOrder();
+    const bool lato = giocatori == 4 && (posto == 1 || posto == 3);
+    // The left hand lies under the chat and information panels.
+    if (giocatori == 4 && posto == 1)
+        t_.PannelliDavanti(false);
+
+    const PuntoTavolo inizio = t_.InizioMano[posto];
+    VoloCarta volo{&immagine, immagine.Left(), immagine.Top(), inizio.X, inizio.Y};
+    if (propria)
+        volo.X1 = inizio.X + static_cast<float>(k * static_cast<double>(t_.AreaMano.Larghezza) / 4.0);
+    else if (lato)
+        volo.Y1 = inizio.Y + static_cast<float>(k * static_cast<double>(t_.SpazioH));
+    else
+        volo.X1 = inizio.X + static_cast<float>(k * static_cast<double>(t_.SpazioH));
+
+    if (++giro_ >= giocatori) {
+        giro_ = 0;
+        ++passata_;
+    }
+    return volo;
+}
+
+void Distribuzione::DopoLeCarte()
+{
+    t_.PannelliDavanti(true);
+    if (scarto_ != 255)
+        t_.Scarta(4, scarto_, 0);
+    if (!t_.Osservatore) {
+        OrdinaCarteNuovo(t_, 0, 0, false);
+        t_.MostraPulsantiOrdine(true);
+    }
+    t_.NumeroTurno = 1;
+    for (int16_t posto = 0; posto < t_.NumeroGiocatori; ++posto)
+        t_.ScriviEtichettaPosto(posto, true);
+    t_.ManoInCorso = true;
+    pozzetti_.emplace(t_, true);
+}
+
+void Distribuzione::Concludi()
+{
+    t_.Ridisegna();
+    if (!t_.Osservatore)
+        t_.AbilitaVediScarti(true);
+    t_.AttivaOrologioTurno(true);
+    t_.NumeroSmazzata = static_cast<int16_t>(t_.NumeroSmazzata + 1);
+    t_.TestoInfo +=
+        DefScritte::Generico::Smazzata + QLatin1Char(' ') + QString::number(t_.NumeroSmazzata) + QStringLiteral("\r\n");
+    t_.ScriviPunteggiInfo(t_.PunteggiPosti[0], t_.PunteggiPosti[1]);
+}
+
+std::optional<VoloCarta> Distribuzione::Prossima()
+{
+    switch (fase_) {
+    case Fase::Inizio:
+        if (t_.NumeroGiocatori != 2 && t_.NumeroGiocatori != 4)
+            throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
+        t_.RuotaPosti();
+        fase_ = Fase::Carte;
+        [[fallthrough]];
+    case Fase::Carte:
+        if (passata_ <= 11)
+            return DaiCarta();
+        DopoLeCarte();
+        fase_ = Fase::Pozzetti;
+        [[fallthrough]];
+    case Fase::Pozzetti:
+        if (auto volo = pozzetti_->Prossima())
+            return volo;
+        fase_ = Fase::Finita;
+        Concludi();
+        return std::nullopt;
+    case Fase::Finita:
+        break;
+    }
+    return std::nullopt;
+}
+
+void ServiCarte(TavoloCarte& t, std::span<const int16_t> lista, uint8_t primo, uint8_t scarto)
+{
+    Distribuzione distribuzione(t, lista, primo, scarto);
+    while (const auto volo = distribuzione.Prossima())
+        t.AnimaCarta(*volo->Immagine, volo->X0, volo->Y0, volo->X1, volo->Y1);
+}
+
+void ServiPozzetti(TavoloCarte& t, bool Due)
+{
+    PosaPozzetti pozzetti(t, Due);
+    while (const auto volo = pozzetti.Prossima())
+        t.AnimaCarta(*volo->Immagine, volo->X0, volo->Y0, volo->X1, volo->Y1);
+}
+
+} // namespace Carte

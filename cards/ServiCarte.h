@@ -1,0 +1,82 @@
+// A new hand on the table and the clearing of the table: the stock laid out again, the deal of
+// eleven cards to every seat with the first discard and the sorted own hand, the pozzetti, and
+// the seats emptied after a game. A deal is a row of card flights; each step gives the next one
+// and the window flies it at its own pace, starting the next step when the flight has ended.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+class ImmagineCarta;
+class TavoloCarte;
+
+namespace Carte {
+
+// One card flight for the window: the picture from (X0, Y0) to (X1, Y1), in twips.
+struct VoloCarta
+{
+    ImmagineCarta* Immagine = nullptr;
+    float X0 = 0;
+    float Y0 = 0;
+    float X1 = 0;
+    float Y1 = 0;
+};
+
+// Every card off the table and the 108 pictures stacked face down as the stock.
+void ResetTavolo(TavoloCarte& t);
+// The seats emptied (scores, avatars, labels, game flags), then ResetTavolo.
+void AzzeraTavolo(TavoloCarte& t);
+
+// The pozzetti, one card a step: a face-down pile of eleven turned cards and, when asked for and
+// no team has taken its own yet, an upright pile across it. Nothing while no hand runs or when
+// both teams have taken theirs.
+class PosaPozzetti
+{
+public:
+    PosaPozzetti(TavoloCarte& t, bool Due = true);
+    // Adds the next pozzetto card and gives its flight; nothing once every card is laid.
+    std::optional<VoloCarta> Prossima();
+
+private:
+    TavoloCarte& t_;
+    int32_t carte_ = 0;
+    int32_t posate_ = 0;
+};
+
+// The deal of a hand, one card a step: lista(1 to 11) the own cards in dealing order (read only
+// for a player), primo the relative seat that starts, scarto the first discard (255 none). The
+// steps between the flights (the seat labels, the first discard, the sorted own hand, the sort
+// buttons, the pozzetti, the turn clock, the hand number) run where the order of the deal puts
+// them.
+class Distribuzione
+{
+public:
+    Distribuzione(TavoloCarte& t, std::span<const int16_t> lista, uint8_t primo, uint8_t scarto = 255);
+    // Carries the deal on to its next flight; nothing once the deal has ended.
+    std::optional<VoloCarta> Prossima();
+    bool Finita() const { return fase_ == Fase::Finita; }
+
+private:
+    enum class Fase { Inizio, Carte, Pozzetti, Finita };
+
+    VoloCarta DaiCarta();
+    void DopoLeCarte();
+    void Concludi();
+
+    TavoloCarte& t_;
+    std::vector<int16_t> lista_;
+    uint8_t primo_;
+    uint8_t scarto_;
+    Fase fase_ = Fase::Inizio;
+    int32_t passata_ = 1;
+    int32_t giro_ = 0;
+    std::optional<PosaPozzetti> pozzetti_;
+};
+
+// The whole deal and the whole pozzetti with the window's own flights, one after another.
+void ServiCarte(TavoloCarte& t, std::span<const int16_t> lista, uint8_t primo, uint8_t scarto = 255);
+void ServiPozzetti(TavoloCarte& t, bool Due = true);
+
+} // namespace Carte

@@ -1,0 +1,164 @@
+// The card state of a table window and the window's services that card play uses, without the
+// window: hands, discard pile, pozzetti and meld sets, the 108 card pictures, the card sizes and
+// places, the turn, selection and pozzetto flags, the burraco frames, and the few controls that
+// card play shows, hides or captions. The table window implements the services over its painted
+// surface; tests implement them with plain records. Lengths are twips of the table window.
+#pragma once
+
+#include "cards/CorniciBurraco.h"
+#include "cards/MisureTavolo.h"
+#include "cards/clsGruppi.h"
+#include "cards/colGruppoDiCarte.h"
+#include "common/FinestraTavolo.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class ImmagineCarta;
+
+class TavoloCarte : public FinestraTavolo
+{
+public:
+    static constexpr int32_t NumeroImmagini = 108;
+    // Rows of a side's meld area that the window sizes for; more are kept when more come.
+    static constexpr int32_t RigheGiochi = 11;
+
+    TavoloCarte();
+    ~TavoloCarte() override;
+
+    // Public variables (NumeroGiocatori, Posto and IDTavolo come with FinestraTavolo).
+    bool Osservatore = true;
+    int16_t TempoMax = 0;
+    int16_t NumeroTurno = 0;
+    int16_t GiocatoreInTurno = 0;
+    float SpazioH = 0;
+    bool flgEroGiocatore = false;
+
+    // The groups, by relative seat for the hands; the melds of side 0 (own) and 1.
+    colGruppoDiCarte Mani[4];
+    colGruppoDiCarte PilaScarti;
+    colGruppoDiCarte Pozzetti[2];
+    clsGruppi Giochi[2];
+    // The index of the next stock picture and the key of the next card added to any group.
+    int32_t ProssimaCarta = 0;
+
+    AreaCarte AreaMano;
+    AreaCarte AreaAltreMani;
+    AreaCarte AreaMazzo;
+    AreaCarte AreaGiochi[2];
+    PuntoTavolo InizioMano[4];
+    PuntoTavolo PosizioniPozzetti[22];
+    float Alzata = 0;
+    float ScalaGiochi[2] = {1, 1};
+    float SinistraGiochi[2] = {0, 0};
+    float DestraGiochi[2] = {0, 0};
+    float AltoGiochi[2] = {0, 0};
+    PuntoTavolo PosizioniEtichette[4];
+
+    // The largest card count of a meld in each row of a side's meld area; 0 for a row never
+    // written.
+    float CarteRigaGiochi(uint8_t lato, int32_t riga) const;
+    void SetCarteRigaGiochi(uint8_t lato, int32_t riga, float carte);
+    void AzzeraCarteRigaGiochi(uint8_t lato);
+    int32_t RigheScritte(uint8_t lato) const;
+
+    // Selection, turn and drag.
+    int16_t NumSelezionate = 0;
+    bool HaPescato = false;
+    bool MioTurno = false;
+    int16_t UltimaCliccata = 0;
+    int32_t GiocoEvidenziato = -1;
+    int16_t CartaTrascinata = -1;
+    int16_t CartaPremuta = -1;
+    float PresaX = 0;
+    float PresaY = 0;
+    bool CarteDisattivate = false;
+    bool flgGruppiInMovimento = false;
+    bool flgOrdineDiscendente = false;
+    bool flgRidimensionaGiochi = false;
+
+    // The burraco frames with NumCorniciBurraco, CorniceLampeggiante, CorniceAttesa and
+    // CorniceGioco.
+    CorniciBurraco Cornici;
+
+    // Pozzetti, hand and game.
+    bool PozzettoPresoSquadra[2] = {false, false};
+    bool PozzettoPresoPosto[4] = {false, false, false, false};
+    bool ManoInCorso = false;
+    bool PartitaFinita = false;
+    bool TavoloDaAzzerare = false;
+    bool PostiRuotati = false;
+    uint8_t GiocatoriSeduti = 0;
+    int16_t NumeroSmazzata = 0;
+    QString TestoInfo;
+    int16_t PunteggiPosti[4] = {0, 0, 0, 0};
+    bool AvatarCaricato[4] = {false, false, false, false};
+    bool PostoDisconnesso[4] = {false, false, false, false};
+    float OraInizioTurno = 0;
+    bool UscitaInCorso = false;
+    float AvanzamentoAnimazione = 0;
+
+    // The window's scale: twips in one pixel, its own scale factor, and the card-size option.
+    float TwipsPerPixel = 15;
+    float FattoreScala = 1;
+    float DimensioneCarte = 1;
+
+    // Card picture `indice`, 0 to 107; error 340 for any other.
+    ImmagineCarta& imgCarta(int32_t indice);
+
+    // The window's services. Each does nothing unless the window has it.
+    // Flies a picture from (x0, y0) to (x1, y1), made visible and brought to the front; it ends
+    // on its target.
+    virtual void AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1);
+    virtual void RuotaPosti() {}
+    // Rewrites the seat's name label with the card count of its hand.
+    virtual void ScriviEtichettaPosto(int16_t posto, bool mostra);
+    // Stacks the 108 face-down pictures as the stock, their tags emptied.
+    virtual void PreparaMazzo() {}
+    virtual void ScriviPunteggiInfo(int16_t punti0, int16_t punti1);
+    // The chat and information panels in front of the cards: only the information and chat
+    // panels (false), or every panel of the chat and the information log (true).
+    virtual void PannelliDavanti(bool tutti);
+    virtual void MostraPulsantiOrdine(bool visibili);
+    virtual void AbilitaVediScarti(bool abilitato);
+    virtual void AttivaOrologioTurno(bool attivo);
+    virtual void NascondiTempo() {}
+    virtual void NascondiEvidenzia() {}
+    // The table-points labels of the two teams.
+    virtual void ScriviPunti(int32_t squadra, const QString& testo);
+    virtual void MostraPunti(bool visibili);
+    // Empties the seat: its avatar hidden, its name label hidden and black, its frame shown.
+    virtual void SvuotaPosto(int32_t posto);
+    // The burraco frames changed.
+    virtual void AggiornaCornici() {}
+    virtual void Ridisegna() {}
+    // A failure for the error reporter, as every trapped failure of card play goes.
+    virtual void SegnalaErrore(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,
+                               const QStringList& righe);
+
+    // The card-play members the dispatcher calls, done with the procedures of cards/. A window
+    // that paces its flights calls the steps of Carte::Distribuzione itself instead.
+    void ResetTavolo() override;
+    void AzzeraTavolo() override;
+    void ServiCarte(std::span<const int16_t> lista, uint8_t primo, uint8_t scarto) override;
+    void ServiPozzetti(bool Due) override;
+
+protected:
+    virtual ImmagineCarta& ImmagineDi(int32_t indice) = 0;
+
+private:
+    std::vector<float> carteRiga_[2];
+};
+
+namespace Carte {
+
+// Fills the width and height of a card size for a group kind: 0 and 1 the meld cards of that
+// side, 2 the cards of the stock and of the other seats' hands, 255 the own hand's; any other
+// kind leaves it.
+void DimensioniCarta(const TavoloCarte& t, AreaCarte& area, uint8_t tipo);
+
+} // namespace Carte

@@ -1,0 +1,132 @@
+// A table window made of plain records: 108 card pictures that keep what card play sets on them
+// (place, size, face, tag, visibility, stacking), and the window's services written down in the
+// order they are called, so a test reads what a window would have shown.
+#pragma once
+
+#include "cards/ImmagineCarta.h"
+#include "cards/TavoloCarte.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+class ImmagineFinta final : public ImmagineCarta
+{
+public:
+    void Prepara(int32_t indice, int32_t* pila, float twipsPerPixel)
+    {
+        indice_ = indice;
+        pila_ = pila;
+        twipsPerPixel_ = twipsPerPixel;
+    }
+
+    int32_t Index() const override { return indice_; }
+    float Left() const override { return left_; }
+    float Top() const override { return top_; }
+    float Width() const override { return width_; }
+    float Height() const override { return height_; }
+    void SetLeft(float twips) override { left_ = twips; }
+    void SetTop(float twips) override { top_ = twips; }
+    void SetWidth(float twips) override { width_ = twips; }
+    void SetHeight(float twips) override { height_ = twips; }
+    int32_t LarghezzaPixel() const override;
+    bool Visible() const override { return visibile_; }
+    void SetVisible(bool visibile) override { visibile_ = visibile; }
+    bool Enabled() const override { return abilitata_; }
+    void SetEnabled(bool abilitata) override { abilitata_ = abilitata; }
+    void ZOrder() override { ordine_ = ++*pila_; }
+    QString ToolTipText() const override { return suggerimento_; }
+    void SetToolTipText(const QString& testo) override { suggerimento_ = testo; }
+    QString Tag() const override { return tag_; }
+    void SetTag(const QString& tag) override { tag_ = tag; }
+    FacciaCarta Picture() const override { return faccia_; }
+    void DisegnaCarta(const FacciaCarta& faccia) override
+    {
+        faccia_ = faccia;
+        scurita_ = false;
+        ++disegni;
+    }
+    bool Scurita() const override { return scurita_; }
+    void Scurisci() override { scurita_ = true; }
+
+    // Stacking: the higher in front.
+    int32_t Ordine() const { return ordine_; }
+    int disegni = 0;
+
+private:
+    int32_t indice_ = 0;
+    int32_t* pila_ = nullptr;
+    float twipsPerPixel_ = 15;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visibile_ = false;
+    bool abilitata_ = true;
+    int32_t ordine_ = 0;
+    QString suggerimento_, tag_;
+    FacciaCarta faccia_;
+    bool scurita_ = false;
+};
+
+class TavoloFinto : public TavoloCarte
+{
+public:
+    // A 2- or 4-player table at 15 twips a pixel, its measures worked out as a set-up would.
+    explicit TavoloFinto(uint8_t giocatori = 4, bool osservatore = false);
+
+    ImmagineFinta& Finta(int32_t indice) { return immagini_[static_cast<size_t>(indice)]; }
+
+    // The services, as lines of text in call order.
+    QStringList Chiamate;
+    // The card count of the seat's hand at each label written, by seat.
+    std::vector<int32_t> Conteggi[4];
+    struct Volo
+    {
+        int32_t indice;
+        float x0, y0, x1, y1;
+    };
+    std::vector<Volo> Voli;
+    QString Punti[2];
+    bool PuntiVisibili = true;
+    bool PulsantiOrdine = false;
+    bool VediScarti = false;
+    bool Orologio = false;
+    struct Segnalazione
+    {
+        bool riconnetti;
+        QString procedura;
+        int32_t numero;
+    };
+    std::vector<Segnalazione> Segnalazioni;
+    // Where the stock lies.
+    PuntoTavolo Mazzo{600, 4000};
+
+    void AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1) override;
+    void RuotaPosti() override;
+    void ScriviEtichettaPosto(int16_t posto, bool mostra) override;
+    void PreparaMazzo() override;
+    void ScriviPunteggiInfo(int16_t punti0, int16_t punti1) override;
+    void PannelliDavanti(bool tutti) override;
+    void MostraPulsantiOrdine(bool visibili) override;
+    void AbilitaVediScarti(bool abilitato) override;
+    void AttivaOrologioTurno(bool attivo) override;
+    void NascondiTempo() override;
+    void NascondiEvidenzia() override;
+    void ScriviPunti(int32_t squadra, const QString& testo) override;
+    void MostraPunti(bool visibili) override;
+    void SvuotaPosto(int32_t posto) override;
+    void SegnalaErrore(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,
+                       const QStringList& righe) override;
+    void Scarta(uint8_t chi, int16_t cosa, int16_t Index) override;
+
+protected:
+    ImmagineCarta& ImmagineDi(int32_t indice) override { return immagini_[static_cast<size_t>(indice)]; }
+
+private:
+    std::array<ImmagineFinta, NumeroImmagini> immagini_;
+    int32_t pila_ = 0;
+};
+
+// The card words, the table texts, the frame colours and the lowest meld scale, as the start-up
+// loads them.
+void PreparaTestiCarte();
