@@ -152,6 +152,9 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         if (!flgRiconnessione)
             riconnessioneConLogin_ = flgLoggato || flgLoginInviato;
         flgRiconnessione = true;
+        // A login in flight goes with the link: its answer can no longer come, and the login
+        // after the hello sends it again.
+        flgLoginInviato = false;
         const int64_t adesso = Orologio::Millisecondi();
         if (daDove == 0 && OraUltimaRiconnessione && adesso - *OraUltimaRiconnessione < Tempo(10000)) {
             // Never under a message being read: the program ends anyway when the box closes.
@@ -196,7 +199,10 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
                 if (errore.Numero != Errori::ChiudereFinestraModale || ripreso402)
                     throw;
                 ripreso402 = true;
+                // Emptying the queue lets events run.
                 CodaMsgBox().Azzera();
+                if (guardia.Interrotta())
+                    return;
             }
         }
         passo = 70;
@@ -385,8 +391,8 @@ void frmMain::MostraAvvioFallito()
     frmConnessione::Scarica();
     // Without an owner: closing a box brings its owner forward, and the login window must not show
     // on the way out.
-    Generale::MostraMessaggio(T::NoContattoServer + QStringLiteral("\r\n") + T::ControllaFirewall, nullptr, false,
-                              true, 30000, 0);
+    Generale::MostraMessaggio(T::NoContattoServer + QStringLiteral("\r\n") + T::ControllaFirewall, nullptr, false, true,
+                              30000, 0);
 }
 
 void frmMain::ConcludiRiconnessioneSenzaLogin()

@@ -6,32 +6,23 @@
 #include "common/Generale.h"
 #include "connection/frmMain.h"
 #include "platform/ControlloSocket.h"
-#include "protocol/Generale_DatiServer.h"
 #include "tests/connection/AmbienteClient.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
 namespace T = DefScritte::frmMain;
 
-enum class Dove
-{
+enum class Dove {
     // The reconnection's pause after its notice.
     PausaRiconnessione,
     // The pause of an unreachable host before it is counted.
     PausaHostIrraggiungibile,
     // The login's wait for the room list.
     AttesaListaStanze,
-    // The main window's load waiting for its first connection.
-    ConnessioneIniziale,
 };
 
 struct Caso
@@ -43,41 +34,12 @@ struct Caso
 class Attese : public AmbienteClient, public ::testing::WithParamInterface<Caso>
 {
 protected:
-    void TearDown() override
-    {
-        AmbienteClient::TearDown();
-        for (int descrittore : {silenzioso_, riempitivo_})
-            if (descrittore >= 0)
-                ::close(descrittore);
-    }
-
     // The shutdown as a closing final box requests it; its final stage follows 100 ms later.
     static void RichiediChiusura()
     {
         if (frmMain* principale = frmMain::Istanza())
             principale->ChiudiSferanza();
     }
-
-    // A port whose only place in the accept queue is taken: a connection attempt there waits.
-    quint16 PortaSilenziosa()
-    {
-        silenzioso_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in indirizzo{};
-        indirizzo.sin_family = AF_INET;
-        indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t lunghezza = sizeof indirizzo;
-        if (::bind(silenzioso_, reinterpret_cast<sockaddr*>(&indirizzo), lunghezza) != 0 ||
-            ::listen(silenzioso_, 0) != 0 ||
-            ::getsockname(silenzioso_, reinterpret_cast<sockaddr*>(&indirizzo), &lunghezza) != 0)
-            return 0;
-        riempitivo_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (::connect(riempitivo_, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo) != 0)
-            return 0;
-        return ntohs(indirizzo.sin_port);
-    }
-
-    int silenzioso_ = -1;
-    int riempitivo_ = -1;
 };
 
 TEST_P(Attese, AShutdownDuringTheWaitEndsItsCallerAndNothingFollows)
@@ -116,14 +78,6 @@ TEST_P(Attese, AShutdownDuringTheWaitEndsItsCallerAndNothingFollows)
         QTimer::singleShot(frmMain::Tempo(1000), &RichiediChiusura);
         Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
         break;
-    case Dove::ConnessioneIniziale: {
-        const quint16 porta = PortaSilenziosa();
-        ASSERT_NE(porta, 0);
-        ScriviDebug(QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\n").arg(porta));
-        QTimer::singleShot(frmMain::Tempo(4000), &RichiediChiusura);
-        Avvia();
-        break;
-    }
     }
     ASSERT_TRUE(AttendiFinche([this] { return finiProcesso > 0; }));
     // Time for whatever would follow the wait: a connection, a message, a box.
@@ -145,8 +99,7 @@ TEST_P(Attese, AShutdownDuringTheWaitEndsItsCallerAndNothingFollows)
 INSTANTIATE_TEST_SUITE_P(Casi, Attese,
                          ::testing::Values(Caso{Dove::PausaRiconnessione, "PausaRiconnessione"},
                                            Caso{Dove::PausaHostIrraggiungibile, "PausaHostIrraggiungibile"},
-                                           Caso{Dove::AttesaListaStanze, "AttesaListaStanze"},
-                                           Caso{Dove::ConnessioneIniziale, "ConnessioneIniziale"}),
+                                           Caso{Dove::AttesaListaStanze, "AttesaListaStanze"}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -311,7 +311,8 @@ TEST_P(PasswordRicordata, WithoutASecretStoreTheUserIsToldOnceThatThePasswordIsN
     const QString avviso = QStringLiteral("la password non può essere memorizzata");
     AccediComeMembro();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(messaggiAperti.filter(avviso).size(), GetParam().avvisi) << messaggiAperti.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messaggiAperti.filter(avviso).size(), GetParam().avvisi)
+        << messaggiAperti.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(archivio.segreti.size(), GetParam().risponde && GetParam().ricordami ? 1u : 0u);
     // A second login in the same run says nothing more.
     Principale().tmrAggiornaLista->stop();

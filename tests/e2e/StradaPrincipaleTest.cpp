@@ -24,9 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <chrono>
-
 #include <arpa/inet.h>
+#include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -231,8 +230,7 @@ TEST_F(StradaPrincipale, ARefusedPortIsLeftForTheAlternativeOnceAndTheClientSays
 // A first start that never reaches the server's program: nothing was ever connected, so nothing is
 // reconnected; the user reads one box that says why, the login window never shows, and the program
 // ends when the box has closed.
-enum class SenzaServer
-{
+enum class SenzaServer {
     HostSconosciuto,
     PortaRifiutata,
     PortaSilenziosa, // connections are never accepted: the attempt times out
@@ -241,8 +239,7 @@ enum class SenzaServer
     ReimpostaSubito, // accepted and reset as the hello comes
 };
 
-enum class Avviso
-{
+enum class Avviso {
     NoContatto,
     Rifiutata,
     Firewall,
