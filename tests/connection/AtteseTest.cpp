@@ -6,6 +6,7 @@
 #include "common/Generale.h"
 #include "connection/frmMain.h"
 #include "platform/ControlloSocket.h"
+#include "protocol/Generale_DatiServer.h"
 #include "tests/connection/AmbienteClient.h"
 
 #include <QTimer>
