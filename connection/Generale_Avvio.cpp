@@ -160,10 +160,14 @@ EsitoAvvio Main()
         // A shutdown that ran during the connection left nothing to go on with.
         if (flgInChiusura)
             return EsitoAvvio::Termina;
+        // Sending lets events run, and the shutdown may run there and unload the window.
+        const frmMain::Guardia guardia(&principale);
         istruzione = 550;
         ServiziLobby::Attuali().Carica();
         istruzione = 560;
         CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
+        if (guardia.Interrotta())
+            return EsitoAvvio::Termina;
         istruzione = 570;
         ServiziLobby::Attuali().SetTimerLista(-2);
         istruzione = 580;

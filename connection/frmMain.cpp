@@ -129,17 +129,22 @@ frmMain& frmMain::Carica()
 {
     if (Istanza_())
         return *Istanza_();
-    auto* finestra = new frmMain;
+    // Watched: the load waits for the connection, and the shutdown may run and unload it meanwhile.
+    QPointer<frmMain> finestra = new frmMain;
     Istanza_() = finestra;
     try {
         finestra->Form_Load();
     } catch (...) {
+        if (!finestra)
+            throw;
         // A failure of the load that its own handlers do not take reaches the start-up.
         Istanza_() = nullptr;
         ServiziPrincipali::Registra(nullptr);
         finestra->deleteLater();
         throw;
     }
+    if (!finestra)
+        throw ErroreVB(364, QStringLiteral("Oggetto scaricato"));
     if (finestra->scaricata_) {
         Istanza_() = nullptr;
         finestra->deleteLater();
@@ -273,6 +278,7 @@ frmMain::~frmMain()
         Generale::RegistraFTPMain(nullptr);
     if (&ServiziPrincipali::Attuali() == this)
         ServiziPrincipali::Registra(nullptr);
+    modGestione::ImpostaAvvisoPortachiavi({});
     if (Istanza_() == this)
         Istanza_() = nullptr;
 }
@@ -361,15 +367,28 @@ void frmMain::Form_Load()
         QFile::remove(installatore);
     avanza(55);
     avanza(58);
+    // A password that cannot be remembered is said once, on screen, where it matters: when it would
+    // be stored (at an accepted login with remember-me ticked, or moving an earlier version's one).
+    modGestione::ImpostaAvvisoPortachiavi(
+        [](const QString& testo) { MostraMessaggio(testo, nullptr, false, false, -1, 0); });
+    const Guardia guardia(this);
     try {
+        // Reading the remembered password asks the secret store, with events running.
         ApplicaImpostazioni();
+        if (guardia.Interrotta())
+            return;
         avanza(63);
         ServiziTavoli::Attuali().PrecaricaImmagini();
         ServiziTavoli::Attuali().CaricaCarte(TipoCarte);
         avanza(68);
         LeggiPercorsoBreve();
-        Connetti();
-        if (flgInChiusura)
+        connessioneIniziale_ = true;
+        if (!Connetti())
+            return;
+        connessioneIniziale_ = false;
+        // A shutdown requested meanwhile (a refusal that said so) ends the program in a moment: no
+        // further box for it.
+        if (flgInChiusura || flgChiusura)
             return;
         if (wskClient.State() == ControlloSocket::sckConnected) {
             frmConnessione::Scarica();
@@ -379,8 +398,7 @@ void frmMain::Form_Load()
             aspettoInSospeso_ = true;
             avanza(95);
         } else {
-            frmConnessione::Scarica();
-            MostraMessaggio(T::NoContattoServer + CrLf + T::ControllaFirewall, this, false, true, 30000, 0);
+            MostraAvvioFallito();
         }
     } catch (...) {
         SegnalaErroreCaricamento();
@@ -492,7 +510,10 @@ void frmMain::ImpaginaLogin()
 void frmMain::ApplicaImpostazioni()
 {
     flgCaricamento = true;
+    const Guardia guardia(this);
     const Impostazioni::Lettura lettura = frmMenu::Predefinita().CaricaOpzioni();
+    if (guardia.Interrotta())
+        return;
     txtUserName->setText(lettura.Username);
     Generale::UltimoUtente = txtUserName->text();
     txtPassword->setText(lettura.Password);
@@ -737,6 +758,9 @@ void frmMain::ImpostaAggiornaLista(bool acceso)
 
 void frmMain::ScaricaInizializza()
 {
+    // The dispatcher closes the start-up window as the start-up handshake ends.
+    if (Generale::flgAttesaHandshake)
+        avvioConcluso_ = true;
     frmInizializza::Scarica();
 }
 
@@ -776,8 +800,9 @@ void frmMain::MessaggioChiusura()
     Generale::MostraMessaggio(T::Attendere + CrLf + T::ChiusuraInCorso, nullptr, false, false, -1, 0);
 }
 
-void frmMain::ChiudiFinestre(const QStringList& restano)
+bool frmMain::ChiudiFinestre(const QStringList& restano)
 {
+    const Guardia guardia(this);
     // Twice: a window closed in the first pass may have opened or freed others.
     for (int giro = 0; giro < 2; ++giro) {
         // Watched from before the first one closes: closing one may delete others.
@@ -790,11 +815,16 @@ void frmMain::ChiudiFinestre(const QStringList& restano)
                 restano.contains(finestra->objectName()))
                 continue;
             finestra->close();
+            if (guardia.Interrotta())
+                return false;
             if (finestra && !finestra->testAttribute(Qt::WA_DeleteOnClose))
                 finestra->deleteLater();
             Eventi::DoEvents();
+            if (guardia.Interrotta())
+                return false;
         }
     }
+    return true;
 }
 
 void frmMain::tmrChiudiTutto_Timer()

@@ -12,6 +12,7 @@
 #include "ui/Superficie.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -48,6 +49,21 @@ public:
     static void ImpostaFineProcesso(std::function<void()> fine);
 
     ~frmMain() override;
+
+    // Watches the window across code that lets events run (a wait, a send, closing windows,
+    // a report): the final shutdown may run there and unload the window. Interrotta() is true once
+    // the window has gone or the final shutdown has begun since the guard was made; whoever sees it
+    // returns at once and touches nothing of the window any more.
+    class Guardia
+    {
+    public:
+        explicit Guardia(frmMain* finestra);
+        bool Interrotta() const;
+
+    private:
+        QPointer<frmMain> finestra_;
+        bool giaInChiusura_;
+    };
 
     // The controls.
     ControlloSocket wskClient;
@@ -100,8 +116,9 @@ public:
     // The guest account: section "Visitatore" of the settings file, keys "Utente" and "Password".
     QString PasswordVisitatore() const;
 
-    // The link.
-    void ChiudiSocket();
+    // The link. False when the window went, or the final shutdown began, while it waited for the
+    // socket to close (see Guardia).
+    bool ChiudiSocket();
     // The final shutdown; only the shutdown timer's tick calls it.
     void ChiudiSferanza0();
 
@@ -167,12 +184,29 @@ private:
     void ApplicaImpostazioni();
     void SostituisciUpdater();
 
-    void Connetti();
+    // False when the window went or the final shutdown began during the attempt (see Guardia).
+    bool Connetti();
+    // The waits of the window, with events running: false when the window went or the final
+    // shutdown began during the wait (see Guardia); the condition is then not asked again.
+    [[nodiscard]] bool Attesa(const std::function<bool()>& condizione, int millisecondi);
+    [[nodiscard]] bool Pausa(int millisecondi);
+    [[nodiscard]] bool CediEventi();
     void AzzeraRicezione(bool azzeraLettura);
     void SegnalaFlussoErrato(int passo, int32_t lunghezza, const QByteArray& testata);
 
     void RiconnessioneFallita(const QString& motivo);
-    void ChiudiFinestre(const QStringList& restano);
+    // False when the window went or the final shutdown began while the windows closed.
+    bool ChiudiFinestre(const QStringList& restano);
+    // The start-up handshake has not ended: the server has never answered this run, so a lost link
+    // or a socket error is no link to reconnect but a start-up that failed.
+    bool AvvioInCorso() const;
+    // Says, once, that the start-up could not reach the server, and ends the program when the box
+    // closes. While the main window's load is connecting it only ends the attempt: the load says it.
+    void AvvioFallito();
+    void MostraAvvioFallito();
+    // A reconnection that started while nobody was logged in ends when the server answers its hello:
+    // no login is sent for the user, the login window stays as it was.
+    void ConcludiRiconnessioneSenzaLogin();
     void AzzeraTavoli();
     void MessaggioFinale(const QString& testo, int32_t chiudendo, bool conTimer);
     void MessaggioChiusura();
@@ -204,6 +238,15 @@ private:
     bool flgPortaCambiata = false;
     // The time-out ticks a reconnection has waited through without its login being accepted.
     int attesaRiconnessione_ = 0;
+    // The running reconnection logs the user in again: someone was logged in, or had sent a login,
+    // when it started.
+    bool riconnessioneConLogin_ = false;
+    // The start-up handshake has ended once (the room list or the welcome came, or the update
+    // started), and the main window's load is in its first connection attempt.
+    bool avvioConcluso_ = false;
+    bool connessioneIniziale_ = false;
+    // The start-up's failure has been told.
+    bool avvioFallito_ = false;
 
     // The self-update: the address of the download running.
     QString indirizzoAggiornamento_;

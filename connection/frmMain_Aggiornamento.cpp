@@ -40,7 +40,8 @@ void frmMain::AvviaAggiornamento(int16_t major, int16_t minor, int16_t revisione
 {
     using namespace Generale;
     try {
-        ChiudiSocket();
+        if (!ChiudiSocket())
+            return;
         const QString nome =
             Aggiornamento::NomePasso(Versione::Testo(), Aggiornamento::TestoVersione(major, minor, revisione));
         FaseAggiornamento = 1;
@@ -51,9 +52,11 @@ void frmMain::AvviaAggiornamento(int16_t major, int16_t minor, int16_t revisione
         indirizzoAggiornamento_ = DefScritte::UrlScaricamenti + nome;
         AsyncMain.ScaricaFile(indirizzoAggiornamento_, 16);
     } catch (...) {
+        // Without an owner: a closing box brings its owner forward, and the login window, never
+        // shown before the update, must not show on the way out.
         MostraMessaggio(D::ErrAggiornamento + CrLf + D::ProvareRiavvio + CrLf +
                             DefScritte::frmMain::ErroreScaricareVersioneRecente,
-                        this, false, true, 60000, 0);
+                        nullptr, false, true, 60000, 0);
         ChiudiSferanza();
     }
 }
@@ -119,8 +122,7 @@ bool frmMain::ScaricaFirma(const QString& indirizzo, QByteArray& firma)
     connect(&scaricamento, &DownloadAsincrono::FileScaricato, this, [&] { finito = riuscito = true; });
     connect(&scaricamento, &DownloadAsincrono::DownloadFallito, this, [&] { finito = true; });
     scaricamento.ScaricaFile(indirizzo, 16);
-    Eventi::AttendiFinche([&] { return finito; }, Tempo(AttesaFirma) + 1000);
-    if (!riuscito)
+    if (!Attesa([&] { return finito; }, Tempo(AttesaFirma) + 1000) || !riuscito)
         return false;
     const QString file = Aggiornamento::FileLocale() + QStringLiteral(".sig");
     if (!scaricamento.SalvaFile(file))
@@ -150,11 +152,15 @@ void frmMain::AsyncMain_FileScaricato()
         FallimentoAggiornamento();
         return;
     }
-    Attendi(Tempo(2000), true);
+    if (!Pausa(Tempo(2000)))
+        return;
     // Only an installer signed with the portal's key runs; without a key nothing runs at all.
     QByteArray firma;
-    if (!ScaricaFirma(Aggiornamento::IndirizzoFirma(indirizzoAggiornamento_), firma) ||
-        !Aggiornamento::FirmaValida(locale, firma)) {
+    const Guardia guardia(this);
+    const bool firmata = ScaricaFirma(Aggiornamento::IndirizzoFirma(indirizzoAggiornamento_), firma);
+    if (guardia.Interrotta())
+        return;
+    if (!firmata || !Aggiornamento::FirmaValida(locale, firma)) {
         QFile::remove(locale);
         FallimentoAggiornamento();
         return;

@@ -18,21 +18,52 @@
 #include "ui/Generale_Messaggi.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
-void frmMain::Connetti()
+frmMain::Guardia::Guardia(frmMain* finestra) : finestra_(finestra), giaInChiusura_(Generale::flgInChiusura) {}
+
+bool frmMain::Guardia::Interrotta() const
+{
+    return !finestra_ || (!giaInChiusura_ && Generale::flgInChiusura);
+}
+
+bool frmMain::Attesa(const std::function<bool()>& condizione, int millisecondi)
+{
+    const Guardia guardia(this);
+    // The guard first: once the window has gone, the condition (which reads it) is not asked.
+    Eventi::AttendiFinche([&] { return guardia.Interrotta() || condizione(); }, millisecondi);
+    return !guardia.Interrotta();
+}
+
+bool frmMain::Pausa(int millisecondi)
+{
+    return Attesa([] { return false; }, millisecondi);
+}
+
+bool frmMain::CediEventi()
+{
+    const Guardia guardia(this);
+    Eventi::DoEvents();
+    return !guardia.Interrotta();
+}
+
+bool frmMain::Connetti()
 {
     using namespace Generale;
     if (flgConnessioneInCorso)
-        return;
+        return true;
     flgConnessioneInCorso = true;
-    ChiudiSocket();
+    if (!ChiudiSocket())
+        return false;
     const int64_t inizio = Orologio::Millisecondi();
-    Eventi::AttendiFinche(
-        [this, inizio] {
-            return wskClient.State() == ControlloSocket::sckClosed || Orologio::Millisecondi() - inizio > Tempo(10000);
-        },
-        Tempo(10000));
+    if (!Attesa(
+            [this, inizio] {
+                return wskClient.State() == ControlloSocket::sckClosed ||
+                       Orologio::Millisecondi() - inizio > Tempo(10000);
+            },
+            Tempo(10000)))
+        return false;
     AzzeraRicezione(true);
     AzzeraCoda();
     if (wskClient.State() != ControlloSocket::sckClosed) {
@@ -41,62 +72,73 @@ void frmMain::Connetti()
                             DefScritte::frmMain::SeProblemaPersiste,
                         nullptr, false, false, 5000, 0);
         flgConnessioneInCorso = false;
-        return;
+        return true;
     }
     wskClient.LocalPort = 0;
     wskClient.ImpostaLimiteRicezione(Protocollo::LunghezzaMassima);
     const uint16_t porta = PortaServer > 0 && PortaServer <= 65535 ? static_cast<uint16_t>(PortaServer) : 0;
     wskClient.Connect(modGestione::IPServer, porta);
     if (wskClient.State() == ControlloSocket::sckError)
-        return;
-    frmConnessione& finestra = frmConnessione::Istanza();
-    Mostra(&finestra, true, 0, this);
+        return true;
+    // Watched: a reconnection or the shutdown running in the waits below may unload it.
+    QPointer<frmConnessione> finestra = &frmConnessione::Istanza();
+    Mostra(finestra, true, 0, this);
     const int64_t avvio = Orologio::Millisecondi();
     // The socket's own time-out ends an attempt; this bound only guards against an attempt that
     // reports nothing at all.
     const int64_t limite = Tempo(ControlloSocket::TempoConnessionePredefinito) + Tempo(5000);
     int n = 0;
     auto scriviTentativo = [&finestra, &n] {
-        finestra.Label1->setText(finestra.Label1->text().left(12) + QString::number(n + 1));
-        finestra.Label1->adjustSize();
+        if (!finestra)
+            return;
+        finestra->Label1->setText(finestra->Label1->text().left(12) + QString::number(n + 1));
+        finestra->Label1->adjustSize();
     };
+    auto finita = [this] { return !flgConnessioneInCorso; };
     while (flgConnessioneInCorso) {
-        if (flgInChiusura)
-            return;
-        Eventi::DoEvents();
-        if (flgInChiusura)
-            return;
+        if (flgInChiusura || !CediEventi() || flgInChiusura)
+            return false;
         scriviTentativo();
-        while (finestra.GetValore() + 5 <= 100 && flgConnessioneInCorso) {
-            finestra.SetValore(finestra.GetValore() + 5);
-            // The step ends with the attempt: a link made at once is not kept waiting.
-            Eventi::AttendiFinche([this] { return !flgConnessioneInCorso; }, Tempo(100));
-            if (flgInChiusura)
-                return;
+        if (!finestra) {
+            // The window went, the attempt did not: it goes on without its bar.
+            if (!Attesa(finita, Tempo(100)))
+                return false;
         }
-        if (flgConnessioneInCorso) {
+        while (finestra && finestra->GetValore() + 5 <= 100 && flgConnessioneInCorso) {
+            finestra->SetValore(finestra->GetValore() + 5);
+            // The step ends with the attempt: a link made at once is not kept waiting.
+            if (!Attesa(finita, Tempo(100)))
+                return false;
+        }
+        if (flgConnessioneInCorso && finestra) {
             ++n;
-            finestra.Label1->show();
-            finestra.SetValore(0);
+            finestra->Label1->show();
+            finestra->SetValore(0);
             scriviTentativo();
         }
         if (flgConnessioneInCorso && Orologio::Millisecondi() - avvio > limite) {
             wskClient.Close();
+            const Guardia guardia(this);
             wskClient_Error(ErroriSocket::TempoScaduto, ErroriSocket::Descrizione(ErroriSocket::TempoScaduto));
+            if (guardia.Interrotta())
+                return false;
         }
     }
     frmConnessione::Scarica();
     flgConnessioneInCorso = false;
+    return true;
 }
 
-void frmMain::ChiudiSocket()
+bool frmMain::ChiudiSocket()
 {
     if (wskClient.State() == ControlloSocket::sckClosed)
-        return;
+        return true;
     flgChiusuraSocket = true;
     wskClient.Close();
-    Eventi::AttendiFinche([this] { return wskClient.State() == ControlloSocket::sckClosed; }, Tempo(5000));
+    if (!Attesa([this] { return wskClient.State() == ControlloSocket::sckClosed; }, Tempo(5000)))
+        return false;
     flgChiusuraSocket = false;
+    return true;
 }
 
 void frmMain::AzzeraRicezione(bool azzeraLettura)
@@ -186,8 +228,16 @@ void frmMain::wskClient_Connect()
 
 void frmMain::wskClient_Close()
 {
-    if (!flgChiusuraSocket)
-        RiconnettiSferanza(0, QString());
+    if (!flgChiusuraSocket) {
+        const Guardia guardia(this);
+        // During the start-up nothing was ever connected to: there is nothing to reconnect.
+        if (AvvioInCorso())
+            AvvioFallito();
+        else
+            RiconnettiSferanza(0, QString());
+        if (guardia.Interrotta())
+            return;
+    }
     flgChiusuraSocket = false;
 }
 

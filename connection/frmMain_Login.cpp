@@ -9,7 +9,6 @@
 #include "connection/frmConnessione.h"
 #include "connection/frmMain.h"
 #include "platform/Errore.h"
-#include "platform/Eventi.h"
 #include "platform/Orologio.h"
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
@@ -45,6 +44,12 @@ QString LeggiNomeStanza(int32_t indice)
 
 void frmMain::EffettuaLogin()
 {
+    // The server has answered a reconnection's hello. Nobody was logged in when it started (the
+    // login window was up): nobody is logged in for the user, with whatever the boxes hold.
+    if (Generale::flgRiconnessione && !riconnessioneConLogin_) {
+        ConcludiRiconnessioneSenzaLogin();
+        return;
+    }
     cmdLogin_Click();
 }
 
@@ -55,7 +60,8 @@ void frmMain::cmdLogin_Click()
         if (Orologio::Millisecondi() - OraLogin <= Tempo(10000))
             return;
         // The earlier login went unanswered: start over on a new link.
-        ChiudiSocket();
+        if (!ChiudiSocket())
+            return;
         flgLoginInviato = false;
     }
     if (flgLoggato)
@@ -66,7 +72,8 @@ void frmMain::cmdLogin_Click()
         return;
     }
     if (wskClient.State() != ControlloSocket::sckConnected) {
-        Connetti();
+        if (!Connetti())
+            return;
         if (wskClient.State() != ControlloSocket::sckConnected && !flgRiconnessione) {
             frmConnessione::Scarica();
             MostraMessaggio(T::RiconnessioneImpossibile + QStringLiteral("\r\n") + T::ServerManutenzione +
@@ -84,9 +91,12 @@ void frmMain::cmdLogin_Click()
                         this, false, false, -1, 0);
         return;
     }
+    // Sending lets events run: the shutdown may run there too.
+    const Guardia guardia(this);
     if (NumeroStanze == 0) {
         CreaPac(StanzaCorrente, AzioneClient::PacListaStanze);
-        Eventi::AttendiFinche([] { return NumeroStanze != 0; }, Tempo(5000));
+        if (guardia.Interrotta() || !Attesa([] { return NumeroStanze != 0; }, Tempo(5000)))
+            return;
         if (NumeroStanze == 0) {
             MostraMessaggio(QStringLiteral("Errore di rete. Controllare la connessione e riavviare ") +
                                 QLatin1String(NomeProdotto),
@@ -98,6 +108,8 @@ void frmMain::cmdLogin_Click()
     const QString utente = ospite ? UtenteVisitatore() : txtUserName->text();
     const QString password = ospite ? PasswordVisitatore() : txtPassword->text();
     CreaPac(StanzaCorrente, AzioneClient::PacLogin, {utente, password});
+    if (guardia.Interrotta())
+        return;
     ServiziLobby::Attuali().SetTimerLista(-1);
 }
 
@@ -149,6 +161,8 @@ void frmMain::LogIn()
 {
     using namespace Generale;
     ServiziLobby& lobby = ServiziLobby::Attuali();
+    // Every request sent here, and the secret store, let events run: the shutdown may run there.
+    const Guardia guardia(this);
     if (!flgLoggato) {
         int controllo = 1;
         int passo = 10;
@@ -164,6 +178,8 @@ void frmMain::LogIn()
                 RichiediListaAmici();
             if (lobby.NumeroNemici() == 0)
                 RichiediListaNera();
+            if (guardia.Interrotta())
+                return;
             passo = 70;
             lobby.SetTitolo(QString());
             flgAttesaStanza = false;
@@ -178,6 +194,8 @@ void frmMain::LogIn()
             passo = 110;
             lobby.SetChat();
             lobby.SetPulsanti();
+            if (guardia.Interrotta())
+                return;
             controllo = 12;
             passo = 120;
             Impostazioni::LoginAccettato login;
@@ -187,8 +205,12 @@ void frmMain::LogIn()
             login.Ricordami = chkRememberMe->checkState() == Qt::Checked;
             login.UtenteVisitatore = UtenteVisitatore();
             Impostazioni::ScriviLogin(login);
+            if (guardia.Interrotta())
+                return;
             passo = 160;
             lobby.RecuperaTavoli();
+            if (guardia.Interrotta())
+                return;
             passo = 170;
             if (flgRiconnessione) {
                 flgRiconnessione = false;
@@ -199,6 +221,8 @@ void frmMain::LogIn()
             lobby.SetTimerLista(-2);
         } catch (...) {
             const ErroreVB errore = ComeErroreVB(std::current_exception());
+            if (guardia.Interrotta())
+                return;
             if (errore.Numero == Errori::ComponenteMancante || errore.Numero == ComponenteNonCaricabile) {
                 MostraMessaggio(T::ComponenteMancante + QStringLiteral("\r\n") + errore.Descrizione +
                                     QStringLiteral("\r\n") + DefScritte::dichiaro::ConsultaForum,
@@ -207,6 +231,8 @@ void frmMain::LogIn()
             }
             SegnalaErrore(false, QStringLiteral("LogIn"), errore.Numero, errore.Descrizione,
                           {QString::number(passo), QStringLiteral("Controllo: ") + QString::number(controllo)});
+            if (guardia.Interrotta())
+                return;
             MostraMessaggio(T::ErroreN + QLatin1Char(' ') + QString::number(errore.Numero) + QStringLiteral("\r\n") +
                                 errore.Descrizione,
                             this, false, true, 30000, 0);

@@ -78,6 +78,12 @@ void frmMain::wskClient_Error(int32_t numero, const QString& descrizione)
     flgConnessioneInCorso = false;
     if (flgErroreMostrato)
         return;
+    // Before the server has ever answered there is no link to reconnect and no lost one to explain:
+    // the start-up says it could not reach the server. A refusal has its own words for that.
+    if (AvvioInCorso() && numero != ErroriSocket::ConnessioneRifiutata) {
+        AvvioFallito();
+        return;
+    }
     switch (numero) {
     case ReteIrraggiungibile:
         MessaggioFinale(Righe({T::ImpossibileStabilireConnessione, T::ServerManutenzione, D::ProvareRiavvio}), 5000,
@@ -103,10 +109,15 @@ void frmMain::wskClient_Error(int32_t numero, const QString& descrizione)
         ConnessioneRifiutata();
         break;
     case HostIrraggiungibile:
-        Generale::Attendi(Tempo(2000), true);
+        if (!Pausa(Tempo(2000)) || Generale::flgChiusura)
+            return;
         ++ContaHostNonRaggiungibile;
-        if (ContaHostNonRaggiungibile % 3 == 0)
+        if (ContaHostNonRaggiungibile % 3 == 0) {
+            const Guardia guardia(this);
             RiconnettiSferanza(1, QString());
+            if (guardia.Interrotta())
+                return;
+        }
         if (ContaHostNonRaggiungibile >= 7) {
             MessaggioFinale(Righe({T::RiconnessioneImpossibile, T::ServerManutenzione, D::ProvareRiavvio}), 5000, true);
             flgErroreMostrato = true;
@@ -121,8 +132,14 @@ void frmMain::wskClient_Error(int32_t numero, const QString& descrizione)
 void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
 {
     using namespace Generale;
-    if (flgUscita || flgInChiusura)
+    // A requested shutdown ends the program in a moment: a reconnection would only open boxes.
+    if (flgUscita || flgInChiusura || flgChiusura)
         return;
+    if (AvvioInCorso()) {
+        AvvioFallito();
+        return;
+    }
+    const Guardia guardia(this);
     int passo = 10;
     bool ripreso402 = false;
     try {
@@ -131,12 +148,18 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
             return;
         }
         passo = 20;
+        // Only a user who was logged in, or had asked to log in, is logged in again by it.
+        if (!flgRiconnessione)
+            riconnessioneConLogin_ = flgLoggato || flgLoginInviato;
         flgRiconnessione = true;
+        // A login in flight goes with the link: its answer can no longer come, and the login
+        // after the hello sends it again.
+        flgLoginInviato = false;
         const int64_t adesso = Orologio::Millisecondi();
         if (daDove == 0 && OraUltimaRiconnessione && adesso - *OraUltimaRiconnessione < Tempo(10000)) {
             // Never under a message being read: the program ends anyway when the box closes.
-            if (!flgLetturaInCorso)
-                ChiudiSocket();
+            if (!flgLetturaInCorso && !ChiudiSocket())
+                return;
             AzzeraCoda();
             MessaggioFinale(Righe({T::ErrRiconn, D::ProvareRiavvio}), 5000, true);
             return;
@@ -151,7 +174,8 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
             return;
         }
         passo = 40;
-        ChiudiSocket();
+        if (!ChiudiSocket())
+            return;
         ServiziLobby::Attuali().CheckAggiornamento(false);
         AzzeraRicezione(false);
         AzzeraCoda();
@@ -164,8 +188,9 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
                     Nascondi(opzioni);
                 if (QWidget* lobby = ServiziLobby::Attuali().Finestra())
                     Nascondi(lobby);
-                ChiudiFinestre({QStringLiteral("frmSelBurraco"), QStringLiteral("frmListaUtenti"),
-                                QStringLiteral("frmMain"), QStringLiteral("frmMenu")});
+                if (!ChiudiFinestre({QStringLiteral("frmSelBurraco"), QStringLiteral("frmListaUtenti"),
+                                     QStringLiteral("frmMain"), QStringLiteral("frmMenu")}))
+                    return;
                 AzzeraTavoli();
                 flgChiusuraFinestre = false;
                 flgLoggato = false;
@@ -174,7 +199,10 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
                 if (errore.Numero != Errori::ChiudereFinestraModale || ripreso402)
                     throw;
                 ripreso402 = true;
+                // Emptying the queue lets events run.
                 CodaMsgBox().Azzera();
+                if (guardia.Interrotta())
+                    return;
             }
         }
         passo = 70;
@@ -182,7 +210,10 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
             !messaggio.isEmpty() ? messaggio : T::ServerOProgErr + QStringLiteral("\r\n") + T::RiconnAutoInCorso;
         const QString chiave = MostraMessaggio(testo, nullptr, false, true, -1, 0);
         passo = 80;
-        Attendi(Tempo(2000), false);
+        // The shutdown may run during the pause (a final box closing meanwhile): then there is
+        // neither a window nor a reason to reconnect.
+        if (!Pausa(Tempo(2000)) || flgChiusura)
+            return;
         if (clsUrgenti* voce = CodaMsgBox().Item(chiave)) {
             if (voce->Finestra)
                 voce->Finestra->close();
@@ -190,32 +221,38 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         passo = 90;
         if (daDove == 0) {
             OraUltimaRiconnessione = Orologio::Millisecondi();
-            Connetti();
+            if (!Connetti())
+                return;
             frmConnessione::Scarica();
         } else if (!flgLoggato && wskClient.State() != ControlloSocket::sckConnected) {
-            Connetti();
+            if (!Connetti())
+                return;
             frmConnessione::Scarica();
         }
         passo = 100;
-        if (flgInChiusura)
+        if (flgInChiusura || flgChiusura)
             return;
         if (wskClient.State() == ControlloSocket::sckConnected) {
-            CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
             // The answer logs in again; one that never comes must not leave the user waiting.
             attesaRiconnessione_ = 0;
             tmrTimeOut->start();
+            CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
         } else {
             MessaggioFinale(Righe({T::NoPossibileRiconn, T::ServerManutenzione, D::ProvareRiavvio}), 30000, true);
         }
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
         flgChiusuraFinestre = false;
+        if (guardia.Interrotta())
+            return;
         if (errore.Numero == Errori::ComponenteMancante || errore.Numero == ComponenteNonCaricabile) {
             MessaggioFinale(Righe({T::ComponenteMancante, errore.Descrizione, D::ConsultaForum}), 30000, true);
             return;
         }
         SegnalaErrore(false, QStringLiteral("Riconnessione"), errore.Numero, errore.Descrizione,
                       {QString::number(passo), QStringLiteral("Origine ") + QString::number(daDove)});
+        if (guardia.Interrotta())
+            return;
         MessaggioFinale(Righe({T::NoPossibileRiconn, T::ServerManutenzione, D::ProvareRiavvio}), 5000, true);
     }
 }
@@ -230,19 +267,30 @@ void frmMain::ConnessioneRifiutata()
 {
     using namespace Generale;
     tmrTimeOut->stop();
-    ChiudiSocket();
+    if (!ChiudiSocket())
+        return;
     if (flgPortaCambiata || flgAttesaHandshake) {
         MostraMessaggio(Righe({T::ConnessioneRifiutata, T::ServerManutenzione, T::RiprovaDopo}), nullptr, false, false,
                         -1, 0);
         flgErroreMostrato = true;
-        Attendi(Tempo(5000), true);
+        // The start-up that was refused has been told: its own failure box is not shown on top, and
+        // the attempt's window does not stand still beside the message.
+        if (AvvioInCorso())
+            avvioFallito_ = true;
+        frmConnessione::Scarica();
+        if (!Pausa(Tempo(5000)))
+            return;
         ChiudiSferanza();
         return;
     }
     PortaServer = PortaServer == PortaAlternativa1 ? PortaAlternativa2 : PortaAlternativa1;
     flgAttesaHandshake = true;
-    Connetti();
+    if (!Connetti())
+        return;
+    const Guardia guardia(this);
     CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
+    if (guardia.Interrotta())
+        return;
     tmrTimeOut->start();
     flgPortaCambiata = true;
 }
@@ -258,12 +306,24 @@ void frmMain::tmrTimeOut_Timer()
             RiconnessioneFallita(T::ServerNoRisp);
             return;
         }
+        const Guardia guardia(this);
         cmdLogin_Click();
+        if (guardia.Interrotta())
+            return;
         tmrTimeOut->start();
         return;
     }
     if (flgAttesaHandshake && !flgAggiornamento) {
-        Mostra(this, false, 0, nullptr);
+        // At the start-up the login window is not shown for a program that ends in a moment
+        // without anyone able to log in; the hint says why.
+        if (AvvioInCorso()) {
+            if (avvioFallito_)
+                return;
+            avvioFallito_ = true;
+            flgErroreMostrato = true;
+        } else {
+            Mostra(this, false, 0, nullptr);
+        }
         MessaggioFinale(T::ServerNoRisp + QStringLiteral("\r\nControllare le impostazioni del firewall, quindi ") +
                             D::ProvareRiavvio.toLower() + QStringLiteral("\r\n") + T::SeGiaFattoManutenzione,
                         10000, true);
@@ -286,9 +346,63 @@ void frmMain::RiconnessioneFallita(const QString& motivo)
     using namespace Generale;
     tmrTimeOut->stop();
     flgRiconnessione = false;
-    ChiudiSocket();
+    const Guardia guardia(this);
+    if (!ChiudiSocket())
+        return;
     // What a log-out leaves: the login window with its boxes, the link closed, the greeting awaited.
     GestioneLogOut();
+    if (guardia.Interrotta())
+        return;
     if (!motivo.isEmpty())
         MostraMessaggio(motivo, this, false, false, -1, 0);
+}
+
+bool frmMain::AvvioInCorso() const
+{
+    return !avvioConcluso_ && Generale::flgAttesaHandshake && !Generale::flgLoggato && !Generale::flgRiconnessione;
+}
+
+void frmMain::AvvioFallito()
+{
+    using namespace Generale;
+    flgConnessioneInCorso = false;
+    flgErroreMostrato = true;
+    if (avvioFallito_)
+        return;
+    // No firewall hint and no keep-alive on top of it: the program ends when the box closes.
+    tmrTimeOut->stop();
+    tmrAggiornaLista->stop();
+    // A socket the peer closed or that failed is put back to closed on purpose, raising no event.
+    const Guardia guardia(this);
+    if (!ChiudiSocket())
+        return;
+    // The load is waiting for its first connection: it says it itself, once the attempt is over.
+    if (connessioneIniziale_ || guardia.Interrotta())
+        return;
+    MostraAvvioFallito();
+}
+
+void frmMain::MostraAvvioFallito()
+{
+    if (avvioFallito_)
+        return;
+    avvioFallito_ = true;
+    flgErroreMostrato = true;
+    frmConnessione::Scarica();
+    // Without an owner: closing a box brings its owner forward, and the login window must not show
+    // on the way out.
+    Generale::MostraMessaggio(T::NoContattoServer + QStringLiteral("\r\n") + T::ControllaFirewall, nullptr, false, true,
+                              30000, 0);
+}
+
+void frmMain::ConcludiRiconnessioneSenzaLogin()
+{
+    using namespace Generale;
+    tmrTimeOut->stop();
+    flgRiconnessione = false;
+    riconnessioneConLogin_ = false;
+    ContaHostNonRaggiungibile = 0;
+    attesaRiconnessione_ = 0;
+    AbilitaLogin();
+    ServiziLobby::Attuali().SetTimerLista(-1);
 }

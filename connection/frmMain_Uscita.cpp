@@ -6,7 +6,6 @@
 #include "common/ServiziLobby.h"
 #include "common/ServiziTavoli.h"
 #include "connection/frmMain.h"
-#include "platform/Eventi.h"
 #include "protocol/Generale_Coda.h"
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
@@ -31,23 +30,31 @@ void frmMain::GestioneLogOut()
 {
     using namespace Generale;
     tmrAggiornaLista->stop();
+    // The send of the log-out itself waits for its completion, with events running.
+    const Guardia guardia(this);
     bool inCoda = false;
     if (!flgRiconnessione) {
         CreaPac(StanzaCorrente, AzioneClient::PacLogout);
         inCoda = NumeroInCoda > 0;
     }
+    if (guardia.Interrotta())
+        return;
     tmrTimeOut->stop();
     ServiziComunita::Attuali().ChiudiProfilo();
+    if (guardia.Interrotta())
+        return;
     // Until the log-out message itself has gone, not just the message in front of it.
-    const bool inviato = Eventi::AttendiFinche([] { return !flgInvioInCorso && NumeroInCoda == 0; },
-                                               Tempo(inCoda ? AttesaLogout : AttesaInvio));
-    if (!inviato)
+    if (!Attesa([] { return !flgInvioInCorso && NumeroInCoda == 0; }, Tempo(inCoda ? AttesaLogout : AttesaInvio)))
+        return;
+    if (flgInvioInCorso || NumeroInCoda > 0)
         flgInvioInCorso = false;
-    ChiudiSocket();
+    if (!ChiudiSocket())
+        return;
     StanzaCorrente = 1;
     flgLoggato = false;
     flgChiusura = false;
-    ChiudiFinestre({QStringLiteral("frmMain"), QStringLiteral("frmMenu")});
+    if (!ChiudiFinestre({QStringLiteral("frmMain"), QStringLiteral("frmMenu")}))
+        return;
     AzzeraTavoli();
     if (!flgRiconnessione) {
         Mostra(this, false, 0, nullptr);
@@ -72,12 +79,17 @@ void frmMain::LasciaSferanza()
         tmrAggiornaLista->stop();
         flgUscita = true;
         if (wskClient.State() == ControlloSocket::sckConnected) {
+            // Sending the goodbye waits for it, with events running; the shutdown may run meanwhile.
+            const Guardia guardia(this);
             if (!flgRiconnessione)
                 CreaPac(StanzaCorrente, AzioneClient::PacLogout);
-            Eventi::AttendiFinche([] { return flgChiusura; }, Tempo(AttesaLogout));
+            if (guardia.Interrotta() || !Attesa([] { return flgChiusura; }, Tempo(AttesaLogout)))
+                return;
         }
-        ChiudiSocket();
-        Eventi::AttendiFinche([this] { return wskClient.State() == ControlloSocket::sckClosed; }, Tempo(10000));
+        if (!ChiudiSocket())
+            return;
+        if (!Attesa([this] { return wskClient.State() == ControlloSocket::sckClosed; }, Tempo(10000)))
+            return;
     }
     ChiudiSferanza();
 }

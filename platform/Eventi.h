@@ -10,7 +10,9 @@ namespace Eventi {
 void DoEvents();
 
 // Handles events, sleeping between them, until `condizione` holds or `millisecondi` have passed
-// (a negative time waits without limit). True when the condition came true.
+// (a negative time waits without limit). True when the condition came true. Anything may happen
+// while events run, the shutdown included: a condition that reads an object first checks that the
+// object still exists (a QPointer), and so does the caller once the wait has returned.
 bool AttendiFinche(const std::function<bool()>& condizione, int millisecondi);
 
 // Handles events, sleeping between them, for `millisecondi`.

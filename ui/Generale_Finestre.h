@@ -26,7 +26,8 @@ void Nascondi(QWidget* finestra);
 void PortaInPrimoPiano(QWidget* finestra);
 
 // Waits `millisecondi` while timers, the link and clicks go on; the wait sleeps on events either
-// way, `cedi` is kept for the callers that ask for it. 0 or less returns at once.
+// way, `cedi` is kept for the callers that ask for it. 0 or less returns at once. The shutdown may
+// run meanwhile: the caller checks afterwards that its window still exists.
 void Attendi(int32_t millisecondi, bool cedi);
 
 // The text with "\", "{" and "}" escaped for rich text, backslashes first.

@@ -174,6 +174,34 @@ void PreparaProgramma(const QString& cartella)
                 cartella + QStringLiteral("/immagini/avatar/default.jpg"));
 }
 
+// Sees every window shown, also those shown around the program's own display helpers (a closing
+// box brings its owner forward by itself).
+class OsservaFinestre : public QObject
+{
+public:
+    OsservaFinestre(QStringList& messaggi, int& login) : messaggi_(messaggi), login_(login) {}
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Show || Generale::flgInChiusura)
+            return false;
+        if (auto* box = qobject_cast<frmMsgBox*>(oggetto)) {
+            const QString testo = box->lblTesto->text().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+            // The final shutdown's own closing message opens just before its flag is set.
+            if (testo != DefScritte::frmMain::Attendere + QStringLiteral("\r\n") + DefScritte::frmMain::ChiusuraInCorso)
+                messaggi_ << testo;
+        } else if (oggetto->isWidgetType() && oggetto == frmMain::Istanza()) {
+            ++login_;
+        }
+        return false;
+    }
+
+private:
+    QStringList& messaggi_;
+    int& login_;
+};
+
 void SvuotaCartella(const QString& cartella)
 {
     QDir dir(cartella);
@@ -207,6 +235,8 @@ void AmbienteClient::SetUp()
     frmMain::ImpostaScalaTempi(0.05);
     frmMain::ImpostaFineProcesso([this] { ++finiProcesso; });
     servizi.Registra();
+    osservatore_ = new OsservaFinestre(messaggiAperti, loginMostrato);
+    QCoreApplication::instance()->installEventFilter(osservatore_);
 
     ASSERT_TRUE(server.Avvia());
     ScriviDebug(QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\n").arg(server.Porta()));
@@ -218,6 +248,8 @@ void AmbienteClient::SetUp()
 void AmbienteClient::TearDown()
 {
     ChiudiModali(false);
+    delete osservatore_;
+    osservatore_ = nullptr;
     if (frmMain* principale = frmMain::Istanza())
         principale->ChiudiSferanza0();
     frmInizializza::Scarica();

@@ -89,6 +89,12 @@ protected:
     // The debug.ini of the user's config folder.
     void ScriviDebug(const QString& contenuto);
 
+    // Watched from SetUp on: the text of every program message box that has opened before the final
+    // shutdown (whose closing message is left out), in order, and how often the login window has
+    // been shown, however briefly.
+    QStringList messaggiAperti;
+    int loginMostrato = 0;
+
     CartellaTemporanea programma;
     CartellaTemporanea macchina;
     ServerScriptato server;
@@ -103,4 +109,5 @@ protected:
 
 private:
     QTimer* chiudiModali_ = nullptr;
+    QObject* osservatore_ = nullptr;
 };

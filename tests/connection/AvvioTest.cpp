@@ -196,17 +196,4 @@ TEST_F(AvvioTest, AShutdownRequestedBeforeTheMainWindowLoadsEndsTheStartUpQuietl
     EXPECT_FALSE(server.AttendiCliente(200)) << "no connection, no hello";
 }
 
-TEST_F(AvvioTest, AServerThatNeverAnswersShowsTheLoginWindowWithTheFirewallHint)
-{
-    ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
-    ASSERT_TRUE(AttendiFinche([] { return Principale().isVisible(); }, frmMain::Tempo(15000) + 2000));
-    const QString suggerimento = DefScritte::frmMain::ServerNoRisp +
-                                 QStringLiteral("\r\nControllare le impostazioni del firewall, quindi ") +
-                                 DefScritte::dichiaro::ProvareRiavvio.toLower();
-    frmMsgBox* box = Messaggio(suggerimento);
-    ASSERT_NE(box, nullptr) << TestiMessaggi().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(box->Chiusura(), 10000);
-    EXPECT_TRUE(TestiMessaggi().first().endsWith(DefScritte::frmMain::SeGiaFattoManutenzione));
-}
-
 } // namespace

@@ -11,6 +11,7 @@
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/ArchivioInMemoria.h"
 #include "ui/frmMenu.h"
 #include "ui/frmMsgBox.h"
 
@@ -301,6 +302,57 @@ TEST_F(Login, AGuestLoginLeavesTheRememberedLoginAsItWas)
     EXPECT_EQ(Chiave(QStringLiteral("Login"), QStringLiteral("Username")), QStringLiteral("Ludovica"));
     EXPECT_EQ(Generale::UltimoUtente, QStringLiteral("Ludovica"));
 }
+
+// Without a secret store a remembered password cannot be kept: the user is told once in the run, on
+// screen, when a password would be stored, and not at all when nothing is to be remembered.
+struct Portachiavi
+{
+    bool risponde;
+    bool ricordami;
+    int avvisi;
+    const char* nome;
+};
+
+class PasswordRicordata : public Login, public ::testing::WithParamInterface<Portachiavi>
+{
+};
+
+TEST_P(PasswordRicordata, WithoutASecretStoreTheUserIsToldOnceThatThePasswordIsNotKept)
+{
+    ArchivioInMemoria archivio;
+    archivio.risponde = GetParam().risponde;
+    if (GetParam().ricordami) {
+        QFile impostazioni(Impostazioni::FileImpostazioni());
+        ASSERT_TRUE(impostazioni.open(QIODevice::Append));
+        impostazioni.write("[Opzioni]\r\nRicordami=1\r\n");
+    }
+    const QString avviso = QStringLiteral("la password non può essere memorizzata");
+    AccediComeMembro();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(messaggiAperti.filter(avviso).size(), GetParam().avvisi)
+        << messaggiAperti.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(archivio.segreti.size(), GetParam().risponde && GetParam().ricordami ? 1u : 0u);
+    // A second login in the same run says nothing more.
+    Principale().tmrAggiornaLista->stop();
+    server.Aspetta(Wire::Logout);
+    Principale().GestioneLogOut();
+    ASSERT_TRUE(AttendiCopione());
+    server.Aspetta(Wire::ListaStanze, Wire::Stanze());
+    server.Aspetta(Wire::Login("Ludovica", "segreta"), Wire::LoginAccettato(1, 2));
+    server.Aspetta(Wire::RichiestaLista(1, 0));
+    server.Aspetta(Wire::RichiestaLista(1, 1));
+    server.Aspetta(Client(1, 46, Campo("Ludovica")));
+    Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
+    ASSERT_TRUE(AttendiCopione());
+    ASSERT_TRUE(AttendiFinche([] { return Generale::flgLoggato; }));
+    EXPECT_EQ(messaggiAperti.filter(avviso).size(), GetParam().avvisi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, PasswordRicordata,
+                         ::testing::Values(Portachiavi{false, true, 1, "SenzaArchivio"},
+                                           Portachiavi{false, false, 0, "SenzaArchivioNienteDaRicordare"},
+                                           Portachiavi{true, true, 0, "ConArchivio"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 class VociStaff : public Login, public ::testing::WithParamInterface<uint8_t>
 {

@@ -267,4 +267,52 @@ TEST_F(Riconnessione, AHelloAnswerOfVersionZeroRefusesTheConnectionAndEndsThePro
     ASSERT_TRUE(AttendiFinche([this] { return finiProcesso == 1; }, 5000));
 }
 
+// A reconnection while the login window is up and nobody is logged in: the link comes back, and
+// nobody is logged in with whatever the boxes hold; the user logs in when they choose to.
+class RiconnessioneDalLogin : public AmbienteClient, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(RiconnessioneDalLogin, TheLinkComesBackAndNobodyIsLoggedInUnasked)
+{
+    AvviaFinoAlLogin();
+    frmMain& principale = Principale();
+    const bool caselleScritte = GetParam();
+    if (caselleScritte) {
+        principale.txtUserName->setText(QStringLiteral("Ludovica"));
+        principale.txtPassword->setText(QStringLiteral("segreta"));
+    }
+    server.Chiudi();
+    ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }));
+    server.Aspetta(Wire::Saluto, Wire::RispostaSalutoAttuale());
+    ASSERT_TRUE(AttendiCopione());
+    ASSERT_TRUE(AttendiFinche([] { return !Generale::flgRiconnessione; }));
+    // Past the reconnection's own time-out, which would try the login again.
+    Attendi(frmMain::Tempo(15000) + 100);
+    principale.tmrAggiornaLista->stop();
+    Attendi(50);
+    const QByteArray dopo = server.PrendiRicevuti().mid(Wire::Saluto.size());
+    const qsizetype saluti = dopo.size() / Wire::Saluto.size();
+    EXPECT_EQ(dopo, Wire::Saluto.repeated(saluti)) << "only keep-alive hellos";
+    for (qsizetype i = 0; i < saluti; ++i)
+        server.Aspetta(Wire::Saluto);
+    EXPECT_TRUE(messaggiAperti.filter(T::InserireDatiAccesso).isEmpty());
+    EXPECT_FALSE(Generale::flgLoggato);
+    EXPECT_TRUE(principale.isVisible());
+    EXPECT_TRUE(principale.txtUserName->isEnabled());
+    EXPECT_EQ(principale.txtUserName->text(), caselleScritte ? QStringLiteral("Ludovica") : QString());
+    // The user logs in on the link that came back.
+    server.Aspetta(Wire::Login("Ludovica", "segreta"), Wire::LoginAccettato(1, 2));
+    server.Aspetta(Wire::RichiestaLista(1, 0));
+    server.Aspetta(Wire::RichiestaLista(1, 1));
+    server.Aspetta(Client(1, 46, Campo("Ludovica")));
+    Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
+    ASSERT_TRUE(AttendiCopione());
+    ASSERT_TRUE(AttendiFinche([] { return Generale::flgLoggato; }));
+    EXPECT_EQ(server.Clienti(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caselle, RiconnessioneDalLogin, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Scritte" : "Vuote"; });
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "protocol/Generale_Invio.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/support/ServerHttpLocale.h"
+#include "ui/frmMsgBox.h"
 
 #include <QCheckBox>
 #include <QHostAddress>
@@ -19,10 +20,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
+#include <arpa/inet.h>
 #include <chrono>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -221,19 +227,159 @@ TEST_F(StradaPrincipale, ARefusedPortIsLeftForTheAlternativeOnceAndTheClientSays
     EXPECT_EQ(collegato->read(8), Wire::Saluto);
 }
 
-TEST_F(StradaPrincipale, ARefusalDuringTheStartUpHandshakeEndsTheProgram)
+// A first start that never reaches the server's program: nothing was ever connected, so nothing is
+// reconnected; the user reads one box that says why, the login window never shows, and the program
+// ends when the box has closed.
+enum class SenzaServer {
+    HostSconosciuto,
+    PortaRifiutata,
+    PortaSilenziosa, // connections are never accepted: the attempt times out
+    NonRisponde,     // the connection is accepted, the hello never answered
+    ChiudeSubito,    // accepted and closed at once
+    ReimpostaSubito, // accepted and reset as the hello comes
+};
+
+enum class Avviso {
+    NoContatto,
+    Rifiutata,
+    Firewall,
+};
+
+struct PrimoAvvio
 {
-    // Nothing listens where debug.ini points.
-    QTcpServer vuoto;
-    ASSERT_TRUE(vuoto.listen(QHostAddress::LocalHost, 0));
-    const quint16 porta = vuoto.serverPort();
-    vuoto.close();
-    ScriviDebug(QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\n").arg(porta));
-    // The shutdown may come while the start-up still waits for the link, or right after it.
+    SenzaServer server;
+    Avviso avviso;
+    const char* nome;
+};
+
+class PrimoAvvioSenzaServer : public AmbienteClient, public ::testing::WithParamInterface<PrimoAvvio>
+{
+protected:
+    void TearDown() override
+    {
+        AmbienteClient::TearDown();
+        if (silenzioso_ >= 0)
+            ::close(silenzioso_);
+        if (riempitivo_ >= 0)
+            ::close(riempitivo_);
+    }
+
+    // A listening socket whose only place in its accept queue is taken: the system answers no
+    // further connection attempt at all.
+    quint16 PortaSilenziosa()
+    {
+        silenzioso_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in indirizzo{};
+        indirizzo.sin_family = AF_INET;
+        indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t lunghezza = sizeof indirizzo;
+        if (::bind(silenzioso_, reinterpret_cast<sockaddr*>(&indirizzo), lunghezza) != 0 ||
+            ::listen(silenzioso_, 0) != 0 ||
+            ::getsockname(silenzioso_, reinterpret_cast<sockaddr*>(&indirizzo), &lunghezza) != 0)
+            return 0;
+        riempitivo_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (::connect(riempitivo_, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo) != 0)
+            return 0;
+        return ntohs(indirizzo.sin_port);
+    }
+
+    int silenzioso_ = -1;
+    int riempitivo_ = -1;
+};
+
+TEST_P(PrimoAvvioSenzaServer, OneBoxSaysWhyAndTheProgramEndsWithoutTheLoginWindow)
+{
+    namespace T = DefScritte::frmMain;
+    QTcpServer brusco;
+    int accettati = 0;
+    QString host = QStringLiteral("127.0.0.1");
+    quint16 porta = server.Porta();
+    switch (GetParam().server) {
+    case SenzaServer::HostSconosciuto:
+        host = QStringLiteral("tessimora-nessuno.invalid");
+        break;
+    case SenzaServer::PortaRifiutata:
+        server.Ferma();
+        break;
+    case SenzaServer::PortaSilenziosa:
+        porta = PortaSilenziosa();
+        ASSERT_NE(porta, 0) << "no listening socket on 127.0.0.1";
+        break;
+    case SenzaServer::NonRisponde:
+        break;
+    case SenzaServer::ChiudeSubito:
+        ASSERT_TRUE(brusco.listen(QHostAddress::LocalHost, 0));
+        porta = brusco.serverPort();
+        QObject::connect(&brusco, &QTcpServer::newConnection, [&] {
+            while (QTcpSocket* collegato = brusco.nextPendingConnection()) {
+                ++accettati;
+                collegato->disconnectFromHost();
+                collegato->deleteLater();
+            }
+        });
+        break;
+    case SenzaServer::ReimpostaSubito:
+        // As soon as the hello has come.
+        QObject::connect(&server, &ServerScriptato::Arrivati, [this] { server.Reimposta(); });
+        break;
+    }
+    ScriviDebug(QStringLiteral("[Connessione]\r\nIP=%1\r\nPorta=%2\r\n").arg(host).arg(porta));
     Avvia();
-    ASSERT_TRUE(AttendiFinche([this] { return finiProcesso == 1; }, 5000));
-    EXPECT_EQ(Generale::PortaServer, porta) << "no other port is tried during the handshake";
+    QString atteso;
+    int32_t chiusura = -1;
+    switch (GetParam().avviso) {
+    case Avviso::NoContatto:
+        atteso = T::NoContattoServer + QStringLiteral("\r\n") + T::ControllaFirewall;
+        chiusura = 30000;
+        break;
+    case Avviso::Rifiutata:
+        // It closes by no time of its own: the program ends 5 s after it.
+        atteso = T::ConnessioneRifiutata + QStringLiteral("\r\n") + T::ServerManutenzione + QStringLiteral("\r\n") +
+                 T::RiprovaDopo;
+        break;
+    case Avviso::Firewall:
+        atteso = T::ServerNoRisp + QStringLiteral("\r\nControllare le impostazioni del firewall, quindi ") +
+                 DefScritte::dichiaro::ProvareRiavvio.toLower() + QStringLiteral("\r\n") + T::SeGiaFattoManutenzione;
+        chiusura = 10000;
+        break;
+    }
+    ASSERT_TRUE(AttendiFinche([this] { return !messaggiAperti.isEmpty(); }, 10000));
+    if (frmMsgBox* box = Messaggio(atteso)) {
+        EXPECT_EQ(box->Chiusura(), chiusura);
+    }
+    // Long enough for a reconnection's notice and its attempt to come, where one would start.
+    Attendi(frmMain::Tempo(5000));
+    // The user closes what is open, as the box would close itself.
+    for (int i = 0; i < 10 && finiProcesso == 0; ++i) {
+        if (frmMsgBox* box = Messaggio(QString()))
+            box->close();
+        Attendi(20);
+    }
+    ASSERT_TRUE(AttendiFinche([this] { return finiProcesso > 0; }, 5000));
+    // Alone: no reconnection notice before it and no second box over it.
+    EXPECT_EQ(messaggiAperti, QStringList{atteso});
+    EXPECT_EQ(loginMostrato, 0) << "the login window showed on the way out";
+    EXPECT_EQ(finiProcesso, 1);
+    EXPECT_EQ(Generale::PortaServer, porta) << "no other port is tried at the start-up";
+    EXPECT_FALSE(Generale::flgRiconnessione);
+    // Nothing is connected again.
+    if (GetParam().server == SenzaServer::NonRisponde || GetParam().server == SenzaServer::ReimpostaSubito) {
+        EXPECT_EQ(server.Clienti(), 1);
+    }
+    if (GetParam().server == SenzaServer::ChiudeSubito) {
+        EXPECT_EQ(accettati, 1);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, PrimoAvvioSenzaServer,
+    ::testing::Values(PrimoAvvio{SenzaServer::HostSconosciuto, Avviso::NoContatto, "HostSconosciuto"},
+                      PrimoAvvio{SenzaServer::PortaRifiutata, Avviso::Rifiutata, "PortaRifiutata"},
+                      PrimoAvvio{SenzaServer::PortaSilenziosa, Avviso::NoContatto, "PortaSilenziosa"},
+                      PrimoAvvio{SenzaServer::NonRisponde, Avviso::Firewall, "NonRisponde"},
+                      PrimoAvvio{SenzaServer::ChiudeSubito, Avviso::NoContatto, "ChiudeSubito"},
+                      PrimoAvvio{SenzaServer::ReimpostaSubito, Avviso::NoContatto, "ReimpostaSubito"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(StradaPrincipale, TheLogOutReachesTheServerAndTheLoginWindowComesBack)
 {
