@@ -22,7 +22,7 @@ QImage Leggi(const QString& cartella, const QString& relativo)
 
 } // namespace
 
-QPixmap Panno(const QString& cartella, QSize dimensione)
+QPixmap Panno(const QString& cartella, QSize dimensione, bool conPosti)
 {
     QPixmap panno(dimensione);
     panno.fill(QColor(40, 110, 60));
@@ -55,6 +55,8 @@ QPixmap Panno(const QString& cartella, QSize dimensione)
     pezzo("ad", w - 100, 0);
     pezzo("bs", 0, h - 100);
     pezzo("bd", w - 100, h - 100);
+    if (!conPosti)
+        return panno;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage logo = Leggi(cartella, QStringLiteral("immagini/logo-tavolo-1.png"));
     const QSize l = logo.size() * (w / 2200.0);
@@ -79,8 +81,8 @@ QPixmap Panno(const QString& cartella, QSize dimensione)
         p.drawImage(QRect(posti[i], s), posto);
         p.drawImage(QRect(posti[i] + QPoint(s.width() / 2 - 14, 10), QSize(28, 28)),
                     Leggi(cartella, QStringLiteral("immagini/%1.png").arg(QLatin1String(bussola[i]))));
-        p.setPen(Qt::white);
-        p.drawText(QRect(posti[i] + QPoint(0, s.height() / 2), QSize(s.width(), s.height() / 3)), Qt::AlignCenter,
+        p.setPen(QColor(72, 40, 20));
+        p.drawText(QRect(posti[i] + QPoint(0, s.height() * 2 / 3), QSize(s.width(), s.height() / 4)), Qt::AlignCenter,
                    QString::fromLatin1(nomi[i]));
     }
     return panno;

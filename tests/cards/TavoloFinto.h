@@ -13,8 +13,9 @@ class SuperficieCarte;
 
 namespace TavoloFinto {
 
-// The cloth of the program folder's border pieces tiled to the size, a logo and the four seats.
-QPixmap Panno(const QString& cartellaProgramma, QSize dimensione);
+// The cloth of the program folder's border pieces tiled to the size; with `posti` also the logo
+// and the four seat frames.
+QPixmap Panno(const QString& cartellaProgramma, QSize dimensione, bool posti = true);
 
 // Makes the 108 card pictures (the surface must have none) and the frames, and lays them out for
 // the surface's size and scale. Needs the cards loaded.
