@@ -141,8 +141,8 @@ QPixmap ElementoCornice::CreaFigura() const
     figura.fill(Qt::transparent);
     // A shape's rounded corners stay small on a long meld: a tenth of its short side, at most 20.
     const int ellisse = std::min(20, std::min(w, h) / 5);
-    const QRegion forma =
-        forma_ == RettangoloArrotondato ? Regioni::RettangoloArrotondato(0, 0, w, h, ellisse, ellisse) : QRegion(0, 0, w, h);
+    const QRegion forma = forma_ == RettangoloArrotondato ? Regioni::RettangoloArrotondato(0, 0, w, h, ellisse, ellisse)
+                                                          : QRegion(0, 0, w, h);
     Regioni::Riempi(figura, Regioni::Cornice(forma, spessore_, spessore_), Colori::DaRGB(colore_));
     return QPixmap::fromImage(figura);
 }

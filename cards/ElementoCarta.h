@@ -47,6 +47,10 @@ public:
     const QRect& RettangoloPixel() const { return pixel_; }
     QRectF RettangoloTwips() const { return QRectF(left_, top_, width_, height_); }
 
+    // The picture the surface copies, scaled for the current size when first asked for; a null
+    // one paints nothing.
+    const QPixmap& Figura() const;
+
 protected:
     // Items painted under the cards (the shapes of the table), the cards, items over the cards.
     enum class Strato : uint8_t { SottoLeCarte, Carte, SopraLeCarte };
@@ -63,7 +67,6 @@ protected:
 private:
     friend class SuperficieCarte;
 
-    const QPixmap& Figura() const;
     void Ricalcola();
 
     Strato strato_;

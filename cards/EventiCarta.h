@@ -95,8 +95,8 @@ private:
     const Bersagli& bersagli_;
     RicevitoreEventiCarta* ricevitore_ = nullptr;
     int catturato_ = Nessuno;
-    int tenuti_ = 0;                 // buttons held, VB bits
+    int tenuti_ = 0;                  // buttons held, VB bits
     int bersaglioSinistro_ = Nessuno; // where the left press that may become a click was made
-    bool sinistroDoppio_ = false;    // the held left press is the second of a double click
-    int ultimoSinistro_ = Nessuno;   // the target of the last left press, for the double click
+    bool sinistroDoppio_ = false;     // the held left press is the second of a double click
+    int ultimoSinistro_ = Nessuno;    // the target of the last left press, for the double click
 };

@@ -20,11 +20,8 @@ constexpr size_t MassimoZone = 32;
 } // namespace
 
 SuperficieCarte::SuperficieCarte(QWidget* genitore)
-    : QWidget(genitore),
-      twipsX_(Finestre::TwipsPerPixelX()),
-      twipsY_(Finestre::TwipsPerPixelY()),
-      coloreSfondo_(Qt::black),
-      eventi_(*this)
+    : QWidget(genitore), twipsX_(Finestre::TwipsPerPixelX()), twipsY_(Finestre::TwipsPerPixelY()),
+      coloreSfondo_(Qt::black), eventi_(*this)
 {
     // The surface paints every pixel itself; the pointer's moves without a button reach the
     // table's handlers too.

@@ -50,6 +50,10 @@ public:
     ElementoCornice& NuovaCornice(bool sopraLeCarte);
     void Scarica(ElementoCornice& cornice);
 
+    // Every item, cards and frames, farthest back first.
+    int NumeroElementi() const { return int(ordine_.size()); }
+    const ElementoSuperficie& Elemento(int posizioneZ) const { return *ordine_.at(size_t(posizioneZ)); }
+
     // The mouse events of the pictures and of the table itself.
     EventiCarta& Eventi() { return eventi_; }
 

@@ -30,8 +30,8 @@ TEST(ParolaMazzo, NumeroFuoriMisuraEStandard)
     {
         int16_t quali;
         const char* parola;
-    } casi[] = {{0, "standard"}, {1, "generiche"}, {2, "speciali"}, {3, "standard"}, {-1, "standard"},
-                {32767, "standard"}};
+    } casi[] = {{0, "standard"}, {1, "generiche"}, {2, "speciali"},
+                {3, "standard"}, {-1, "standard"}, {32767, "standard"}};
     for (const auto& c : casi)
         EXPECT_EQ(MazziCarte::ParolaMazzo(c.quali), QString::fromLatin1(c.parola)) << c.quali;
 }
@@ -44,16 +44,26 @@ TEST(FileCarta, NomiDelleDueViste)
         Vista vista;
         const char* file;
     } casi[] = {
-        {0, Vista::Tavolo, "\\retro.png"},           {0, Vista::Mano, "\\retro.png"},
-        {1, Vista::Tavolo, "\\opposto\\cuori1.jpg"}, {10, Vista::Mano, "\\sotto\\cuori10.jpg"},
-        {11, Vista::Tavolo, "\\opposto\\cuoriJ.jpg"}, {11, Vista::Mano, "\\sotto\\cuoriJ.jpg"},
-        {12, Vista::Tavolo, "\\opposto\\cuoriQ.jpg"}, {13, Vista::Mano, "\\sotto\\cuoriK.jpg"},
-        {14, Vista::Tavolo, "\\opposto\\quadri1.jpg"}, {26, Vista::Tavolo, "\\opposto\\quadriK.jpg"},
-        {27, Vista::Mano, "\\sotto\\fiori1.jpg"},     {39, Vista::Mano, "\\sotto\\fioriK.jpg"},
-        {40, Vista::Tavolo, "\\opposto\\picche1.jpg"}, {40, Vista::Mano, "\\sotto\\picche1.jpg"},
-        {52, Vista::Tavolo, "\\opposto\\piccheK.jpg"}, {53, Vista::Tavolo, "\\opposto\\jollynero.jpg"},
-        {53, Vista::Mano, "\\sotto\\jollynero.jpg"},  {54, Vista::Tavolo, "\\opposto\\jollyrosso.jpg"},
-        {54, Vista::Mano, "\\sotto\\jollyrosso.jpg"}, {55, Vista::Tavolo, ""},
+        {0, Vista::Tavolo, "\\retro.png"},
+        {0, Vista::Mano, "\\retro.png"},
+        {1, Vista::Tavolo, "\\opposto\\cuori1.jpg"},
+        {10, Vista::Mano, "\\sotto\\cuori10.jpg"},
+        {11, Vista::Tavolo, "\\opposto\\cuoriJ.jpg"},
+        {11, Vista::Mano, "\\sotto\\cuoriJ.jpg"},
+        {12, Vista::Tavolo, "\\opposto\\cuoriQ.jpg"},
+        {13, Vista::Mano, "\\sotto\\cuoriK.jpg"},
+        {14, Vista::Tavolo, "\\opposto\\quadri1.jpg"},
+        {26, Vista::Tavolo, "\\opposto\\quadriK.jpg"},
+        {27, Vista::Mano, "\\sotto\\fiori1.jpg"},
+        {39, Vista::Mano, "\\sotto\\fioriK.jpg"},
+        {40, Vista::Tavolo, "\\opposto\\picche1.jpg"},
+        {40, Vista::Mano, "\\sotto\\picche1.jpg"},
+        {52, Vista::Tavolo, "\\opposto\\piccheK.jpg"},
+        {53, Vista::Tavolo, "\\opposto\\jollynero.jpg"},
+        {53, Vista::Mano, "\\sotto\\jollynero.jpg"},
+        {54, Vista::Tavolo, "\\opposto\\jollyrosso.jpg"},
+        {54, Vista::Mano, "\\sotto\\jollyrosso.jpg"},
+        {55, Vista::Tavolo, ""},
         {-1, Vista::Mano, ""},
     };
     for (const auto& c : casi)
@@ -129,10 +139,7 @@ public:
     }
     void Togli(int mazzo, int numero, Vista vista) const { ASSERT_TRUE(QFile::remove(File(mazzo, numero, vista))); }
 
-    static QColor Centro(int numero, Vista vista)
-    {
-        return MazziCarte::Contenitore(numero, vista).pixelColor(50, 70);
-    }
+    static QColor Centro(int numero, Vista vista) { return MazziCarte::Contenitore(numero, vista).pixelColor(50, 70); }
 
     CartellaTemporanea dir;
 
@@ -160,6 +167,11 @@ struct Scenario
     bool mazzoMancante = false;
 };
 
+void PrintTo(const Scenario& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
 class Scenari : public Caricamento, public ::testing::WithParamInterface<Scenario>
 {
 };
@@ -182,20 +194,21 @@ const std::vector<Atteso> CarteDelMazzo(int mazzo)
 }
 
 const Scenario ScenariCaricamento[] = {
-    {"EntrambeLeVisteEIlRetro", [](const Caricamento& c) { c.Mazzo(0); }, {0},
-     CarteDelMazzo(0)},
+    {"EntrambeLeVisteEIlRetro", [](const Caricamento& c) { c.Mazzo(0); }, {0}, CarteDelMazzo(0)},
     {"TreDaLoStandard",
      [](const Caricamento& c) {
          c.Mazzo(0);
          c.Mazzo(1);
      },
-     {3}, CarteDelMazzo(0)},
+     {3},
+     CarteDelMazzo(0)},
     {"MenoUnoDaLoStandard",
      [](const Caricamento& c) {
          c.Mazzo(0);
          c.Mazzo(2);
      },
-     {-1}, CarteDelMazzo(0)},
+     {-1},
+     CarteDelMazzo(0)},
     {"UnoLeGeneriche", [](const Caricamento& c) { c.Mazzo(1); }, {1}, CarteDelMazzo(1)},
     {"DueLeSpeciali", [](const Caricamento& c) { c.Mazzo(2); }, {2}, CarteDelMazzo(2)},
     {"CambioDiMazzoSostituisceTutto",
@@ -203,7 +216,8 @@ const Scenario ScenariCaricamento[] = {
          c.Mazzo(0);
          c.Mazzo(2);
      },
-     {0, 2}, CarteDelMazzo(2)},
+     {0, 2},
+     CarteDelMazzo(2)},
     {"FacciaMancanteAlPrimoCaricamentoRestaVuota",
      [](const Caricamento& c) {
          c.Mazzo(0);
@@ -222,11 +236,20 @@ const Scenario ScenariCaricamento[] = {
      {{40, Vista::Mano, 0}, {40, Vista::Tavolo, 1}, {41, Vista::Mano, 1}},
      {},
      {40}},
-    {"MazzoMancanteTieneIlPrecedente", [](const Caricamento& c) { c.Mazzo(0); }, {0, 2},
-     CarteDelMazzo(0), DaUnoA54(), DaUnoA54(), true},
-    {"MazzoMancanteAlPrimoCaricamentoLasciaTuttoVuoto", [](const Caricamento&) {}, {1},
-     {{0, Vista::Tavolo, -1}, {0, Vista::Mano, -1}, {11, Vista::Tavolo, -1}, {54, Vista::Mano, -1}}, DaUnoA54(),
-     DaUnoA54(), true},
+    {"MazzoMancanteTieneIlPrecedente",
+     [](const Caricamento& c) { c.Mazzo(0); },
+     {0, 2},
+     CarteDelMazzo(0),
+     DaUnoA54(),
+     DaUnoA54(),
+     true},
+    {"MazzoMancanteAlPrimoCaricamentoLasciaTuttoVuoto",
+     [](const Caricamento&) {},
+     {1},
+     {{0, Vista::Tavolo, -1}, {0, Vista::Mano, -1}, {11, Vista::Tavolo, -1}, {54, Vista::Mano, -1}},
+     DaUnoA54(),
+     DaUnoA54(),
+     true},
     {"RetroMancanteTieneQuelloPrecedente",
      [](const Caricamento& c) {
          c.Mazzo(0);

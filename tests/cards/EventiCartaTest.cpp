@@ -21,15 +21,15 @@ public:
         bool attiva = true;
         bool visibile = true;
     };
-    std::vector<Figura> figure = {{QRectF(0, 0, 1000, 1400)}, {QRectF(500, 0, 1000, 1400)},
-                                  {QRectF(3000, 0, 1000, 1400), false}};
+    std::vector<Figura> figure = {
+        {QRectF(0, 0, 1000, 1400)}, {QRectF(500, 0, 1000, 1400)}, {QRectF(3000, 0, 1000, 1400), false}};
 
     int ElementoSotto(QPointF punto) const override
     {
         for (int i = int(figure.size()) - 1; i >= 0; --i) {
             const QRectF& r = figure[size_t(i)].rettangolo;
-            if (figure[size_t(i)].visibile && punto.x() >= r.left() && punto.x() < r.right() &&
-                punto.y() >= r.top() && punto.y() < r.bottom())
+            if (figure[size_t(i)].visibile && punto.x() >= r.left() && punto.x() < r.right() && punto.y() >= r.top() &&
+                punto.y() < r.bottom())
                 return i;
         }
         return EventiCarta::Tavolo;
@@ -91,6 +91,11 @@ constexpr int Sh = EventiCarta::vbShiftMask;
 constexpr int Ct = EventiCarta::vbCtrlMask;
 constexpr int Al = EventiCarta::vbAltMask;
 
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
 const Caso Casi[] = {
     {"ClicSuUnaCarta",
      {{'P', L, 0, 100, 200}, {'R', L, 0, 100, 200}},
@@ -113,13 +118,16 @@ const Caso Casi[] = {
       "MouseUp 1 b1 s0 100,200", "Click 1"}},
     {"DoppioClicDestroSonoDuePressioni",
      {{'P', Rb, 0, 100, 200}, {'R', Rb, 0, 100, 200}, {'D', Rb, 0, 100, 200}, {'R', Rb, 0, 100, 200}},
-     {"MouseDown 0 b2 s0 100,200", "MouseUp 0 b2 s0 100,200", "MouseDown 0 b2 s0 100,200",
-      "MouseUp 0 b2 s0 100,200"}},
+     {"MouseDown 0 b2 s0 100,200", "MouseUp 0 b2 s0 100,200", "MouseDown 0 b2 s0 100,200", "MouseUp 0 b2 s0 100,200"}},
     {"LaCartaPiuAltaPrendeIlPunto",
      {{'P', L, 0, 600, 200}, {'R', L, 0, 600, 200}},
      {"MouseDown 1 b1 s0 100,200", "MouseUp 1 b1 s0 100,200", "Click 1"}},
     {"BordiSinistroEAltoDentroDestroEBassoFuori",
-     {{'P', L, 0, 0, 0}, {'R', L, 0, 0, 0}, {'P', L, 0, 1500, 100}, {'R', L, 0, 1500, 100}, {'P', L, 0, 100, 1400},
+     {{'P', L, 0, 0, 0},
+      {'R', L, 0, 0, 0},
+      {'P', L, 0, 1500, 100},
+      {'R', L, 0, 1500, 100},
+      {'P', L, 0, 100, 1400},
       {'R', L, 0, 100, 1400}},
      {"MouseDown 0 b1 s0 0,0", "MouseUp 0 b1 s0 0,0", "Click 0", "Form_MouseDown b1 s0 1500,100",
       "Form_MouseUp b1 s0 1500,100", "Form_Click", "Form_MouseDown b1 s0 100,1400", "Form_MouseUp b1 s0 100,1400",
@@ -143,13 +151,16 @@ const Caso Casi[] = {
      {"MouseDown 0 b1 s0 100,200", "MouseMove 0 b1 s0 1200,300", "MouseUp 0 b1 s0 1200,300"}},
     {"RilasciataFuoriETornataSopraFaClic",
      {{'P', L, 0, 100, 200}, {'M', L, 0, 2500, 300}, {'M', L, 0, 200, 300}, {'R', L, 0, 200, 300}},
-     {"MouseDown 0 b1 s0 100,200", "MouseMove 0 b1 s0 2500,300", "MouseMove 0 b1 s0 200,300",
-      "MouseUp 0 b1 s0 200,300", "Click 0"}},
+     {"MouseDown 0 b1 s0 100,200", "MouseMove 0 b1 s0 2500,300", "MouseMove 0 b1 s0 200,300", "MouseUp 0 b1 s0 200,300",
+      "Click 0"}},
     {"MossaSenzaTastiVaACioCheStaSotto",
      {{'M', 0, 0, 600, 100}, {'M', 0, 0, 100, 100}, {'M', 0, 0, 2000, 100}},
      {"MouseMove 1 b0 s0 100,100", "MouseMove 0 b0 s0 100,100", "Form_MouseMove b0 s0 2000,100"}},
     {"IlDestroDuranteIlTrascinamentoVaAllaCartaPremuta",
-     {{'P', L, 0, 100, 200}, {'M', L, 0, 1200, 200}, {'P', Rb, 0, 1200, 200}, {'R', Rb, 0, 1200, 200},
+     {{'P', L, 0, 100, 200},
+      {'M', L, 0, 1200, 200},
+      {'P', Rb, 0, 1200, 200},
+      {'R', Rb, 0, 1200, 200},
       {'R', L, 0, 1200, 200}},
      {"MouseDown 0 b1 s0 100,200", "MouseMove 0 b1 s0 1200,200", "MouseDown 0 b2 s0 1200,200",
       "MouseUp 0 b2 s0 1200,200", "MouseUp 0 b1 s0 1200,200"}},
@@ -157,8 +168,12 @@ const Caso Casi[] = {
      {{'P', L, 0, 2000, 100}, {'M', L, 0, 100, 100}, {'R', L, 0, 100, 100}},
      {"Form_MouseDown b1 s0 2000,100", "Form_MouseMove b1 s0 100,100", "Form_MouseUp b1 s0 100,100"}},
     {"DisattivataDuranteLaPressioneNonRiceveAltro",
-     {{'P', L, 0, 100, 200}, {'X', 0, 0, 0, 0}, {'M', L, 0, 150, 200}, {'R', L, 0, 150, 200},
-      {'P', L, 0, 100, 200}, {'R', L, 0, 100, 200}},
+     {{'P', L, 0, 100, 200},
+      {'X', 0, 0, 0, 0},
+      {'M', L, 0, 150, 200},
+      {'R', L, 0, 150, 200},
+      {'P', L, 0, 100, 200},
+      {'R', L, 0, 100, 200}},
      {"MouseDown 0 b1 s0 100,200", "Form_MouseDown b1 s0 100,200", "Form_MouseUp b1 s0 100,200", "Form_Click"}},
     {"NascostaNonSiColpisce",
      {{'H', 1, 0, 0, 0}, {'P', L, 0, 600, 200}, {'R', L, 0, 600, 200}},

@@ -104,6 +104,11 @@ struct Cambio
     std::vector<QRect> zone;
 };
 
+void PrintTo(const Cambio& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
 const QRect Prima(100, 100, 100, 140);
 const QRect Dopo(200, 100, 100, 140);
 
@@ -111,11 +116,7 @@ const Cambio Cambi[] = {
     {"SpostataVecchioENuovo", [](SuperficieCarte& s) { s.Carta(0).SetLeft(3000); }, {Prima, Dopo}},
     {"SpostataMenoDiUnPixelNiente", [](SuperficieCarte& s) { s.Carta(0).SetLeft(1505); }, {}},
     {"NascostaIlVecchio", [](SuperficieCarte& s) { s.Carta(0).SetVisible(false); }, {Prima}},
-    {"NascostaESpostataNiente",
-     [](SuperficieCarte& s) {
-         s.Carta(1).SetLeft(4000);
-     },
-     {}},
+    {"NascostaESpostataNiente", [](SuperficieCarte& s) { s.Carta(1).SetLeft(4000); }, {}},
     {"MostrataIlNuovo",
      [](SuperficieCarte& s) {
          s.Carta(1).SetLeft(3000);

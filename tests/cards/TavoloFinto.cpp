@@ -132,15 +132,15 @@ void Apparecchia(SuperficieCarte& s)
     // The discard pile, half a card right of the stock.
     const int scarti[] = {41, 17, 33};
     for (int n = 1; n <= 3; ++n)
-        carta(scarti[n - 1], float(xMazzo + 3 * Lo / 2 - ((n - 1) * 2 / 10) * tx),
-              float(yMazzo - ((n - 1) / 10) * ty), Lo, Ao, 0, Vista::Tavolo, "5");
+        carta(scarti[n - 1], float(xMazzo + 3 * Lo / 2 - ((n - 1) * 2 / 10) * tx), float(yMazzo - ((n - 1) / 10) * ty),
+              Lo, Ao, 0, Vista::Tavolo, "5");
     // The pozzetti right of the pile: the first turned across the second.
     const float xPozzetti = xMazzo + 3 * Lo + 4 * spazioH;
     for (int i = 0; i < 11; ++i)
         carta(0, xPozzetti + float(i * tx / 2), yMazzo - float(i * ty / 2), Lo, Ao, 0, Vista::Tavolo, "1");
     for (int i = 0; i < 11; ++i)
-        carta(0, xPozzetti - (Ao - Lo) / 2 + float(i * tx / 2), yMazzo + (Ao - Lo) / 2 - float(i * ty / 2), Ao, Lo,
-              90, Vista::Tavolo, "2");
+        carta(0, xPozzetti - (Ao - Lo) / 2 + float(i * tx / 2), yMazzo + (Ao - Lo) / 2 - float(i * ty / 2), Ao, Lo, 90,
+              Vista::Tavolo, "2");
 
     // Three melds a side, columns of cards a fifth of their height apart; a burraco frame round
     // the first of each side: blue clean on the own side, yellow dirty on the other.

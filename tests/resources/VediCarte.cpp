@@ -49,7 +49,8 @@ void Mazzo(SuperficieCarte& s, int alto)
         c.SetVisible(true);
     };
     // Melds: a column each, the step between two cards 0.3 of a card's width.
-    const std::vector<std::vector<int>> giochi = {{40, 41, 42, 43, 53}, {14, 15, 16, 17, 18}, {11, 24, 37, 2}, {52, 51, 50}};
+    const std::vector<std::vector<int>> giochi = {
+        {40, 41, 42, 43, 53}, {14, 15, 16, 17, 18}, {11, 24, 37, 2}, {52, 51, 50}};
     const double lm = 62;
     for (size_t g = 0; g < giochi.size(); ++g)
         for (size_t i = 0; i < giochi[g].size(); ++i)
