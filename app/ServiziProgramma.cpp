@@ -1,6 +1,7 @@
 #include "app/ServiziProgramma.h"
 
 #include "common/ServiziLobby.h"
+#include "common/ServiziTavoli.h"
 
 ServiziProgramma::~ServiziProgramma()
 {
@@ -11,6 +12,7 @@ void ServiziProgramma::Registra()
 {
     // The main window registers itself as it loads, the start-up registers the packet builder.
     ServiziLobby::Registra(&lobby);
+    ServiziTavoli::Registra(&tavoli);
     registrati_ = true;
 }
 
@@ -19,5 +21,6 @@ void ServiziProgramma::Ritira()
     if (!registrati_)
         return;
     ServiziLobby::Registra(nullptr);
+    ServiziTavoli::Registra(nullptr);
     registrati_ = false;
 }

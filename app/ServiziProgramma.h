@@ -4,6 +4,7 @@
 // that they walk the same roads as the program.
 #pragma once
 
+#include "cards/CaricaCarte.h"
 #include "connection/LobbyProvvisoria.h"
 
 class ServiziProgramma
@@ -20,6 +21,8 @@ public:
 
     // The lobby until its own window exists.
     LobbyProvvisoria lobby;
+    // The card pictures' loader until the table windows exist.
+    TavoliCarte tavoli;
 
 private:
     bool registrati_ = false;

@@ -1,0 +1,174 @@
+#include "cards/CaricaCarte.h"
+
+#include "common/Generale.h"
+#include "common/Generale_Errori.h"
+#include "platform/Percorsi.h"
+#include "ui/FunzioniGDIp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <array>
+
+namespace MazziCarte {
+
+namespace {
+
+// Holders are filled with the window colour before a picture goes in, as an empty picture box
+// shows it.
+const QColor ColoreFinestra(255, 255, 255);
+
+struct Insieme
+{
+    std::array<QImage, UltimaCarta + 1> contenitori;
+};
+
+Insieme& Set(Vista vista)
+{
+    static Insieme tavolo;
+    static Insieme mano;
+    return vista == Vista::Tavolo ? tavolo : mano;
+}
+
+uint32_t& Contatore()
+{
+    static uint32_t generazione = 0;
+    return generazione;
+}
+
+QImage Vuoto()
+{
+    QImage im(Larghezza, Altezza, QImage::Format_ARGB32_Premultiplied);
+    im.fill(ColoreFinestra);
+    return im;
+}
+
+// A picture at its own size at the holder's top left corner, over the window colour.
+QImage Contenuto(const QImage& figura)
+{
+    QImage im = Vuoto();
+    QPainter p(&im);
+    p.drawImage(0, 0, figura);
+    return im;
+}
+
+QImage Leggi(const QString& file)
+{
+    return QImage(Percorsi::Risolvi(file));
+}
+
+void RegistraNelPittore()
+{
+    FunzioniGDIp::RegistraFacceCarte([](int numero, bool grandi) -> const QImage* {
+        const QImage& im = Contenitore(numero, grandi ? Vista::Mano : Vista::Tavolo);
+        return im.isNull() ? nullptr : &im;
+    });
+}
+
+} // namespace
+
+QString ParolaMazzo(int16_t quali)
+{
+    switch (quali) {
+    case 1:
+        return QStringLiteral("generiche");
+    case 2:
+        return QStringLiteral("speciali");
+    default:
+        return QStringLiteral("standard");
+    }
+}
+
+QString CartellaMazzo(int16_t quali)
+{
+    return Generale::PercorsoApp + QStringLiteral("\\immagini\\carte\\") + ParolaMazzo(quali);
+}
+
+QString FileCarta(int numero, Vista vista)
+{
+    if (numero == 0)
+        return QStringLiteral("\\retro.png");
+    if (numero < 0 || numero > UltimaCarta)
+        return {};
+    const QString cartella = vista == Vista::Tavolo ? QStringLiteral("\\opposto\\") : QStringLiteral("\\sotto\\");
+    if (numero == 53)
+        return cartella + QStringLiteral("jollynero.jpg");
+    if (numero == 54)
+        return cartella + QStringLiteral("jollyrosso.jpg");
+    static const char* const semi[] = {"cuori", "quadri", "fiori", "picche"};
+    const int valore = (numero - 1) % 13 + 1;
+    const QString nome = valore == 11   ? QStringLiteral("J")
+                         : valore == 12 ? QStringLiteral("Q")
+                         : valore == 13 ? QStringLiteral("K")
+                                        : QString::number(valore);
+    return cartella + QString::fromLatin1(semi[(numero - 1) / 13]) + nome + QStringLiteral(".jpg");
+}
+
+bool Esito::MazzoMancante() const
+{
+    return !retroLetto && mancantiTavolo.size() == UltimaCarta && mancantiMano.size() == UltimaCarta;
+}
+
+Esito CaricaCarte(int16_t quali)
+{
+    Esito esito;
+    esito.cartella = CartellaMazzo(quali);
+    // The back is cleared before it is drawn: a back with transparent parts must not show the
+    // previous deck's through them. One that cannot be read leaves the holder as it was.
+    const QImage retro = Leggi(esito.cartella + FileCarta(0, Vista::Tavolo));
+    esito.retroLetto = !retro.isNull();
+    for (Vista vista : {Vista::Tavolo, Vista::Mano}) {
+        QImage& contenitore = Set(vista).contenitori[0];
+        if (esito.retroLetto)
+            contenitore = Contenuto(retro);
+        else if (contenitore.isNull())
+            contenitore = Vuoto();
+    }
+    for (int n = 1; n <= UltimaCarta; ++n)
+        for (Vista vista : {Vista::Tavolo, Vista::Mano}) {
+            QImage& contenitore = Set(vista).contenitori[size_t(n)];
+            const QImage figura = Leggi(esito.cartella + FileCarta(n, vista));
+            if (!figura.isNull())
+                contenitore = Contenuto(figura);
+            else {
+                (vista == Vista::Tavolo ? esito.mancantiTavolo : esito.mancantiMano) << n;
+                if (contenitore.isNull())
+                    contenitore = Vuoto();
+            }
+        }
+    ++Contatore();
+    RegistraNelPittore();
+    if (esito.MazzoMancante())
+        Generale::AnnotaSviluppo(QStringLiteral("Carte: il mazzo \"%1\" non si trova in %2: le carte restano vuote.")
+                                     .arg(ParolaMazzo(quali), Percorsi::Risolvi(esito.cartella)));
+    return esito;
+}
+
+const QImage& Contenitore(int numero, Vista vista)
+{
+    static const QImage nessuna;
+    if (numero < 0 || numero > UltimaCarta)
+        return nessuna;
+    return Set(vista).contenitori[size_t(numero)];
+}
+
+void Dimentica()
+{
+    for (Vista vista : {Vista::Tavolo, Vista::Mano})
+        for (QImage& contenitore : Set(vista).contenitori)
+            contenitore = QImage();
+    ++Contatore();
+}
+
+uint32_t Generazione()
+{
+    return Contatore();
+}
+
+} // namespace MazziCarte
+
+void TavoliCarte::CaricaCarte(int16_t quali)
+{
+    MazziCarte::CaricaCarte(quali);
+}

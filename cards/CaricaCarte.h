@@ -1,0 +1,69 @@
+// The card pictures of the chosen deck, kept in memory for the whole run: two sets of 100 x 140
+// holders by card number (0 the back, 1-54 the faces), the table view and the own-hand view. The
+// card painter of the drawing kit and the table surfaces copy from them, so no card file is read
+// while a table is played. Loaded once at start-up and again when the user picks another deck.
+#pragma once
+
+#include "common/ServiziTavoli.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+namespace MazziCarte {
+
+// The table view ("opposto": every card not in the user's own hand) and the own-hand view ("sotto").
+enum class Vista : uint8_t { Tavolo, Mano };
+
+constexpr int Larghezza = 100;
+constexpr int Altezza = 140;
+constexpr int UltimaCarta = 54;
+
+// The deck word of a deck number: 1 "generiche", 2 "speciali", any other "standard".
+QString ParolaMazzo(int16_t quali);
+// The program folder + "\immagini\carte\" + the deck word.
+QString CartellaMazzo(int16_t quali);
+// A card's file under the deck folder, "\opposto\cuoriJ.jpg" or "\sotto\cuoriJ.jpg"; the back
+// (card 0) is "\retro.png" for both views. Empty outside 0-54.
+QString FileCarta(int numero, Vista vista);
+
+// What a load found.
+struct Esito
+{
+    QString cartella;
+    bool retroLetto = false;
+    // Card numbers whose picture could not be read, by view: their holders keep what they showed.
+    QList<int> mancantiTavolo;
+    QList<int> mancantiMano;
+    // Nothing of the deck could be read (its folder is missing or empty).
+    bool MazzoMancante() const;
+};
+
+// Loads the back into holder 0 of both sets and the 54 faces of both views: both backs first,
+// then for each card from 1 to 54 its table-view picture followed by its own-hand one. A picture
+// that cannot be read leaves its holder as it was (a holder that never held one shows the
+// background colour). A missing deck is written to the development log; nothing is shown.
+// Each load gives the holders to the drawing kit's card painter.
+Esito CaricaCarte(int16_t quali);
+
+// Holder n of a view: 100 x 140, the picture at the top left corner over the window colour,
+// cut at the right and bottom edges. A null image before the first load or outside 0-54.
+const QImage& Contenitore(int numero, Vista vista);
+
+// Forgets every holder, as before the first load (a test that needs a fresh start).
+void Dimentica();
+
+// Goes up by one at every load, so that pictures scaled from the holders can tell they are stale.
+uint32_t Generazione();
+
+} // namespace MazziCarte
+
+// The table services as far as the cards go: the deck loader in place of the stand-in's, the rest
+// the stand-in's until the table windows exist.
+class TavoliCarte : public ServiziTavoli
+{
+public:
+    void CaricaCarte(int16_t quali) override;
+};

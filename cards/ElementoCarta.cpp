@@ -1,0 +1,148 @@
+#include "cards/ElementoCarta.h"
+
+#include "cards/ElementoCarta_Figure.h"
+#include "cards/SuperficieCarte.h"
+#include "platform/Colori.h"
+#include "platform/Regioni.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+void ElementoSuperficie::Move(float left, float top, float width, float height)
+{
+    if (left == left_ && top == top_ && width == width_ && height == height_)
+        return;
+    const QRect prima = pixel_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    Ricalcola();
+    if (pixel_ != prima)
+        superficie_.Cambiato(*this, prima, visibile_);
+}
+
+void ElementoSuperficie::Ricalcola()
+{
+    const QRect nuovo = superficie_.InPixel(RettangoloTwips());
+    // A picture is scaled once for each size it takes, never while it is painted.
+    if (nuovo.size() != pixel_.size())
+        figuraValida_ = false;
+    pixel_ = nuovo;
+}
+
+void ElementoSuperficie::SetVisible(bool visibile)
+{
+    if (visibile == visibile_)
+        return;
+    visibile_ = visibile;
+    superficie_.Cambiato(*this, pixel_, !visibile);
+}
+
+void ElementoSuperficie::ZOrder(int posizione)
+{
+    superficie_.Impila(this, posizione == 0);
+    if (visibile_)
+        superficie_.Sporca(pixel_);
+}
+
+int ElementoSuperficie::PosizioneZ() const
+{
+    const auto& ordine = superficie_.ordine_;
+    return int(std::find(ordine.begin(), ordine.end(), this) - ordine.begin());
+}
+
+void ElementoSuperficie::FiguraCambiata()
+{
+    figuraValida_ = false;
+    if (visibile_)
+        superficie_.Sporca(pixel_);
+}
+
+const QPixmap& ElementoSuperficie::Figura() const
+{
+    if (!figuraValida_) {
+        figura_ = CreaFigura();
+        figuraValida_ = true;
+    }
+    return figura_;
+}
+
+void ElementoCarta::DisegnaCarta(int numero, int angolo, MazziCarte::Vista vista)
+{
+    numero_ = numero;
+    angolo_ = angolo;
+    vista_ = vista;
+    FiguraCambiata();
+}
+
+void ElementoCarta::DisegnaCarta(int numero, int angolo, uint8_t tipoGruppo)
+{
+    DisegnaCarta(numero, angolo, tipoGruppo == 0 ? MazziCarte::Vista::Mano : MazziCarte::Vista::Tavolo);
+}
+
+void ElementoCarta::Cls()
+{
+    if (numero_ < 0)
+        return;
+    numero_ = -1;
+    FiguraCambiata();
+}
+
+void ElementoCarta::SetScuro(bool scuro)
+{
+    if (scuro == scuro_)
+        return;
+    scuro_ = scuro;
+    FiguraCambiata();
+}
+
+QPixmap ElementoCarta::CreaFigura() const
+{
+    if (numero_ < 0)
+        return {};
+    return FigureCarte::Figura(numero_, vista_, RettangoloPixel().size(), angolo_, scuro_);
+}
+
+void ElementoCornice::SetBorderColor(uint32_t colore)
+{
+    if (colore == colore_)
+        return;
+    colore_ = colore;
+    FiguraCambiata();
+}
+
+void ElementoCornice::SetBorderWidth(int spessore)
+{
+    if (spessore == spessore_)
+        return;
+    spessore_ = spessore;
+    FiguraCambiata();
+}
+
+void ElementoCornice::SetShape(Forma forma)
+{
+    if (forma == forma_)
+        return;
+    forma_ = forma;
+    FiguraCambiata();
+}
+
+QPixmap ElementoCornice::CreaFigura() const
+{
+    const QSize dimensione = RettangoloPixel().size();
+    if (dimensione.isEmpty() || spessore_ <= 0)
+        return {};
+    const int w = dimensione.width();
+    const int h = dimensione.height();
+    QImage figura(w, h, QImage::Format_ARGB32_Premultiplied);
+    figura.fill(Qt::transparent);
+    // A shape's rounded corners stay small on a long meld: a tenth of its short side, at most 20.
+    const int ellisse = std::min(20, std::min(w, h) / 5);
+    const QRegion forma = forma_ == RettangoloArrotondato ? Regioni::RettangoloArrotondato(0, 0, w, h, ellisse, ellisse)
+                                                          : QRegion(0, 0, w, h);
+    Regioni::Riempi(figura, Regioni::Cornice(forma, spessore_, spessore_), Colori::DaRGB(colore_));
+    return QPixmap::fromImage(figura);
+}

@@ -1,0 +1,163 @@
+// The light items of a table surface: a card picture (what the card play calls imgCarta) and a
+// frame (a burraco mark, the highlight of a meld, the outline that follows a dragged card). An
+// item is no widget: it holds its place in twips, its visibility and its stacking, and a picture
+// scaled once for its size, which the surface copies when it paints. Every change tells the
+// surface which pixels to paint again.
+#pragma once
+
+#include "cards/CaricaCarte.h"
+
+#include <QPixmap>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+#include <cstdint>
+
+class SuperficieCarte;
+
+class ElementoSuperficie
+{
+public:
+    virtual ~ElementoSuperficie() = default;
+    ElementoSuperficie(const ElementoSuperficie&) = delete;
+    ElementoSuperficie& operator=(const ElementoSuperficie&) = delete;
+
+    // Place and size in twips of the table.
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void SetLeft(float valore) { Move(valore, top_, width_, height_); }
+    void SetTop(float valore) { Move(left_, valore, width_, height_); }
+    void SetWidth(float valore) { Move(left_, top_, valore, height_); }
+    void SetHeight(float valore) { Move(left_, top_, width_, valore); }
+    void Move(float left, float top) { Move(left, top, width_, height_); }
+    void Move(float left, float top, float width, float height);
+
+    bool Visible() const { return visibile_; }
+    void SetVisible(bool visibile);
+
+    // 0 brings the item in front of every item of its kind, 1 sends it behind them.
+    void ZOrder(int posizione = 0);
+    // Where the item stands among all items of the surface, 0 the farthest back.
+    int PosizioneZ() const;
+
+    // The pixels the item covers: every twips figure converted in one place, the surface's.
+    const QRect& RettangoloPixel() const { return pixel_; }
+    QRectF RettangoloTwips() const { return QRectF(left_, top_, width_, height_); }
+
+    // The picture the surface copies, scaled for the current size when first asked for; a null
+    // one paints nothing.
+    const QPixmap& Figura() const;
+
+protected:
+    // Items painted under the cards (the shapes of the table), the cards, items over the cards.
+    enum class Strato : uint8_t { SottoLeCarte, Carte, SopraLeCarte };
+
+    ElementoSuperficie(SuperficieCarte& superficie, Strato strato) : superficie_(superficie), strato_(strato) {}
+
+    // The picture drops its scaled copy and the item's pixels are painted again.
+    void FiguraCambiata();
+    // The scaled picture for the current size; a null one paints nothing.
+    virtual QPixmap CreaFigura() const = 0;
+
+    SuperficieCarte& superficie_;
+
+private:
+    friend class SuperficieCarte;
+
+    void Ricalcola();
+
+    Strato strato_;
+    float left_ = 0;
+    float top_ = 0;
+    float width_ = 0;
+    float height_ = 0;
+    bool visibile_ = false;
+    QRect pixel_;
+    mutable QPixmap figura_;
+    mutable bool figuraValida_ = false;
+};
+
+class ElementoCarta : public ElementoSuperficie
+{
+public:
+    // The picture's number among the surface's cards (the imgCarta index).
+    int Index() const { return indice_; }
+
+    // A disabled picture receives no mouse events: they go to the table under it.
+    bool Enabled() const { return attivo_; }
+    void SetEnabled(bool attivo) { attivo_ = attivo; }
+
+    // Shown by the pointer resting on an enabled picture; empty shows nothing.
+    const QString& ToolTipText() const { return suggerimento_; }
+    void SetToolTipText(const QString& testo) { suggerimento_ = testo; }
+
+    // The card play writes the kind of the card's group here; empty for a card of the stock.
+    const QString& Tag() const { return tag_; }
+    void SetTag(const QString& tag) { tag_ = tag; }
+
+    // Draws card `numero` (0 the back) of the given view, turned by `angolo` degrees (0, 90 or
+    // -90), scaled to the picture's size; drawn again, it shows the deck loaded now. A picture
+    // keeps what it shows when the deck changes until it is drawn again or resized.
+    void DisegnaCarta(int numero, int angolo, MazziCarte::Vista vista);
+    // The same with the view of a group kind, as the card objects give it: kind 0 (the own
+    // hand) the own-hand view, any other the table view.
+    void DisegnaCarta(int numero, int angolo, uint8_t tipoGruppo);
+    // Shows nothing any more.
+    void Cls();
+    // The card shown, -1 for none; its view and turn.
+    int Picture() const { return numero_; }
+    MazziCarte::Vista Vista() const { return vista_; }
+    int Angolo() const { return angolo_; }
+
+    // The darkening of a selected card ("scuro.png" of the pictures folder) over the picture.
+    bool Scuro() const { return scuro_; }
+    void SetScuro(bool scuro);
+
+private:
+    friend class SuperficieCarte;
+    ElementoCarta(SuperficieCarte& superficie, int indice)
+        : ElementoSuperficie(superficie, Strato::Carte), indice_(indice)
+    {
+    }
+    QPixmap CreaFigura() const override;
+
+    int indice_;
+    bool attivo_ = true;
+    QString suggerimento_;
+    QString tag_;
+    int numero_ = -1;
+    int angolo_ = 0;
+    MazziCarte::Vista vista_ = MazziCarte::Vista::Tavolo;
+    bool scuro_ = false;
+};
+
+// An outline drawn on the table: a rectangle, square or rounded, of a colour and a border width
+// in pixels, drawn inside its rectangle. A frame takes no mouse events.
+class ElementoCornice : public ElementoSuperficie
+{
+public:
+    enum Forma : uint8_t { Rettangolo = 0, RettangoloArrotondato = 4 };
+
+    // 24-bit RGB, red in the low byte.
+    uint32_t BorderColor() const { return colore_; }
+    void SetBorderColor(uint32_t colore);
+    int BorderWidth() const { return spessore_; }
+    void SetBorderWidth(int spessore);
+    Forma Shape() const { return forma_; }
+    void SetShape(Forma forma);
+
+private:
+    friend class SuperficieCarte;
+    ElementoCornice(SuperficieCarte& superficie, bool sopraLeCarte)
+        : ElementoSuperficie(superficie, sopraLeCarte ? Strato::SopraLeCarte : Strato::SottoLeCarte)
+    {
+    }
+    QPixmap CreaFigura() const override;
+
+    uint32_t colore_ = 0xFFFFFF;
+    int spessore_ = 2;
+    Forma forma_ = RettangoloArrotondato;
+};

@@ -1,0 +1,131 @@
+#include "cards/ElementoCarta_Figure.h"
+
+#include "common/DefScritte.h"
+#include "common/modGestione.h"
+#include "platform/Percorsi.h"
+#include "platform/Regioni.h"
+#include "platform/VbNumeri.h"
+
+#include <QHash>
+#include <QPainter>
+
+namespace FigureCarte {
+
+namespace {
+
+// The darkening picture, read once per pictures folder.
+const QImage& ImmagineScuro()
+{
+    static QString letta;
+    static QImage scuro;
+    const QString file = DefScritte::PercorsoImmagini + QStringLiteral("scuro.png");
+    if (file != letta) {
+        letta = file;
+        scuro = QImage(Percorsi::Risolvi(file));
+    }
+    return scuro;
+}
+
+struct Chiave
+{
+    uint32_t generazione;
+    int numero;
+    MazziCarte::Vista vista;
+    QSize dimensione;
+    int angolo;
+    bool scuro;
+    bool operator==(const Chiave&) const = default;
+};
+
+size_t qHash(const Chiave& c, size_t seme = 0)
+{
+    return qHashMulti(seme, c.generazione, c.numero, int(c.vista), c.dimensione.width(), c.dimensione.height(),
+                      c.angolo, c.scuro);
+}
+
+// A table uses a handful of sizes; a bound keeps a long run of size changes from piling up.
+constexpr qsizetype MassimoConservate = 4000;
+
+QHash<Chiave, QPixmap>& Conservati()
+{
+    static QHash<Chiave, QPixmap> conservati;
+    return conservati;
+}
+
+} // namespace
+
+QImage Disegna(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo, bool scuro)
+{
+    const QImage& contenitore = MazziCarte::Contenitore(numero, vista);
+    if (contenitore.isNull() || dimensione.isEmpty())
+        return {};
+    const int w = dimensione.width();
+    const int h = dimensione.height();
+    QImage carta(w, h, QImage::Format_ARGB32_Premultiplied);
+    carta.fill(Qt::transparent);
+    // The box's width is 100 units of the design upright and 140 turned; turned, one more unit
+    // covers the seam that the rotation leaves.
+    const double scala = angolo == 0 ? w / 100.0 : w / 140.0;
+    double larghezza = MazziCarte::Larghezza;
+    double altezza = MazziCarte::Altezza;
+    int ox = 0;
+    int oy = 0;
+    if (angolo > 0) {
+        oy = -Vb::CLng(140 * scala);
+        altezza = 141;
+    } else if (angolo < 0) {
+        ox = -Vb::CLng(100 * scala);
+        larghezza = 101;
+    }
+    const QSize scalata(Vb::CLng(larghezza * scala), Vb::CLng(altezza * scala));
+    {
+        QPainter p(&carta);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (!scalata.isEmpty()) {
+            p.rotate(angolo);
+            p.drawImage(ox, oy, contenitore.scaled(scalata, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            p.resetTransform();
+        }
+        const int angoli = Vb::CLng(2 * scala * modGestione::RaggioAngoli);
+        const QRegion forma = Regioni::RettangoloArrotondato(0, 0, w, h, angoli, angoli);
+        for (const QRect& r : Regioni::Cornice(forma, 1, 1))
+            p.fillRect(r, Qt::black);
+        if (scuro) {
+            const QImage& velo = ImmagineScuro();
+            if (!velo.isNull())
+                p.drawImage(QRect(0, 0, w, h),
+                            velo.copy(0, 0, 200, 200).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+        // What lies outside the rounded shape is not part of the picture.
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.setClipRegion(QRegion(0, 0, w, h) - forma);
+        p.fillRect(0, 0, w, h, Qt::transparent);
+    }
+    return carta;
+}
+
+QPixmap Figura(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo, bool scuro)
+{
+    const Chiave chiave{MazziCarte::Generazione(), numero, vista, dimensione, angolo, scuro};
+    auto& conservati = Conservati();
+    const auto trovata = conservati.constFind(chiave);
+    if (trovata != conservati.constEnd())
+        return *trovata;
+    const QImage disegnata = Disegna(numero, vista, dimensione, angolo, scuro);
+    if (disegnata.isNull())
+        return {};
+    // Pictures of an older deck are no longer asked for: the items that show them keep their own.
+    if (conservati.size() >= MassimoConservate ||
+        (!conservati.isEmpty() && conservati.constBegin().key().generazione != chiave.generazione))
+        conservati.clear();
+    const QPixmap figura = QPixmap::fromImage(disegnata);
+    conservati.insert(chiave, figura);
+    return figura;
+}
+
+int Conservate()
+{
+    return int(Conservati().size());
+}
+
+} // namespace FigureCarte

@@ -1,0 +1,25 @@
+// The card pictures scaled for the table: a holder of the loaded deck scaled once to a picture's
+// size in pixels, turned, rounded at the corners with its outline, darkened when asked, and kept
+// for every picture of that size, so that painting a table only copies pixels.
+#pragma once
+
+#include "cards/CaricaCarte.h"
+
+#include <QPixmap>
+#include <QSize>
+
+namespace FigureCarte {
+
+// Card `numero` of the view at `dimensione` pixels, turned by `angolo` (0, 90, -90), darkened or
+// not; drawn as the drawing kit's card painter draws a card picture: at the box's width / 100 of
+// its 100 x 140 design (width / 140 turned), clipped to corners of twice the theme's radius times
+// that scale, with a 1-pixel black outline. A null picture for a card with no holder yet.
+QPixmap Figura(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo, bool scuro);
+
+// The same, drawn afresh and not kept.
+QImage Disegna(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo, bool scuro);
+
+// The number of scaled pictures kept.
+int Conservate();
+
+} // namespace FigureCarte

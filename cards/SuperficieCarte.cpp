@@ -1,0 +1,264 @@
+#include "cards/SuperficieCarte.h"
+
+#include "platform/Finestre.h"
+#include "platform/VbNumeri.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Beyond this many separate rectangles one rectangle around them all paints faster than each.
+constexpr size_t MassimoZone = 32;
+
+} // namespace
+
+SuperficieCarte::SuperficieCarte(QWidget* genitore)
+    : QWidget(genitore), twipsX_(Finestre::TwipsPerPixelX()), twipsY_(Finestre::TwipsPerPixelY()),
+      coloreSfondo_(Qt::black), eventi_(*this)
+{
+    // The surface paints every pixel itself; the pointer's moves without a button reach the
+    // table's handlers too.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    sporche_.reserve(MassimoZone + 1);
+}
+
+SuperficieCarte::~SuperficieCarte() = default;
+
+void SuperficieCarte::ImpostaScala(double twipsPerPixelX, double twipsPerPixelY)
+{
+    if (twipsPerPixelX <= 0 || twipsPerPixelY <= 0)
+        return;
+    twipsX_ = twipsPerPixelX;
+    twipsY_ = twipsPerPixelY;
+    for (ElementoSuperficie* e : ordine_)
+        e->Ricalcola();
+    Sporca(rect());
+}
+
+QRect SuperficieCarte::InPixel(const QRectF& twips) const
+{
+    return QRect(Vb::CLng(twips.left() / twipsX_), Vb::CLng(twips.top() / twipsY_), Vb::CLng(twips.width() / twipsX_),
+                 Vb::CLng(twips.height() / twipsY_));
+}
+
+QPointF SuperficieCarte::InTwips(QPoint pixel) const
+{
+    return QPointF(pixel.x() * twipsX_, pixel.y() * twipsY_);
+}
+
+QPointF SuperficieCarte::PuntoTwips(const QPointF& pixel) const
+{
+    return InTwips(QPoint(int(std::floor(pixel.x())), int(std::floor(pixel.y()))));
+}
+
+void SuperficieCarte::ImpostaSfondo(const QPixmap& sfondo)
+{
+    sfondo_ = sfondo;
+    Sporca(rect());
+}
+
+void SuperficieCarte::ImpostaColoreSfondo(const QColor& colore)
+{
+    coloreSfondo_ = colore;
+    Sporca(rect());
+}
+
+ElementoCarta& SuperficieCarte::NuovaCarta()
+{
+    carte_.emplace_back(new ElementoCarta(*this, int(carte_.size())));
+    ElementoCarta* carta = carte_.back().get();
+    ordine_.push_back(carta);
+    Impila(carta, true);
+    return *carta;
+}
+
+ElementoCornice& SuperficieCarte::NuovaCornice(bool sopraLeCarte)
+{
+    cornici_.emplace_back(new ElementoCornice(*this, sopraLeCarte));
+    ElementoCornice* cornice = cornici_.back().get();
+    ordine_.push_back(cornice);
+    Impila(cornice, true);
+    return *cornice;
+}
+
+void SuperficieCarte::Scarica(ElementoCornice& cornice)
+{
+    if (cornice.Visible())
+        Sporca(cornice.RettangoloPixel());
+    ordine_.erase(std::remove(ordine_.begin(), ordine_.end(), &cornice), ordine_.end());
+    cornici_.erase(std::remove_if(cornici_.begin(), cornici_.end(),
+                                  [&](const std::unique_ptr<ElementoCornice>& c) { return c.get() == &cornice; }),
+                   cornici_.end());
+}
+
+void SuperficieCarte::Impila(ElementoSuperficie* elemento, bool davanti)
+{
+    const auto dove = std::find(ordine_.begin(), ordine_.end(), elemento);
+    if (dove == ordine_.end())
+        return;
+    ordine_.erase(dove);
+    const auto strato = elemento->strato_;
+    // In front of its own kind means before the first item of a kind painted later; behind, before
+    // the first item of its own kind or of a later one.
+    const auto posto = davanti ? std::find_if(ordine_.begin(), ordine_.end(),
+                                              [&](const ElementoSuperficie* e) { return e->strato_ > strato; })
+                               : std::find_if(ordine_.begin(), ordine_.end(),
+                                              [&](const ElementoSuperficie* e) { return e->strato_ >= strato; });
+    ordine_.insert(posto, elemento);
+}
+
+int SuperficieCarte::CartaSotto(QPointF twips) const
+{
+    for (auto i = ordine_.rbegin(); i != ordine_.rend(); ++i) {
+        const ElementoSuperficie* e = *i;
+        if (e->strato_ != ElementoSuperficie::Strato::Carte || !e->visibile_)
+            continue;
+        // The platform's rectangle: the left and top edges belong to the picture, the right and
+        // bottom ones to what follows.
+        if (twips.x() >= e->left_ && twips.x() < e->left_ + e->width_ && twips.y() >= e->top_ &&
+            twips.y() < e->top_ + e->height_)
+            return static_cast<const ElementoCarta*>(e)->Index();
+    }
+    return EventiCarta::Tavolo;
+}
+
+QPointF SuperficieCarte::Origine(int indice) const
+{
+    const ElementoCarta& carta = Carta(indice);
+    return QPointF(carta.Left(), carta.Top());
+}
+
+bool SuperficieCarte::Attivo(int indice) const
+{
+    if (indice < 0 || indice >= NumeroCarte())
+        return false;
+    const ElementoCarta& carta = Carta(indice);
+    return carta.Visible() && carta.Enabled();
+}
+
+void SuperficieCarte::Cambiato(const ElementoSuperficie& elemento, const QRect& prima, bool eraVisibile)
+{
+    if (eraVisibile)
+        Sporca(prima);
+    if (elemento.visibile_)
+        Sporca(elemento.pixel_);
+}
+
+void SuperficieCarte::Sporca(const QRect& zona)
+{
+    const QRect z = zona & rect();
+    if (z.isEmpty())
+        return;
+    update(z);
+    for (const QRect& r : sporche_)
+        if (r.contains(z))
+            return;
+    sporche_.erase(std::remove_if(sporche_.begin(), sporche_.end(), [&](const QRect& r) { return z.contains(r); }),
+                   sporche_.end());
+    if (sporche_.size() >= MassimoZone) {
+        QRect tutto = z;
+        for (const QRect& r : sporche_)
+            tutto |= r;
+        sporche_.clear();
+        sporche_.push_back(tutto);
+        return;
+    }
+    sporche_.push_back(z);
+}
+
+void SuperficieCarte::Dipingi(QPainter& pittore, const QRect& zona)
+{
+    const QRect r = zona & rect();
+    if (r.isEmpty())
+        return;
+    const QRect coperta = r & sfondo_.rect();
+    if (coperta != r)
+        pittore.fillRect(r, coloreSfondo_);
+    if (!coperta.isEmpty())
+        pittore.drawPixmap(coperta.topLeft(), sfondo_, coperta);
+    // Only the part of each item inside the rectangle is copied, so nothing is clipped or scaled.
+    for (const ElementoSuperficie* e : ordine_) {
+        if (!e->visibile_)
+            continue;
+        const QRect parte = e->pixel_ & r;
+        if (parte.isEmpty())
+            continue;
+        const QPixmap& figura = e->Figura();
+        if (figura.isNull())
+            continue;
+        pittore.drawPixmap(parte.topLeft(), figura, parte.translated(-e->pixel_.topLeft()));
+    }
+}
+
+void SuperficieCarte::DipingiCambiamenti(QPainter& pittore)
+{
+    for (const QRect& r : sporche_)
+        Dipingi(pittore, r);
+    sporche_.clear();
+}
+
+void SuperficieCarte::paintEvent(QPaintEvent* evento)
+{
+    QPainter pittore(this);
+    for (const QRect& r : evento->region())
+        Dipingi(pittore, r);
+    sporche_.clear();
+}
+
+void SuperficieCarte::mousePressEvent(QMouseEvent* evento)
+{
+    eventi_.Premuto(EventiCarta::PulsanteVb(evento->button()), EventiCarta::TastiVb(evento->modifiers()),
+                    PuntoTwips(evento->position()));
+}
+
+void SuperficieCarte::mouseReleaseEvent(QMouseEvent* evento)
+{
+    eventi_.Rilasciato(EventiCarta::PulsanteVb(evento->button()), EventiCarta::TastiVb(evento->modifiers()),
+                       PuntoTwips(evento->position()));
+}
+
+void SuperficieCarte::mouseDoubleClickEvent(QMouseEvent* evento)
+{
+    eventi_.DoppioClic(EventiCarta::PulsanteVb(evento->button()), EventiCarta::TastiVb(evento->modifiers()),
+                       PuntoTwips(evento->position()));
+}
+
+void SuperficieCarte::mouseMoveEvent(QMouseEvent* evento)
+{
+    eventi_.Mosso(EventiCarta::PulsantiVb(evento->buttons()), EventiCarta::TastiVb(evento->modifiers()),
+                  PuntoTwips(evento->position()));
+}
+
+void SuperficieCarte::hideEvent(QHideEvent* evento)
+{
+    eventi_.Annulla();
+    QWidget::hideEvent(evento);
+}
+
+bool SuperficieCarte::event(QEvent* evento)
+{
+    if (evento->type() == QEvent::ToolTip) {
+        const auto* aiuto = static_cast<QHelpEvent*>(evento);
+        const int indice = CartaSotto(PuntoTwips(aiuto->pos()));
+        // Like the mouse, a disabled picture shows no tip.
+        if (indice >= 0 && Carta(indice).Enabled() && !Carta(indice).ToolTipText().isEmpty())
+            QToolTip::showText(aiuto->globalPos(), Carta(indice).ToolTipText(), this, Carta(indice).RettangoloPixel());
+        else {
+            QToolTip::hideText();
+            evento->ignore();
+        }
+        return true;
+    }
+    // Another window took the mouse in the middle of a press: its release will not come here.
+    if (evento->type() == QEvent::WindowDeactivate)
+        eventi_.Annulla();
+    return QWidget::event(evento);
+}

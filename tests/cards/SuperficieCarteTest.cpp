@@ -1,0 +1,386 @@
+// The table surface with the real cards of the program folder: twips turned into pixels, only the
+// changed pixels painted again and painted as a full repaint would, card pictures as the drawing
+// kit's card painter draws them, scaled once per size, stacking and hit tests, and the mouse and
+// tool tips of the widget reaching the card play.
+#include "cards/SuperficieCarte.h"
+
+#include "cards/ElementoCarta_Figure.h"
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "common/modGestione.h"
+#include "tests/cards/TavoloApparecchiato.h"
+#include "ui/FunzioniGDIp.h"
+#include "ui/Superficie.h"
+
+#include <QPainter>
+#include <QTest>
+#include <QToolTip>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
+}
+
+namespace {
+
+using MazziCarte::Vista;
+
+const QString Programma = QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA);
+
+class ConCarte : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        percorsoApp_ = Generale::PercorsoApp;
+        immagini_ = DefScritte::PercorsoImmagini;
+        raggio_ = modGestione::RaggioAngoli;
+        Generale::PercorsoApp = Programma;
+        DefScritte::PercorsoImmagini = Programma + QStringLiteral("\\immagini\\");
+        modGestione::RaggioAngoli = 6;
+        MazziCarte::CaricaCarte(0);
+    }
+    void TearDown() override
+    {
+        Generale::PercorsoApp = percorsoApp_;
+        DefScritte::PercorsoImmagini = immagini_;
+        modGestione::RaggioAngoli = raggio_;
+        MazziCarte::Dimentica();
+        FunzioniGDIp::RegistraFacceCarte({});
+    }
+
+    // A surface of the size at 15 twips a pixel on a plain cloth, painted once.
+    static void Prepara(SuperficieCarte& s, QSize dimensione = QSize(400, 300))
+    {
+        s.resize(dimensione);
+        s.ImpostaScala(15, 15);
+        s.ImpostaColoreSfondo(QColor(30, 120, 60));
+    }
+    static QImage Tutto(SuperficieCarte& s)
+    {
+        QImage im(s.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&im);
+        s.Dipingi(p, s.rect());
+        return im;
+    }
+
+private:
+    QString percorsoApp_;
+    QString immagini_;
+    float raggio_ = 0;
+};
+
+TEST(Scala, TwipsInPixelArrotondatiAlPari)
+{
+    const struct
+    {
+        double twipsPerPixel;
+        QRectF twips;
+        QRect pixel;
+    } casi[] = {
+        {15, QRectF(0, 0, 1500, 2100), QRect(0, 0, 100, 140)},
+        // 1.5 and 3.5 pixels go up to the even neighbour, 2.5 down.
+        {15, QRectF(22.5, 37.5, 1057, 52.5), QRect(2, 2, 70, 4)},
+        {15, QRectF(-22.5, 7.4, 7.5, 7.6), QRect(-2, 0, 0, 1)},
+        {12, QRectF(1500, 0, 1500, 2100), QRect(125, 0, 125, 175)},
+    };
+    SuperficieCarte s;
+    for (const auto& c : casi) {
+        s.ImpostaScala(c.twipsPerPixel, c.twipsPerPixel);
+        EXPECT_EQ(s.InPixel(c.twips), c.pixel) << c.twips.x() << " " << c.twips.y();
+    }
+    s.ImpostaScala(15, 12);
+    EXPECT_EQ(s.InTwips(QPoint(3, 4)), QPointF(45, 48));
+}
+
+struct Cambio
+{
+    const char* nome;
+    std::function<void(SuperficieCarte&)> fai;
+    std::vector<QRect> zone;
+};
+
+void PrintTo(const Cambio& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+const QRect Prima(100, 100, 100, 140);
+const QRect Dopo(200, 100, 100, 140);
+
+const Cambio Cambi[] = {
+    {"SpostataVecchioENuovo", [](SuperficieCarte& s) { s.Carta(0).SetLeft(3000); }, {Prima, Dopo}},
+    {"SpostataMenoDiUnPixelNiente", [](SuperficieCarte& s) { s.Carta(0).SetLeft(1505); }, {}},
+    {"NascostaIlVecchio", [](SuperficieCarte& s) { s.Carta(0).SetVisible(false); }, {Prima}},
+    {"NascostaESpostataNiente", [](SuperficieCarte& s) { s.Carta(1).SetLeft(4000); }, {}},
+    {"MostrataIlNuovo",
+     [](SuperficieCarte& s) {
+         s.Carta(1).SetLeft(3000);
+         s.Carta(1).SetVisible(true);
+     },
+     {QRect(200, 0, 100, 140)}},
+    {"IngranditaTutta", [](SuperficieCarte& s) { s.Carta(0).SetWidth(3000); }, {QRect(100, 100, 200, 140)}},
+    {"ScuritaLaSua", [](SuperficieCarte& s) { s.Carta(0).SetScuro(true); }, {Prima}},
+    {"RidisegnataLaSua", [](SuperficieCarte& s) { s.Carta(0).DisegnaCarta(5, 0, uint8_t(0)); }, {Prima}},
+    {"PortataDavantiLaSua", [](SuperficieCarte& s) { s.Carta(0).ZOrder(0); }, {Prima}},
+    {"SuggerimentoTagEAttivazioneNiente",
+     [](SuperficieCarte& s) {
+         s.Carta(0).SetToolTipText(QStringLiteral("asso"));
+         s.Carta(0).SetTag(QStringLiteral("5"));
+         s.Carta(0).SetEnabled(false);
+     },
+     {}},
+    {"FuoriDalTavoloTagliata", [](SuperficieCarte& s) { s.Carta(0).SetLeft(5250); }, {Prima, QRect(350, 100, 50, 140)}},
+};
+
+class Ridisegno : public ConCarte, public ::testing::WithParamInterface<Cambio>
+{
+};
+
+TEST_P(Ridisegno, SoloIPixelCambiati)
+{
+    SuperficieCarte s;
+    Prepara(s);
+    ElementoCarta& a = s.NuovaCarta();
+    a.Move(1500, 1500, 1500, 2100);
+    a.DisegnaCarta(1, 0, Vista::Mano);
+    a.SetVisible(true);
+    ElementoCarta& nascosta = s.NuovaCarta();
+    nascosta.Move(4500, 0, 1500, 2100);
+    nascosta.DisegnaCarta(2, 0, Vista::Tavolo);
+    {
+        QImage im(s.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&im);
+        s.DipingiCambiamenti(p);
+    }
+    ASSERT_TRUE(s.ZoneDaRidipingere().empty());
+    GetParam().fai(s);
+    EXPECT_EQ(s.ZoneDaRidipingere(), GetParam().zone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Carte, Ridisegno, ::testing::ValuesIn(Cambi),
+                         [](const ::testing::TestParamInfo<Cambio>& info) { return std::string(info.param.nome); });
+
+TEST_F(ConCarte, IlRidisegnoParzialeEComeQuelloTotale)
+{
+    SuperficieCarte s;
+    Prepara(s, QSize(960, 540));
+    s.ImpostaSfondo(TavoloApparecchiato::Panno(Programma, s.size()));
+    TavoloApparecchiato::Apparecchia(s);
+    QImage parziale = Tutto(s);
+    const std::vector<std::function<void()>> cambi = {
+        [&] { s.Carta(TavoloApparecchiato::UltimaDellaMano()).SetTop(s.Carta(TavoloApparecchiato::UltimaDellaMano()).Top() - 300); },
+        [&] { s.Carta(TavoloApparecchiato::UltimaDellaMano() - 2).SetScuro(true); },
+        [&] { s.Carta(46).SetVisible(false); },
+        [&] { s.Carta(80).ZOrder(0); },
+        [&] { s.Carta(3).Move(2000, 2000); },
+        [&] { s.Carta(TavoloApparecchiato::UltimaDellaMano()).DisegnaCarta(0, 90, Vista::Tavolo); },
+        [&] { s.Carta(TavoloApparecchiato::UltimaDellaMano() - 5).ZOrder(1); },
+    };
+    for (size_t i = 0; i < cambi.size(); ++i) {
+        cambi[i]();
+        {
+            QPainter p(&parziale);
+            s.DipingiCambiamenti(p);
+        }
+        ASSERT_EQ(parziale, Tutto(s)) << "after change " << i;
+    }
+}
+
+// The pixels of the kit's card picture inside its rounded shape, against the item's picture.
+TEST_F(ConCarte, LaFiguraEQuellaDelPittoreDelKit)
+{
+    const struct
+    {
+        QSize dimensione;
+        int angolo;
+    } casi[] = {{QSize(100, 140), 0}, {QSize(70, 98), 0}, {QSize(98, 70), 90}, {QSize(98, 70), -90}};
+    for (const auto& c : casi)
+        for (bool mano : {false, true}) {
+            Superficie kit;
+            kit.resize(c.dimensione);
+            const float scala = c.angolo == 0 ? c.dimensione.width() / 100.0f : c.dimensione.width() / 140.0f;
+            FunzioniGDIp::DisegnaCarta(&kit, 27, scala, float(c.angolo), mano);
+            const QImage nostra =
+                FigureCarte::Disegna(27, mano ? Vista::Mano : Vista::Tavolo, c.dimensione, c.angolo, false);
+            ASSERT_EQ(nostra.size(), c.dimensione);
+            int diverse = 0;
+            int fuori = 0;
+            for (int x = 0; x < c.dimensione.width(); ++x)
+                for (int y = 0; y < c.dimensione.height(); ++y) {
+                    if (!kit.mask().contains(QPoint(x, y))) {
+                        fuori += qAlpha(nostra.pixel(x, y)) != 0;
+                        continue;
+                    }
+                    diverse += (nostra.pixel(x, y) | 0xFF000000u) != (kit.Immagine().pixel(x, y) | 0xFF000000u);
+                }
+            EXPECT_EQ(diverse, 0) << c.angolo << " " << mano;
+
+            EXPECT_EQ(fuori, 0) << c.angolo << " " << mano;
+        }
+}
+
+TEST_F(ConCarte, LaCartaSelezionataEScuritaDentroLaSuaForma)
+{
+    const QImage chiara = FigureCarte::Disegna(30, Vista::Mano, QSize(100, 140), 0, false);
+    const QImage scura = FigureCarte::Disegna(30, Vista::Mano, QSize(100, 140), 0, true);
+    EXPECT_LT(qGray(scura.pixel(50, 70)) + 30, qGray(chiara.pixel(50, 70)));
+    EXPECT_EQ(qAlpha(scura.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(scura.pixel(50, 70)), 255);
+}
+
+TEST_F(ConCarte, OgniFiguraScalataUnaVoltaPerDimensione)
+{
+    SuperficieCarte s;
+    Prepara(s);
+    for (int i = 0; i < 2; ++i) {
+        ElementoCarta& c = s.NuovaCarta();
+        c.Move(1500 * float(i), 0, 1500, 2100);
+        c.DisegnaCarta(12, 0, Vista::Tavolo);
+        c.SetVisible(true);
+    }
+    // A picture of the deck loaded now, so that the count does not start with older ones.
+    FigureCarte::Figura(1, Vista::Tavolo, QSize(10, 14), 0, false);
+    const int prima = FigureCarte::Conservate();
+    Tutto(s);
+    EXPECT_EQ(FigureCarte::Conservate(), prima + 1);
+    s.Carta(0).Move(3000, 600);
+    s.Carta(1).SetScuro(true);
+    Tutto(s);
+    EXPECT_EQ(FigureCarte::Conservate(), prima + 2);
+    s.Carta(1).SetScuro(false);
+    s.Carta(0).Move(0, 0, 1200, 1680);
+    Tutto(s);
+    EXPECT_EQ(FigureCarte::Conservate(), prima + 3);
+}
+
+TEST_F(ConCarte, UnCambioDiMazzoLasciaLeCarteGiaDisegnateFinoAlRidisegno)
+{
+    SuperficieCarte s;
+    Prepara(s);
+    ElementoCarta& c = s.NuovaCarta();
+    c.Move(0, 0, 1500, 2100);
+    c.DisegnaCarta(0, 0, Vista::Tavolo);
+    c.SetVisible(true);
+    const QImage standard = Tutto(s);
+    MazziCarte::CaricaCarte(2);
+    EXPECT_EQ(Tutto(s), standard);
+    c.DisegnaCarta(0, 0, Vista::Tavolo);
+    const QImage speciali = Tutto(s);
+    EXPECT_NE(speciali.pixel(50, 70), standard.pixel(50, 70));
+    EXPECT_EQ(speciali.pixel(50, 70), FigureCarte::Disegna(0, Vista::Tavolo, QSize(100, 140), 0, false).pixel(50, 70));
+}
+
+TEST_F(ConCarte, StratiEColpi)
+{
+    SuperficieCarte s;
+    Prepara(s);
+    ElementoCornice& sotto = s.NuovaCornice(false);
+    ElementoCarta& a = s.NuovaCarta();
+    ElementoCarta& b = s.NuovaCarta();
+    ElementoCornice& sopra = s.NuovaCornice(true);
+    for (ElementoSuperficie* e : std::initializer_list<ElementoSuperficie*>{&sotto, &a, &b, &sopra}) {
+        e->Move(1500, 1500, 1500, 2100);
+        e->SetVisible(true);
+    }
+    b.SetLeft(2250);
+    const QPointF comune(2400, 1600);
+    EXPECT_EQ(s.CartaSotto(comune), 1);
+    a.ZOrder(0);
+    EXPECT_EQ(s.CartaSotto(comune), 0);
+    a.ZOrder(1);
+    EXPECT_EQ(s.CartaSotto(comune), 1);
+    b.SetVisible(false);
+    EXPECT_EQ(s.CartaSotto(comune), 0);
+    b.SetVisible(true);
+    // Frames take no hits and keep to their layer whatever the cards do.
+    EXPECT_EQ(s.CartaSotto(QPointF(4000, 3000)), EventiCarta::Tavolo);
+    sotto.ZOrder(0);
+    a.ZOrder(0);
+    sopra.ZOrder(1);
+    EXPECT_EQ(sotto.PosizioneZ(), 0);
+    EXPECT_EQ(sopra.PosizioneZ(), 3);
+    // Painted: the card covers the frame under it and the frame over it shows on the card.
+    sotto.SetBorderColor(0xFF0000u);
+    sopra.SetBorderColor(0x00FFFFu);
+    sopra.Move(3000, 1500, 1500, 2100);
+    a.DisegnaCarta(1, 0, Vista::Tavolo);
+    const QImage im = Tutto(s);
+    EXPECT_NE(im.pixelColor(100, 150), QColor(0, 0, 255));
+    EXPECT_EQ(im.pixelColor(200, 150), QColor(255, 255, 0));
+}
+
+class Registro : public RicevitoreEventiCarta
+{
+public:
+    QStringList eventi;
+    void imgCarta_MouseDown(int i, int b, int s, float x, float y) override
+    {
+        eventi << QStringLiteral("MouseDown %1 b%2 s%3 %4,%5").arg(i).arg(b).arg(s).arg(double(x)).arg(double(y));
+    }
+    void imgCarta_MouseUp(int i, int b, int s, float x, float y) override
+    {
+        eventi << QStringLiteral("MouseUp %1 b%2 s%3 %4,%5").arg(i).arg(b).arg(s).arg(double(x)).arg(double(y));
+    }
+    void imgCarta_Click(int i) override { eventi << QStringLiteral("Click %1").arg(i); }
+    void imgCarta_DblClick(int i) override { eventi << QStringLiteral("DblClick %1").arg(i); }
+    void Form_MouseDown(int b, int s, float x, float y) override
+    {
+        eventi << QStringLiteral("Form_MouseDown b%1 s%2 %3,%4").arg(b).arg(s).arg(double(x)).arg(double(y));
+    }
+    void Form_Click() override { eventi << QStringLiteral("Form_Click"); }
+};
+
+TEST_F(ConCarte, IlTopoDelWidgetArrivaAlGiocoInTwips)
+{
+    SuperficieCarte s;
+    Prepara(s);
+    ElementoCarta& c = s.NuovaCarta();
+    c.Move(1500, 1500, 1500, 2100);
+    c.DisegnaCarta(1, 0, Vista::Mano);
+    c.SetVisible(true);
+    Registro registro;
+    s.Eventi().ImpostaRicevitore(&registro);
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    const QPoint punto(110, 120);
+    // The window system's order for a double click: press, release, double click, release.
+    QTest::mousePress(&s, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, punto);
+    QTest::mouseRelease(&s, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, punto);
+    QTest::mouseDClick(&s, Qt::LeftButton, {}, punto);
+    QTest::mouseRelease(&s, Qt::LeftButton, {}, punto);
+    c.SetEnabled(false);
+    QTest::mousePress(&s, Qt::LeftButton, {}, punto);
+    QTest::mouseRelease(&s, Qt::LeftButton, {}, punto);
+    EXPECT_EQ(registro.eventi,
+              QStringList({"MouseDown 0 b1 s3 150,300", "MouseUp 0 b1 s3 150,300", "Click 0", "DblClick 0",
+                           "MouseUp 0 b1 s0 150,300", "Form_MouseDown b1 s0 1650,1800", "Form_Click"}));
+}
+
+TEST_F(ConCarte, IlSuggerimentoDiUnaCartaAttiva)
+{
+    SuperficieCarte s;
+    Prepara(s);
+    ElementoCarta& c = s.NuovaCarta();
+    c.Move(1500, 1500, 1500, 2100);
+    c.SetToolTipText(QStringLiteral("Pesca dal mazzo"));
+    c.SetVisible(true);
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    // Disabled first: a tip once shown lingers a moment after it is hidden.
+    c.SetEnabled(false);
+    QHelpEvent disattivata(QEvent::ToolTip, QPoint(150, 150), s.mapToGlobal(QPoint(150, 150)));
+    QCoreApplication::sendEvent(&s, &disattivata);
+    EXPECT_TRUE(QToolTip::text().isEmpty());
+    c.SetEnabled(true);
+    QHelpEvent attiva(QEvent::ToolTip, QPoint(150, 150), s.mapToGlobal(QPoint(150, 150)));
+    QCoreApplication::sendEvent(&s, &attiva);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Pesca dal mazzo"));
+    QToolTip::hideText();
+}
+
+} // namespace
