@@ -1,5 +1,7 @@
 #include "common/Generale_Invio.h"
 
+#include "common/Generale_Errori.h"
+
 #include <QtGlobal>
 
 namespace Generale {
@@ -20,7 +22,9 @@ void CreaPac(int16_t stanza, AzioneClient azione, const QVariantList& parametri)
         Costruttore()(stanza, azione, parametri);
         return;
     }
-    qInfo("Messaggio %d per la sala %d non inviato: nessuna connessione.", CodiceAzione(azione), stanza);
+    AnnotaSviluppo(QStringLiteral("Messaggio %1 per la sala %2 non inviato: nessuna connessione.")
+                       .arg(CodiceAzione(azione))
+                       .arg(stanza));
 }
 
 void RegistraCostruttorePacchetti(CostruttorePacchetti costruttore)

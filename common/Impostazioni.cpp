@@ -1,6 +1,7 @@
 #include "common/Impostazioni.h"
 
 #include "common/Generale.h"
+#include "common/Generale_Errori.h"
 #include "common/clsIni.h"
 #include "common/modBase64.h"
 #include "common/modGestione.h"
@@ -52,7 +53,9 @@ void LeggiChiave(const clsIni& ini, const char* chiave, const char* predefinito,
         return;
     }
     errate << nome;
-    qInfo("Impostazioni: il valore \"%s\" di %s non è valido, vale quello predefinito.", qUtf8Printable(testo), chiave);
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Impostazioni: il valore \"%1\" di %2 non è valido, vale quello predefinito.")
+            .arg(testo, QLatin1String(chiave)));
 }
 
 // The remembered password from its stored form. An earlier version's Base64 value is moved into
@@ -67,7 +70,8 @@ QString LeggiPassword(const clsIni& login, QStringList& errate)
         password = modGestione::DecodificaPassword(valore);
     } catch (const ErroreVB&) {
         errate << ChiavePassword;
-        qInfo("Impostazioni: la password ricordata non si legge e viene cancellata.");
+        Generale::AnnotaSviluppo(
+            QStringLiteral("Impostazioni: la password ricordata non si legge e viene cancellata."));
         login.SetValue(ChiavePassword, {});
         return {};
     }

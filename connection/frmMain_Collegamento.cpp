@@ -170,6 +170,9 @@ void frmMain::wskClient_DataArrival(qint64 bytesTotal)
     if (flgLetturaInCorso)
         return;
     flgLetturaInCorso = true;
+    // A handler may wait with events running, and the shutdown may end this window meanwhile:
+    // then nothing of it is touched again.
+    const Guardia guardia(this);
     int passo = 10;
     try {
         for (;;) {
@@ -195,6 +198,10 @@ void frmMain::wskClient_DataArrival(qint64 bytesTotal)
             }
             passo = 60;
             LeggiPac(pezzo.byte);
+            if (guardia.Interrotta()) {
+                flgLetturaInCorso = false;
+                return;
+            }
         }
         flgLetturaInCorso = false;
         // The timer comes back for what waits even when the link brings nothing more; a message
@@ -203,9 +210,12 @@ void frmMain::wskClient_DataArrival(qint64 bytesTotal)
             tmrLeggi->start();
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
-        tmrLeggi->stop();
-        ChiudiSocket();
         flgLetturaInCorso = false;
+        if (guardia.Interrotta())
+            return;
+        tmrLeggi->stop();
+        if (!ChiudiSocket())
+            return;
         if (flgUscita || flgInChiusura)
             return;
         SegnalaErrore(true, PassaErrore(errore, QStringLiteral("DataArrival")).Sorgente, errore.Numero,

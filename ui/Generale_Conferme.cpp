@@ -1,5 +1,6 @@
 #include "ui/Generale_Conferme.h"
 
+#include "common/Generale_Errori.h"
 #include "common/Generale_Tavoli.h"
 #include "platform/Errore.h"
 #include "platform/VbNumeri.h"
@@ -149,8 +150,9 @@ void CreaConferma(const QVariantList& richiesta)
     int tipo = -1;
     try {
         if (!Fabbrica()) {
-            qInfo("Domanda di conferma %s senza finestra delle conferme: non mostrata.",
-                  qUtf8Printable(richiesta.isEmpty() ? QString() : Vb::CStrValore(richiesta.first())));
+            Generale::AnnotaSviluppo(
+                QStringLiteral("Domanda di conferma %1 senza finestra delle conferme: non mostrata.")
+                    .arg(richiesta.isEmpty() ? QString() : Vb::CStrValore(richiesta.first())));
             return;
         }
         // The kind first, so that a quit question whose window cannot even be made stays silent.

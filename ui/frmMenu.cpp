@@ -3,6 +3,7 @@
 #include "common/DefScritte.h"
 #include "common/FinestraTavolo.h"
 #include "common/Generale.h"
+#include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
@@ -479,7 +480,8 @@ void frmMenu::mnuOpzioniNoAvatar_Click()
         try {
             Generale::Tavolo(slot).DisattivaAvatar(255);
         } catch (const ErroreVB& errore) {
-            qInfo("Avatar del tavolo %d non aggiornati: errore %d.", slot, errore.Numero);
+            Generale::AnnotaSviluppo(
+                QStringLiteral("Avatar del tavolo %1 non aggiornati: errore %2.").arg(slot).arg(errore.Numero));
         }
     }
 }
@@ -607,7 +609,8 @@ void frmMenu::Moderazione(const std::function<void()>& comando)
     // The items are hidden from everybody else, and the command asks again: a stale menu or a
     // kind changed after the login must not reach the server.
     if (!PuoModerare()) {
-        qInfo("Comando di moderazione rifiutato: l'utente non è moderatore né staff.");
+        Generale::AnnotaSviluppo(
+            QStringLiteral("Comando di moderazione rifiutato: l'utente non è moderatore né staff."));
         return;
     }
     comando();

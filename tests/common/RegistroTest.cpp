@@ -3,6 +3,7 @@
 // and what the stand-ins have to say lands in the developer's log and never on the terminal.
 #include "common/FinestraTavolo.h"
 #include "common/Generale_Errori.h"
+#include "common/Generale_Invio.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
@@ -88,6 +89,8 @@ TEST(LogSviluppo, IServiziNonAncoraPresentiScrivonoNelLogENonSulTerminale)
          QStringLiteral("Avanzamento 15%: nessuna finestra di avvio.")},
         {"table window", [&tavolo] { tavolo.Pesca(0, true, {}); },
          QStringLiteral("Tavolo 77: Pesca non ancora gestito dalla finestra del tavolo.")},
+        {"no link", [] { Generale::CreaPac(1, Generale::AzioneClient::PacListaStanze); },
+         QStringLiteral("Messaggio 85 per la sala 1 non inviato: nessuna connessione.")},
     };
     static const QRegularExpression riga(
         QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} (.*)\\n$"));

@@ -24,6 +24,8 @@ enum class Dove {
     PausaHostIrraggiungibile,
     // The login's wait for the room list.
     AttesaListaStanze,
+    // The pause of a server that refuses the client, inside the reading of its hello answer.
+    PausaNellaLettura,
 };
 
 struct Caso
@@ -79,6 +81,19 @@ TEST_P(Attese, AShutdownDuringTheWaitEndsItsCallerAndNothingFollows)
         QTimer::singleShot(frmMain::Tempo(1000), &RichiediChiusura);
         Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
         break;
+    case Dove::PausaNellaLettura:
+        // The refusal waits before its shutdown while its message is still being read; the
+        // shutdown asked for meanwhile ends the window under the reading.
+        server.Aspetta(Wire::Saluto, Wire::RispostaSaluto(0, 0, 0));
+        QObject::connect(&vedetta, &QTimer::timeout, [this, &vedetta] {
+            if (Messaggio(T::ConnessioneRifiutata)) {
+                vedetta.stop();
+                RichiediChiusura();
+            }
+        });
+        vedetta.start(1);
+        ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
+        break;
     }
     ASSERT_TRUE(AttendiFinche([this] { return finiProcesso > 0; }));
     // Time for whatever would follow the wait: a connection, a message, a box.
@@ -100,7 +115,8 @@ TEST_P(Attese, AShutdownDuringTheWaitEndsItsCallerAndNothingFollows)
 INSTANTIATE_TEST_SUITE_P(Casi, Attese,
                          ::testing::Values(Caso{Dove::PausaRiconnessione, "PausaRiconnessione"},
                                            Caso{Dove::PausaHostIrraggiungibile, "PausaHostIrraggiungibile"},
-                                           Caso{Dove::AttesaListaStanze, "AttesaListaStanze"}),
+                                           Caso{Dove::AttesaListaStanze, "AttesaListaStanze"},
+                                           Caso{Dove::PausaNellaLettura, "PausaNellaLettura"}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
