@@ -369,8 +369,9 @@ void frmMain::Form_Load()
     avanza(58);
     // A password that cannot be remembered is said once, on screen, where it matters: when it would
     // be stored (at an accepted login with remember-me ticked, or moving an earlier version's one).
+    // It comes forward, since the lobby opens over it right after the login.
     modGestione::ImpostaAvvisoPortachiavi(
-        [](const QString& testo) { MostraMessaggio(testo, nullptr, false, false, -1, 0); });
+        [](const QString& testo) { MostraMessaggio(testo, nullptr, false, true, -1, 0); });
     const Guardia guardia(this);
     try {
         // Reading the remembered password asks the secret store, with events running.
