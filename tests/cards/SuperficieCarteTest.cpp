@@ -124,8 +124,8 @@ const Cambio Cambi[] = {
      },
      {QRect(200, 0, 100, 140)}},
     {"IngranditaTutta", [](SuperficieCarte& s) { s.Carta(0).SetWidth(3000); }, {QRect(100, 100, 200, 140)}},
-    {"ScuritaLaSua", [](SuperficieCarte& s) { s.Carta(0).SetScuro(true); }, {Prima}},
-    {"RidisegnataLaSua", [](SuperficieCarte& s) { s.Carta(0).DisegnaCarta(5, 0, uint8_t(0)); }, {Prima}},
+    {"ScuritaLaSua", [](SuperficieCarte& s) { s.Carta(0).Scurisci(); }, {Prima}},
+    {"RidisegnataLaSua", [](SuperficieCarte& s) { s.Carta(0).DisegnaCarta(s.Carta(0).FacciaPiena(5, 0, true)); }, {Prima}},
     {"PortataDavantiLaSua", [](SuperficieCarte& s) { s.Carta(0).ZOrder(0); }, {Prima}},
     {"SuggerimentoTagEAttivazioneNiente",
      [](SuperficieCarte& s) {
@@ -147,11 +147,11 @@ TEST_P(Ridisegno, SoloIPixelCambiati)
     Prepara(s);
     ElementoCarta& a = s.NuovaCarta();
     a.Move(1500, 1500, 1500, 2100);
-    a.DisegnaCarta(1, 0, Vista::Mano);
+    a.DisegnaCarta(a.FacciaPiena(1, 0, true));
     a.SetVisible(true);
     ElementoCarta& nascosta = s.NuovaCarta();
     nascosta.Move(4500, 0, 1500, 2100);
-    nascosta.DisegnaCarta(2, 0, Vista::Tavolo);
+    nascosta.DisegnaCarta(nascosta.FacciaPiena(2));
     {
         QImage im(s.size(), QImage::Format_ARGB32_Premultiplied);
         QPainter p(&im);
@@ -169,17 +169,19 @@ TEST_F(ConCarte, IlRidisegnoParzialeEComeQuelloTotale)
 {
     SuperficieCarte s;
     Prepara(s, QSize(960, 540));
-    s.ImpostaSfondo(TavoloApparecchiato::Panno(Programma, s.size()));
-    TavoloApparecchiato::Apparecchia(s);
+    const auto tavolo = TavoloApparecchiato::Apparecchia(s);
+    s.ImpostaSfondo(TavoloApparecchiato::Panno(Programma, s.size(), tavolo->Posti()));
+    const int ultima = tavolo->UltimaDellaMano();
+    auto mano = [&](int posto) { return tavolo->Mani[0].Ordine(posto); };
     QImage parziale = Tutto(s);
     const std::vector<std::function<void()>> cambi = {
-        [&] { s.Carta(TavoloApparecchiato::UltimaDellaMano()).SetTop(s.Carta(TavoloApparecchiato::UltimaDellaMano()).Top() - 300); },
-        [&] { s.Carta(TavoloApparecchiato::UltimaDellaMano() - 2).SetScuro(true); },
+        [&] { s.Carta(ultima).SetTop(s.Carta(ultima).Top() - 300); },
+        [&] { s.Carta(mano(9)).Scurisci(); },
         [&] { s.Carta(46).SetVisible(false); },
         [&] { s.Carta(80).ZOrder(0); },
         [&] { s.Carta(3).Move(2000, 2000); },
-        [&] { s.Carta(TavoloApparecchiato::UltimaDellaMano()).DisegnaCarta(0, 90, Vista::Tavolo); },
-        [&] { s.Carta(TavoloApparecchiato::UltimaDellaMano() - 5).ZOrder(1); },
+        [&] { s.Carta(ultima).DisegnaCarta(s.Carta(ultima).FacciaPiena(0, 90)); },
+        [&] { s.Carta(mano(6)).ZOrder(1); },
     };
     for (size_t i = 0; i < cambi.size(); ++i) {
         cambi[i]();
@@ -206,7 +208,7 @@ TEST_F(ConCarte, LaFiguraEQuellaDelPittoreDelKit)
             const float scala = c.angolo == 0 ? c.dimensione.width() / 100.0f : c.dimensione.width() / 140.0f;
             FunzioniGDIp::DisegnaCarta(&kit, 27, scala, float(c.angolo), mano);
             const QImage nostra =
-                FigureCarte::Disegna(27, mano ? Vista::Mano : Vista::Tavolo, c.dimensione, c.angolo, false);
+                FigureCarte::Disegna(27, mano ? Vista::Mano : Vista::Tavolo, c.dimensione, c.angolo, scala, false);
             ASSERT_EQ(nostra.size(), c.dimensione);
             int diverse = 0;
             int fuori = 0;
@@ -226,8 +228,8 @@ TEST_F(ConCarte, LaFiguraEQuellaDelPittoreDelKit)
 
 TEST_F(ConCarte, LaCartaSelezionataEScuritaDentroLaSuaForma)
 {
-    const QImage chiara = FigureCarte::Disegna(30, Vista::Mano, QSize(100, 140), 0, false);
-    const QImage scura = FigureCarte::Disegna(30, Vista::Mano, QSize(100, 140), 0, true);
+    const QImage chiara = FigureCarte::Disegna(30, Vista::Mano, QSize(100, 140), 0, 1, false);
+    const QImage scura = FigureCarte::Disegna(30, Vista::Mano, QSize(100, 140), 0, 1, true);
     EXPECT_LT(qGray(scura.pixel(50, 70)) + 30, qGray(chiara.pixel(50, 70)));
     EXPECT_EQ(qAlpha(scura.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(scura.pixel(50, 70)), 255);
@@ -240,19 +242,19 @@ TEST_F(ConCarte, OgniFiguraScalataUnaVoltaPerDimensione)
     for (int i = 0; i < 2; ++i) {
         ElementoCarta& c = s.NuovaCarta();
         c.Move(1500 * float(i), 0, 1500, 2100);
-        c.DisegnaCarta(12, 0, Vista::Tavolo);
+        c.DisegnaCarta(c.FacciaPiena(12));
         c.SetVisible(true);
     }
     // A picture of the deck loaded now, so that the count does not start with older ones.
-    FigureCarte::Figura(1, Vista::Tavolo, QSize(10, 14), 0, false);
+    FigureCarte::Figura(1, Vista::Tavolo, QSize(10, 14), 0, 0.1f, false);
     const int prima = FigureCarte::Conservate();
     Tutto(s);
     EXPECT_EQ(FigureCarte::Conservate(), prima + 1);
     s.Carta(0).Move(3000, 600);
-    s.Carta(1).SetScuro(true);
+    s.Carta(1).Scurisci();
     Tutto(s);
     EXPECT_EQ(FigureCarte::Conservate(), prima + 2);
-    s.Carta(1).SetScuro(false);
+    s.Carta(1).DisegnaCarta(s.Carta(1).Picture());
     s.Carta(0).Move(0, 0, 1200, 1680);
     Tutto(s);
     EXPECT_EQ(FigureCarte::Conservate(), prima + 3);
@@ -264,15 +266,15 @@ TEST_F(ConCarte, UnCambioDiMazzoLasciaLeCarteGiaDisegnateFinoAlRidisegno)
     Prepara(s);
     ElementoCarta& c = s.NuovaCarta();
     c.Move(0, 0, 1500, 2100);
-    c.DisegnaCarta(0, 0, Vista::Tavolo);
+    c.DisegnaCarta(c.FacciaPiena(0));
     c.SetVisible(true);
     const QImage standard = Tutto(s);
     MazziCarte::CaricaCarte(2);
     EXPECT_EQ(Tutto(s), standard);
-    c.DisegnaCarta(0, 0, Vista::Tavolo);
+    c.DisegnaCarta(c.FacciaPiena(0));
     const QImage speciali = Tutto(s);
     EXPECT_NE(speciali.pixel(50, 70), standard.pixel(50, 70));
-    EXPECT_EQ(speciali.pixel(50, 70), FigureCarte::Disegna(0, Vista::Tavolo, QSize(100, 140), 0, false).pixel(50, 70));
+    EXPECT_EQ(speciali.pixel(50, 70), FigureCarte::Disegna(0, Vista::Tavolo, QSize(100, 140), 0, 1, false).pixel(50, 70));
 }
 
 TEST_F(ConCarte, StratiEColpi)
@@ -308,7 +310,7 @@ TEST_F(ConCarte, StratiEColpi)
     sotto.SetBorderColor(0xFF0000u);
     sopra.SetBorderColor(0x00FFFFu);
     sopra.Move(3000, 1500, 1500, 2100);
-    a.DisegnaCarta(1, 0, Vista::Tavolo);
+    a.DisegnaCarta(a.FacciaPiena(1));
     const QImage im = Tutto(s);
     EXPECT_NE(im.pixelColor(100, 150), QColor(0, 0, 255));
     EXPECT_EQ(im.pixelColor(200, 150), QColor(255, 255, 0));
@@ -341,7 +343,7 @@ TEST_F(ConCarte, IlTopoDelWidgetArrivaAlGiocoInTwips)
     Prepara(s);
     ElementoCarta& c = s.NuovaCarta();
     c.Move(1500, 1500, 1500, 2100);
-    c.DisegnaCarta(1, 0, Vista::Mano);
+    c.DisegnaCarta(c.FacciaPiena(1, 0, true));
     c.SetVisible(true);
     Registro registro;
     s.Eventi().ImpostaRicevitore(&registro);
