@@ -5,10 +5,15 @@
 #include "cards/SuperficieCarte.h"
 
 #include "cards/ElementoCarta_Figure.h"
+#include "cards/GiochiTavolo.h"
+#include "cards/ManoPropria.h"
+#include "cards/TavoloSuSuperficie.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"
+#include "platform/Errore.h"
 #include "tests/cards/TavoloApparecchiato.h"
+#include "tests/cards/TavoloFinto.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Superficie.h"
 
@@ -383,6 +388,171 @@ TEST_F(ConCarte, IlSuggerimentoDiUnaCartaAttiva)
     QCoreApplication::sendEvent(&s, &attiva);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Pesca dal mazzo"));
     QToolTip::hideText();
+}
+
+TEST(TavoloSuSuperficie, LeImmaginiDelModelloSonoLeCarteDellaSuperficie)
+{
+    SuperficieCarte s;
+    s.ImpostaScala(12, 12);
+    TavoloSuSuperficie t(s);
+    ASSERT_EQ(s.NumeroCarte(), TavoloCarte::NumeroImmagini);
+    EXPECT_EQ(&t.imgCarta(5), static_cast<ImmagineCarta*>(&s.Carta(5)));
+    EXPECT_EQ(t.TwipsPerPixel, 12);
+    // A second table over the same surface takes the same items rather than make more.
+    TavoloSuSuperficie altro(s);
+    EXPECT_EQ(s.NumeroCarte(), TavoloCarte::NumeroImmagini);
+    // A surface holding other cards would give the card play pictures by the wrong index.
+    SuperficieCarte poche;
+    poche.NuovaCarta();
+    EXPECT_THROW(TavoloSuSuperficie{poche}, ErroreVB);
+
+    // The model moves, stacks and hides the items themselves.
+    s.resize(400, 300);
+    t.imgCarta(7).Move(1200, 600);
+    EXPECT_EQ(s.Carta(7).RettangoloPixel().topLeft(), QPoint(100, 50));
+    t.imgCarta(7).SetVisible(true);
+    t.imgCarta(7).ZOrder();
+    EXPECT_EQ(s.Carta(7).PosizioneZ(), s.NumeroElementi() - 1);
+    t.imgCarta(7).ZOrder(1);
+    EXPECT_EQ(s.Carta(7).PosizioneZ(), 0);
+}
+
+TEST(TavoloSuSuperficie, LeCorniciDelBurracoSottoLeCarte)
+{
+    PreparaTestiCarte();
+    SuperficieCarte s;
+    s.resize(400, 300);
+    s.ImpostaScala(15, 15);
+    TavoloSuSuperficie t(s);
+    const int carte = s.NumeroElementi();
+    for (int n = 1; n <= 2; ++n) {
+        t.Cornici.Carica();
+        CorniceBurraco& c = t.Cornici.shpBurraco(n);
+        c = {float(n * 1500), 300, 1500, 3000, n == 1 ? modGestione::ColoreBlu : modGestione::ColoreGiallo, true,
+             c.Ordine};
+    }
+    t.AggiornaCornici();
+    ASSERT_EQ(s.NumeroElementi(), carte + 2);
+    // Both under every card, the newer in front of the older.
+    const auto& prima = static_cast<const ElementoCornice&>(s.Elemento(0));
+    const auto& seconda = static_cast<const ElementoCornice&>(s.Elemento(1));
+    EXPECT_EQ(prima.RettangoloPixel(), QRect(100, 20, 100, 200));
+    EXPECT_EQ(prima.BorderColor(), modGestione::ColoreBlu);
+    EXPECT_EQ(seconda.RettangoloPixel(), QRect(200, 20, 100, 200));
+    EXPECT_EQ(seconda.BorderColor(), modGestione::ColoreGiallo);
+    EXPECT_TRUE(prima.Visible() && seconda.Visible());
+
+    // Brought in front of the other frames; a blink repaints only the blinking frame.
+    t.Cornici.PortaDavanti(1);
+    t.AggiornaCornici();
+    EXPECT_EQ(s.Elemento(1).RettangoloPixel(), QRect(100, 20, 100, 200));
+    {
+        QImage im(s.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&im);
+        s.DipingiCambiamenti(p);
+    }
+    t.Cornici.CorniceLampeggiante = true;
+    t.Cornici.Lampeggia();
+    t.AggiornaCornici();
+    EXPECT_EQ(s.ZoneDaRidipingere(), std::vector<QRect>{QRect(200, 20, 100, 200)});
+    EXPECT_FALSE(s.Elemento(0).Visible());
+
+    // Clearing the table unloads them.
+    t.Cornici.Scarica();
+    t.AggiornaCornici();
+    EXPECT_EQ(s.NumeroElementi(), carte);
+}
+
+// What card play draws is what the item paints: the own-hand view for the own hand, the table
+// view elsewhere, turned for a side hand, darkened while selected.
+TEST_F(ConCarte, LaFacciaDisegnataDalModello)
+{
+    PreparaTestiCarte();
+    SuperficieCarte s;
+    Prepara(s);
+    TavoloSuSuperficie t(s);
+    t.Mani[0].Init(13, 1500, 0, 1500, 2000);
+    t.Mani[1].Init(13, 1050, 2);
+    t.Giochi[0].AggiungiGruppo(0, 13, 1050, 6);
+    int32_t prossima = 0;
+    t.Mani[0].Aggiungi(30, prossima, t.imgCarta(0));
+    t.Mani[1].Aggiungi(0, prossima, t.imgCarta(1));
+    t.Giochi[0].carte(0).Aggiungi(30, prossima, t.imgCarta(2));
+    auto figura = [&](int indice, int numero, Vista vista, int angolo, float scala, bool scuro) {
+        return FigureCarte::Disegna(numero, vista, s.Carta(indice).RettangoloPixel().size(), angolo, scala, scuro);
+    };
+    EXPECT_EQ(s.Carta(0).Figura().toImage(), figura(0, 30, Vista::Mano, 0, 1, false));
+    EXPECT_EQ(s.Carta(1).RettangoloPixel().size(), QSize(98, 70));
+    EXPECT_EQ(s.Carta(1).Figura().toImage(), figura(1, 0, Vista::Tavolo, 90, 0.7f, false));
+    EXPECT_EQ(s.Carta(2).Figura().toImage(), figura(2, 30, Vista::Tavolo, 0, 0.7f, false));
+
+    t.Alzata = 300;
+    t.imgCarta(0).Move(1500, 2000);
+    Carte::Seleziona_Carta(t, 0);
+    EXPECT_EQ(s.Carta(0).RettangoloPixel().topLeft(), QPoint(100, 113));
+    EXPECT_EQ(s.Carta(0).Figura().toImage(), figura(0, 30, Vista::Mano, 0, 1, true));
+    Carte::Seleziona_Carta(t, 0);
+    EXPECT_FALSE(s.Carta(0).Scurita());
+    EXPECT_EQ(s.Carta(0).Figura().toImage(), figura(0, 30, Vista::Mano, 0, 1, false));
+}
+
+// The table the model lays out: every meld inside its side's area and clear of the piles in the
+// middle, each burraco inside its frame, the hands where the table puts them, nothing hidden
+// under another card but the covered bands of a meld or a hand.
+TEST_F(ConCarte, IlTavoloDelModelloStaNelleSueAree)
+{
+    PreparaTestiCarte();
+    for (QSize dimensione : {QSize(1280, 720), QSize(1920, 1080), QSize(1024, 768)}) {
+        SuperficieCarte s;
+        Prepara(s, dimensione);
+        const auto t = TavoloApparecchiato::Apparecchia(s);
+        // The stock (its pile stepping 20 pixels left and 10 up), the discard pile and the
+        // pozzetti above them (the upright one the higher).
+        const float sinistra = t->Mazzo.X - 20 * 15;
+        const float alto = t->PosizioniPozzetti[11].Y - 10 * 15;
+        const QRectF mezzo(sinistra, alto, t->PosizioneScarto(0).X + t->AreaMazzo.Larghezza - sinistra,
+                           t->Mazzo.Y + t->AreaMazzo.Altezza - alto);
+        for (uint8_t lato = 0; lato < 2; ++lato) {
+            const QRectF area(t->SinistraGiochi[lato], t->AltoGiochi[lato],
+                              t->DestraGiochi[lato] - t->SinistraGiochi[lato],
+                              t->PosizioniEtichette[0].Y - t->AltoGiochi[lato]);
+            for (int32_t g = 0; g <= t->Giochi[lato].NGruppi(); ++g) {
+                const colGruppoDiCarte& gioco = t->Giochi[lato].carte(g);
+                ASSERT_GE(gioco.Count(), 3);
+                QRectF occupato;
+                for (const clsCarta& carta : gioco) {
+                    const auto& c = static_cast<const ElementoCarta&>(*carta.Immagine());
+                    EXPECT_TRUE(c.Visible());
+                    EXPECT_TRUE(area.contains(c.RettangoloTwips()))
+                        << dimensione.width() << " side " << int(lato) << " meld " << g;
+                    EXPECT_FALSE(mezzo.intersects(c.RettangoloTwips())) << "meld " << g << " over the piles";
+                    occupato |= c.RettangoloTwips();
+                }
+                const int16_t n = t->Cornici.CorniceGioco(lato, g);
+                EXPECT_EQ(n != 0, gioco.Count() >= 7);
+                if (n != 0) {
+                    const CorniceBurraco& cornice = t->Cornici.shpBurraco(n);
+                    EXPECT_TRUE(QRectF(cornice.Left, cornice.Top, cornice.Width, cornice.Height).contains(occupato));
+                }
+            }
+        }
+        // The own hand centred at the bottom, each card showing at least its top band.
+        for (int32_t posto = 1; posto <= t->Mani[0].Count(); ++posto) {
+            const ElementoCarta& c = s.Carta(t->Mani[0].Ordine(posto));
+            EXPECT_TRUE(s.rect().contains(c.RettangoloPixel().topLeft())) << posto;
+            EXPECT_GT(c.RettangoloPixel().bottom(), s.height() - 1);
+        }
+        EXPECT_NEAR(s.Carta(t->Mani[0].Ordine(1)).Left(),
+                    s.width() * 15.0 - (s.Carta(t->UltimaDellaMano()).Left() + t->AreaMano.Larghezza), 30);
+        // A card the pointer lands on is the one painted there: the top card under the middle of
+        // every meld's last card is that card.
+        for (uint8_t lato = 0; lato < 2; ++lato)
+            for (int32_t g = 0; g <= t->Giochi[lato].NGruppi(); ++g) {
+                colGruppoDiCarte& gioco = t->Giochi[lato].carte(g);
+                const ElementoCarta& ultima = s.Carta(gioco.Ordine(gioco.Count()));
+                EXPECT_EQ(s.CartaSotto(ultima.RettangoloTwips().center()), ultima.Index());
+            }
+    }
 }
 
 } // namespace
