@@ -1,5 +1,6 @@
-// The table surface at 1920 x 1080: a four-player table after the deal and six melds (108 card
-// pictures, the cloth with its seats, the burraco frames and a drag outline) painted on an image,
+// The table surface at 1920 x 1080: a four-player table laid out by the card model after the deal,
+// with the pozzetti, the discard pile and six melds (108 card pictures, the cloth with its seats,
+// the burraco frames and a drag outline) painted on an image,
 // beside a bare painter loop that copies the same pictures to the same places, which is the bound.
 // Reports the median and the worst frame and the allocations per frame, counted at malloc so that
 // Qt's own count too. Goals: the full repaint within 1.3 times the bare loop and under 2 ms, the
@@ -71,9 +72,9 @@ struct Banco
         MazziCarte::CaricaCarte(0);
         superficie.resize(1920, 1080);
         superficie.ImpostaScala(15, 15);
-        panno = TavoloApparecchiato::Panno(Cartella, superficie.size());
+        tavolo = TavoloApparecchiato::Apparecchia(superficie);
+        panno = TavoloApparecchiato::Panno(Cartella, superficie.size(), tavolo->Posti());
         superficie.ImpostaSfondo(panno);
-        TavoloApparecchiato::Apparecchia(superficie);
         pittore = std::make_unique<QPainter>(&immagine);
         // Every picture scaled once, before anything is timed.
         superficie.Dipingi(*pittore, superficie.rect());
@@ -81,6 +82,7 @@ struct Banco
     }
 
     SuperficieCarte superficie;
+    std::unique_ptr<TavoloApparecchiato::Tavolo> tavolo;
     QPixmap panno;
     QImage immagine;
     std::unique_ptr<QPainter> pittore;
@@ -141,7 +143,7 @@ void CicloNudo(benchmark::State& stato)
 void UnaCartaSpostata(benchmark::State& stato)
 {
     Banco& b = Tavolo();
-    ElementoCarta& carta = b.superficie.Carta(TavoloApparecchiato::UltimaDellaMano());
+    ElementoCarta& carta = b.superficie.Carta(b.tavolo->UltimaDellaMano());
     float passo = -300;
     Misura(stato, [&] {
         carta.SetTop(carta.Top() + passo);

@@ -70,40 +70,28 @@ const QPixmap& ElementoSuperficie::Figura() const
     return figura_;
 }
 
-void ElementoCarta::DisegnaCarta(int numero, int angolo, MazziCarte::Vista vista)
+void ElementoCarta::DisegnaCarta(const FacciaCarta& faccia)
 {
-    numero_ = numero;
-    angolo_ = angolo;
-    vista_ = vista;
+    disegnata_ = true;
+    faccia_ = faccia;
+    scuro_ = false;
     FiguraCambiata();
 }
 
-void ElementoCarta::DisegnaCarta(int numero, int angolo, uint8_t tipoGruppo)
+void ElementoCarta::Scurisci()
 {
-    DisegnaCarta(numero, angolo, tipoGruppo == 0 ? MazziCarte::Vista::Mano : MazziCarte::Vista::Tavolo);
-}
-
-void ElementoCarta::Cls()
-{
-    if (numero_ < 0)
+    if (scuro_)
         return;
-    numero_ = -1;
-    FiguraCambiata();
-}
-
-void ElementoCarta::SetScuro(bool scuro)
-{
-    if (scuro == scuro_)
-        return;
-    scuro_ = scuro;
+    scuro_ = true;
     FiguraCambiata();
 }
 
 QPixmap ElementoCarta::CreaFigura() const
 {
-    if (numero_ < 0)
+    if (!disegnata_)
         return {};
-    return FigureCarte::Figura(numero_, vista_, RettangoloPixel().size(), angolo_, scuro_);
+    return FigureCarte::Figura(faccia_.Numero, faccia_.VistaMano ? MazziCarte::Vista::Mano : MazziCarte::Vista::Tavolo,
+                               RettangoloPixel().size(), faccia_.Angolo, faccia_.Scala, scuro_);
 }
 
 void ElementoCornice::SetBorderColor(uint32_t colore)

@@ -5,7 +5,7 @@
 // surface which pixels to paint again.
 #pragma once
 
-#include "cards/CaricaCarte.h"
+#include "cards/ImmagineCarta.h"
 
 #include <QPixmap>
 #include <QRect>
@@ -80,41 +80,49 @@ private:
     mutable bool figuraValida_ = false;
 };
 
-class ElementoCarta : public ElementoSuperficie
+// A card picture of the table: what card play reads and writes through ImmagineCarta, painted
+// from the face it was last drawn with.
+class ElementoCarta final : public ElementoSuperficie, public ImmagineCarta
 {
 public:
     // The picture's number among the surface's cards (the imgCarta index).
-    int Index() const { return indice_; }
+    int32_t Index() const override { return indice_; }
 
+    float Left() const override { return ElementoSuperficie::Left(); }
+    float Top() const override { return ElementoSuperficie::Top(); }
+    float Width() const override { return ElementoSuperficie::Width(); }
+    float Height() const override { return ElementoSuperficie::Height(); }
+    void SetLeft(float twips) override { ElementoSuperficie::SetLeft(twips); }
+    void SetTop(float twips) override { ElementoSuperficie::SetTop(twips); }
+    void SetWidth(float twips) override { ElementoSuperficie::SetWidth(twips); }
+    void SetHeight(float twips) override { ElementoSuperficie::SetHeight(twips); }
+    using ElementoSuperficie::Move;
+    void Move(float left, float top) override { ElementoSuperficie::Move(left, top); }
+    int32_t LarghezzaPixel() const override { return RettangoloPixel().width(); }
+
+    bool Visible() const override { return ElementoSuperficie::Visible(); }
+    void SetVisible(bool visibile) override { ElementoSuperficie::SetVisible(visibile); }
     // A disabled picture receives no mouse events: they go to the table under it.
-    bool Enabled() const { return attivo_; }
-    void SetEnabled(bool attivo) { attivo_ = attivo; }
+    bool Enabled() const override { return attivo_; }
+    void SetEnabled(bool attivo) override { attivo_ = attivo; }
+    // Among the cards only: the frames under the cards stay under, those over them stay over.
+    void ZOrder(int32_t posizione = 0) override { ElementoSuperficie::ZOrder(posizione); }
 
     // Shown by the pointer resting on an enabled picture; empty shows nothing.
-    const QString& ToolTipText() const { return suggerimento_; }
-    void SetToolTipText(const QString& testo) { suggerimento_ = testo; }
-
+    QString ToolTipText() const override { return suggerimento_; }
+    void SetToolTipText(const QString& testo) override { suggerimento_ = testo; }
     // The card play writes the kind of the card's group here; empty for a card of the stock.
-    const QString& Tag() const { return tag_; }
-    void SetTag(const QString& tag) { tag_ = tag; }
+    QString Tag() const override { return tag_; }
+    void SetTag(const QString& tag) override { tag_ = tag; }
 
-    // Draws card `numero` (0 the back) of the given view, turned by `angolo` degrees (0, 90 or
-    // -90), scaled to the picture's size; drawn again, it shows the deck loaded now. A picture
-    // keeps what it shows when the deck changes until it is drawn again or resized.
-    void DisegnaCarta(int numero, int angolo, MazziCarte::Vista vista);
-    // The same with the view of a group kind, as the card objects give it: kind 0 (the own
-    // hand) the own-hand view, any other the table view.
-    void DisegnaCarta(int numero, int angolo, uint8_t tipoGruppo);
-    // Shows nothing any more.
-    void Cls();
-    // The card shown, -1 for none; its view and turn.
-    int Picture() const { return numero_; }
-    MazziCarte::Vista Vista() const { return vista_; }
-    int Angolo() const { return angolo_; }
-
+    // A new picture shows nothing until its first face is drawn. A picture keeps what it shows
+    // when the deck changes until it is drawn again; resized, it shows the same face at the same
+    // scale in its new box.
+    FacciaCarta Picture() const override { return faccia_; }
+    void DisegnaCarta(const FacciaCarta& faccia) override;
     // The darkening of a selected card ("scuro.png" of the pictures folder) over the picture.
-    bool Scuro() const { return scuro_; }
-    void SetScuro(bool scuro);
+    bool Scurita() const override { return scuro_; }
+    void Scurisci() override;
 
 private:
     friend class SuperficieCarte;
@@ -128,9 +136,8 @@ private:
     bool attivo_ = true;
     QString suggerimento_;
     QString tag_;
-    int numero_ = -1;
-    int angolo_ = 0;
-    MazziCarte::Vista vista_ = MazziCarte::Vista::Tavolo;
+    bool disegnata_ = false;
+    FacciaCarta faccia_;
     bool scuro_ = false;
 };
 

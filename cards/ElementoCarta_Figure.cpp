@@ -33,6 +33,7 @@ struct Chiave
     MazziCarte::Vista vista;
     QSize dimensione;
     int angolo;
+    float scala;
     bool scuro;
     bool operator==(const Chiave&) const = default;
 };
@@ -40,7 +41,7 @@ struct Chiave
 size_t qHash(const Chiave& c, size_t seme = 0)
 {
     return qHashMulti(seme, c.generazione, c.numero, int(c.vista), c.dimensione.width(), c.dimensione.height(),
-                      c.angolo, c.scuro);
+                      c.angolo, c.scala, c.scuro);
 }
 
 // A table uses a handful of sizes; a bound keeps a long run of size changes from piling up.
@@ -54,7 +55,7 @@ QHash<Chiave, QPixmap>& Conservati()
 
 } // namespace
 
-QImage Disegna(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo, bool scuro)
+QImage Disegna(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo, float scala, bool scuro)
 {
     const QImage& contenitore = MazziCarte::Contenitore(numero, vista);
     if (contenitore.isNull() || dimensione.isEmpty())
@@ -63,9 +64,7 @@ QImage Disegna(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo
     const int h = dimensione.height();
     QImage carta(w, h, QImage::Format_ARGB32_Premultiplied);
     carta.fill(Qt::transparent);
-    // The box's width is 100 units of the design upright and 140 turned; turned, one more unit
-    // covers the seam that the rotation leaves.
-    const double scala = angolo == 0 ? w / 100.0 : w / 140.0;
+    // Turned, the design is one unit longer, which covers the seam that the rotation leaves.
     double larghezza = MazziCarte::Larghezza;
     double altezza = MazziCarte::Altezza;
     int ox = 0;
@@ -104,14 +103,14 @@ QImage Disegna(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo
     return carta;
 }
 
-QPixmap Figura(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo, bool scuro)
+QPixmap Figura(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo, float scala, bool scuro)
 {
-    const Chiave chiave{MazziCarte::Generazione(), numero, vista, dimensione, angolo, scuro};
+    const Chiave chiave{MazziCarte::Generazione(), numero, vista, dimensione, angolo, scala, scuro};
     auto& conservati = Conservati();
     const auto trovata = conservati.constFind(chiave);
     if (trovata != conservati.constEnd())
         return *trovata;
-    const QImage disegnata = Disegna(numero, vista, dimensione, angolo, scuro);
+    const QImage disegnata = Disegna(numero, vista, dimensione, angolo, scala, scuro);
     if (disegnata.isNull())
         return {};
     // Pictures of an older deck are no longer asked for: the items that show them keep their own.

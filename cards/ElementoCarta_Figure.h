@@ -10,14 +10,15 @@
 
 namespace FigureCarte {
 
-// Card `numero` of the view at `dimensione` pixels, turned by `angolo` (0, 90, -90), darkened or
-// not; drawn as the drawing kit's card painter draws a card picture: at the box's width / 100 of
-// its 100 x 140 design (width / 140 turned), clipped to corners of twice the theme's radius times
-// that scale, with a 1-pixel black outline. A null picture for a card with no holder yet.
-QPixmap Figura(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo, bool scuro);
+// Card `numero` of the view in a box of `dimensione` pixels, turned by `angolo` (0, 90, -90),
+// darkened or not; drawn as the drawing kit's card painter draws a card picture: its 100 x 140
+// design at `scala` from the box's top left corner (the box's width / 100, or / 140 turned, fills
+// it), clipped to the box with corners of twice the theme's radius times the scale, with a
+// 1-pixel black outline. A null picture for a card with no holder yet.
+QPixmap Figura(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo, float scala, bool scuro);
 
 // The same, drawn afresh and not kept.
-QImage Disegna(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo, bool scuro);
+QImage Disegna(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo, float scala, bool scuro);
 
 // The number of scaled pictures kept.
 int Conservate();

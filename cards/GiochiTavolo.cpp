@@ -101,8 +101,7 @@ void RidisponiGioco(TavoloCarte& t, uint8_t lato, int32_t gruppo)
         immagine->SetHeight(m.H);
         // The card keeps the width it is shown at, should its picture be set again.
         carta.Larga = m.W;
-        immagine->DisegnaCarta(
-            FacciaCarta{carta.indiceCarta(), static_cast<float>(immagine->LarghezzaPixel()) / 100.0f, 0, false});
+        immagine->DisegnaCarta(immagine->FacciaPiena(carta.indiceCarta()));
     }
     AggiornaCornice(t, lato, gruppo, m.S);
 }

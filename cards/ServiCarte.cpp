@@ -20,6 +20,19 @@ void Svuota(colGruppoDiCarte& gruppo)
 
 } // namespace
 
+void ImpilaMazzo(TavoloCarte& t, PuntoTavolo posto)
+{
+    for (int32_t n = TavoloCarte::NumeroImmagini - 1; n >= 0; --n) {
+        ImmagineCarta& immagine = t.imgCarta(n);
+        const int32_t strato = 10 - n / 10;
+        immagine.Move(posto.X - static_cast<float>(TwipsDaPixel(2 * strato, t.TwipsPerPixel)),
+                      posto.Y - static_cast<float>(TwipsDaPixel(strato, t.TwipsPerPixel)));
+        immagine.SetVisible(n % 10 == 0 || n == TavoloCarte::NumeroImmagini - 1);
+        immagine.SetTag(QString());
+        immagine.ZOrder();
+    }
+}
+
 void ResetTavolo(TavoloCarte& t)
 {
     int passo = 0;
@@ -66,7 +79,7 @@ void ResetTavolo(TavoloCarte& t)
             immagine.SetWidth(t.AreaMazzo.Larghezza);
             immagine.SetHeight(t.AreaMazzo.Altezza);
             if (i % 10 == 0 || i == TavoloCarte::NumeroImmagini - 1)
-                immagine.DisegnaCarta(FacciaCarta{0, static_cast<float>(immagine.LarghezzaPixel()) / 100.0f, 0, false});
+                immagine.DisegnaCarta(immagine.FacciaPiena(NumeroCarta::CartaCoperta));
         }
 
         passo = 8;

@@ -4,6 +4,8 @@
 // and the window flies it at its own pace, starting the next step when the flight has ended.
 #pragma once
 
+#include "cards/MisureTavolo.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -23,6 +25,11 @@ struct VoloCarta
     float X1 = 0;
     float Y1 = 0;
 };
+
+// The stock as the window stacks it at `posto`: for picture 107 down to 0, c = 10 - n \ 10, the
+// picture 2 c pixels left of and c pixels above the place, shown only for every tenth and the
+// last, its tag emptied and brought to the front, so picture 0 lies on top. No face is drawn.
+void ImpilaMazzo(TavoloCarte& t, PuntoTavolo posto);
 
 // Every card off the table and the 108 pictures stacked face down as the stock.
 void ResetTavolo(TavoloCarte& t);

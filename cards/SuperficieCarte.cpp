@@ -1,7 +1,7 @@
 #include "cards/SuperficieCarte.h"
 
+#include "cards/MisureTavolo.h"
 #include "platform/Finestre.h"
-#include "platform/VbNumeri.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -45,13 +45,13 @@ void SuperficieCarte::ImpostaScala(double twipsPerPixelX, double twipsPerPixelY)
 
 QRect SuperficieCarte::InPixel(const QRectF& twips) const
 {
-    return QRect(Vb::CLng(twips.left() / twipsX_), Vb::CLng(twips.top() / twipsY_), Vb::CLng(twips.width() / twipsX_),
-                 Vb::CLng(twips.height() / twipsY_));
+    return QRect(Carte::PixelDaTwips(twips.left(), twipsX_), Carte::PixelDaTwips(twips.top(), twipsY_),
+                 Carte::PixelDaTwips(twips.width(), twipsX_), Carte::PixelDaTwips(twips.height(), twipsY_));
 }
 
 QPointF SuperficieCarte::InTwips(QPoint pixel) const
 {
-    return QPointF(pixel.x() * twipsX_, pixel.y() * twipsY_);
+    return QPointF(Carte::TwipsDaPixel(pixel.x(), twipsX_), Carte::TwipsDaPixel(pixel.y(), twipsY_));
 }
 
 QPointF SuperficieCarte::PuntoTwips(const QPointF& pixel) const

@@ -27,8 +27,9 @@ public:
     double TwipsPerPixelX() const { return twipsX_; }
     double TwipsPerPixelY() const { return twipsY_; }
     void ImpostaScala(double twipsPerPixelX, double twipsPerPixelY);
-    // The one conversion of the surface: lefts and widths by the horizontal pixel size, tops and
-    // heights by the vertical one, each rounded to whole pixels, halves to the even neighbour.
+    // The table's one conversion (Carte::PixelDaTwips): lefts and widths by the horizontal pixel
+    // size, tops and heights by the vertical one, each rounded to whole pixels, halves to the even
+    // neighbour.
     QRect InPixel(const QRectF& twips) const;
     // A pixel of the surface as a point in twips (its top left corner).
     QPointF InTwips(QPoint pixel) const;

@@ -59,17 +59,14 @@ void clsCarta::Immagine(ImmagineCarta* immagine)
     float larghezza = Larga;
     float altezza = static_cast<float>(static_cast<double>(Larga) * 1.4);
     int16_t angolo = 0;
-    float divisore = 100;
     if (tipo == 2 || tipo == 3) {
         std::swap(larghezza, altezza);
         angolo = tipo == 2 ? 90 : -90;
-        divisore = 140;
     }
     immagine->SetWidth(larghezza);
     immagine->SetHeight(altezza);
     immagine->SetToolTipText(Carte::NomeCarta(indice_, CartePerSeme));
-    immagine->DisegnaCarta(
-        FacciaCarta{indice_, static_cast<float>(immagine->LarghezzaPixel()) / divisore, angolo, tipo == 0});
+    immagine->DisegnaCarta(immagine->FacciaPiena(indice_, angolo, tipo == 0));
 }
 
 bool clsCarta::Minore(const clsCarta* Carta, bool PerValore) const

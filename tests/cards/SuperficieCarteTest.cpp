@@ -5,10 +5,15 @@
 #include "cards/SuperficieCarte.h"
 
 #include "cards/ElementoCarta_Figure.h"
+#include "cards/GiochiTavolo.h"
+#include "cards/ManoPropria.h"
+#include "cards/TavoloSuSuperficie.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"
+#include "platform/Errore.h"
 #include "tests/cards/TavoloApparecchiato.h"
+#include "tests/cards/TavoloFinto.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Superficie.h"
 
@@ -124,8 +129,8 @@ const Cambio Cambi[] = {
      },
      {QRect(200, 0, 100, 140)}},
     {"IngranditaTutta", [](SuperficieCarte& s) { s.Carta(0).SetWidth(3000); }, {QRect(100, 100, 200, 140)}},
-    {"ScuritaLaSua", [](SuperficieCarte& s) { s.Carta(0).SetScuro(true); }, {Prima}},
-    {"RidisegnataLaSua", [](SuperficieCarte& s) { s.Carta(0).DisegnaCarta(5, 0, uint8_t(0)); }, {Prima}},
+    {"ScuritaLaSua", [](SuperficieCarte& s) { s.Carta(0).Scurisci(); }, {Prima}},
+    {"RidisegnataLaSua", [](SuperficieCarte& s) { s.Carta(0).DisegnaCarta(s.Carta(0).FacciaPiena(5, 0, true)); }, {Prima}},
     {"PortataDavantiLaSua", [](SuperficieCarte& s) { s.Carta(0).ZOrder(0); }, {Prima}},
     {"SuggerimentoTagEAttivazioneNiente",
      [](SuperficieCarte& s) {
@@ -147,11 +152,11 @@ TEST_P(Ridisegno, SoloIPixelCambiati)
     Prepara(s);
     ElementoCarta& a = s.NuovaCarta();
     a.Move(1500, 1500, 1500, 2100);
-    a.DisegnaCarta(1, 0, Vista::Mano);
+    a.DisegnaCarta(a.FacciaPiena(1, 0, true));
     a.SetVisible(true);
     ElementoCarta& nascosta = s.NuovaCarta();
     nascosta.Move(4500, 0, 1500, 2100);
-    nascosta.DisegnaCarta(2, 0, Vista::Tavolo);
+    nascosta.DisegnaCarta(nascosta.FacciaPiena(2));
     {
         QImage im(s.size(), QImage::Format_ARGB32_Premultiplied);
         QPainter p(&im);
@@ -169,17 +174,19 @@ TEST_F(ConCarte, IlRidisegnoParzialeEComeQuelloTotale)
 {
     SuperficieCarte s;
     Prepara(s, QSize(960, 540));
-    s.ImpostaSfondo(TavoloApparecchiato::Panno(Programma, s.size()));
-    TavoloApparecchiato::Apparecchia(s);
+    const auto tavolo = TavoloApparecchiato::Apparecchia(s);
+    s.ImpostaSfondo(TavoloApparecchiato::Panno(Programma, s.size(), tavolo->Posti()));
+    const int ultima = tavolo->UltimaDellaMano();
+    auto mano = [&](int posto) { return tavolo->Mani[0].Ordine(posto); };
     QImage parziale = Tutto(s);
     const std::vector<std::function<void()>> cambi = {
-        [&] { s.Carta(TavoloApparecchiato::UltimaDellaMano()).SetTop(s.Carta(TavoloApparecchiato::UltimaDellaMano()).Top() - 300); },
-        [&] { s.Carta(TavoloApparecchiato::UltimaDellaMano() - 2).SetScuro(true); },
+        [&] { s.Carta(ultima).SetTop(s.Carta(ultima).Top() - 300); },
+        [&] { s.Carta(mano(9)).Scurisci(); },
         [&] { s.Carta(46).SetVisible(false); },
         [&] { s.Carta(80).ZOrder(0); },
         [&] { s.Carta(3).Move(2000, 2000); },
-        [&] { s.Carta(TavoloApparecchiato::UltimaDellaMano()).DisegnaCarta(0, 90, Vista::Tavolo); },
-        [&] { s.Carta(TavoloApparecchiato::UltimaDellaMano() - 5).ZOrder(1); },
+        [&] { s.Carta(ultima).DisegnaCarta(s.Carta(ultima).FacciaPiena(0, 90)); },
+        [&] { s.Carta(mano(6)).ZOrder(1); },
     };
     for (size_t i = 0; i < cambi.size(); ++i) {
         cambi[i]();
@@ -206,7 +213,7 @@ TEST_F(ConCarte, LaFiguraEQuellaDelPittoreDelKit)
             const float scala = c.angolo == 0 ? c.dimensione.width() / 100.0f : c.dimensione.width() / 140.0f;
             FunzioniGDIp::DisegnaCarta(&kit, 27, scala, float(c.angolo), mano);
             const QImage nostra =
-                FigureCarte::Disegna(27, mano ? Vista::Mano : Vista::Tavolo, c.dimensione, c.angolo, false);
+                FigureCarte::Disegna(27, mano ? Vista::Mano : Vista::Tavolo, c.dimensione, c.angolo, scala, false);
             ASSERT_EQ(nostra.size(), c.dimensione);
             int diverse = 0;
             int fuori = 0;
@@ -226,8 +233,8 @@ TEST_F(ConCarte, LaFiguraEQuellaDelPittoreDelKit)
 
 TEST_F(ConCarte, LaCartaSelezionataEScuritaDentroLaSuaForma)
 {
-    const QImage chiara = FigureCarte::Disegna(30, Vista::Mano, QSize(100, 140), 0, false);
-    const QImage scura = FigureCarte::Disegna(30, Vista::Mano, QSize(100, 140), 0, true);
+    const QImage chiara = FigureCarte::Disegna(30, Vista::Mano, QSize(100, 140), 0, 1, false);
+    const QImage scura = FigureCarte::Disegna(30, Vista::Mano, QSize(100, 140), 0, 1, true);
     EXPECT_LT(qGray(scura.pixel(50, 70)) + 30, qGray(chiara.pixel(50, 70)));
     EXPECT_EQ(qAlpha(scura.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(scura.pixel(50, 70)), 255);
@@ -240,19 +247,19 @@ TEST_F(ConCarte, OgniFiguraScalataUnaVoltaPerDimensione)
     for (int i = 0; i < 2; ++i) {
         ElementoCarta& c = s.NuovaCarta();
         c.Move(1500 * float(i), 0, 1500, 2100);
-        c.DisegnaCarta(12, 0, Vista::Tavolo);
+        c.DisegnaCarta(c.FacciaPiena(12));
         c.SetVisible(true);
     }
     // A picture of the deck loaded now, so that the count does not start with older ones.
-    FigureCarte::Figura(1, Vista::Tavolo, QSize(10, 14), 0, false);
+    FigureCarte::Figura(1, Vista::Tavolo, QSize(10, 14), 0, 0.1f, false);
     const int prima = FigureCarte::Conservate();
     Tutto(s);
     EXPECT_EQ(FigureCarte::Conservate(), prima + 1);
     s.Carta(0).Move(3000, 600);
-    s.Carta(1).SetScuro(true);
+    s.Carta(1).Scurisci();
     Tutto(s);
     EXPECT_EQ(FigureCarte::Conservate(), prima + 2);
-    s.Carta(1).SetScuro(false);
+    s.Carta(1).DisegnaCarta(s.Carta(1).Picture());
     s.Carta(0).Move(0, 0, 1200, 1680);
     Tutto(s);
     EXPECT_EQ(FigureCarte::Conservate(), prima + 3);
@@ -264,15 +271,15 @@ TEST_F(ConCarte, UnCambioDiMazzoLasciaLeCarteGiaDisegnateFinoAlRidisegno)
     Prepara(s);
     ElementoCarta& c = s.NuovaCarta();
     c.Move(0, 0, 1500, 2100);
-    c.DisegnaCarta(0, 0, Vista::Tavolo);
+    c.DisegnaCarta(c.FacciaPiena(0));
     c.SetVisible(true);
     const QImage standard = Tutto(s);
     MazziCarte::CaricaCarte(2);
     EXPECT_EQ(Tutto(s), standard);
-    c.DisegnaCarta(0, 0, Vista::Tavolo);
+    c.DisegnaCarta(c.FacciaPiena(0));
     const QImage speciali = Tutto(s);
     EXPECT_NE(speciali.pixel(50, 70), standard.pixel(50, 70));
-    EXPECT_EQ(speciali.pixel(50, 70), FigureCarte::Disegna(0, Vista::Tavolo, QSize(100, 140), 0, false).pixel(50, 70));
+    EXPECT_EQ(speciali.pixel(50, 70), FigureCarte::Disegna(0, Vista::Tavolo, QSize(100, 140), 0, 1, false).pixel(50, 70));
 }
 
 TEST_F(ConCarte, StratiEColpi)
@@ -308,7 +315,7 @@ TEST_F(ConCarte, StratiEColpi)
     sotto.SetBorderColor(0xFF0000u);
     sopra.SetBorderColor(0x00FFFFu);
     sopra.Move(3000, 1500, 1500, 2100);
-    a.DisegnaCarta(1, 0, Vista::Tavolo);
+    a.DisegnaCarta(a.FacciaPiena(1));
     const QImage im = Tutto(s);
     EXPECT_NE(im.pixelColor(100, 150), QColor(0, 0, 255));
     EXPECT_EQ(im.pixelColor(200, 150), QColor(255, 255, 0));
@@ -341,7 +348,7 @@ TEST_F(ConCarte, IlTopoDelWidgetArrivaAlGiocoInTwips)
     Prepara(s);
     ElementoCarta& c = s.NuovaCarta();
     c.Move(1500, 1500, 1500, 2100);
-    c.DisegnaCarta(1, 0, Vista::Mano);
+    c.DisegnaCarta(c.FacciaPiena(1, 0, true));
     c.SetVisible(true);
     Registro registro;
     s.Eventi().ImpostaRicevitore(&registro);
@@ -381,6 +388,171 @@ TEST_F(ConCarte, IlSuggerimentoDiUnaCartaAttiva)
     QCoreApplication::sendEvent(&s, &attiva);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Pesca dal mazzo"));
     QToolTip::hideText();
+}
+
+TEST(TavoloSuSuperficie, LeImmaginiDelModelloSonoLeCarteDellaSuperficie)
+{
+    SuperficieCarte s;
+    s.ImpostaScala(12, 12);
+    TavoloSuSuperficie t(s);
+    ASSERT_EQ(s.NumeroCarte(), TavoloCarte::NumeroImmagini);
+    EXPECT_EQ(&t.imgCarta(5), static_cast<ImmagineCarta*>(&s.Carta(5)));
+    EXPECT_EQ(t.TwipsPerPixel, 12);
+    // A second table over the same surface takes the same items rather than make more.
+    TavoloSuSuperficie altro(s);
+    EXPECT_EQ(s.NumeroCarte(), TavoloCarte::NumeroImmagini);
+    // A surface holding other cards would give the card play pictures by the wrong index.
+    SuperficieCarte poche;
+    poche.NuovaCarta();
+    EXPECT_THROW(TavoloSuSuperficie{poche}, ErroreVB);
+
+    // The model moves, stacks and hides the items themselves.
+    s.resize(400, 300);
+    t.imgCarta(7).Move(1200, 600);
+    EXPECT_EQ(s.Carta(7).RettangoloPixel().topLeft(), QPoint(100, 50));
+    t.imgCarta(7).SetVisible(true);
+    t.imgCarta(7).ZOrder();
+    EXPECT_EQ(s.Carta(7).PosizioneZ(), s.NumeroElementi() - 1);
+    t.imgCarta(7).ZOrder(1);
+    EXPECT_EQ(s.Carta(7).PosizioneZ(), 0);
+}
+
+TEST(TavoloSuSuperficie, LeCorniciDelBurracoSottoLeCarte)
+{
+    PreparaTestiCarte();
+    SuperficieCarte s;
+    s.resize(400, 300);
+    s.ImpostaScala(15, 15);
+    TavoloSuSuperficie t(s);
+    const int carte = s.NumeroElementi();
+    for (int n = 1; n <= 2; ++n) {
+        t.Cornici.Carica();
+        CorniceBurraco& c = t.Cornici.shpBurraco(n);
+        c = {float(n * 1500), 300, 1500, 3000, n == 1 ? modGestione::ColoreBlu : modGestione::ColoreGiallo, true,
+             c.Ordine};
+    }
+    t.AggiornaCornici();
+    ASSERT_EQ(s.NumeroElementi(), carte + 2);
+    // Both under every card, the newer in front of the older.
+    const auto& prima = static_cast<const ElementoCornice&>(s.Elemento(0));
+    const auto& seconda = static_cast<const ElementoCornice&>(s.Elemento(1));
+    EXPECT_EQ(prima.RettangoloPixel(), QRect(100, 20, 100, 200));
+    EXPECT_EQ(prima.BorderColor(), modGestione::ColoreBlu);
+    EXPECT_EQ(seconda.RettangoloPixel(), QRect(200, 20, 100, 200));
+    EXPECT_EQ(seconda.BorderColor(), modGestione::ColoreGiallo);
+    EXPECT_TRUE(prima.Visible() && seconda.Visible());
+
+    // Brought in front of the other frames; a blink repaints only the blinking frame.
+    t.Cornici.PortaDavanti(1);
+    t.AggiornaCornici();
+    EXPECT_EQ(s.Elemento(1).RettangoloPixel(), QRect(100, 20, 100, 200));
+    {
+        QImage im(s.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&im);
+        s.DipingiCambiamenti(p);
+    }
+    t.Cornici.CorniceLampeggiante = true;
+    t.Cornici.Lampeggia();
+    t.AggiornaCornici();
+    EXPECT_EQ(s.ZoneDaRidipingere(), std::vector<QRect>{QRect(200, 20, 100, 200)});
+    EXPECT_FALSE(s.Elemento(0).Visible());
+
+    // Clearing the table unloads them.
+    t.Cornici.Scarica();
+    t.AggiornaCornici();
+    EXPECT_EQ(s.NumeroElementi(), carte);
+}
+
+// What card play draws is what the item paints: the own-hand view for the own hand, the table
+// view elsewhere, turned for a side hand, darkened while selected.
+TEST_F(ConCarte, LaFacciaDisegnataDalModello)
+{
+    PreparaTestiCarte();
+    SuperficieCarte s;
+    Prepara(s);
+    TavoloSuSuperficie t(s);
+    t.Mani[0].Init(13, 1500, 0, 1500, 2000);
+    t.Mani[1].Init(13, 1050, 2);
+    t.Giochi[0].AggiungiGruppo(0, 13, 1050, 6);
+    int32_t prossima = 0;
+    t.Mani[0].Aggiungi(30, prossima, t.imgCarta(0));
+    t.Mani[1].Aggiungi(0, prossima, t.imgCarta(1));
+    t.Giochi[0].carte(0).Aggiungi(30, prossima, t.imgCarta(2));
+    auto figura = [&](int indice, int numero, Vista vista, int angolo, float scala, bool scuro) {
+        return FigureCarte::Disegna(numero, vista, s.Carta(indice).RettangoloPixel().size(), angolo, scala, scuro);
+    };
+    EXPECT_EQ(s.Carta(0).Figura().toImage(), figura(0, 30, Vista::Mano, 0, 1, false));
+    EXPECT_EQ(s.Carta(1).RettangoloPixel().size(), QSize(98, 70));
+    EXPECT_EQ(s.Carta(1).Figura().toImage(), figura(1, 0, Vista::Tavolo, 90, 0.7f, false));
+    EXPECT_EQ(s.Carta(2).Figura().toImage(), figura(2, 30, Vista::Tavolo, 0, 0.7f, false));
+
+    t.Alzata = 300;
+    t.imgCarta(0).Move(1500, 2000);
+    Carte::Seleziona_Carta(t, 0);
+    EXPECT_EQ(s.Carta(0).RettangoloPixel().topLeft(), QPoint(100, 113));
+    EXPECT_EQ(s.Carta(0).Figura().toImage(), figura(0, 30, Vista::Mano, 0, 1, true));
+    Carte::Seleziona_Carta(t, 0);
+    EXPECT_FALSE(s.Carta(0).Scurita());
+    EXPECT_EQ(s.Carta(0).Figura().toImage(), figura(0, 30, Vista::Mano, 0, 1, false));
+}
+
+// The table the model lays out: every meld inside its side's area and clear of the piles in the
+// middle, each burraco inside its frame, the hands where the table puts them, nothing hidden
+// under another card but the covered bands of a meld or a hand.
+TEST_F(ConCarte, IlTavoloDelModelloStaNelleSueAree)
+{
+    PreparaTestiCarte();
+    for (QSize dimensione : {QSize(1280, 720), QSize(1920, 1080), QSize(1024, 768)}) {
+        SuperficieCarte s;
+        Prepara(s, dimensione);
+        const auto t = TavoloApparecchiato::Apparecchia(s);
+        // The stock (its pile stepping 20 pixels left and 10 up), the discard pile and the
+        // pozzetti above them (the upright one the higher).
+        const float sinistra = t->Mazzo.X - 20 * 15;
+        const float alto = t->PosizioniPozzetti[11].Y - 10 * 15;
+        const QRectF mezzo(sinistra, alto, t->PosizioneScarto(0).X + t->AreaMazzo.Larghezza - sinistra,
+                           t->Mazzo.Y + t->AreaMazzo.Altezza - alto);
+        for (uint8_t lato = 0; lato < 2; ++lato) {
+            const QRectF area(t->SinistraGiochi[lato], t->AltoGiochi[lato],
+                              t->DestraGiochi[lato] - t->SinistraGiochi[lato],
+                              t->PosizioniEtichette[0].Y - t->AltoGiochi[lato]);
+            for (int32_t g = 0; g <= t->Giochi[lato].NGruppi(); ++g) {
+                const colGruppoDiCarte& gioco = t->Giochi[lato].carte(g);
+                ASSERT_GE(gioco.Count(), 3);
+                QRectF occupato;
+                for (const clsCarta& carta : gioco) {
+                    const auto& c = static_cast<const ElementoCarta&>(*carta.Immagine());
+                    EXPECT_TRUE(c.Visible());
+                    EXPECT_TRUE(area.contains(c.RettangoloTwips()))
+                        << dimensione.width() << " side " << int(lato) << " meld " << g;
+                    EXPECT_FALSE(mezzo.intersects(c.RettangoloTwips())) << "meld " << g << " over the piles";
+                    occupato |= c.RettangoloTwips();
+                }
+                const int16_t n = t->Cornici.CorniceGioco(lato, g);
+                EXPECT_EQ(n != 0, gioco.Count() >= 7);
+                if (n != 0) {
+                    const CorniceBurraco& cornice = t->Cornici.shpBurraco(n);
+                    EXPECT_TRUE(QRectF(cornice.Left, cornice.Top, cornice.Width, cornice.Height).contains(occupato));
+                }
+            }
+        }
+        // The own hand centred at the bottom, each card showing at least its top band.
+        for (int32_t posto = 1; posto <= t->Mani[0].Count(); ++posto) {
+            const ElementoCarta& c = s.Carta(t->Mani[0].Ordine(posto));
+            EXPECT_TRUE(s.rect().contains(c.RettangoloPixel().topLeft())) << posto;
+            EXPECT_GT(c.RettangoloPixel().bottom(), s.height() - 1);
+        }
+        EXPECT_NEAR(s.Carta(t->Mani[0].Ordine(1)).Left(),
+                    s.width() * 15.0 - (s.Carta(t->UltimaDellaMano()).Left() + t->AreaMano.Larghezza), 30);
+        // A card the pointer lands on is the one painted there: the top card under the middle of
+        // every meld's last card is that card.
+        for (uint8_t lato = 0; lato < 2; ++lato)
+            for (int32_t g = 0; g <= t->Giochi[lato].NGruppi(); ++g) {
+                colGruppoDiCarte& gioco = t->Giochi[lato].carte(g);
+                const ElementoCarta& ultima = s.Carta(gioco.Ordine(gioco.Count()));
+                EXPECT_EQ(s.CartaSotto(ultima.RettangoloTwips().center()), ultima.Index());
+            }
+    }
 }
 
 } // namespace

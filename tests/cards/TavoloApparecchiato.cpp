@@ -1,19 +1,20 @@
 #include "tests/cards/TavoloApparecchiato.h"
 
+#include "cards/GiochiTavolo.h"
+#include "cards/ManoPropria.h"
+#include "cards/ServiCarte.h"
 #include "cards/SuperficieCarte.h"
+#include "common/modGestione.h"
 #include "platform/VbNumeri.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 namespace TavoloApparecchiato {
 
 namespace {
-
-using MazziCarte::Vista;
-
-int ultimaMano = -1;
 
 QImage Leggi(const QString& cartella, const QString& relativo)
 {
@@ -22,7 +23,199 @@ QImage Leggi(const QString& cartella, const QString& relativo)
 
 } // namespace
 
-QPixmap Panno(const QString& cartella, QSize dimensione, bool conPosti)
+Tavolo::Tavolo(SuperficieCarte& s) : TavoloSuSuperficie(s)
+{
+    NumeroGiocatori = 4;
+    Posto = 0;
+    Osservatore = false;
+    flgEroGiocatore = true;
+    const double tx = s.TwipsPerPixelX();
+    const double ty = s.TwipsPerPixelY();
+    auto pxX = [&](double pixel) { return static_cast<float>(Carte::TwipsDaPixel(pixel, tx)); };
+    auto pxY = [&](double pixel) { return static_cast<float>(Carte::TwipsDaPixel(pixel, ty)); };
+    const float W = larghezzaArea_ = pxX(s.width());
+    const float H = altezzaArea_ = pxY(s.height());
+    // The window's scale against 1280 x 720 on a wide screen, 1024 x 768 on another; the seat
+    // frame's size at that scale; the card-size option at its default, 70 %.
+    const bool panoramico = double(s.width()) / s.height() > 1.5;
+    const double scalaX = s.width() / (panoramico ? 1280.0 : 1024.0);
+    const double scalaY = s.height() / (panoramico ? 720.0 : 768.0);
+    larghezzaPosto_ = 138 * scalaX / 1.5;
+    altezzaPosto_ = 167 * scalaY / 1.44;
+    FattoreScala = static_cast<float>(scalaX);
+    DimensioneCarte = 0.7f;
+
+    Carte::DimensioniCarta(*this, AreaGiochi[0], 0);
+    Carte::DimensioniCarta(*this, AreaGiochi[1], 1);
+    Carte::DimensioniCarta(*this, AreaMano, 255);
+    Carte::DimensioniCarta(*this, AreaAltreMani, 2);
+    Carte::DimensioniCarta(*this, AreaMazzo, 2);
+    SpazioH = static_cast<float>(Vb::Int(AreaMazzo.Larghezza / 4.0));
+    Alzata = static_cast<float>(Vb::DivInt(Vb::CLng(AreaMano.Larghezza), 5));
+    const float L = AreaMazzo.Larghezza;
+    const float A = AreaMazzo.Altezza;
+    const float S = SpazioH;
+
+    // The seats of seated players: the own one right of the own hand, the opposite one at the
+    // top, the side ones at the window's edges.
+    const float Lg = AreaMano.Larghezza;
+    const float xc = (W - 10 * S - AreaGiochi[0].Larghezza) / 2 + 19 * S;
+    PosizioniEtichette[0] = {xc, H - pxY(altezzaPosto_ + 4)};
+    PosizioniEtichette[1] = {pxX(8), H / 2 - 10 * S / 2 - Lg / 2 + 10 * S + pxY(17)};
+    PosizioniEtichette[2] = {xc, pxY(24)};
+    PosizioniEtichette[3] = {W - pxX(larghezzaPosto_ + 8), PosizioniEtichette[1].Y};
+
+    // The hands: the own one centred at the bottom with 60 % of its height showing, the opposite
+    // one at the top, the side ones turned at the edges.
+    const float Ag = AreaMano.Altezza;
+    const float Lo = AreaAltreMani.Larghezza;
+    const float Ao = AreaAltreMani.Altezza;
+    InizioMano[0] = {(W - Lg - 10 * static_cast<float>(Vb::Int(Lg / 4.0))) / 2, H - 0.6f * Ag};
+    InizioMano[1] = {static_cast<float>(-0.1 * Ao * scalaX), H / 2 - 3 * Lo};
+    InizioMano[2] = {(W - Lo - 10 * Lo / 4) / 2, -0.4f * Ao};
+    InizioMano[3] = {W - 0.6f * Ao, InizioMano[1].Y};
+    const uint8_t tipi[4] = {1, 2, 1, 3};
+    for (int posto = 0; posto < 4; ++posto)
+        Mani[posto].Init(13, Lo, tipi[posto]);
+    Mani[0].Init(13, Lg, 0, InizioMano[0].X, InizioMano[0].Y);
+    PilaScarti.Init(13, L, 5);
+    Pozzetti[0].Init(13, L, 2);
+    Pozzetti[1].Init(13, L, 1);
+
+    // The stock left of the centre, the discard pile half a card right of it; the pozzetti one
+    // card height above the centre, the upright one across the turned one.
+    Mazzo = {static_cast<float>(Vb::Int((W - 2 * L - 2 * S) / 2.0)), static_cast<float>(Vb::Int((H - A) / 2.0))};
+    const float x0 = static_cast<float>(Vb::Int((W - 2 * L - L / 2) / 2.0));
+    for (int n = 0; n < 22; ++n)
+        PosizioniPozzetti[n] = n < 11 ? PuntoTavolo{x0 + (2 * L + L / 2 - A) / 2, Mazzo.Y - A}
+                                      : PuntoTavolo{x0 + (2 * L + L / 2 - L) / 2, Mazzo.Y - A - (A - L) / 2};
+
+    // The meld areas: the own side's from the left seat to the stock, the other side's from the
+    // discard pile to the right seat, both 16 pixels below the opposite seat.
+    AltoGiochi[0] = AltoGiochi[1] = pxY(altezzaPosto_ + 16) + PosizioniEtichette[2].Y;
+    SinistraGiochi[0] = pxX(larghezzaPosto_ + 4) + PosizioniEtichette[1].X + S;
+    DestraGiochi[1] = PosizioniEtichette[3].X;
+    SinistraGiochi[1] = PosizioneScarto(0).X + L + S;
+    DestraGiochi[0] = static_cast<float>(Vb::Int((W - 2 * AreaGiochi[0].Larghezza - 2 * S) / 2.0));
+    AzzeraCarteRigaGiochi(0);
+    AzzeraCarteRigaGiochi(1);
+}
+
+QRect Tavolo::RiquadroPosto(int32_t posto) const
+{
+    const QRect r = Superficie().InPixel(QRectF(PosizioniEtichette[posto].X, PosizioniEtichette[posto].Y, 0, 0));
+    return QRect(r.topLeft(), QSize(Vb::CLng(larghezzaPosto_), Vb::CLng(altezzaPosto_)));
+}
+
+std::vector<QRect> Tavolo::Posti() const
+{
+    std::vector<QRect> posti;
+    for (int32_t posto = 0; posto < NumeroGiocatori; ++posto)
+        posti.push_back(RiquadroPosto(posto));
+    return posti;
+}
+
+PuntoTavolo Tavolo::PosizioneScarto(int32_t n) const
+{
+    const double tx = Superficie().TwipsPerPixelX();
+    const double ty = Superficie().TwipsPerPixelY();
+    return {Mazzo.X + 3 * AreaMazzo.Larghezza / 2 - static_cast<float>(Carte::TwipsDaPixel((n - 1) * 2 / 10, tx)),
+            Mazzo.Y - static_cast<float>(Carte::TwipsDaPixel((n - 1) / 10, ty))};
+}
+
+int32_t Tavolo::UltimaDellaMano()
+{
+    return Mani[0].Ordine(Mani[0].Count());
+}
+
+void Tavolo::Scarta(uint8_t, int16_t cosa, int16_t)
+{
+    ImmagineCarta& immagine = imgCarta(ProssimaCarta);
+    const float x0 = immagine.Left();
+    const float y0 = immagine.Top();
+    PilaScarti.Aggiungi(cosa, ProssimaCarta, immagine);
+    const PuntoTavolo punto = PosizioneScarto(PilaScarti.Count());
+    AnimaCarta(immagine, x0, y0, punto.X, punto.Y);
+}
+
+void Tavolo::CalaGioco(uint8_t lato, std::initializer_list<int16_t> coppie)
+{
+    clsGruppi& giochi = Giochi[lato];
+    const uint8_t tipo = static_cast<uint8_t>(lato + 6);
+    int32_t g = giochi.NGruppi() + 1;
+    if (g == 1 && giochi.carte(0).Count() == 0) {
+        g = 0;
+        giochi.AggiungiGruppo(0, 13, AreaGiochi[lato].Larghezza, tipo);
+    }
+    if (giochi.NGruppi() < g)
+        giochi.AggiungiGruppo(g, 13, AreaGiochi[lato].Larghezza, tipo);
+    colGruppoDiCarte& gioco = giochi.carte(g);
+    gioco.ordineGruppo = g;
+    const float S = Carte::Misure(*this, lato).S;
+    AreaGiochi[lato].X = Carte::PosizioneInGruppo(*this, lato, g, 0);
+    AreaGiochi[lato].Y = Carte::PosizioneInGruppo(*this, lato, g, 1);
+    const std::vector<int16_t> lista(coppie);
+    for (size_t i = 0; i + 1 < lista.size(); i += 2) {
+        ImmagineCarta& immagine = imgCarta(ProssimaCarta);
+        const float x0 = immagine.Left();
+        const float y0 = immagine.Top();
+        const QString chiave = QString::number(ProssimaCarta);
+        gioco.Aggiungi(lista[i], ProssimaCarta, immagine);
+        Carte::SegnaJolly(*this, gioco.Item(chiave), lista[i + 1], false);
+        AnimaCarta(immagine, x0, y0, AreaGiochi[lato].X, AreaGiochi[lato].Y);
+        AreaGiochi[lato].Y += S;
+    }
+    const int32_t riga = Carte::RigaGioco(*this, lato, g);
+    const float carte = static_cast<float>(gioco.Count());
+    if (carte > CarteRigaGiochi(lato, riga))
+        SetCarteRigaGiochi(lato, riga, carte);
+    Carte::OrdinaCarteNuovo(*this, static_cast<uint8_t>(lato + 1), g, true);
+    Carte::AggiornaCornice(*this, lato, g, S);
+    if (Carte::IsAreaPiena(*this, lato))
+        Carte::RidimensionaGiochi(*this, lato);
+}
+
+std::unique_ptr<Tavolo> Apparecchia(SuperficieCarte& s)
+{
+    auto t = std::make_unique<Tavolo>(s);
+    t->ResetTavolo();
+    // The own cards in dealing order (the first entry is not a card); seat 1 plays first and the
+    // seven of clubs is the first discard.
+    const int16_t mano[] = {0, 47, 2, 31, 54, 10, 16, 30, 12, 50, 15, 32};
+    t->ServiCarte(mano, 1, 33);
+    // The 4th and 5th card of the sorted hand selected: raised and darkened.
+    const int32_t quarta = t->Mani[0].Ordine(4);
+    const int32_t quinta = t->Mani[0].Ordine(5);
+    Carte::Seleziona_Carta(*t, quarta);
+    Carte::Seleziona_Carta(*t, quinta);
+
+    // The own side: seven hearts from the three up (a clean burraco), ace, two and three of
+    // clubs (the ace low, the two natural), three kings.
+    t->CalaGioco(0, {6, 6, 3, 3, 9, 9, 4, 4, 8, 8, 5, 5, 7, 7});
+    t->CalaGioco(0, {28, 28, 27, 27, 29, 29});
+    t->CalaGioco(0, {13, 13, 26, 26, 52, 52});
+    // The other side: five to ten of spades and the black joker for the jack (a dirty burraco),
+    // king, ace and queen of diamonds (the ace high), two sevens and the two of spades for the
+    // seven of spades.
+    t->CalaGioco(1, {44, 44, 45, 45, 46, 46, 47, 47, 48, 48, 49, 49, 53, 50});
+    t->CalaGioco(1, {26, 26, 14, 14, 25, 25});
+    t->CalaGioco(1, {7, 7, 33, 33, 41, 46});
+    t->Scarta(4, 17, 0);
+    t->Scarta(4, 41, 0);
+
+    // The outline that follows a dragged card, over all cards: round the last card of the hand.
+    const ImmagineCarta& ultima = t->imgCarta(t->UltimaDellaMano());
+    const float tx = static_cast<float>(s.TwipsPerPixelX());
+    const float ty = static_cast<float>(s.TwipsPerPixelY());
+    ElementoCornice& trascinata = s.NuovaCornice(true);
+    trascinata.SetShape(ElementoCornice::Rettangolo);
+    trascinata.SetBorderColor(0x00FFFFu);
+    trascinata.Move(ultima.Left() - 6 * tx, ultima.Top() - 30 * ty, ultima.Width(), ultima.Height());
+    trascinata.SetVisible(true);
+    return t;
+}
+
+QPixmap Panno(const QString& cartella, QSize dimensione, const std::vector<QRect>& posti)
 {
     QPixmap panno(dimensione);
     panno.fill(QColor(40, 110, 60));
@@ -55,7 +248,7 @@ QPixmap Panno(const QString& cartella, QSize dimensione, bool conPosti)
     pezzo("ad", w - 100, 0);
     pezzo("bs", 0, h - 100);
     pezzo("bd", w - 100, h - 100);
-    if (!conPosti)
+    if (posti.empty())
         return panno;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage logo = Leggi(cartella, QStringLiteral("immagini/logo-tavolo-1.png"));
@@ -63,149 +256,25 @@ QPixmap Panno(const QString& cartella, QSize dimensione, bool conPosti)
     p.setOpacity(0.35);
     p.drawImage(QRect(QPoint((w - l.width()) / 2, int(h * 0.40) - l.height() / 2), l), logo);
     p.setOpacity(1);
-    // The seat frames: bottom right of the own hand, top left of the opposite hand, beside the
-    // side hands.
     const QImage posto = Leggi(cartella, QStringLiteral("immagini/posto.png"));
-    const QSize s = posto.size() * (w / 1500.0);
-    const QPoint posti[] = {{int(w * 0.76), h - s.height() - 12},
-                            {int(w * 0.07), int(h * 0.05)},
-                            {int(w * 0.22), 8},
-                            {w - s.width() - int(w * 0.07), int(h * 0.68)}};
     const char* bussola[] = {"south", "west", "north", "east"};
     const char* nomi[] = {"Ottavia", "Bruno", "Lucrezia", "Amedeo"};
-    QFont f(QStringLiteral("Open Sans"));
-    f.setPixelSize(std::max(10, s.width() / 9));
-    f.setBold(true);
-    p.setFont(f);
-    for (int i = 0; i < 4; ++i) {
-        p.drawImage(QRect(posti[i], s), posto);
-        p.drawImage(QRect(posti[i] + QPoint(s.width() / 2 - 14, 10), QSize(28, 28)),
+    for (size_t i = 0; i < posti.size() && i < 4; ++i) {
+        const QRect& r = posti[i];
+        const double sx = r.width() / 138.0;
+        const double sy = r.height() / 167.0;
+        p.drawImage(r, posto);
+        p.drawImage(QRect(r.topLeft() + QPoint(int(6 * sx), int(8 * sy)), QSize(int(20 * sx), int(20 * sx))),
                     Leggi(cartella, QStringLiteral("immagini/%1.png").arg(QLatin1String(bussola[i]))));
+        QFont f(QStringLiteral("Open Sans"));
+        f.setPixelSize(std::max(10, r.width() / 9));
+        f.setBold(true);
+        p.setFont(f);
         p.setPen(QColor(72, 40, 20));
-        p.drawText(QRect(posti[i] + QPoint(0, s.height() * 2 / 3), QSize(s.width(), s.height() / 4)), Qt::AlignCenter,
-                   QString::fromLatin1(nomi[i]));
+        p.drawText(QRect(r.topLeft() + QPoint(0, r.height() * 2 / 3), QSize(r.width(), r.height() / 4)),
+                   Qt::AlignCenter, QString::fromLatin1(nomi[i]));
     }
     return panno;
-}
-
-void Apparecchia(SuperficieCarte& s)
-{
-    const double tx = s.TwipsPerPixelX();
-    const double ty = s.TwipsPerPixelY();
-    const double W = s.width() * tx;
-    const double H = s.height() * ty;
-    // The window's layout scale on a wide screen, the card sizes and steps as the table computes
-    // them.
-    const double scala = s.width() / 1280.0;
-    const float Lg = float(Vb::Int(100 * scala * tx));
-    const float Ag = float(Vb::Int(Lg * 1.4));
-    const float Lo = float(Vb::Int(70 * scala * tx));
-    const float Ao = float(Vb::Int(Lo * 1.4));
-    const float spazioH = float(Vb::Int(Lo / 4));
-    int prossima = 0;
-    auto carta = [&](int numero, float x, float y, float w, float h, int angolo, Vista vista, const char* tag) {
-        ElementoCarta& c = s.NuovaCarta();
-        c.Move(x, y, w, h);
-        c.DisegnaCarta(numero, angolo, vista);
-        c.SetTag(QString::fromLatin1(tag));
-        c.SetVisible(true);
-        ++prossima;
-        return &c;
-    };
-
-    // The other hands: the opposite one upright at the top, the side ones turned.
-    const float passoO = Lo / 4;
-    const float xOpposta = float((W - Lo - 10 * Lo / 4) / 2);
-    for (int i = 0; i < 11; ++i)
-        carta(0, xOpposta + i * passoO, float(-0.4 * Ao), Lo, Ao, 0, Vista::Tavolo, "1");
-    const float ySinistra = float(H / 2 - 3 * Lo);
-    for (int i = 0; i < 11; ++i)
-        carta(0, float(-0.1 * Ao * scala), ySinistra + i * passoO, Ao, Lo, 90, Vista::Tavolo, "2");
-    for (int i = 0; i < 11; ++i)
-        carta(0, float(W - 0.6 * Ao), ySinistra + i * passoO, Ao, Lo, -90, Vista::Tavolo, "3");
-
-    // The stock: 12 pictures stepping up and left by two pixels and one, the front one farthest.
-    const float xMazzo = float(Vb::Int((W - 2 * Lo - 2 * spazioH) / 2));
-    const float yMazzo = float(Vb::Int((H - Ao) / 2));
-    for (int c = 0; c < 12; ++c)
-        carta(0, float(xMazzo - 2 * c * tx), float(yMazzo - c * ty), Lo, Ao, 0, Vista::Tavolo, "");
-    // The discard pile, half a card right of the stock.
-    const int scarti[] = {41, 17, 33};
-    for (int n = 1; n <= 3; ++n)
-        carta(scarti[n - 1], float(xMazzo + 3 * Lo / 2 - ((n - 1) * 2 / 10) * tx), float(yMazzo - ((n - 1) / 10) * ty),
-              Lo, Ao, 0, Vista::Tavolo, "5");
-    // The pozzetti right of the pile: the first turned across the second.
-    const float xPozzetti = xMazzo + 3 * Lo + 4 * spazioH;
-    for (int i = 0; i < 11; ++i)
-        carta(0, xPozzetti + float(i * tx / 2), yMazzo - float(i * ty / 2), Lo, Ao, 0, Vista::Tavolo, "1");
-    for (int i = 0; i < 11; ++i)
-        carta(0, xPozzetti - (Ao - Lo) / 2 + float(i * tx / 2), yMazzo + (Ao - Lo) / 2 - float(i * ty / 2), Ao, Lo, 90,
-              Vista::Tavolo, "2");
-
-    // Three melds a side, columns of cards a fifth of their height apart; a burraco frame round
-    // the first of each side: blue clean on the own side, yellow dirty on the other.
-    const float Lm = Lo;
-    const float Am = Ao;
-    const float passoM = float(Vb::Int(Lm / 4) * 1.2);
-    struct Gioco
-    {
-        std::vector<int> carte;
-        uint32_t cornice; // 0 none
-    };
-    const Gioco nostri[] = {{{3, 4, 5, 6, 7, 8, 9}, 0xFF0000u}, {{26, 39, 52, 53}, 0}, {{44, 45, 46}, 0}};
-    const Gioco loro[] = {{{18, 19, 28, 21, 22, 23, 24}, 0x00FFFFu}, {{1, 14, 27}, 0}, {{35, 36, 54}, 0}};
-    auto giochi = [&](const Gioco* elenco, float x0, float y0, const char* tag) {
-        for (int g = 0; g < 3; ++g) {
-            const float x = x0 + g * (Lm + 2 * spazioH);
-            const Gioco& gioco = elenco[g];
-            if (gioco.cornice) {
-                ElementoCornice& c = s.NuovaCornice(false);
-                c.SetBorderColor(gioco.cornice);
-                c.SetBorderWidth(2);
-                c.Move(float(x - tx), float(y0 - ty), float(Lm + 3 * tx),
-                       float(passoM * (gioco.carte.size() - 1) + Am + 3 * ty));
-                c.SetVisible(true);
-            }
-            for (size_t i = 0; i < gioco.carte.size(); ++i)
-                carta(gioco.carte[i], x, y0 + passoM * float(i), Lm, Am, 0, Vista::Tavolo, tag);
-        }
-    };
-    giochi(nostri, float(W * 0.12), float(H * 0.47), "6");
-    giochi(loro, float(W * 0.12), float(H * 0.14), "7");
-
-    // The own hand, a quarter card apart, 60 % above the bottom edge; the 4th and 5th selected:
-    // raised by a fifth of the card's width and darkened.
-    const int mano[] = {2, 10, 12, 15, 16, 30, 31, 32, 47, 50, 54};
-    const float passoMano = float(Vb::Int(Lg / 4));
-    const float x0 = float((W - Lg - 10 * Vb::Int(Lg / 4)) / 2);
-    const float y0 = float(H - 0.6 * Ag);
-    const float alzata = float(Vb::DivInt(Vb::ArrotondaPari(Lg), 5));
-    for (int i = 0; i < 11; ++i) {
-        const bool selezionata = i == 3 || i == 4;
-        ElementoCarta* c =
-            carta(mano[i], x0 + i * passoMano, y0 - (selezionata ? alzata : 0), Lg, Ag, 0, Vista::Mano, "0");
-        c->SetScuro(selezionata);
-        ultimaMano = c->Index();
-    }
-    // What is left of the 108 stays hidden in the stock.
-    while (prossima < 108) {
-        ElementoCarta& c = *carta(0, xMazzo, yMazzo, Lo, Ao, 0, Vista::Tavolo, "");
-        c.SetVisible(false);
-        c.ZOrder(1);
-    }
-
-    // The outline that follows a dragged card, over all cards: round the last card of the hand.
-    ElementoCornice& trascinata = s.NuovaCornice(true);
-    trascinata.SetShape(ElementoCornice::Rettangolo);
-    trascinata.SetBorderColor(0x00FFFFu);
-    const ElementoCarta& ultima = s.Carta(ultimaMano);
-    trascinata.Move(ultima.Left() - 6 * float(tx), ultima.Top() - 30 * float(ty), ultima.Width(), ultima.Height());
-    trascinata.SetVisible(true);
-}
-
-int UltimaDellaMano()
-{
-    return ultimaMano;
 }
 
 } // namespace TavoloApparecchiato

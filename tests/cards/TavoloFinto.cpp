@@ -1,6 +1,7 @@
 #include "tests/cards/TavoloFinto.h"
 
 #include "cards/MisureTavolo.h"
+#include "cards/ServiCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"
@@ -80,14 +81,7 @@ void TavoloFinto::ScriviEtichettaPosto(int16_t posto, bool mostra)
 void TavoloFinto::PreparaMazzo()
 {
     Chiamate << QStringLiteral("PreparaMazzo");
-    for (int32_t n = NumeroImmagini - 1; n >= 0; --n) {
-        ImmagineFinta& immagine = Finta(n);
-        const int32_t strato = 10 - n / 10;
-        immagine.Move(Mazzo.X - 2 * strato * TwipsPerPixel, Mazzo.Y - strato * TwipsPerPixel);
-        immagine.SetVisible(n % 10 == 0 || n == NumeroImmagini - 1);
-        immagine.SetTag(QString());
-        immagine.ZOrder();
-    }
+    Carte::ImpilaMazzo(*this, Mazzo);
 }
 
 void TavoloFinto::ScriviPunteggiInfo(int16_t punti0, int16_t punti1)

@@ -36,7 +36,8 @@ public:
     void SetVisible(bool visibile) override { visibile_ = visibile; }
     bool Enabled() const override { return abilitata_; }
     void SetEnabled(bool abilitata) override { abilitata_ = abilitata; }
-    void ZOrder() override { ordine_ = ++*pila_; }
+    // In front the next number up, behind the next one down, so the latest wins either way.
+    void ZOrder(int32_t posizione = 0) override { ordine_ = posizione == 0 ? ++*pila_ : -++*pila_; }
     QString ToolTipText() const override { return suggerimento_; }
     void SetToolTipText(const QString& testo) override { suggerimento_ = testo; }
     QString Tag() const override { return tag_; }

@@ -2,7 +2,8 @@
 // windows use. By default each of the three decks in a row: melds in the table view (every
 // covered card showing its top band), the stock and the discard pile, and a hand in the own-hand
 // view (every covered card showing its left band) with two cards selected. "--tavolo" shows a
-// four-player table after the deal and six melds instead ("--mazzo 0|1|2" picks its deck).
+// four-player table laid out by the card model instead: the deal, the pozzetti, the discard pile
+// and three melds a side ("--mazzo 0|1|2" picks its deck).
 // "--salva file.png" writes the window's picture and ends.
 #include "cards/CaricaCarte.h"
 #include "cards/SuperficieCarte.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -44,8 +46,9 @@ void Mazzo(SuperficieCarte& s, int alto)
     auto carta = [&](int numero, Vista vista, double x, double y, double larga, bool scura = false) {
         ElementoCarta& c = s.NuovaCarta();
         c.Move(float(x * tx), float(y * ty), float(larga * tx), float(larga * 1.4 * ty));
-        c.DisegnaCarta(numero, 0, vista);
-        c.SetScuro(scura);
+        c.DisegnaCarta(c.FacciaPiena(numero, 0, vista == Vista::Mano));
+        if (scura)
+            c.Scurisci();
         c.SetVisible(true);
     };
     // Melds: a column each, the step between two cards 0.3 of a card's width.
@@ -96,6 +99,7 @@ int main(int argc, char** argv)
     DefScritte::PercorsoImmagini = Cartella + QStringLiteral("\\immagini\\");
 
     SuperficieCarte s;
+    std::unique_ptr<TavoloApparecchiato::Tavolo> apparecchiato;
     s.setWindowTitle(QStringLiteral("Carte del programma"));
     // Pixels of the screen at 96 dots per inch, whatever this one has, so that the look is the
     // same on every machine.
@@ -103,11 +107,11 @@ int main(int argc, char** argv)
     if (tavolo) {
         s.setFixedSize(1280, 720);
         MazziCarte::CaricaCarte(mazzoTavolo);
-        s.ImpostaSfondo(TavoloApparecchiato::Panno(Cartella, s.size()));
-        TavoloApparecchiato::Apparecchia(s);
+        apparecchiato = TavoloApparecchiato::Apparecchia(s);
+        s.ImpostaSfondo(TavoloApparecchiato::Panno(Cartella, s.size(), apparecchiato->Posti()));
     } else {
         s.setFixedSize(1180, 700);
-        QPixmap panno = TavoloApparecchiato::Panno(Cartella, s.size(), false);
+        QPixmap panno = TavoloApparecchiato::Panno(Cartella, s.size());
         QImage prova(s.size(), QImage::Format_ARGB32_Premultiplied);
         for (int16_t m = 0; m < 3; ++m) {
             MazziCarte::CaricaCarte(m);

@@ -1,0 +1,39 @@
+// The card state of a table over its painted surface: the 108 card pictures are the surface's
+// card items, the burraco frames its frames under the cards, and the stock is stacked on them.
+// The table window builds on it; a program that only shows a table (or a test) lays one out with
+// the card procedures of cards/ as the window would.
+#pragma once
+
+#include "cards/TavoloCarte.h"
+
+#include <vector>
+
+class ElementoCornice;
+class SuperficieCarte;
+
+class TavoloSuSuperficie : public TavoloCarte
+{
+public:
+    // Makes the surface's 108 card pictures when it has none yet (it must have none or all 108)
+    // and takes its horizontal scale as the table's twips in one pixel.
+    explicit TavoloSuSuperficie(SuperficieCarte& superficie);
+    ~TavoloSuSuperficie() override;
+
+    SuperficieCarte& Superficie() { return superficie_; }
+    const SuperficieCarte& Superficie() const { return superficie_; }
+
+    // Where the stock lies before its pictures step up and left: the window's set-up writes it.
+    PuntoTavolo Mazzo;
+
+    // Stacks the 108 pictures on Mazzo as the stock.
+    void PreparaMazzo() override;
+    // The surface's frames follow the burraco frames: place, colour, visibility and stacking.
+    void AggiornaCornici() override;
+
+protected:
+    ImmagineCarta& ImmagineDi(int32_t indice) override;
+
+private:
+    SuperficieCarte& superficie_;
+    std::vector<ElementoCornice*> cornici_;
+};
