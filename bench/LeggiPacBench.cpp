@@ -3,6 +3,7 @@
 // they get. Reports messages and bytes per second and the allocations per message, counted at
 // malloc, so Qt's own buffers count too. The goal is at least 1,000,000 messages per second on one
 // core with no allocation per message.
+#include "bench/ContaAllocazioni.h"
 #include "common/FinestraTavolo.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
@@ -20,42 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-// Every allocation of the process, Qt's included: glibc lets a program put its own malloc in front
-// of its allocator.
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-}
-
-namespace {
-std::atomic<uint64_t> allocazioni{0};
-}
-
-extern "C" void* malloc(size_t quanti)
-{
-    allocazioni.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(quanti);
-}
-
-extern "C" void* calloc(size_t n, size_t quanti)
-{
-    allocazioni.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(n, quanti);
-}
-
-extern "C" void* realloc(void* p, size_t quanti)
-{
-    allocazioni.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, quanti);
-}
-
-extern "C" void free(void* p)
-{
-    __libc_free(p);
-}
 
 namespace {
 
@@ -254,12 +219,12 @@ void Misura(benchmark::State& state, const std::vector<QByteArray>& mix)
     for (int giro = 0; giro < 3; ++giro)
         for (const QByteArray& m : mix)
             Generale::LeggiPac(m);
-    const uint64_t prima = allocazioni.load();
+    const uint64_t prima = Allocazioni();
     for (auto _ : state) {
         for (const QByteArray& m : mix)
             Generale::LeggiPac(m);
     }
-    const uint64_t fatte = allocazioni.load() - prima;
+    const uint64_t fatte = Allocazioni() - prima;
     const auto messaggi = static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(mix.size());
     state.SetItemsProcessed(messaggi);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * byte);
@@ -307,9 +272,9 @@ BENCHMARK(BM_Chat);
 int main(int argc, char** argv)
 {
     // A count of 0 must mean no allocation, not a counter that sees none.
-    const uint64_t prima = allocazioni.load();
+    const uint64_t prima = Allocazioni();
     benchmark::DoNotOptimize(QByteArray(100, 'x'));
-    if (allocazioni.load() == prima) {
+    if (Allocazioni() == prima) {
         std::fputs("The allocation counter sees nothing: alloc/msg would be wrong.\n", stderr);
         return 1;
     }

@@ -5,6 +5,7 @@
 // Reports the median and the worst frame and the allocations per frame, counted at malloc so that
 // Qt's own count too. Goals: the full repaint within 1.3 times the bare loop and under 2 ms, the
 // repaint after one card moves under 0.3 ms, no allocation per frame.
+#include "bench/ContaAllocazioni.h"
 #include "cards/CaricaCarte.h"
 #include "cards/SuperficieCarte.h"
 #include "common/DefScritte.h"
@@ -22,41 +23,6 @@
 #include <chrono>
 #include <memory>
 #include <vector>
-
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-}
-
-namespace {
-std::atomic<uint64_t> allocazioni{0};
-}
-
-extern "C" void* malloc(size_t quanti)
-{
-    allocazioni.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(quanti);
-}
-
-extern "C" void* calloc(size_t n, size_t quanti)
-{
-    allocazioni.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(n, quanti);
-}
-
-extern "C" void* realloc(void* p, size_t quanti)
-{
-    allocazioni.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, quanti);
-}
-
-extern "C" void free(void* p)
-{
-    __libc_free(p);
-}
-
 namespace {
 
 const QString Cartella = QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA);
@@ -101,11 +67,11 @@ template <class Frame> void Misura(benchmark::State& stato, Frame frame)
     tempi.reserve(size_t(stato.max_iterations));
     uint64_t allocate = 0;
     for (auto _ : stato) {
-        const uint64_t prima = allocazioni.load(std::memory_order_relaxed);
+        const uint64_t prima = Allocazioni();
         const auto inizio = std::chrono::steady_clock::now();
         frame();
         const auto fine = std::chrono::steady_clock::now();
-        allocate += allocazioni.load(std::memory_order_relaxed) - prima;
+        allocate += Allocazioni() - prima;
         tempi.push_back(std::chrono::duration<double, std::milli>(fine - inizio).count());
     }
     std::sort(tempi.begin(), tempi.end());
