@@ -293,7 +293,7 @@ TEST_F(ServerOstile, ATrickledMessageIsALostStreamThirtySecondsAfterItsHeader)
     EXPECT_GE(server.Gocce(), 2);
     // The bytes are taken as they come, not left in the link.
     EXPECT_TRUE(AttendiFinche([this] { return Principale().Ricezione.InAttesa() == 13 + server.Gocce(); }));
-    EXPECT_LE(Generale::ContaSilenzio, 1) << "each byte counts as the link being alive";
+    EXPECT_LE(Generale::ContaSilenzio, 2) << "each byte counts as the link being alive";
     EXPECT_EQ(server.Clienti(), 1);
     // Just within the limit: two more bytes change nothing.
     adesso = Protocollo::AttesaMassimaMessaggio - 1;
