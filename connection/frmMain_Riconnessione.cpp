@@ -144,7 +144,11 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
     bool ripreso402 = false;
     try {
         if (daDove == 0 && flgRiconnessione) {
-            MessaggioFinale(Righe({T::NoPossibileRiconn, T::ServerManutenzione, D::ProvareRiavvio}), 5000, true);
+            // The link of a reconnection lost as soon as it is made is reported here and by the
+            // reconnection itself, once its attempt returns: the user reads one box.
+            if (!flgErroreMostrato)
+                MessaggioFinale(Righe({T::NoPossibileRiconn, T::ServerManutenzione, D::ProvareRiavvio}), 5000, true);
+            flgErroreMostrato = true;
             return;
         }
         passo = 20;
@@ -237,8 +241,9 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
             attesaRiconnessione_ = 0;
             tmrTimeOut->start();
             CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
-        } else {
+        } else if (!flgErroreMostrato) {
             MessaggioFinale(Righe({T::NoPossibileRiconn, T::ServerManutenzione, D::ProvareRiavvio}), 30000, true);
+            flgErroreMostrato = true;
         }
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());

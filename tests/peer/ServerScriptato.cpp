@@ -11,6 +11,7 @@
 ServerScriptato::ServerScriptato(QObject* genitore) : QObject(genitore)
 {
     connect(&server_, &QTcpServer::newConnection, this, &ServerScriptato::NuovoCliente);
+    connect(&gocce_, &QTimer::timeout, this, &ServerScriptato::Goccia);
 }
 
 ServerScriptato::~ServerScriptato()
@@ -131,9 +132,71 @@ void ServerScriptato::NuovoCliente()
         ++clienti_;
         ricevuti_.clear();
         daConfrontare_.clear();
+        // What was meant for the client before goes with it.
+        FermaGocce();
+        daInondare_ = 0;
+        inondaA_ = nullptr;
+        if (chiudiAllAccesso_ > 0) {
+            --chiudiAllAccesso_;
+            cliente_->disconnectFromHost();
+            continue;
+        }
         if (sospeso_)
             cliente_->setReadBufferSize(1);
         connect(cliente_, &QIODevice::readyRead, this, &ServerScriptato::Leggi);
+        connect(cliente_, &QIODevice::bytesWritten, this, &ServerScriptato::Riempi);
+    }
+}
+
+void ServerScriptato::Sgocciola(const QByteArray& dati, int millisecondi)
+{
+    daGocciolare_ = dati;
+    gocciolati_ = 0;
+    gocciolaA_ = cliente_;
+    gocce_.start(millisecondi);
+}
+
+void ServerScriptato::FermaGocce()
+{
+    gocce_.stop();
+    gocciolaA_ = nullptr;
+}
+
+void ServerScriptato::Goccia()
+{
+    if (cliente_ != gocciolaA_ || !Collegato() || gocciolati_ >= daGocciolare_.size()) {
+        FermaGocce();
+        return;
+    }
+    cliente_->write(daGocciolare_.mid(gocciolati_, 1));
+    ++gocciolati_;
+}
+
+void ServerScriptato::Inonda(qint64 totale, const QByteArray& modello)
+{
+    // Chunks of about 64 KB, whole copies of the pattern so that it repeats unbroken.
+    const qsizetype copie = std::max<qsizetype>(1, 65536 / std::max<qsizetype>(1, modello.size()));
+    pezzoInondazione_ = modello.repeated(copie);
+    daInondare_ = totale;
+    inondati_ = 0;
+    inondaA_ = cliente_;
+    Riempi();
+}
+
+void ServerScriptato::Riempi()
+{
+    if (!cliente_ || cliente_ != inondaA_ || !Collegato())
+        return;
+    // A few chunks queued at most: the next ones go as the link takes these.
+    while (daInondare_ > 0 && cliente_->bytesToWrite() < 4 * pezzoInondazione_.size()) {
+        const qsizetype n = static_cast<qsizetype>(std::min<qint64>(daInondare_, pezzoInondazione_.size()));
+        // A link the client has left takes nothing more.
+        if (cliente_->write(n == pezzoInondazione_.size() ? pezzoInondazione_ : pezzoInondazione_.left(n)) != n) {
+            daInondare_ = 0;
+            return;
+        }
+        daInondare_ -= n;
+        inondati_ += n;
     }
 }
 

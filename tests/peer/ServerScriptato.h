@@ -1,12 +1,14 @@
 // A scripted game server on 127.0.0.1 for the tests: it accepts one client, records every byte the
 // client sends, checks them against the messages the test says to expect and answers each with the
-// reply the test gives. It can also stall its reading, close the link or reset it.
+// reply the test gives. It can also stall its reading, close the link or reset it, close a link as
+// soon as it is accepted, trickle bytes on a timer and stream a long flood without holding it.
 #pragma once
 
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <deque>
 
@@ -57,6 +59,22 @@ public:
     // Stops listening and drops the client: connecting to the port is refused from now on.
     void Ferma();
 
+    // The next `quanti` clients are accepted and closed at once, before anything is read or sent.
+    void ChiudiAllAccesso(int quanti = 1) { chiudiAllAccesso_ = quanti; }
+
+    // Sends `dati` to the current client one byte every `millisecondi`; it stops by itself when the
+    // client leaves or another one connects. Gocce tells how many bytes have gone so far.
+    void Sgocciola(const QByteArray& dati, int millisecondi);
+    void FermaGocce();
+    qsizetype Gocce() const { return gocciolati_; }
+    bool Sgocciolando() const { return gocce_.isActive(); }
+
+    // Sends `totale` bytes, `modello` over and over, to the current client, never keeping more than
+    // a few chunks queued: a flood far larger than any buffer costs this process no memory. It stops
+    // when the client leaves. Inondati tells how many bytes have been handed to the link so far.
+    void Inonda(qint64 totale, const QByteArray& modello);
+    qint64 Inondati() const { return inondati_; }
+
 signals:
     void Arrivati();
 
@@ -64,6 +82,8 @@ private:
     void NuovoCliente();
     void Leggi();
     void Confronta();
+    void Goccia();
+    void Riempi();
 
     QTcpServer server_;
     QTcpSocket* cliente_ = nullptr;
@@ -78,4 +98,14 @@ private:
     };
     std::deque<Passo> copione_;
     QStringList discrepanze_;
+
+    int chiudiAllAccesso_ = 0;
+    QTimer gocce_;
+    QByteArray daGocciolare_;
+    qsizetype gocciolati_ = 0;
+    QTcpSocket* gocciolaA_ = nullptr;
+    QByteArray pezzoInondazione_;
+    qint64 daInondare_ = 0;
+    qint64 inondati_ = 0;
+    QTcpSocket* inondaA_ = nullptr;
 };
