@@ -311,13 +311,21 @@ void AmbienteClient::AccediComeMembro(const QByteArray& utente, const QByteArray
     AvviaFinoAlLogin();
     if (HasFatalFailure())
         return;
+    LoginMembro(utente, password);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+}
+
+void AmbienteClient::LoginMembro(const QByteArray& utente, const QByteArray& password)
+{
     server.Aspetta(Wire::Login(utente, password), Wire::LoginAccettato(1, 2));
     server.Aspetta(Wire::RichiestaLista(1, 0));
     server.Aspetta(Wire::RichiestaLista(1, 1));
     server.Aspetta(Client(1, 46, Campo(utente)));
     Digita(QString::fromLatin1(utente), QString::fromLatin1(password));
     ASSERT_TRUE(AttendiCopione());
-    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    ASSERT_TRUE(AttendiFinche([] { return Generale::flgLoggato; }));
 }
 
 bool AmbienteClient::AttendiCopione(int millisecondi)

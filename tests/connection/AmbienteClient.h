@@ -68,6 +68,9 @@ protected:
     // AvviaFinoAlLogin, then a member login of kind 2 accepted in the Hall with its list requests
     // and open-tables request answered by nothing: the lobby is on screen.
     void AccediComeMembro(const QByteArray& utente = "Ludovica", const QByteArray& password = "segreta");
+    // From the login window on a live link: the member login of kind 2 accepted in the Hall, its
+    // list requests and open-tables request answered by nothing, and the user logged in.
+    void LoginMembro(const QByteArray& utente = "Ludovica", const QByteArray& password = "segreta");
 
     // Lets events run until the script has played and the server has nothing more to compare.
     bool AttendiCopione(int millisecondi = 5000);

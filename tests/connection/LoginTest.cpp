@@ -338,13 +338,8 @@ TEST_P(PasswordRicordata, WithoutASecretStoreTheUserIsToldOnceThatThePasswordIsN
     Principale().GestioneLogOut();
     ASSERT_TRUE(AttendiCopione());
     server.Aspetta(Wire::ListaStanze, Wire::Stanze());
-    server.Aspetta(Wire::Login("Ludovica", "segreta"), Wire::LoginAccettato(1, 2));
-    server.Aspetta(Wire::RichiestaLista(1, 0));
-    server.Aspetta(Wire::RichiestaLista(1, 1));
-    server.Aspetta(Client(1, 46, Campo("Ludovica")));
-    Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
-    ASSERT_TRUE(AttendiCopione());
-    ASSERT_TRUE(AttendiFinche([] { return Generale::flgLoggato; }));
+    LoginMembro();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(messaggiAperti.filter(avviso).size(), GetParam().avvisi);
 }
 

@@ -302,13 +302,8 @@ TEST_P(RiconnessioneDalLogin, TheLinkComesBackAndNobodyIsLoggedInUnasked)
     EXPECT_TRUE(principale.txtUserName->isEnabled());
     EXPECT_EQ(principale.txtUserName->text(), caselleScritte ? QStringLiteral("Ludovica") : QString());
     // The user logs in on the link that came back.
-    server.Aspetta(Wire::Login("Ludovica", "segreta"), Wire::LoginAccettato(1, 2));
-    server.Aspetta(Wire::RichiestaLista(1, 0));
-    server.Aspetta(Wire::RichiestaLista(1, 1));
-    server.Aspetta(Client(1, 46, Campo("Ludovica")));
-    Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
-    ASSERT_TRUE(AttendiCopione());
-    ASSERT_TRUE(AttendiFinche([] { return Generale::flgLoggato; }));
+    LoginMembro();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(server.Clienti(), 2);
 }
 
