@@ -4,8 +4,8 @@
 // that they walk the same roads as the program.
 #pragma once
 
-#include "cards/CaricaCarte.h"
 #include "connection/LobbyProvvisoria.h"
+#include "table/SfondoTavolo.h"
 
 class ServiziProgramma
 {
@@ -21,8 +21,8 @@ public:
 
     // The lobby until its own window exists.
     LobbyProvvisoria lobby;
-    // The card pictures' loader until the table windows exist.
-    TavoliCarte tavoli;
+    // The table cloth and the card pictures' loader until the table windows exist.
+    TavoliSfondo tavoli;
 
 private:
     bool registrati_ = false;
