@@ -9,7 +9,11 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace MazziCarte {
 
@@ -125,12 +129,32 @@ Esito CaricaCarte(int16_t quali)
         else if (contenitore.isNull())
             contenitore = Vuoto();
     }
+    // The 108 faces are read and placed on a few threads: decoding them one after the other would
+    // hold the start-up, which loads them before it says hello, for tens of milliseconds.
+    // QImage and a painter on an image of its own are safe off the window thread; the holders
+    // themselves are written here only.
+    std::vector<QImage> figure(size_t(2 * UltimaCarta));
+    std::atomic<int> prossima{0};
+    const auto leggiFigure = [&] {
+        for (int i = prossima++; i < 2 * UltimaCarta; i = prossima++) {
+            const QImage figura = Leggi(esito.cartella + FileCarta(i / 2 + 1, i % 2 ? Vista::Mano : Vista::Tavolo));
+            if (!figura.isNull())
+                figure[size_t(i)] = Contenuto(figura);
+        }
+    };
+    {
+        std::vector<std::jthread> aiutanti;
+        const unsigned fili = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+        for (unsigned k = 1; k < fili; ++k)
+            aiutanti.emplace_back(leggiFigure);
+        leggiFigure();
+    }
     for (int n = 1; n <= UltimaCarta; ++n)
         for (Vista vista : {Vista::Tavolo, Vista::Mano}) {
             QImage& contenitore = Set(vista).contenitori[size_t(n)];
-            const QImage figura = Leggi(esito.cartella + FileCarta(n, vista));
+            const QImage& figura = figure[size_t(2 * (n - 1) + (vista == Vista::Mano ? 1 : 0))];
             if (!figura.isNull())
-                contenitore = Contenuto(figura);
+                contenitore = figura;
             else {
                 (vista == Vista::Tavolo ? esito.mancantiTavolo : esito.mancantiMano) << n;
                 if (contenitore.isNull())
