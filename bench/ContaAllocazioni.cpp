@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 
 extern "C" {
 void* __libc_malloc(size_t);
@@ -17,6 +19,18 @@ std::atomic<uint64_t> allocazioni{0};
 uint64_t Allocazioni()
 {
     return allocazioni.load(std::memory_order_relaxed);
+}
+
+bool ContatoreAttivo()
+{
+    const uint64_t prima = Allocazioni();
+    // The pointer escapes through a volatile, so the allocation cannot be left out.
+    void* volatile prova = std::malloc(100);
+    std::free(prova);
+    if (Allocazioni() != prima)
+        return true;
+    std::fputs("The allocation counter sees nothing: the allocation counts would be wrong.\n", stderr);
+    return false;
 }
 
 extern "C" void* malloc(size_t quanti)

@@ -7,3 +7,7 @@
 
 // How many times malloc, calloc or realloc have been called so far.
 uint64_t Allocazioni();
+
+// Whether the count sees an allocation at all: a count of 0 must mean no allocation, not a counter
+// that sees none. A benchmark stops with a message on standard error when it does not.
+bool ContatoreAttivo();

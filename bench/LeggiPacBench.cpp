@@ -16,10 +16,7 @@
 #include <QByteArray>
 #include <QWidget>
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -271,13 +268,8 @@ BENCHMARK(BM_Chat);
 
 int main(int argc, char** argv)
 {
-    // A count of 0 must mean no allocation, not a counter that sees none.
-    const uint64_t prima = Allocazioni();
-    benchmark::DoNotOptimize(QByteArray(100, 'x'));
-    if (Allocazioni() == prima) {
-        std::fputs("The allocation counter sees nothing: alloc/msg would be wrong.\n", stderr);
+    if (!ContatoreAttivo())
         return 1;
-    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

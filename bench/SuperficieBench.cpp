@@ -18,7 +18,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
@@ -126,6 +125,8 @@ BENCHMARK(UnaCartaSpostata)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    if (!ContatoreAttivo())
+        return 1;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
