@@ -4,6 +4,7 @@
 #include "common/FinestraTavolo.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
+#include "common/GiroPosti.h"
 #include "common/ServiziLobby.h"
 #include "common/Versione.h"
 #include "platform/Cp1252.h"
@@ -415,7 +416,7 @@ uint8_t PostoRelativo(const FinestraTavolo& finestra, int posto)
     const int n = Giocatori(finestra);
     if (posto < 0 || posto >= n || finestra.Posto >= n)
         FuoriIntervallo("PostoRelativo");
-    return static_cast<uint8_t>((posto - finestra.Posto + n) % n);
+    return GiroPosti::Luogo(posto, finestra.Posto, n);
 }
 
 int16_t Carta(int carta)
