@@ -1,0 +1,215 @@
+// The window of one open Burraco table: the cloth with its tint, logo and title strip, the stock
+// and the card pictures on one painted surface, the seat frames with their name labels, the
+// window's buttons, panels and labels, and the members that the dispatcher, the slots and the
+// menus call on a table. The window is split by concern: its life and set-up here and in
+// frmBurraco.cpp, the seats and the people in frmBurraco_Posti.cpp.
+#pragma once
+
+#include "cards/TavoloSuSuperficie.h"
+#include "table/GeometriaTavolo.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class MultiRowLabel;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+class QTimer;
+class Superficie;
+class SuperficieCarte;
+
+namespace TavoloFinestra {
+
+// Holds the painted surface so that it exists before the card state that lays its pictures.
+class PortaSuperficie
+{
+protected:
+    explicit PortaSuperficie(QWidget* finestra);
+    ~PortaSuperficie();
+    SuperficieCarte* tela_;
+};
+
+} // namespace TavoloFinestra
+
+class frmBurraco : public QWidget, private TavoloFinestra::PortaSuperficie, public TavoloSuSuperficie
+{
+    Q_OBJECT
+
+public:
+    explicit frmBurraco(QWidget* genitore = nullptr);
+    ~frmBurraco() override;
+
+    // Public variables that the slots set before the set-up (IDTavolo, NumeroGiocatori, Posto,
+    // TempoMax and Osservatore come with the card state).
+    bool Relax = false;
+    int32_t PinelleInPalio = 0;
+    int16_t PunteggioUscita = 0;
+
+    // Life.
+    void SetTorneo(bool seTorneo) { flgTorneo = seTorneo; }
+    bool Torneo() const { return flgTorneo; }
+    // Builds the window for its table; once per window, before it is shown.
+    void Inizializza();
+    // The set-up ran to its end: the window may take input and be shown.
+    bool Pronto() const { return pronto_; }
+    void MostraTutorial() override;
+    void AttivaChiudiTavolo() override;
+
+    // Seats and people.
+    void SettaPosto(int16_t dove);
+    void ResetPosto() override;
+    void AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t partite, uint8_t vittorie, uint8_t abbandoni,
+                           uint8_t tipo, uint8_t lvTornei, uint8_t anzianita, const QString& nomeAvatar) override;
+    void PrendoPosto(int16_t dove);
+    void RimuoviGiocatore(uint8_t chi, bool fine) override;
+    void RecuperoPosto(uint8_t NumCarte, std::span<const int16_t> listaCarte, uint8_t dove) override;
+    bool IsGiocatore() const { return !Osservatore; }
+    void RefreshLabel() override;
+    void ElencaOsservatori(uint8_t QuantiGioc, uint8_t QuantiOss, std::span<const QString> chi,
+                           std::span<const uint8_t> Stato) override;
+    void Disconnessione(uint8_t chi, bool Stato, bool giranomi) override;
+    void SetAprendo(bool aprendo) override;
+    void SetRefresh() override;
+    void AzzeraTavolo() override;
+    // The card play's seat services.
+    void RuotaPosti() override;
+    void ScriviEtichettaPosto(int16_t posto, bool completo) override;
+    void SvuotaPosto(int32_t posto) override;
+
+    // What the window holds about its seats and people, for the panels and for tests.
+    const QString& NomePosto(int32_t assoluto) const { return NomiPosti.at(size_t(assoluto)); }
+    uint8_t DatoPosto(int32_t elemento, int32_t assoluto) const { return DatiPosti[elemento][assoluto]; }
+    int16_t PostoChiesto() const { return PostoRichiesto; }
+    const QStringList& ElencoOsservatori() const { return Osservatori; }
+    const QString& Persone() const { return TestoPersone; }
+    const QString& Parametri() const { return TestoParametri; }
+    const QString& Titolo() const { return TestoTitolo; }
+    bool Aprendo() const { return flgAprendo; }
+    bool RefreshSospeso() const { return flgRefreshSospeso; }
+    const Geometria::GeometriaTavolo& Misure() const { return *geometria_; }
+
+    // Controls, by the names the window's procedures use. Seat arrays are by place.
+    SuperficieCarte* picTavolo() const { return tela_; }
+    ::Superficie* picTitolo = nullptr;
+    ::Superficie* cmdEsci = nullptr;
+    ::Superficie* cmdLobby = nullptr;
+    ::Superficie* cmdMenu = nullptr;
+    ::Superficie* cmdChiamaBot = nullptr;
+    QLabel* cmdTerminate = nullptr;
+    QLabel* cmdMinimize = nullptr;
+    ::Superficie* imgChat = nullptr;
+    ::Superficie* imgChatInfo = nullptr;
+    QTextEdit* txtChat = nullptr;
+    QLineEdit* txtChatOut = nullptr;
+    QTextEdit* txtInfo = nullptr;
+    QLabel* imgTabChat = nullptr;
+    QLabel* imgTabInfo = nullptr;
+    QLabel* imgPerSeme = nullptr;
+    QLabel* imgPerValore = nullptr;
+    QLabel* lblTitolo = nullptr;
+    QLabel* lblTempo = nullptr;
+    ::Superficie* picTempo = nullptr;
+    QLabel* lblTempo2 = nullptr;
+    QLabel* lblNoChat = nullptr;
+    std::array<QLabel*, 2> lblPunti{};
+    QLabel* lblVediScarti = nullptr;
+    QLabel* lblSegnala = nullptr;
+    QLabel* lblParametri = nullptr;
+    QLabel* lblOsservatori = nullptr;
+    std::array<::Superficie*, 4> fraPosto{};
+    std::array<::Superficie*, 4> picAvatar{};
+    std::array<QLabel*, 4> imgAnzianita{};
+    std::array<QLabel*, 4> lblGioc1{};
+    std::array<QLabel*, 4> lblGioc2{};
+    std::array<std::unique_ptr<MultiRowLabel>, 4> EtichettePosti;
+    QTimer* tmrChiudiTavolo = nullptr;
+    QTimer* tmrTurno = nullptr;
+
+    // The window's own image: the cloth, its tint and the logo, which frames and the title strip
+    // copy the part under them from.
+    const QImage& ImmagineFinestra() const { return immagine_; }
+
+    // Draws one seat frame at (sinistra, alto) twips for seat `posto` (255: the frame's own
+    // place), with the invitation to sit when asked.
+    void DisegnaPosto(int32_t luogo, float sinistra, float alto, uint8_t posto, bool invito);
+    // Puts every name label into its frame and fits the font: the labels are blanked first
+    // unless `conTesto`.
+    void ImpostaEtichette(bool conTesto);
+    // Replaces or extends the title strip's text and draws it again.
+    void ScriviTitolo(bool aggiungi, const QString& testo);
+
+signals:
+    // The seat frame of a place was clicked.
+    void PostoCliccato(int luogo);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    // Set-up steps.
+    void CreaControlli();
+    void DisegnaSfondo();
+    void PosizionaPulsanti();
+    void PosizionaPannelli();
+    void CreaPosti();
+    void PosizionaPosti();
+    void CreaMenuTavolo();
+    void PreparaMazzoIniziale();
+    // Moves a control to a place and size given in twips of the window.
+    void PosaTwips(QWidget* controllo, double sinistra, double alto, std::optional<double> larghezza = {},
+                   std::optional<double> altezza = {}) const;
+    double TwipsX() const;
+    double TwipsY() const;
+
+    // Seats.
+    void fraPosto_Click(int Index);
+    void AggiornaOsservatori(const QString& nick, bool uscita);
+    int16_t CercaPosto(const QString& nick) const;
+    void AggiornaInfo();
+    void ScriviPersone();
+    uint8_t LuogoDi(int assoluto) const;
+    // Derived from the names: the seats taken.
+    void ContaSeduti();
+    // The seat's avatar box and its data when it gets none.
+    void NessunAvatar(uint8_t dove, uint8_t luogo);
+
+    // The close request and the unload.
+    void tmrChiudiTavolo_Timer();
+
+    std::unique_ptr<Geometria::GeometriaTavolo> geometria_;
+    QImage immagine_;
+    bool pronto_ = false;
+
+    bool flgTorneo = false;
+    bool flgInUscita = false;
+    bool flgTutorialMostrato = false;
+    bool flgOrdinaGiocate = false;
+    bool flgEtichetteImpostate = false;
+    bool flgNascondiPunteggio = false;
+    bool flgChatAttiva = true;
+    bool flgAprendo = false;
+    bool flgRefreshSospeso = false;
+    std::array<QString, 4> NomiPosti;
+    uint8_t DatiPosti[3][4];
+    int16_t PostoRichiesto = -1;
+    QStringList Osservatori{QString()};
+    QString TestoPersone;
+    QString TestoParametri;
+    QString TestoPartita;
+    QString TestoTitolo;
+    std::array<QString, 4> FileAvatar;
+    std::array<int16_t, 16> PunteggiMano{};
+};
