@@ -91,6 +91,9 @@ void frmBurraco::CreaControlli()
         lblGioc1[i] = Etichetta(fraPosto[i], QStringLiteral("Giocatore1"));
         lblGioc1[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lblGioc2[i] = Etichetta(fraPosto[i], QStringLiteral("Giocatore1"));
+        // Every seat's label exists from the start; the set-up uses those of its players.
+        EtichettePosti[i] = std::make_unique<MultiRowLabel>();
+        EtichettePosti[i]->Init(lblGioc1[i], lblGioc2[i], nullptr);
     }
     tmrChiudiTavolo = new QTimer(this);
     tmrChiudiTavolo->setSingleShot(true);
