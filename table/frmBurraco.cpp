@@ -114,6 +114,8 @@ void frmBurraco::AttivaChiudiTavolo()
 
 void frmBurraco::DisegnaPosto(int32_t, float, float, uint8_t, bool) {}
 
+void frmBurraco::PosaAvatar(int32_t) {}
+
 void frmBurraco::ImpostaEtichette(bool) {}
 
 void frmBurraco::ScriviTitolo(bool aggiungi, const QString& testo)

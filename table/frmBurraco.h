@@ -142,6 +142,8 @@ public:
     // Draws one seat frame at (sinistra, alto) twips for seat `posto` (255: the frame's own
     // place), with the invitation to sit when asked.
     void DisegnaPosto(int32_t luogo, float sinistra, float alto, uint8_t posto, bool invito);
+    // Moves the seat's avatar box to the occupied frame's place of `luogo` with its square size.
+    void PosaAvatar(int32_t luogo);
     // Puts every name label into its frame and fits the font: the labels are blanked first
     // unless `conTesto`.
     void ImpostaEtichette(bool conTesto);
