@@ -71,8 +71,9 @@ public:
     // sides, the own hand, the other hands and the stock (ScalaGiochi as the state holds them),
     // SpazioH, the lift of a selected card (Alzata), the occupied seat places
     // (PosizioniEtichette), the hand anchors (InizioMano), the meld areas' tops and limits and the
-    // start of each side's melds (AreaGiochi X and Y), row 0 of both sides' meld rows, and the
-    // pozzetti (PosizioniPozzetti). Everything the card play reads later is then in place.
+    // start of each side's melds (AreaGiochi X and Y), row 0 of both sides' meld rows, the
+    // pozzetti (PosizioniPozzetti) and, on a painted surface, the stock's place (Mazzo).
+    // Everything the card play reads later is then in place.
     void ImpostaCarte(TavoloCarte& t) const;
 
     // Card sizes and the spacing unit as ImpostaCarte writes them.
@@ -156,8 +157,15 @@ public:
     QRect RiquadroLogo() const;
 
 private:
+    bool DueOQuattro() const;
+
     Ingresso in_;
     Geometria::Scala scala_;
+    // The card sizes at the window's scale with both sides unshrunk.
+    AreaCarte mano_;
+    AreaCarte altreMani_;
+    AreaCarte mazzo_;
+    AreaCarte giochi_[2];
 };
 
 } // namespace Geometria
