@@ -49,14 +49,31 @@ int PuntiPerPolliceX()
     return schermo ? qRound(schermo->logicalDotsPerInchX()) : 96;
 }
 
+namespace {
+
+QRect areaDiProva;
+QSize risoluzioneDiProva;
+
+} // namespace
+
+void ImpostaSchermoDiProva(QRect areaDiLavoro, QSize risoluzione)
+{
+    areaDiProva = areaDiLavoro;
+    risoluzioneDiProva = risoluzione;
+}
+
 QRect AreaDiLavoro()
 {
+    if (!areaDiProva.isEmpty())
+        return areaDiProva;
     QScreen* schermo = Schermo();
     return schermo ? schermo->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 QSize Risoluzione()
 {
+    if (!areaDiProva.isEmpty())
+        return risoluzioneDiProva;
     QScreen* schermo = Schermo();
     return schermo ? schermo->size() : QSize(1024, 768);
 }

@@ -26,6 +26,10 @@ QRect AreaDiLavoro();
 // The primary screen's size in pixels.
 QSize Risoluzione();
 
+// Stands a screen of another size and work area in place of the real one, for the tests of
+// windows laid out on the screen; an empty area gives the real screen back.
+void ImpostaSchermoDiProva(QRect areaDiLavoro, QSize risoluzione);
+
 // The cursor in screen pixels, or in the client coordinates of `finestra`.
 QPoint PosizioneCursore();
 QPoint PosizioneCursore(const QWidget* finestra);

@@ -1,8 +1,27 @@
 #include "table/frmBurraco.h"
 
+#include "cards/ImmagineCarta.h"
 #include "cards/SuperficieCarte.h"
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "common/Generale_Invio.h"
+#include "common/Generale_Tavoli.h"
+#include "common/modGestione.h"
+#include "connection/frmInizializza.h"
+#include "platform/Errore.h"
+#include "platform/Finestre.h"
+#include "platform/Percorsi.h"
+#include "platform/VbNumeri.h"
 #include "table/MultiRowLabel.h"
+#include "table/SfondoTavolo.h"
+#include "table/TestiTavolo.h"
+#include "ui/ArrotondaAngoli.h"
+#include "ui/FunzioniGDIp.h"
+#include "ui/Generale_Finestre.h"
+#include "ui/Generale_Tutorial.h"
+#include "ui/Pulsanti.h"
 #include "ui/Superficie.h"
+#include "ui/frmMenu.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,6 +29,11 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QCursor>
+#include <QPalette>
+#include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace TavoloFinestra {
 
@@ -103,24 +127,576 @@ void frmBurraco::CreaControlli()
     tmrTurno->setInterval(500);
 }
 
-void frmBurraco::Inizializza() {}
+namespace {
 
-void frmBurraco::MostraTutorial() {}
-
-void frmBurraco::AttivaChiudiTavolo()
+// The fonts the window's labels are designed with.
+QFont FontEtichetta(double punti)
 {
-    tmrChiudiTavolo->start();
+    QFont font(QStringLiteral("Trebuchet MS"));
+    font.setPointSizeF(punti);
+    font.setBold(true);
+    return font;
 }
 
-void frmBurraco::DisegnaPosto(int32_t, float, float, uint8_t, bool) {}
+void Colora(QLabel* etichetta, const QColor& colore)
+{
+    QPalette tavolozza = etichetta->palette();
+    tavolozza.setColor(QPalette::WindowText, colore);
+    etichetta->setPalette(tavolozza);
+}
 
-void frmBurraco::PosaAvatar(int32_t) {}
+int Arrotonda(double valore)
+{
+    return Vb::CLng(valore);
+}
 
-void frmBurraco::ImpostaEtichette(bool) {}
+// A picture the window needs to be built: a missing or unreadable file stops the set-up.
+QPixmap Figura(const QString& percorso)
+{
+    QPixmap figura(Percorsi::Risolvi(percorso));
+    if (figura.isNull())
+        throw ErroreVB(Errori::FileNonTrovato, QStringLiteral("File non trovato: ") + percorso);
+    return figura;
+}
+
+// The tint of each background choice of the options menu, over the whole cloth.
+constexpr uint32_t Tinte[4] = {0, 0x40000000, 0x70000000, 0xF0104000};
+
+} // namespace
+
+double frmBurraco::TwipsX() const
+{
+    return tela_->TwipsPerPixelX();
+}
+
+double frmBurraco::TwipsY() const
+{
+    return tela_->TwipsPerPixelY();
+}
+
+void frmBurraco::PosaTwips(QWidget* controllo, double sinistra, double alto, std::optional<double> larghezza,
+                           std::optional<double> altezza) const
+{
+    const int x = Carte::PixelDaTwips(sinistra, TwipsX());
+    const int y = Carte::PixelDaTwips(alto, TwipsY());
+    const int w = larghezza ? Carte::PixelDaTwips(*larghezza, TwipsX()) : controllo->width();
+    const int h = altezza ? Carte::PixelDaTwips(*altezza, TwipsY()) : controllo->height();
+    controllo->setGeometry(x, y, w, h);
+}
+
+void frmBurraco::Inizializza()
+{
+    int passo = 0;
+    try {
+        // A user already leaving this table gets nothing built.
+        if (flgInUscita)
+            return;
+        passo = 2;
+        Osservatori = QStringList{QString()};
+        CartaTrascinata = -1;
+        GiocoEvidenziato = -1;
+        flgEtichetteImpostate = false;
+        ManoInCorso = false;
+        TavoloDaAzzerare = false;
+        flgEroGiocatore = false;
+        for (auto& elemento : DatiPosti)
+            for (uint8_t& dato : elemento)
+                dato = 255;
+
+        passo = 4;
+        frmInizializza& avanzamento = frmInizializza::Istanza();
+        Generale::Mostra(&avanzamento, false, 0, nullptr);
+        avanzamento.SetPercentuale(20);
+        PostoRichiesto = -1;
+        ScalaGiochi[0] = ScalaGiochi[1] = 1;
+        flgChatAttiva = true;
+
+        // The window takes the work area, its scale that of the screen.
+        passo = 6;
+        const QRect area = Finestre::AreaDiLavoro();
+        setGeometry(area);
+        resize(area.size());
+        tela_->ImpostaScala(Finestre::TwipsPerPixelX(), Finestre::TwipsPerPixelY());
+        tela_->setGeometry(0, 0, area.width(), area.height());
+        TwipsPerPixel = static_cast<float>(TwipsX());
+        passo = 7;
+        Geometria::Ingresso ingresso;
+        ingresso.larghezzaPx = area.width();
+        ingresso.altezzaPx = area.height();
+        ingresso.twipsX = TwipsX();
+        ingresso.twipsY = TwipsY();
+        ingresso.panoramico = Generale::IsSchermoPanoramico();
+        ingresso.giocatori = NumeroGiocatori;
+        ingresso.scalaCarte = modGestione::ScalaCarte;
+        geometria_ = std::make_unique<Geometria::GeometriaTavolo>(ingresso);
+
+        passo = 8;
+        DisegnaSfondo();
+        passo = 9;
+        PosizionaPulsanti();
+        passo = 10;
+        PosizionaPannelli();
+        avanzamento.SetPercentuale(30);
+
+        passo = 12;
+        modGestione::ApplicaFont(lblParametri, 0);
+        modGestione::ApplicaFont(lblOsservatori, 0);
+
+        passo = 13;
+        TestiTavolo::Parametri parametri;
+        parametri.IDTavolo = IDTavolo;
+        parametri.PunteggioUscita = PunteggioUscita;
+        parametri.TempoMax = TempoMax;
+        parametri.Relax = Relax;
+        parametri.PinelleInPalio = PinelleInPalio;
+        parametri.flgTorneo = flgTorneo;
+        parametri.NickUtente = Generale::NickUtente;
+        const TestiTavolo::Testi testi = TestiTavolo::TitoloEParametri(parametri);
+        setWindowTitle(testi.didascalia);
+        ScriviTitolo(false, testi.didascalia);
+
+        passo = 14;
+        modGestione::ApplicaFont(lblTitolo, 0);
+        const PuntoTavolo titolo = geometria_->PosizioneTitolo();
+        lblTitolo->adjustSize();
+        PosaTwips(lblTitolo, titolo.X, titolo.Y);
+        lblTitolo->raise();
+        avanzamento.SetPercentuale(40);
+
+        // The window is shown by whoever opened it once it is whole, not half-built here.
+        passo = 16;
+        txtChatOut->clear();
+
+        passo = 17;
+        TestoParametri = testi.TestoParametri;
+        for (const QString& pezzo : testi.pezzi)
+            ScriviTitolo(true, pezzo);
+        AggiornaInfo();
+
+        passo = 18;
+        CreaPosti();
+        avanzamento.SetPercentuale(50);
+
+        passo = 19;
+        lblTempo2->setFont(FontEtichetta(20.25));
+        modGestione::ApplicaFont(lblTempo2, Generale::DimFontBaseEffettiva() * 2);
+        lblTempo->setFont(FontEtichetta(20.25));
+        lblTempo->setText(QStringLiteral("99"));
+        lblTempo2->setText(QStringLiteral("99"));
+        lblTempo->adjustSize();
+        lblTempo2->adjustSize();
+        lblTempo2->move(0, 0);
+        const PuntoTavolo tempo = geometria_->PosizioneTempo();
+        PosaTwips(lblTempo, tempo.X, tempo.Y);
+
+        passo = 21;
+        Osservatore = true;
+
+        // Card sizes, seats, hand anchors, meld areas and pozzetti, as the card play reads them.
+        passo = 22;
+        geometria_->ImpostaCarte(*this);
+        passo = 24;
+        PosizionaPosti();
+
+        passo = 25;
+        imgPerSeme->setPixmap(Figura(DefScritte::PercorsoImmagini + QStringLiteral("s.gif")));
+        imgPerValore->setPixmap(Figura(DefScritte::PercorsoImmagini + QStringLiteral("v0.png")));
+        imgPerSeme->adjustSize();
+        imgPerValore->adjustSize();
+        const PuntoTavolo perSeme = geometria_->PosizionePerSeme(static_cast<float>(imgPerSeme->height() * TwipsY()));
+        PosaTwips(imgPerSeme, perSeme.X, perSeme.Y);
+        const PuntoTavolo perValore =
+            geometria_->PosizionePerValore(perSeme, static_cast<float>(imgPerSeme->width() * TwipsX()));
+        PosaTwips(imgPerValore, perValore.X, perValore.Y);
+
+        passo = 28;
+        for (int luogo = 0; luogo < NumeroGiocatori; ++luogo) {
+            fraPosto[size_t(luogo)]->show();
+            fraPosto[size_t(luogo)]->raise();
+        }
+
+        passo = 29;
+        lblVediScarti->setFont(FontEtichetta(8.25));
+        modGestione::ApplicaFont(lblVediScarti, 0);
+        lblVediScarti->setText(DefScritte::frmBurraco::VisualizzaScarti);
+        lblVediScarti->adjustSize();
+
+        passo = 30;
+        CreaGruppi();
+
+        passo = 32;
+        for (uint8_t lato = 0; lato < 2; ++lato) {
+            lblPunti[lato]->setFont(modGestione::FontBase);
+            modGestione::ApplicaFont(lblPunti[lato], Generale::DimFontBaseEffettiva() + 2);
+            Colora(lblPunti[lato], Qt::white);
+            lblPunti[lato]->adjustSize();
+            const PuntoTavolo punti =
+                geometria_->PosizionePunti(lato, static_cast<float>(lblPunti[lato]->height() * TwipsY()));
+            PosaTwips(lblPunti[lato], punti.X, punti.Y);
+        }
+        PunteggiMano.fill(0);
+
+        passo = 35;
+        for (QWidget* davanti : {static_cast<QWidget*>(imgChatInfo), static_cast<QWidget*>(imgChat),
+                                 static_cast<QWidget*>(txtChat), static_cast<QWidget*>(txtChatOut),
+                                 static_cast<QWidget*>(imgTabChat), static_cast<QWidget*>(imgTabInfo)})
+            davanti->raise();
+        imgTabChat_Click();
+
+        passo = 36;
+        lblVediScarti->setCursor(QCursor(Figura(Generale::PercorsoApp + QStringLiteral("\\immagini\\finger.cur"))));
+        modGestione::ApplicaFont(lblSegnala, 0);
+        lblSegnala->setText(QStringLiteral("Segnala abuso chat"));
+        lblSegnala->adjustSize();
+        const PuntoTavolo segnala = geometria_->PosizioneSegnala(static_cast<float>(lblSegnala->height() * TwipsY()));
+        PosaTwips(lblSegnala, segnala.X, segnala.Y);
+        lblSegnala->raise();
+
+        passo = 37;
+        const PuntoTavolo bot = geometria_->PosizioneBot(static_cast<float>(lblVediScarti->y() * TwipsY()));
+        Pulsanti::ImpostaPulsante(cmdChiamaBot, DefScritte::PercorsoPulsanti, QStringLiteral("100x30r.png"),
+                                  NumeroGiocatori == 2 ? QStringLiteral("Gioca contro un bot")
+                                                       : QStringLiteral("Gioca con un bot"),
+                                  15, 0xFFFFFFFF, 0, 0, 2, static_cast<float>(geometria_->FattoreY()),
+                                  QStringLiteral("Segoe UI"), bot.X / TwipsX(), bot.Y / TwipsY());
+        cmdChiamaBot->hide();
+
+        passo = 38;
+        CreaMenuTavolo();
+        avanzamento.SetPercentuale(60);
+        pronto_ = true;
+    } catch (...) {
+        throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("Inizializza"), 0);
+    }
+}
+
+void frmBurraco::DisegnaSfondo()
+{
+    const QRect area(QPoint(0, 0), size());
+    immagine_ = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    immagine_.fill(QColor(modGestione::ColoreSfondo & 0xFF, modGestione::ColoreSfondo >> 8 & 0xFF,
+                          modGestione::ColoreSfondo >> 16 & 0xFF));
+    const QImage& telo = SfondoTavolo::picSfondoTavolo();
+    ::Superficie fondo;
+    fondo.resize(area.size());
+    fondo.Immagine() = immagine_;
+    FunzioniGDIp::DisegnaFigura(&fondo, telo, 0, 0, telo.width(), telo.height(), 0, 0, 0, 0);
+    // The first ticked background choice tints the cloth; the first one leaves it as it is.
+    const frmMenu& menu = frmMenu::Predefinita();
+    for (size_t voce = 0; voce < menu.mnuOpzioniSfondoTipo.size(); ++voce) {
+        if (menu.mnuOpzioniSfondoTipo[voce] && menu.mnuOpzioniSfondoTipo[voce]->isChecked()) {
+            if (Tinte[voce] != 0)
+                Pulsanti::RiempiSfondo(&fondo, Tinte[voce]);
+            break;
+        }
+    }
+    const QRect striscia = geometria_->StrisciaTitolo();
+    picTitolo->setGeometry(striscia);
+    const QRect logo = geometria_->RiquadroLogo();
+    const int numero = QRandomGenerator::global()->bounded(3) + 1;
+    FunzioniGDIp::DisegnaFile(&fondo,
+                              DefScritte::PercorsoImmagini + QStringLiteral("logo-tavolo-%1.png").arg(numero),
+                              logo.x(), logo.y(), logo.width(), logo.height(), 0, 0, 0, 0);
+    immagine_ = fondo.Immagine();
+    tela_->ImpostaSfondo(QPixmap::fromImage(immagine_));
+    FunzioniGDIp::CopiaSfondo(picTitolo, immagine_);
+    picTitolo->show();
+    picTitolo->raise();
+}
 
 void frmBurraco::ScriviTitolo(bool aggiungi, const QString& testo)
 {
     TestoTitolo = aggiungi ? TestoTitolo + testo : testo;
+    if (immagine_.isNull())
+        return;
+    FunzioniGDIp::CopiaSfondo(picTitolo, immagine_);
+    Pulsanti::ScriviEtichetta(picTitolo, TestoTitolo, 10, 0, static_cast<float>(picTitolo->width()), 20, 20,
+                              0xFFFFFFFF, 3, QStringLiteral("Segoe UI"));
+    picTitolo->raise();
+}
+
+void frmBurraco::PosizionaPulsanti()
+{
+    const float y2 = static_cast<float>(geometria_->FattoreY());
+    // The leave button's place is worked from its width as designed, before it is painted.
+    const PuntoTavolo esci = geometria_->PosizioneEsci(1215);
+    Pulsanti::ImpostaPulsante(cmdEsci, DefScritte::PercorsoPulsanti, QStringLiteral("100x30.png"),
+                              DefScritte::frmMenu::Esci, 15, 0xFF000000, 0, 0, 1, y2, QStringLiteral("Segoe UI"),
+                              esci.X / TwipsX(), esci.Y / TwipsY());
+    const PuntoTavolo lobby = geometria_->PosizioneLobby();
+    Pulsanti::ImpostaPulsante(cmdLobby, DefScritte::PercorsoPulsanti, QStringLiteral("100x30.png"),
+                              QStringLiteral("Lobby"), 15, 0xFF000000, 0, 0, 1, y2, QStringLiteral("Segoe UI"),
+                              lobby.X / TwipsX(), lobby.Y / TwipsY());
+    const QRectF menu = geometria_->RiquadroMenu();
+    Pulsanti::DisegnaPulsante(cmdMenu, QStringLiteral("menu"), modGestione::ColoreTesto, menu.x() / TwipsX(),
+                              menu.y() / TwipsY(), menu.width() / TwipsX(), menu.height() / TwipsY(),
+                              1.2 * Generale::DimFontBaseEffettiva(), -1, QStringLiteral("Segoe UI"));
+    cmdTerminate->setPixmap(Figura(DefScritte::PercorsoPulsanti + QStringLiteral("up\\chiudi.gif")));
+    cmdTerminate->adjustSize();
+    const PuntoTavolo chiudi = geometria_->PosizioneChiudi(static_cast<float>(cmdTerminate->width() * TwipsX()));
+    PosaTwips(cmdTerminate, chiudi.X, chiudi.Y);
+    cmdMinimize->setPixmap(Figura(DefScritte::PercorsoPulsanti + QStringLiteral("up\\riduci.gif")));
+    cmdMinimize->adjustSize();
+    const PuntoTavolo riduci = geometria_->PosizioneRiduci(chiudi.X, static_cast<float>(cmdTerminate->width() * TwipsX()));
+    PosaTwips(cmdMinimize, riduci.X, riduci.Y);
+    for (QWidget* pulsante : {static_cast<QWidget*>(cmdEsci), static_cast<QWidget*>(cmdLobby),
+                              static_cast<QWidget*>(cmdMenu), static_cast<QWidget*>(cmdTerminate),
+                              static_cast<QWidget*>(cmdMinimize)}) {
+        pulsante->show();
+        pulsante->raise();
+    }
+}
+
+void frmBurraco::PosizionaPannelli()
+{
+    const QRectF chat = geometria_->RiquadroChat();
+    PosaTwips(imgChat, chat.x(), chat.y(), chat.width(), chat.height());
+    PosaTwips(imgChatInfo, chat.x(), chat.y(), chat.width(), chat.height());
+    modGestione::ApplicaFont(txtChat, 0);
+    modGestione::ApplicaFont(txtChatOut, 0);
+    const PuntoTavolo ingresso = geometria_->PosizioneIngressoChat();
+    PosaTwips(txtChatOut, ingresso.X, ingresso.Y);
+    const float altoIngresso = static_cast<float>(txtChatOut->height() * TwipsY());
+    DisegnaPannelloChat();
+    const QRectF testo = geometria_->RiquadroTestoChat(altoIngresso);
+    PosaTwips(txtChat, testo.x(), testo.y(), testo.width(), testo.height());
+    txtChatOut->resize(txtChat->width(), txtChatOut->height());
+    txtChat->raise();
+    txtChatOut->raise();
+    txtInfo->setFont(modGestione::FontBase);
+    const QRectF info = geometria_->RiquadroInfo(altoIngresso);
+    PosaTwips(txtInfo, info.x(), info.y(), info.width(), info.height());
+    txtInfo->raise();
+    imgPerSeme->setToolTip(DefScritte::Generico::Ordina + QLatin1Char(' ') + DefScritte::Generico::PerSeme);
+    imgPerValore->setToolTip(DefScritte::Generico::Ordina + QLatin1Char(' ') + DefScritte::Generico::PerValore);
+    lblNoChat->setText(DefScritte::Generico::NascondiChat);
+    imgTabChat->setGeometry(geometria_->TabChat());
+    imgTabInfo->setGeometry(geometria_->TabInfo());
+    imgTabChat->raise();
+    imgTabInfo->raise();
+    imgTabChat->hide();
+    imgTabInfo->hide();
+    lblNoChat->setFont(FontEtichetta(8.25));
+    modGestione::ApplicaFont(lblNoChat, 0);
+    lblNoChat->adjustSize();
+    const PuntoTavolo noChat = geometria_->PosizioneNoChat(static_cast<float>(lblNoChat->height() * TwipsY()));
+    PosaTwips(lblNoChat, noChat.X, noChat.Y);
+    lblNoChat->show();
+}
+
+void frmBurraco::DisegnaPannelloChat()
+{
+    const int w = Arrotonda(LarghezzaChatBase * geometria_->ScalaFinestra().LarghezzaPosto / 138.0 - 1);
+    const int hi = txtChatOut->height();
+    const int hp = imgChat->height();
+    const QString file = DefScritte::PercorsoImmagini + QStringLiteral("chatTavolo.png");
+    imgChat->Cls();
+    FunzioniGDIp::DisegnaFile(imgChat, file, 0, 0, w, 7, 0, 0, 300, 7);
+    FunzioniGDIp::DisegnaFile(imgChat, file, 0, 7, w, hi, 0, 7, 300, 22);
+    FunzioniGDIp::DisegnaFile(imgChat, file, 0, hi + 7, w, 11, 0, 31, 300, 11);
+    FunzioniGDIp::DisegnaFile(imgChat, file, 0, hi + 18, w, hp - 14 - hi, 0, 40, 300, 200);
+    FunzioniGDIp::DisegnaFile(imgChat, file, 0, hp - 7, w, 7, 0, 293, 300, 7);
+    ArrotondaAngoli::ArrotondaOggetto(imgChat, 0, 0, 0, 1.5f);
+    imgChat->Refresh();
+}
+
+void frmBurraco::imgTabChat_Click()
+{
+    imgChat->show();
+    imgChatInfo->hide();
+    flgSchedaInfo = false;
+    for (QLabel* scheda : {imgTabChat, imgTabInfo}) {
+        const QPoint dove = scheda->pos();
+        const bool visibile = !scheda->isHidden();
+        scheda->setParent(imgChat);
+        scheda->move(dove);
+        scheda->setVisible(visibile);
+    }
+}
+
+void frmBurraco::CreaPosti()
+{
+    for (size_t luogo = 0; luogo < size_t(NumeroGiocatori) && luogo < fraPosto.size(); ++luogo) {
+        lblGioc1[luogo]->setFont(FontEtichetta(8.25));
+        lblGioc2[luogo]->setFont(FontEtichetta(8.25));
+        EtichettePosti[luogo]->SetFont(modGestione::FontBase);
+        EtichettePosti[luogo]->SetFontSize(static_cast<float>(Generale::DimFontBaseEffettiva()));
+        fraPosto[luogo]->raise();
+    }
+}
+
+void frmBurraco::CreaGruppi()
+{
+    const uint8_t giocatori = NumeroGiocatori;
+    const float altre = AreaAltreMani.Larghezza;
+    for (uint8_t luogo = 0; luogo < giocatori && luogo < 4; ++luogo) {
+        uint8_t tipo = 1;
+        if (luogo == 1)
+            tipo = static_cast<uint8_t>(giocatori / 2);
+        else if (luogo == 3)
+            tipo = 3;
+        Mani[luogo].Init(13, altre, tipo);
+    }
+    PilaScarti.Init(13, AreaMazzo.Larghezza, 5);
+    Pozzetti[0].Init(13, AreaMazzo.Larghezza, 2);
+    Pozzetti[1].Init(13, AreaMazzo.Larghezza, 1);
+    // Every picture has the stock's size; only those that show in the stock get the back now,
+    // the others when a group takes them.
+    for (int32_t i = 0; i < NumeroImmagini; ++i) {
+        ImmagineCarta& carta = imgCarta(i);
+        carta.Move(0, 0);
+        carta.SetWidth(AreaMazzo.Larghezza);
+        carta.SetHeight(AreaMazzo.Altezza);
+        if (i % 10 == 0 || i == NumeroImmagini - 1)
+            carta.DisegnaCarta(carta.FacciaPiena(0));
+    }
+    Mazzo = geometria_->Mazzo();
+    PreparaMazzo();
+    const PuntoTavolo scarto = geometria_->PosizioneScarto(0);
+    if (!shpScarti_) {
+        shpScarti_ = &tela_->NuovaCornice(false);
+        shpScarti_->SetBorderWidth(2);
+    }
+    shpScarti_->Move(scarto.X, scarto.Y, AreaMazzo.Larghezza, AreaMazzo.Altezza);
+}
+
+void frmBurraco::PreparaMazzo()
+{
+    TavoloSuSuperficie::PreparaMazzo();
+    if (!geometria_)
+        return;
+    const PuntoTavolo sotto = geometria_->PosizioneVediScarti(static_cast<float>(lblVediScarti->width() * TwipsX()));
+    PosaTwips(lblVediScarti, sotto.X, sotto.Y);
+    lblVediScarti->show();
+}
+
+void frmBurraco::PosizionaPosti()
+{
+    for (int luogo = 0; luogo < NumeroGiocatori && luogo < 4; ++luogo) {
+        const PuntoTavolo attesa = geometria_->AttesaPosto(luogo);
+        DisegnaPosto(luogo, attesa.X, attesa.Y, 255, true);
+    }
+    ImpostaEtichette(false);
+}
+
+void frmBurraco::DisegnaPosto(int32_t luogo, float sinistra, float alto, uint8_t posto, bool invito)
+{
+    if (luogo < 0 || luogo >= static_cast<int32_t>(fraPosto.size()) || !geometria_)
+        throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
+    if (posto == 255)
+        posto = static_cast<uint8_t>(luogo);
+    ::Superficie* cornice = fraPosto[size_t(luogo)];
+    const Geometria::Scala& scala = geometria_->ScalaFinestra();
+    const int w = Arrotonda(scala.LarghezzaPosto);
+    const int h = Arrotonda(scala.AltezzaPosto);
+    cornice->setGeometry(Carte::PixelDaTwips(sinistra, TwipsX()), Carte::PixelDaTwips(alto, TwipsY()), w, h);
+    cornice->Cls();
+    // The cloth under the frame, so that the frame looks transparent.
+    FunzioniGDIp::DisegnaFigura(cornice, immagine_, 0, 0, w, h, Arrotonda(sinistra / TwipsX()),
+                                Arrotonda(alto / TwipsY()), w, h);
+    FunzioniGDIp::DisegnaFile(cornice, DefScritte::PercorsoImmagini + QStringLiteral("posto.png"), 0, 0, w, h, 0, 0, 0,
+                              0);
+    DisegnaIconePosto(cornice, posto);
+    if (invito) {
+        const QRectF box = geometria_->RiquadroInvito();
+        Pulsanti::ScriviEtichetta(cornice, QStringLiteral("Clicca qui per sederti"), static_cast<float>(box.x()),
+                                  static_cast<float>(box.y()), static_cast<float>(box.width()),
+                                  static_cast<float>(box.height()), 15, 0xFFFFFFFF, 2, QStringLiteral("Segoe UI"));
+    }
+    cornice->Refresh();
+}
+
+void frmBurraco::DisegnaIconePosto(::Superficie* cornice, uint8_t posto)
+{
+    const uint8_t titolo = posto < 4 ? DatiPosti[0][posto] : 255;
+    const uint8_t tipo = posto < 4 ? DatiPosti[2][posto] : 255;
+    for (const Geometria::IconaPosto& icona : geometria_->IconePosto(posto, titolo, tipo))
+        FunzioniGDIp::DisegnaFile(cornice, DefScritte::PercorsoImmagini + icona.file, icona.riquadro.x(),
+                                  icona.riquadro.y(), icona.riquadro.width(), icona.riquadro.height(), 0, 0, 0, 0);
+}
+
+void frmBurraco::PosaAvatar(int32_t luogo)
+{
+    if (luogo < 0 || luogo >= static_cast<int32_t>(picAvatar.size()))
+        throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
+    const PuntoTavolo dove = PosizioniEtichette[luogo];
+    const double lato = geometria_ ? geometria_->LatoAvatar() : 0;
+    PosaTwips(picAvatar[size_t(luogo)], dove.X, dove.Y, lato, lato * TwipsY() / TwipsX());
+    picAvatar[size_t(luogo)]->raise();
+}
+
+void frmBurraco::ImpostaEtichette(bool conTesto)
+{
+    if (!geometria_)
+        return;
+    const int giocatori = std::min<int>(NumeroGiocatori, 4);
+    const float alto = geometria_->AltoEtichetta();
+    const int altoPx = Carte::PixelDaTwips(alto, TwipsY());
+    for (int luogo = 0; luogo < giocatori; ++luogo) {
+        MultiRowLabel& etichetta = *EtichettePosti[size_t(luogo)];
+        etichetta.SetContainer(fraPosto[size_t(luogo)]);
+        if (!conTesto)
+            etichetta.SetCaption(QStringLiteral(" \r\n \r\n "));
+        etichetta.Move(2, static_cast<float>(altoPx));
+    }
+    const int spazio = fraPosto[0]->height() - altoPx;
+    MultiRowLabel& prima = *EtichettePosti[0];
+    auto pariDimensione = [&] {
+        for (int luogo = 1; luogo < giocatori; ++luogo)
+            EtichettePosti[size_t(luogo)]->SetFontSize(static_cast<float>(prima.Font().pointSizeF()));
+    };
+    if (prima.Height() > spazio && static_cast<float>(prima.Font().pointSizeF()) > DimensioneMinimaEtichette) {
+        flgEtichetteImpostate = true;
+        prima.SetFontSize(static_cast<float>(prima.Font().pointSizeF()) - 1);
+        pariDimensione();
+    }
+    if (conTesto)
+        ScriviEtichettaPosto(0, GiocatoriSeduti == NumeroGiocatori);
+    else
+        prima.SetCaption(QStringLiteral(" \r\n "));
+    // The fitting stops at the smallest size a label is readable at, whatever the frame.
+    bool adattata = false;
+    while (prima.Height() > spazio && static_cast<float>(prima.Font().pointSizeF()) > DimensioneMinimaEtichette) {
+        prima.SetFontSize(static_cast<float>(prima.Font().pointSizeF()) - 1);
+        adattata = true;
+    }
+    if (adattata)
+        pariDimensione();
+}
+
+void frmBurraco::CreaMenuTavolo()
+{
+    const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+    if (slot < Generale::NumeroSlotTavoli) {
+        auto* menu = new frmMenu();
+        menu->IndiceForm = slot;
+        menu->CheGioco = 2;
+        Generale::MenuTavolo[slot] = menu;
+        const frmMenu& generale = frmMenu::Predefinita();
+        flgOrdinaGiocate = generale.mnuOpzioniOrdineCarte && generale.mnuOpzioniOrdineCarte->isChecked();
+    }
+    Generale::CreaPac(static_cast<int16_t>(Generale::StanzaCorrente), Generale::AzioneClient::PacStatoTavolo,
+                      {QVariant::fromValue<int32_t>(IDTavolo)});
+}
+
+void frmBurraco::AggiornaInfo()
+{
+    const QString testo = TestoParametri + QStringLiteral("\r\n") + TestoPartita + QStringLiteral("\r\n") + TestoPersone;
+    txtInfo->setPlainText(testo);
+    lblParametri->setText(TestoParametri);
+}
+
+void frmBurraco::MostraTutorial()
+{
+    if (flgTutorialMostrato)
+        return;
+    flgTutorialMostrato = true;
+    Generale::MostraPaginaTutorial(2, IDTavolo);
+}
+
+void frmBurraco::AttivaChiudiTavolo()
+{
+    tmrChiudiTavolo->start();
 }
 
 void frmBurraco::closeEvent(QCloseEvent* evento)
@@ -144,27 +720,5 @@ void frmBurraco::resizeEvent(QResizeEvent* evento)
     tela_->setGeometry(rect());
     tela_->lower();
 }
-
-void frmBurraco::DisegnaSfondo() {}
-void frmBurraco::PosizionaPulsanti() {}
-void frmBurraco::PosizionaPannelli() {}
-void frmBurraco::CreaPosti() {}
-void frmBurraco::PosizionaPosti() {}
-void frmBurraco::CreaMenuTavolo() {}
-void frmBurraco::PreparaMazzoIniziale() {}
-
-void frmBurraco::PosaTwips(QWidget*, double, double, std::optional<double>, std::optional<double>) const {}
-
-double frmBurraco::TwipsX() const
-{
-    return tela_->TwipsPerPixelX();
-}
-
-double frmBurraco::TwipsY() const
-{
-    return tela_->TwipsPerPixelY();
-}
-
-void frmBurraco::AggiornaInfo() {}
 
 void frmBurraco::tmrChiudiTavolo_Timer() {}

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+class ElementoCornice;
 class MultiRowLabel;
 class QLabel;
 class QLineEdit;
@@ -85,6 +86,8 @@ public:
     void RuotaPosti() override;
     void ScriviEtichettaPosto(int16_t posto, bool completo) override;
     void SvuotaPosto(int32_t posto) override;
+    // Gathers the 108 pictures into the stock and puts the label under the piles.
+    void PreparaMazzo() override;
 
     // What the window holds about its seats and people, for the panels and for tests.
     const QString& NomePosto(int32_t assoluto) const { return NomiPosti.at(size_t(assoluto)); }
@@ -168,8 +171,11 @@ private:
     void PosizionaPannelli();
     void CreaPosti();
     void PosizionaPosti();
+    void DisegnaPannelloChat();
+    void imgTabChat_Click();
+    void CreaGruppi();
     void CreaMenuTavolo();
-    void PreparaMazzoIniziale();
+    void DisegnaIconePosto(::Superficie* cornice, uint8_t posto);
     // Moves a control to a place and size given in twips of the window.
     void PosaTwips(QWidget* controllo, double sinistra, double alto, std::optional<double> larghezza = {},
                    std::optional<double> altezza = {}) const;
@@ -191,7 +197,14 @@ private:
     // The close request and the unload.
     void tmrChiudiTavolo_Timer();
 
+    // The smallest point size the seat labels are shrunk to when they do not fit their frames.
+    static constexpr float DimensioneMinimaEtichette = 6;
+    static constexpr int32_t LarghezzaChatBase = 451;
+    static constexpr int32_t AltezzaChatBase = 228;
+
     std::unique_ptr<Geometria::GeometriaTavolo> geometria_;
+    ElementoCornice* shpScarti_ = nullptr;
+    bool flgSchedaInfo = false;
     QImage immagine_;
     bool pronto_ = false;
 

@@ -1,0 +1,226 @@
+// Opening table windows on a logged-in client, offscreen at 1920 x 1080: the time from the server's
+// "open this table" message to the window's first complete paint, for the first window of the deck
+// and the median of the later ones (goals: under 40 ms and under 15 ms), then the memory with ten
+// table windows open (goal: under 250 MB peak for the whole client) and after nine of them are
+// closed again (goal: within 10 % of the figure with one table open). The client runs in this
+// process, the demonstration server in a process of its own. "--volte N" opens N windows for the
+// timing instead of 15.
+#include "app/ServiziProgramma.h"
+#include "cards/SuperficieCarte.h"
+#include "common/Generale.h"
+#include "common/Generale_Tavoli.h"
+#include "common/ServiziTavoli.h"
+#include "connection/Generale_Avvio.h"
+#include "connection/ProcessRunning.h"
+#include "connection/frmMain.h"
+#include "platform/Eventi.h"
+#include "platform/Finestre.h"
+#include "platform/Percorsi.h"
+#include "protocol/Generale_Ricezione.h"
+#include "table/frmBurraco.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+double MegabytePicco()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss / 1024.0;
+}
+
+double MegabyteResidenti()
+{
+    std::ifstream statm("/proc/self/statm");
+    long totali = 0;
+    long residenti = 0;
+    statm >> totali >> residenti;
+    return residenti * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void Appendi(QByteArray& m, uint32_t valore, int byte)
+{
+    for (int i = 0; i < byte; ++i)
+        m.append(static_cast<char>(valore >> (8 * i) & 0xFF));
+}
+
+// Message 58 for a four-player relax table: game 2, 30 s a move, 4 players, 3 hands, relax,
+// no pinelle; written out byte by byte as the server sends it.
+QByteArray ApriTavolo(int32_t id)
+{
+    QByteArray m;
+    Appendi(m, 23, 4);
+    m.append('\0');
+    m.append("\x05\x07", 2);
+    Appendi(m, static_cast<uint32_t>(id), 4);
+    Appendi(m, 58, 2);
+    m.append("\x02\x1E\x04", 3);
+    Appendi(m, 3, 2);
+    m.append('\x01');
+    Appendi(m, 0, 4);
+    return m;
+}
+
+// Paints of the window's surface, counted by an event filter.
+class Vernici : public QObject
+{
+public:
+    int quante = 0;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            ++quante;
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
+// Opens table `id` and waits for its surface's first paint; the milliseconds it took, -1 if none.
+double Apri(int32_t id)
+{
+    QElapsedTimer orologio;
+    orologio.start();
+    Generale::LeggiPac(ApriTavolo(id));
+    const uint8_t slot = Generale::IndiceTavolo(id);
+    if (slot >= Generale::NumeroSlotTavoli)
+        return -1;
+    auto* finestra = qobject_cast<frmBurraco*>(Generale::FinestreTavolo[slot].data());
+    if (!finestra)
+        return -1;
+    Vernici vernici;
+    finestra->picTavolo()->installEventFilter(&vernici);
+    const bool dipinta = Eventi::AttendiFinche([&vernici] { return vernici.quante > 0; }, 5000);
+    const double ms = orologio.nsecsElapsed() / 1e6;
+    finestra->picTavolo()->removeEventFilter(&vernici);
+    return dipinta ? ms : -1;
+}
+
+void Chiudi(int32_t id)
+{
+    const uint8_t slot = Generale::IndiceTavolo(id);
+    if (slot < Generale::NumeroSlotTavoli)
+        ServiziTavoli::Attuali().ScaricaTavolo(slot);
+    Eventi::Attendi(50);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir casa;
+    qputenv("XDG_CONFIG_HOME", casa.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", casa.filePath(QStringLiteral("cache")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", casa.filePath(QStringLiteral("runtime")).toLocal8Bit());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QDir().mkpath(casa.filePath(QStringLiteral("runtime")));
+    QFile::setPermissions(casa.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    int volte = 15;
+    const QStringList argomenti = QCoreApplication::arguments();
+    if (const qsizetype i = argomenti.indexOf(QStringLiteral("--volte")); i >= 0 && i + 1 < argomenti.size())
+        volte = std::max(2, argomenti[i + 1].toInt());
+    Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1920, 1080), QSize(1920, 1080));
+
+    QProcess peer;
+    peer.start(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "/tests/peer_dimostrativo"), {QStringLiteral("--porta"),
+                                                                                        QStringLiteral("0")});
+    if (!peer.waitForReadyRead(10000)) {
+        std::fprintf(stderr, "bench_tavolo: the demonstration server did not start\n");
+        return 1;
+    }
+    const QByteArray porta = peer.readLine().trimmed().mid(6);
+    QDir().mkpath(casa.filePath(QStringLiteral("config/Tessimora")));
+    QFile debug(casa.filePath(QStringLiteral("config/Tessimora/debug.ini")));
+    if (!debug.open(QIODevice::WriteOnly))
+        return 1;
+    debug.write("[Connessione]\r\nIP=127.0.0.1\r\nPorta=" + porta + "\r\n");
+    debug.close();
+
+    Percorsi::ImpostaCartellaProgramma(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA));
+    ProcessRunning::ImpostaNomeEseguibile(QStringLiteral("Tessimora"));
+    ProcessRunning::ImpostaTerminazione([] {});
+    ServiziProgramma servizi;
+    servizi.Registra();
+    LobbyProvvisoria& lobby = servizi.lobby;
+    if (Generale::Main() != Generale::EsitoAvvio::Continua) {
+        std::fprintf(stderr, "bench_tavolo: the start-up did not complete\n");
+        return 1;
+    }
+    frmMain* principale = frmMain::Istanza();
+    if (!Eventi::AttendiFinche([principale] { return principale->isVisible(); }, 10000))
+        return 1;
+    principale->txtUserName->setText(QStringLiteral("Misura"));
+    principale->txtPassword->setText(QStringLiteral("misura"));
+    principale->cmdLogin_Click();
+    if (!Eventi::AttendiFinche([&lobby] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }, 10000)) {
+        std::fprintf(stderr, "bench_tavolo: the lobby did not open\n");
+        return 1;
+    }
+    Eventi::Attendi(500);
+
+    // The timing: each window opened alone and closed again.
+    std::vector<double> tempi;
+    for (int k = 0; k < volte; ++k) {
+        const int32_t id = 9000 + k;
+        const double ms = Apri(id);
+        if (ms < 0) {
+            std::fprintf(stderr, "bench_tavolo: table %d did not open or paint\n", id);
+            return 1;
+        }
+        tempi.push_back(ms);
+        Chiudi(id);
+    }
+    const double primo = tempi.front();
+    std::vector<double> altri(tempi.begin() + 1, tempi.end());
+    std::sort(altri.begin(), altri.end());
+    const double mediana = altri[altri.size() / 2];
+    std::printf("Opening a table window, message to first paint, 1920 x 1080 offscreen: first %.1f ms (goal: under "
+                "40 ms), later windows of the same deck median %.1f ms over %zu (goal: under 15 ms)\n",
+                primo, mediana, altri.size());
+
+    // The memory: one table, ten tables, one again.
+    Apri(9500);
+    Eventi::Attendi(300);
+    malloc_trim(0);
+    const double uno = MegabyteResidenti();
+    for (int k = 1; k < Generale::NumeroSlotTavoli; ++k)
+        Apri(9500 + k);
+    Eventi::Attendi(300);
+    const double dieci = MegabyteResidenti();
+    const double picco = MegabytePicco();
+    for (int k = 1; k < Generale::NumeroSlotTavoli; ++k)
+        Chiudi(9500 + k);
+    Eventi::Attendi(500);
+    // Freed memory the allocator still holds is no leak: it is handed back before the count.
+    malloc_trim(0);
+    const double dopo = MegabyteResidenti();
+    std::printf("Memory: one table %.1f MB, ten tables %.1f MB resident, peak %.1f MB (goal: under 250 MB)\n", uno,
+                dieci, picco);
+    std::printf("Memory after closing nine: %.1f MB, %+.1f %% of the one-table figure (goal: within 10 %%)\n", dopo,
+                100.0 * (dopo - uno) / uno);
+    Chiudi(9500);
+    principale->ChiudiSferanza0();
+    servizi.Ritira();
+    peer.kill();
+    peer.waitForFinished();
+    return 0;
+}

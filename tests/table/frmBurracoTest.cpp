@@ -1,0 +1,150 @@
+// A table window built for its table on a logged-in client: it takes the work area, lays out its
+// seats, stock and buttons at the screen's scale, writes its title and parameters, and asks the
+// server for the table's state.
+#include "table/frmBurraco.h"
+
+#include "cards/ImmagineCarta.h"
+#include "cards/SuperficieCarte.h"
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "common/modGestione.h"
+#include "platform/Finestre.h"
+#include "tests/connection/AmbienteClient.h"
+#include "ui/Superficie.h"
+
+#include <QLabel>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Schermo
+{
+    const char* nome;
+    QSize risoluzione;
+    QRect area;
+};
+
+class FinestraTavolo : public AmbienteClient, public ::testing::WithParamInterface<Schermo>
+{
+protected:
+    void SetUp() override
+    {
+        Finestre::ImpostaSchermoDiProva(GetParam().area, GetParam().risoluzione);
+        AmbienteClient::SetUp();
+        AccediComeMembro();
+    }
+    void TearDown() override
+    {
+        tavolo.reset();
+        AmbienteClient::TearDown();
+        Finestre::ImpostaSchermoDiProva({}, {});
+    }
+
+    // A table built as the slots build one: its variables, then the set-up; the set-up asks for the
+    // table's state, which the script expects.
+    frmBurraco& Apri(uint8_t giocatori, int16_t uscita, int16_t tempo, bool relax, int32_t pinelle, bool torneo)
+    {
+        tavolo = std::make_unique<frmBurraco>();
+        tavolo->TempoMax = tempo;
+        tavolo->NumeroGiocatori = giocatori;
+        tavolo->PunteggioUscita = uscita;
+        tavolo->Relax = relax;
+        tavolo->PinelleInPalio = pinelle;
+        tavolo->IDTavolo = 7;
+        tavolo->SetTorneo(torneo);
+        server.Aspetta(Client(1, 41, Esa("07000000")));
+        tavolo->Inizializza();
+        EXPECT_TRUE(AttendiCopione());
+        return *tavolo;
+    }
+
+    std::unique_ptr<frmBurraco> tavolo;
+};
+
+TEST_P(FinestraTavolo, ASetUpWindowTakesTheWorkAreaAndIsReadyButNotYetShown)
+{
+    frmBurraco& t = Apri(4, 2005, 60, false, 300, false);
+    EXPECT_TRUE(t.Pronto());
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_EQ(t.geometry(), GetParam().area);
+    EXPECT_EQ(t.picTavolo()->size(), GetParam().area.size());
+    EXPECT_TRUE(t.Osservatore);
+    EXPECT_EQ(t.PostoChiesto(), -1);
+    // Only the players' frames show, each at its waiting place with its seat's size.
+    for (int luogo = 0; luogo < 4; ++luogo) {
+        EXPECT_FALSE(t.fraPosto[size_t(luogo)]->isHidden()) << luogo;
+        const PuntoTavolo attesa = t.Misure().AttesaPosto(luogo);
+        EXPECT_EQ(t.fraPosto[size_t(luogo)]->pos(),
+                  t.picTavolo()->InPixel(QRectF(attesa.X, attesa.Y, 0, 0)).topLeft())
+            << luogo;
+    }
+    // The stock: the twelve pictures that show, the front one twenty pixels left of and ten above
+    // the place where the last one lies.
+    for (int32_t i = 0; i < TavoloCarte::NumeroImmagini; ++i)
+        EXPECT_EQ(t.imgCarta(i).Visible(), i % 10 == 0 || i == 107) << i;
+    const PuntoTavolo mazzo = t.Misure().Mazzo();
+    EXPECT_FLOAT_EQ(t.imgCarta(107).Left(), mazzo.X);
+    EXPECT_FLOAT_EQ(t.imgCarta(107).Top(), mazzo.Y);
+    EXPECT_FLOAT_EQ(t.imgCarta(100).Left(), mazzo.X);
+    EXPECT_FLOAT_EQ(t.imgCarta(0).Left(), mazzo.X - 20 * 15);
+    EXPECT_FLOAT_EQ(t.imgCarta(0).Top(), mazzo.Y - 10 * 15);
+    EXPECT_FALSE(t.lblVediScarti->isHidden());
+    EXPECT_FALSE(t.lblVediScarti->isEnabled());
+    EXPECT_TRUE(t.cmdChiamaBot->isHidden());
+    EXPECT_EQ(t.cmdChiamaBot->width(), 200);
+}
+
+TEST_P(FinestraTavolo, TheTitleStripAndTheInformationCarryTheTablesParameters)
+{
+    frmBurraco& t = Apri(4, 2005, 60, false, 300, false);
+    const QString didascalia =
+        modGestione::Formatta(QStringLiteral("Tavolo N° %d Connesso come %s"), {7, Generale::NickUtente});
+    EXPECT_EQ(t.windowTitle(), didascalia);
+    EXPECT_EQ(t.Titolo(), didascalia + QStringLiteral(" (") + DefScritte::frmBurraco::ChiusuraBurraco +
+                              QStringLiteral(" 2005 ") + DefScritte::Generico::Turno + QStringLiteral(": 1 ") +
+                              DefScritte::Generico::Minuto + QStringLiteral(" ") +
+                              modGestione::Formatta(DefScritte::Generico::PuntiInPalio + QStringLiteral(": %d"), {300}) +
+                              QStringLiteral(" ") + DefScritte::Generico::DaClassifica + QStringLiteral(")"));
+    EXPECT_TRUE(t.txtInfo->toPlainText().startsWith(
+        QString(DefScritte::Generico::TavoloN + QStringLiteral(" 7\n"))));
+    EXPECT_EQ(t.picTitolo->geometry(), QRect(0, 0, GetParam().area.width() - 200, 18));
+}
+
+TEST_P(FinestraTavolo, ATournamentTableEndsItsTitleAfterTheTime)
+{
+    frmBurraco& t = Apri(2, 3, 30, true, 500, true);
+    EXPECT_TRUE(t.Titolo().endsWith(QStringLiteral(": 30 ") + DefScritte::Generico::Secondi + QStringLiteral(")")));
+    EXPECT_FALSE(t.Parametri().contains(DefScritte::Generico::NonClass));
+    // A two-player table has two frames.
+    EXPECT_FALSE(t.fraPosto[0]->isHidden());
+    EXPECT_FALSE(t.fraPosto[1]->isHidden());
+    EXPECT_TRUE(t.fraPosto[2]->isHidden());
+    EXPECT_TRUE(t.fraPosto[3]->isHidden());
+}
+
+TEST_P(FinestraTavolo, TheMenuButtonAndTheChatPanelStandWhereTheScaleSays)
+{
+    frmBurraco& t = Apri(4, 3, 30, true, 0, false);
+    const double sx = t.Misure().ScalaFinestra().X;
+    const double sy = t.Misure().ScalaFinestra().Y;
+    const int larghezza = GetParam().area.width();
+    EXPECT_EQ(t.cmdMenu->geometry(), QRect(larghezza - 110, 20, 100, qRound(20 * sy)));
+    EXPECT_EQ(t.imgChat->x(), 20);
+    EXPECT_NEAR(t.imgChat->width(), 451 * sx / 1.5, 1);
+    EXPECT_NEAR(t.imgChat->height(), 228 * sy / 1.44, 1);
+    EXPECT_NEAR(t.imgChat->y() + t.imgChat->height(), GetParam().area.height() - 10, 1);
+    EXPECT_FALSE(t.imgChat->isHidden());
+    EXPECT_TRUE(t.imgChatInfo->isHidden());
+    EXPECT_TRUE(t.imgTabChat->isHidden());
+    EXPECT_TRUE(t.imgTabInfo->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermi, FinestraTavolo,
+                         ::testing::Values(Schermo{"Largo", {1920, 1080}, {0, 0, 1920, 1080}},
+                                           Schermo{"Quadrato", {1024, 768}, {0, 0, 1024, 768}},
+                                           Schermo{"ConBarra", {1920, 1080}, {0, 40, 1920, 1040}}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+} // namespace
