@@ -1,8 +1,6 @@
 // The seats and the people of a table window: who sits where, the observers and the people text,
 // the seat asked for, the disconnected marks, the turning of the seats so that the own seat is at
 // the bottom, and the seat labels' text. Every seat, place and menu item goes through GiroPosti.
-#include "table/frmBurraco.h"
-
 #include "cards/ManoPropria.h"
 #include "cards/ServiCarte.h"
 #include "cards/SuperficieCarte.h"
@@ -16,6 +14,7 @@
 #include "platform/Colori.h"
 #include "platform/Errore.h"
 #include "table/MultiRowLabel.h"
+#include "table/frmBurraco.h"
 #include "ui/Pulsanti.h"
 #include "ui/Superficie.h"
 #include "ui/frmMenu.h"
@@ -217,7 +216,8 @@ void frmBurraco::PrendoPosto(int16_t dove)
             abbandoni = Generale::StatisticheUtente[3];
         }
         passo = 2;
-        AggiungiGiocatore(dove, Generale::NickUtente, partite, titolo, abbandoni, Generale::TipoUtente, 0, 0, QString());
+        AggiungiGiocatore(dove, Generale::NickUtente, partite, titolo, abbandoni, Generale::TipoUtente, 0, 0,
+                          QString());
     } catch (...) {
         const ErroreVB e = ComeErroreVB(std::current_exception());
         SegnalaErrore(true, QStringLiteral("PrendoPostoBurraco"), e.Numero, e.Descrizione,
@@ -416,8 +416,9 @@ void frmBurraco::Disconnessione(uint8_t chi, bool Stato, bool giranomi)
     } catch (...) {
         const ErroreVB e = ComeErroreVB(std::current_exception());
         SegnalaErrore(false, QStringLiteral("DisconnessioneBurraco"), e.Numero, e.Descrizione,
-                      {QString::number(passo), QString::number(r), Stato ? QStringLiteral("True") : QStringLiteral("False"),
-                       QString::number(Posto), QString::number(NumeroGiocatori)});
+                      {QString::number(passo), QString::number(r),
+                       Stato ? QStringLiteral("True") : QStringLiteral("False"), QString::number(Posto),
+                       QString::number(NumeroGiocatori)});
     }
 }
 
@@ -468,13 +469,6 @@ void frmBurraco::AzzeraTavolo()
     if (Osservatore)
         Posto = 0;
     Carte::AzzeraTavolo(*this);
-    // The emptied frames wait at their places with the invitation again (once the window has
-    // its places).
-    if (geometria_)
-        for (int r = 0; r < n; ++r) {
-            const PuntoTavolo attesa = geometria_->AttesaPosto(r);
-            DisegnaPosto(r, attesa.X, attesa.Y, 255, true);
-        }
 }
 
 void frmBurraco::RuotaPosti()
@@ -540,8 +534,9 @@ void frmBurraco::ScriviEtichettaPosto(int16_t posto, bool completo)
     if (!completo && (!ManoInCorso || (!PostiRuotati && !Osservatore)))
         testo = nome;
     else if (flgEtichetteImpostate)
-        testo = flgNascondiPunteggio ? nome : nome + ACapo + QStringLiteral(" ") + P + QStringLiteral(": ") + punti +
-                                                  QStringLiteral(" (") + carte + QStringLiteral(")");
+        testo = flgNascondiPunteggio ? nome
+                                     : nome + ACapo + QStringLiteral(" ") + P + QStringLiteral(": ") + punti +
+                                           QStringLiteral(" (") + carte + QStringLiteral(")");
     else
         testo = flgNascondiPunteggio ? nome + ACapo + ACapo + QStringLiteral(" Carte: ") + carte
                                      : nome + ACapo + QStringLiteral(" ") + P + QStringLiteral(": ") + punti + ACapo +
