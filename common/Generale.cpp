@@ -10,6 +10,7 @@ QString NickUtente;
 uint8_t TipoUtente = 0;
 int16_t StanzaCorrente = 1;
 int32_t IDUtente = 0;
+uint8_t StatisticheUtente[5] = {0, 0, 0, 0, 0};
 
 bool flgLoggato = false;
 bool flgRiconnessione = false;

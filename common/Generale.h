@@ -32,6 +32,9 @@ extern uint8_t TipoUtente;
 extern int16_t StanzaCorrente;
 // The own user number that the server gave with the login.
 extern int32_t IDUtente;
+// The own figures as the lobby last listed them, by number: 1 games played, 2 wins, 3 abandons,
+// 4 title number (element 0 is unused). All 0 until the lobby has listed them.
+extern uint8_t StatisticheUtente[5];
 
 // Connection state.
 extern bool flgLoggato;           // a login is active

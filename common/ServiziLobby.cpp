@@ -178,6 +178,11 @@ void ElenchiLobby::MostraProfilo()
     Manca("MostraProfilo");
 }
 
+uint8_t ElenchiLobby::OldIDGioco()
+{
+    return 0;
+}
+
 // The rooms
 
 void StanzeLobby::CambiaStanza(int16_t, uint8_t, int32_t)
@@ -391,6 +396,7 @@ public:
     void CheckAggiornamento(bool controlla) override { ElenchiLobby::Attuali().CheckAggiornamento(controlla); }
     void RecuperaTavoli() override { ElenchiLobby::Attuali().RecuperaTavoli(); }
     void MostraProfilo() override { ElenchiLobby::Attuali().MostraProfilo(); }
+    uint8_t OldIDGioco() override { return ElenchiLobby::Attuali().OldIDGioco(); }
     void CambiaStanza(int16_t NewID, uint8_t accesso, int32_t tipo) override
     {
         StanzeLobby::Attuali().CambiaStanza(NewID, accesso, tipo);

@@ -84,6 +84,8 @@ public:
     virtual void RecuperaTavoli();
     // The tools menu of the user list: the profile of the user selected there.
     virtual void MostraProfilo();
+    // The game whose lists the lobby shows now (2 Burraco); 0 while there is no lobby.
+    virtual uint8_t OldIDGioco();
 };
 
 // The rooms: the room buttons, the current room and its chat.

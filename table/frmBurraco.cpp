@@ -581,8 +581,11 @@ void frmBurraco::PosizionaPosti()
 
 void frmBurraco::DisegnaPosto(int32_t luogo, float sinistra, float alto, uint8_t posto, bool invito)
 {
-    if (luogo < 0 || luogo >= static_cast<int32_t>(fraPosto.size()) || !geometria_)
+    if (luogo < 0 || luogo >= static_cast<int32_t>(fraPosto.size()))
         throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
+    // Before the set-up the window has no scale and no cloth to draw a frame with.
+    if (!geometria_)
+        return;
     if (posto == 255)
         posto = static_cast<uint8_t>(luogo);
     ::Superficie* cornice = fraPosto[size_t(luogo)];

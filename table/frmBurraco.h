@@ -187,12 +187,22 @@ private:
     void AggiornaOsservatori(const QString& nick, bool uscita);
     int16_t CercaPosto(const QString& nick) const;
     void AggiornaInfo();
-    void ScriviPersone();
+    // The people text from the seats and the observers; `escluso` (a nick leaving the table) is
+    // left out.
+    void ScriviPersone(const QString& escluso = QString());
+    // The place where a seat is drawn now, and the seat drawn at a place.
     uint8_t LuogoDi(int assoluto) const;
+    uint8_t AssolutoDi(int luogo) const;
     // Derived from the names: the seats taken.
     void ContaSeduti();
     // The seat's avatar box and its data when it gets none.
     void NessunAvatar(uint8_t dove, uint8_t luogo);
+    // The seat's avatar when a player sits (`predefinito`: the default picture), and a seat's
+    // kept picture drawn at a place.
+    void CaricaAvatar(uint8_t posto, const QString& nomeAvatar, bool predefinito);
+    void DisegnaAvatar(uint8_t postoRelativo, const QImage& immagine, uint8_t posto);
+    // Unloads the window (the user's own leave confirmed by the server).
+    bool Scarica();
 
     // The close request and the unload.
     void tmrChiudiTavolo_Timer();
@@ -226,5 +236,7 @@ private:
     QString TestoPartita;
     QString TestoTitolo;
     std::array<QString, 4> FileAvatar;
+    // The last avatar picture of each seat, by seat, kept to draw it again at its new place.
+    std::array<QImage, 4> AvatarPosti;
     std::array<int16_t, 16> PunteggiMano{};
 };
