@@ -1,9 +1,13 @@
 // A small game server to look around the client without the portal: it greets the client with the
 // client's own version, lists four rooms, admits any nick with a password (the password "sbagliata"
-// is refused, and the guest account "Ospite" enters as a guest), and fills the Hall with a few
-// users and tables. Started by scripts/run --peer, on 127.0.0.1 and the port given (--porta; 0 for
-// any free one, printed as "PORTA <n>" once it listens); --attesa-saluto delays the answer to each
-// client's first hello by that many milliseconds.
+// is refused, and the guest account "Ospite" enters as a guest) into the Hall with a few users,
+// moves the user between rooms, and lists, opens, shows and seats tables (TavoliDimostrativi).
+// Started by scripts/run --peer, on 127.0.0.1 and the port given (--porta; 0 for any free one,
+// printed as "PORTA <n>" once it listens); --attesa-saluto delays the answer to each client's first
+// hello by that many milliseconds.
+#include "tests/peer/MessaggiDimostrativi.h"
+#include "tests/peer/TavoliDimostrativi.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QHash>
@@ -11,51 +15,13 @@
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTime>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
-// Little-endian writers of the server's message fields.
-void Byte(QByteArray& dati, int valore)
-{
-    dati.append(static_cast<char>(valore & 0xFF));
-}
-
-void Int(QByteArray& dati, int valore)
-{
-    Byte(dati, valore);
-    Byte(dati, valore >> 8);
-}
-
-void Long(QByteArray& dati, int32_t valore)
-{
-    Int(dati, valore & 0xFFFF);
-    Int(dati, (valore >> 16) & 0xFFFF);
-}
-
-void Stringa(QByteArray& dati, const char* testo)
-{
-    dati.append(testo);
-    dati.append('\0');
-}
-
-// A whole server message: length, an unused byte, the server clock's minutes and hours, the table
-// id, the type, then the payload.
-QByteArray Messaggio(int16_t tipo, const QByteArray& payload = {})
-{
-    QByteArray m;
-    Long(m, static_cast<int32_t>(13 + payload.size()));
-    const QTime ora = QTime::currentTime();
-    Byte(m, 0);
-    Byte(m, ora.minute());
-    Byte(m, ora.hour());
-    Long(m, 0);
-    Int(m, tipo);
-    return m + payload;
-}
+using namespace Dimostrazione;
 
 QByteArray ListaStanze()
 {
@@ -90,7 +56,7 @@ QByteArray ListaUtenti(const QByteArray& io)
     QByteArray p;
     Long(p, 5);
     for (const auto& u : utenti) {
-        Stringa(p, u.nick.constData());
+        Stringa(p, u.nick);
         Byte(p, u.tipo);
         Byte(p, 0);
         Byte(p, u.partite);
@@ -102,20 +68,16 @@ QByteArray ListaUtenti(const QByteArray& io)
     return Messaggio(78, p);
 }
 
-QByteArray ListaTavoli()
+// The ranking room 3 opens rated tables only and counts them for the ranking; the others open relax
+// tables.
+int Accesso(int32_t stanza)
 {
-    QByteArray p;
-    Long(p, 3);
-    const int tavoli[][4] = {{101, 1, 4, 0}, {102, 2, 2, 1}, {103, 4, 4, 1}};
-    for (const auto& t : tavoli) {
-        Byte(p, 2);
-        Long(p, t[0]);
-        Byte(p, t[1]);
-        Byte(p, t[2]);
-        Byte(p, t[3]);
-        Int(p, 0);
-    }
-    return Messaggio(77, p);
+    return stanza == 3 ? 1 : 0;
+}
+
+int32_t TipoStanza(int32_t stanza)
+{
+    return stanza == 3 ? 1 : 0;
 }
 
 QByteArray EsitoLogin(int esito, int tipo, int16_t stanza)
@@ -131,19 +93,6 @@ QByteArray EsitoLogin(int esito, int tipo, int16_t stanza)
     return Messaggio(0, p);
 }
 
-// The text at `da` up to its 0 byte; `da` then stands behind it.
-QByteArray Testo(const QByteArray& m, qsizetype& da)
-{
-    const qsizetype fine = m.indexOf('\0', da);
-    if (fine < 0) {
-        da = m.size();
-        return {};
-    }
-    const QByteArray t = m.mid(da, fine - da);
-    da = fine + 1;
-    return t;
-}
-
 class Peer : public QObject
 {
 public:
@@ -151,9 +100,13 @@ public:
     {
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* c = server_.nextPendingConnection()) {
+                // The link's tables go with it.
+                tavoli_.insert(c, new TavoliDimostrativi([c](const QByteArray& m) { c->write(m); }, c));
                 connect(c, &QTcpSocket::disconnected, this, [this, c] {
                     buffer_.remove(c);
                     salutati_.remove(c);
+                    tavoli_.remove(c);
+                    nick_.remove(c);
                     c->deleteLater();
                 });
                 connect(c, &QIODevice::readyRead, this, [this, c] { Leggi(c); });
@@ -185,6 +138,9 @@ private:
             const int stanza = static_cast<uint8_t>(m[4]) | static_cast<uint8_t>(m[5]) << 8;
             const int azione = static_cast<uint8_t>(m[6]) | static_cast<uint8_t>(m[7]) << 8;
             Rispondi(c, static_cast<int16_t>(stanza), azione, m);
+            // A leaving closes the link at once, and what it held goes with it.
+            if (!buffer_.contains(c))
+                return;
         }
     }
 
@@ -219,25 +175,46 @@ private:
                 c->write(EsitoLogin(2, 0, 1));
                 break;
             }
-            c->write(EsitoLogin(0, nick.compare("Ospite", Qt::CaseInsensitive) == 0 ? 0 : 2, 1));
+            const uint8_t tipo = nick.compare("Ospite", Qt::CaseInsensitive) == 0 ? 0 : 2;
+            c->write(EsitoLogin(0, tipo, 1));
             c->write(ListaUtenti(nick));
-            c->write(ListaTavoli());
+            nick_.insert(c, nick);
+            TavoliDimostrativi* tavoli = tavoli_.value(c);
+            tavoli->Accedi(nick, tipo);
+            c->write(tavoli->Lista(1));
             break;
         }
         case 86: {
             QByteArray p;
-            Byte(p, 0);
-            Long(p, stanza == 3 ? 1 : 0);
+            Byte(p, Accesso(stanza));
+            Long(p, TipoStanza(stanza));
             Long(p, 0);
             c->write(Messaggio(150, p));
             break;
         }
+        case 84: {
+            // The lobby then asks for the room's users and tables.
+            const int32_t nuova = LeggiLong(m, 8);
+            if (nuova != 1 && nuova != 2 && nuova != 3 && nuova != 6)
+                break;
+            QByteArray p;
+            Int(p, nuova);
+            Byte(p, Accesso(nuova));
+            Long(p, TipoStanza(nuova));
+            c->write(Messaggio(148, p));
+            break;
+        }
+        case 43:
+            c->write(ListaUtenti(nick_.value(c)));
+            break;
         case 7:
             std::printf("Uscita\n");
             std::fflush(stdout);
             c->disconnectFromHost();
             break;
         default:
+            if (TavoliDimostrativi* tavoli = tavoli_.value(c))
+                tavoli->Rispondi(stanza, azione, m);
             break;
         }
     }
@@ -245,6 +222,8 @@ private:
     QTcpServer server_;
     QHash<QTcpSocket*, QByteArray> buffer_;
     QSet<QTcpSocket*> salutati_;
+    QHash<QTcpSocket*, TavoliDimostrativi*> tavoli_;
+    QHash<QTcpSocket*, QByteArray> nick_;
 };
 
 } // namespace

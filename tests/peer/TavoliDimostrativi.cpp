@@ -1,0 +1,509 @@
+#include "tests/peer/TavoliDimostrativi.h"
+
+#include "tests/peer/MessaggiDimostrativi.h"
+
+#include <algorithm>
+
+using namespace Dimostrazione;
+
+namespace {
+
+// The client's actions about tables.
+namespace Azione {
+enum : int16_t {
+    Siediti = 3,
+    EsciTavolo = 6,
+    InfoTavolo = 14,
+    CreaTavoloPrivato = 15,
+    EntraTavoloPrivato = 16,
+    CreaTavoloCoppia = 31,
+    StatoTavolo = 41,
+    ListaTavoli = 42,
+    VaiTavolo = 45,
+    CreaTavolo = 69,
+};
+} // namespace Azione
+
+// The server's messages about tables.
+namespace Tipo {
+enum : int16_t {
+    RicEsitoPosto = 2,
+    RicGiocatoreSeduto = 3,
+    RicInfoTavolo = 23,
+    RicGiocatoreUscito = 27,
+    RicStatoTavolo = 57,
+    RicApriTavolo = 58,
+    RicTavoloAperto = 67,
+    RicUtentiTavolo = 76,
+    RicListaTavoli = 77,
+    RicTavoloChiuso = 88,
+};
+} // namespace Tipo
+
+constexpr uint8_t Burraco = 2;
+constexpr int16_t Hall = 1;
+// Bit 6 of a player's kind: the player's chat is on (without it the table says it is off).
+constexpr uint8_t ChatAccesa = 0x40;
+// A seat's title when nobody sits there.
+constexpr uint8_t NessunTitolo = 255;
+// Refusals of a seat: taken, the user already plays here, no such seat.
+constexpr uint8_t PostoOccupato = 3;
+constexpr uint8_t GiaGiocatore = 4;
+constexpr uint8_t PostoNonValido = 7;
+// Refusals of the generic result: the table is gone; a table this room does not open (the Hall
+// opens none); too many tables; no such private table.
+constexpr uint8_t TavoloNonDisponibile = 1;
+constexpr uint8_t NonInQuestaSala = 1;
+constexpr uint8_t TroppiTavoli = 2;
+constexpr uint8_t PrivatoInesistente = 1;
+// The client keeps ten table windows at most.
+constexpr int MassimoTavoli = 10;
+
+struct Gente
+{
+    const char* nick;
+    uint8_t partite, titolo, abbandoni, tipo, anzianita;
+};
+
+// The demonstration players: games, title, abandonments, user kind, seniority.
+constexpr Gente Giocatori[] = {
+    {"Margherita", 120, 7, 2, 2, 3}, {"Tancredi", 230, 15, 1, 5, 6}, {"Baldassarre", 88, 4, 5, 4, 2},
+    {"Gualtiero", 45, 3, 1, 2, 1},   {"Clotilde", 200, 12, 1, 4, 5}, {"Ermenegilda", 160, 10, 2, 3, 4},
+    {"Corrado", 60, 5, 3, 2, 2},     {"Filomena", 30, 2, 0, 2, 1},   {"Rodolfo", 95, 6, 4, 3, 3},
+};
+
+// Who comes to sit at a table, in this order, skipping whoever is there already.
+constexpr const char* Arrivi[] = {"Filomena",    "Rodolfo",    "Clotilde",    "Gualtiero", "Corrado",
+                                  "Ermenegilda", "Margherita", "Baldassarre", "Tancredi"};
+
+const Gente* Cerca(const char* nick)
+{
+    for (const Gente& g : Giocatori)
+        if (qstrcmp(g.nick, nick) == 0)
+            return &g;
+    return nullptr;
+}
+
+bool StessoNick(const QByteArray& a, const QByteArray& b)
+{
+    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+TavoliDimostrativi::TavoliDimostrativi(std::function<void(const QByteArray&)> invia, QObject* genitore)
+    : QObject(genitore), invia_(std::move(invia))
+{
+    // Relax tables in the friendly room 2, rated ones in the ranking room 3.
+    struct Elencato
+    {
+        int32_t id;
+        int16_t stanza;
+        uint8_t posti, relax, tempo;
+        int16_t uscita;
+        int32_t pinelle;
+        std::array<const char*, 4> seduti;
+    } const elencati[] = {
+        {101, 2, 4, 1, 60, 1005, 0, {"Margherita", nullptr, nullptr, nullptr}},
+        {102, 3, 2, 0, 30, 2005, 50, {"Tancredi", nullptr, nullptr, nullptr}},
+        {103, 3, 4, 0, 120, 3, 0, {"Baldassarre", "Gualtiero", "Clotilde", nullptr}},
+        {104, 2, 2, 1, 60, 1005, 0, {"Ermenegilda", "Corrado", nullptr, nullptr}},
+    };
+    for (const Elencato& e : elencati) {
+        Tavolo& t = tavoli_[e.id];
+        t.id = e.id;
+        t.stanza = e.stanza;
+        t.posti = e.posti;
+        t.relax = e.relax;
+        t.tempo = e.tempo;
+        t.uscita = e.uscita;
+        t.pinelle = e.pinelle;
+        for (int i = 0; i < 4; ++i) {
+            if (const Gente* g = e.seduti[static_cast<size_t>(i)] ? Cerca(e.seduti[static_cast<size_t>(i)]) : nullptr)
+                t.seduti[static_cast<size_t>(i)] = {
+                    g->nick,     g->partite, g->titolo, g->abbandoni, static_cast<uint8_t>(g->tipo | ChatAccesa),
+                    g->anzianita};
+        }
+    }
+}
+
+TavoliDimostrativi::~TavoliDimostrativi() = default;
+
+void TavoliDimostrativi::Accedi(const QByteArray& nick, uint8_t tipo)
+{
+    nick_ = nick;
+    tipo_ = tipo;
+}
+
+TavoliDimostrativi::Tavolo* TavoliDimostrativi::Trova(int32_t id)
+{
+    const auto i = tavoli_.find(id);
+    return i == tavoli_.end() ? nullptr : &i->second;
+}
+
+int TavoliDimostrativi::PostoUtente(const Tavolo& t) const
+{
+    for (int i = 0; i < t.posti; ++i)
+        if (StessoNick(t.seduti[static_cast<size_t>(i)].nick, nick_))
+            return i;
+    return -1;
+}
+
+int TavoliDimostrativi::Liberi(const Tavolo& t) const
+{
+    int liberi = 0;
+    for (int i = 0; i < t.posti; ++i)
+        liberi += t.seduti[static_cast<size_t>(i)].nick.isEmpty() ? 1 : 0;
+    return liberi;
+}
+
+int TavoliDimostrativi::TavoliUtente() const
+{
+    return static_cast<int>(
+        std::count_if(tavoli_.begin(), tavoli_.end(), [](const auto& t) { return t.second.utentePresente; }));
+}
+
+TavoliDimostrativi::Persona TavoliDimostrativi::Utente() const
+{
+    return {nick_, 0, 0, 0, static_cast<uint8_t>((tipo_ & 7) | ChatAccesa), 0};
+}
+
+QByteArray TavoliDimostrativi::Lista(int16_t stanza) const
+{
+    // Each record: game, table id, seated, seats, state (0: waiting for a hand), information.
+    QByteArray record;
+    int quanti = 0;
+    // No table is played in the Hall: its list shows the tables of every room, for a lobby that
+    // lists the Hall's tables.
+    for (const auto& [id, t] : tavoli_) {
+        if ((stanza != Hall && t.stanza != stanza) || t.privato)
+            continue;
+        ++quanti;
+        Byte(record, Burraco);
+        Long(record, id);
+        Byte(record, t.posti - Liberi(t));
+        Byte(record, t.posti);
+        Byte(record, 0);
+        Int(record, 0);
+    }
+    QByteArray p;
+    Long(p, quanti);
+    return Messaggio(Tipo::RicListaTavoli, p + record);
+}
+
+bool TavoliDimostrativi::Rispondi(int16_t stanza, int azione, const QByteArray& m)
+{
+    switch (azione) {
+    case Azione::ListaTavoli:
+        invia_(Lista(stanza));
+        return true;
+    case Azione::InfoTavolo:
+        InfoTavolo(LeggiLong(m, 8));
+        return true;
+    case Azione::CreaTavolo:
+        // Game, closing condition, seconds per move, players, relax flag, points at stake.
+        if (LeggiByte(m, 8) == Burraco)
+            CreaTavolo(stanza, static_cast<uint8_t>(LeggiByte(m, 12)), static_cast<uint8_t>(LeggiByte(m, 13)),
+                       static_cast<uint8_t>(LeggiByte(m, 11)), static_cast<int16_t>(LeggiInt(m, 9)), LeggiLong(m, 14),
+                       false);
+        return true;
+    case Azione::CreaTavoloPrivato:
+        // Game, relax flag, closing condition, seconds per move, players, password; nothing at stake.
+        if (LeggiByte(m, 8) == Burraco)
+            CreaTavolo(stanza, static_cast<uint8_t>(LeggiByte(m, 13)), static_cast<uint8_t>(LeggiByte(m, 9)),
+                       static_cast<uint8_t>(LeggiByte(m, 12)), static_cast<int16_t>(LeggiInt(m, 10)), 0, true);
+        return true;
+    case Azione::CreaTavoloCoppia: {
+        // Nobody here plays as somebody's partner: the pair request is turned down, which also ends
+        // the client's wait for it.
+        Tavolo richiesto;
+        richiesto.posti = 4;
+        richiesto.tempo = static_cast<uint8_t>(LeggiByte(m, 12));
+        richiesto.uscita = static_cast<int16_t>(LeggiInt(m, 10));
+        richiesto.relax = static_cast<uint8_t>(LeggiByte(m, 14));
+        richiesto.pinelle = LeggiLong(m, 15);
+        invia_(TavoloAperto(richiesto, 1, 0));
+        return true;
+    }
+    case Azione::EntraTavoloPrivato:
+        invia_(Esito(Azione::EntraTavoloPrivato, PrivatoInesistente));
+        return true;
+    case Azione::VaiTavolo:
+        VaiTavolo(LeggiLong(m, 8));
+        return true;
+    case Azione::StatoTavolo:
+        StatoTavolo(LeggiLong(m, 8));
+        return true;
+    case Azione::Siediti:
+        Siediti(LeggiLong(m, 8), LeggiByte(m, 12));
+        return true;
+    case Azione::EsciTavolo:
+        EsciTavolo(LeggiLong(m, 8));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TavoliDimostrativi::CreaTavolo(int16_t stanza, uint8_t giocatori, uint8_t relax, uint8_t tempo, int16_t uscita,
+                                    int32_t pinelle, bool privato)
+{
+    const int16_t azione = privato ? Azione::CreaTavoloPrivato : Azione::CreaTavolo;
+    if (stanza == Hall || (giocatori != 2 && giocatori != 4)) {
+        invia_(Esito(azione, NonInQuestaSala));
+        return;
+    }
+    if (TavoliUtente() >= MassimoTavoli) {
+        invia_(Esito(azione, TroppiTavoli));
+        return;
+    }
+    Tavolo& t = tavoli_[prossimoId_];
+    t.id = prossimoId_++;
+    t.stanza = stanza;
+    t.posti = giocatori;
+    t.relax = relax != 0 ? 1 : 0;
+    t.tempo = tempo;
+    t.uscita = uscita;
+    t.pinelle = pinelle;
+    t.privato = privato;
+    // The user opens the table sitting at its first seat.
+    t.seduti[0] = Utente();
+    t.utentePresente = true;
+    invia_(TavoloAperto(t, 0, 0));
+}
+
+void TavoliDimostrativi::VaiTavolo(int32_t id)
+{
+    Tavolo* t = Trova(id);
+    if (!t || t->privato) {
+        invia_(Esito(Azione::VaiTavolo, TavoloNonDisponibile));
+        return;
+    }
+    // The user comes to watch; a free seat is taken by clicking it.
+    t->utentePresente = true;
+    invia_(ApriTavolo(*t));
+}
+
+void TavoliDimostrativi::StatoTavolo(int32_t id)
+{
+    Tavolo* t = Trova(id);
+    if (!t) {
+        invia_(Messaggio(Tipo::RicTavoloChiuso, {}, id));
+        return;
+    }
+    t->utentePresente = true;
+    invia_(Stato(*t));
+    invia_(Persone(*t));
+    if (Liberi(*t) == 0 || t->arrivi)
+        return;
+    t->arrivi = std::make_unique<QTimer>();
+    t->arrivi->setInterval(AttesaArrivo);
+    connect(t->arrivi.get(), &QTimer::timeout, this, [this, id] { ArrivaGiocatore(id); });
+    t->arrivi->start();
+}
+
+void TavoliDimostrativi::ArrivaGiocatore(int32_t id)
+{
+    Tavolo* t = Trova(id);
+    if (!t)
+        return;
+    const auto libero = std::find_if(t->seduti.begin(), t->seduti.begin() + t->posti,
+                                     [](const Persona& p) { return p.nick.isEmpty(); });
+    if (libero != t->seduti.begin() + t->posti) {
+        for (const char* nick : Arrivi) {
+            const bool seduto = std::any_of(t->seduti.begin(), t->seduti.end(),
+                                            [&](const Persona& p) { return StessoNick(p.nick, nick); });
+            if (seduto || StessoNick(nick_, nick))
+                continue;
+            const Gente& g = *Cerca(nick);
+            *libero = {g.nick,     g.partite, g.titolo, g.abbandoni, static_cast<uint8_t>(g.tipo | ChatAccesa),
+                       g.anzianita};
+            invia_(Seduto(*t, static_cast<int>(libero - t->seduti.begin())));
+            break;
+        }
+    }
+    if (Liberi(*t) == 0)
+        FermaArrivi(*t);
+}
+
+void TavoliDimostrativi::FermaArrivi(Tavolo& t)
+{
+    // Deleted later: this may run inside the timer's own signal.
+    if (t.arrivi)
+        t.arrivi.release()->deleteLater();
+}
+
+void TavoliDimostrativi::Siediti(int32_t id, int posto)
+{
+    Tavolo* t = Trova(id);
+    if (!t) {
+        invia_(Messaggio(Tipo::RicTavoloChiuso, {}, id));
+        return;
+    }
+    uint8_t rifiuto = 0;
+    if (posto >= t->posti)
+        rifiuto = PostoNonValido;
+    else if (PostoUtente(*t) >= 0)
+        rifiuto = GiaGiocatore;
+    else if (!t->seduti[static_cast<size_t>(posto)].nick.isEmpty())
+        rifiuto = PostoOccupato;
+    if (rifiuto != 0) {
+        QByteArray p;
+        Byte(p, rifiuto);
+        invia_(Messaggio(Tipo::RicEsitoPosto, p, id));
+        return;
+    }
+    t->seduti[static_cast<size_t>(posto)] = Utente();
+    invia_(Seduto(*t, posto));
+    if (Liberi(*t) == 0)
+        FermaArrivi(*t);
+}
+
+void TavoliDimostrativi::EsciTavolo(int32_t id)
+{
+    Tavolo* t = Trova(id);
+    if (!t) {
+        invia_(Messaggio(Tipo::RicTavoloChiuso, {}, id));
+        return;
+    }
+    t->utentePresente = false;
+    FermaArrivi(*t);
+    const int posto = PostoUtente(*t);
+    if (posto < 0) {
+        invia_(Messaggio(Tipo::RicTavoloChiuso, {}, id));
+        return;
+    }
+    // A player's window closes on the server's word that the player's seat is free.
+    t->seduti[static_cast<size_t>(posto)] = {};
+    QByteArray p;
+    Byte(p, posto);
+    invia_(Messaggio(Tipo::RicGiocatoreUscito, p, id));
+}
+
+void TavoliDimostrativi::InfoTavolo(int32_t id)
+{
+    const Tavolo* t = Trova(id);
+    if (!t)
+        return;
+    // Per team its first and second player (seats t and t + 2), each with a title, then the team's
+    // figure; then the table's options.
+    QByteArray p;
+    Byte(p, 0);
+    for (int squadra = 0; squadra < 2; ++squadra) {
+        for (int posto : {squadra, squadra + 2}) {
+            const Persona& chi = posto < t->posti ? t->seduti[static_cast<size_t>(posto)] : Persona{};
+            Stringa(p, chi.nick);
+            Byte(p, chi.nick.isEmpty() ? NessunTitolo : chi.titolo);
+        }
+        Int(p, 0);
+    }
+    Byte(p, t->tempo);
+    Byte(p, t->posti);
+    Int(p, t->uscita);
+    Byte(p, t->relax);
+    Long(p, t->pinelle);
+    invia_(Messaggio(Tipo::RicInfoTavolo, p, id));
+}
+
+QByteArray TavoliDimostrativi::TavoloAperto(const Tavolo& t, uint8_t rifiutato, uint8_t posto) const
+{
+    QByteArray p;
+    Byte(p, Burraco);
+    Int(p, 0);
+    Int(p, t.uscita);
+    Byte(p, t.tempo);
+    Byte(p, t.posti);
+    Byte(p, t.relax);
+    Long(p, t.pinelle);
+    Byte(p, rifiutato);
+    Byte(p, posto);
+    return Messaggio(Tipo::RicTavoloAperto, p, t.id);
+}
+
+QByteArray TavoliDimostrativi::ApriTavolo(const Tavolo& t) const
+{
+    QByteArray p;
+    Byte(p, Burraco);
+    Byte(p, t.tempo);
+    Byte(p, t.posti);
+    Int(p, t.uscita);
+    Byte(p, t.relax);
+    Long(p, t.pinelle);
+    return Messaggio(Tipo::RicApriTavolo, p, t.id);
+}
+
+QByteArray TavoliDimostrativi::Stato(const Tavolo& t) const
+{
+    QByteArray giocatori;
+    int quanti = 0;
+    for (int i = 0; i < t.posti; ++i) {
+        const Persona& chi = t.seduti[static_cast<size_t>(i)];
+        if (chi.nick.isEmpty())
+            continue;
+        ++quanti;
+        for (uint8_t b : {chi.partite, chi.titolo, chi.abbandoni, chi.tipo, uint8_t{0}, chi.anzianita})
+            Byte(giocatori, b);
+        Stringa(giocatori, chi.nick);
+        Byte(giocatori, 0); // no cards in hand
+        Byte(giocatori, i);
+        Byte(giocatori, 0); // no pozzetto taken
+        Stringa(giocatori, {});
+    }
+    QByteArray p;
+    Byte(p, quanti);
+    p += giocatori;
+    // Both teams: no score, no pozzetto, no melds; an empty discard pile; no hand running (turn 0,
+    // hand 0, game 0, nobody in turn); no seconds spent, nothing drawn.
+    for (int squadra = 0; squadra < 2; ++squadra) {
+        Int(p, 0);
+        Byte(p, 0);
+        Byte(p, 0);
+    }
+    Byte(p, 0);
+    Byte(p, 0);
+    Int(p, 0);
+    Long(p, 0);
+    Byte(p, 0);
+    Int(p, 0);
+    Byte(p, 0);
+    return Messaggio(Tipo::RicStatoTavolo, p, t.id);
+}
+
+QByteArray TavoliDimostrativi::Persone(const Tavolo& t) const
+{
+    // The players, then whoever watches: here only the user, when not seated. State 1: connected.
+    QByteArray giocatori;
+    int quanti = 0;
+    for (int i = 0; i < t.posti; ++i) {
+        const QByteArray& nick = t.seduti[static_cast<size_t>(i)].nick;
+        if (nick.isEmpty())
+            continue;
+        ++quanti;
+        Stringa(giocatori, nick);
+        Byte(giocatori, 1);
+    }
+    QByteArray p;
+    Byte(p, quanti);
+    p += giocatori;
+    if (PostoUtente(t) < 0) {
+        Byte(p, 1);
+        Stringa(p, nick_);
+        Byte(p, 1);
+    } else {
+        Byte(p, 0);
+    }
+    return Messaggio(Tipo::RicUtentiTavolo, p, t.id);
+}
+
+QByteArray TavoliDimostrativi::Seduto(const Tavolo& t, int posto) const
+{
+    const Persona& chi = t.seduti[static_cast<size_t>(posto)];
+    QByteArray p;
+    Stringa(p, chi.nick);
+    Byte(p, posto);
+    Long(p, 0);
+    for (uint8_t b : {chi.partite, chi.titolo, chi.abbandoni, chi.tipo, uint8_t{0}, chi.anzianita})
+        Byte(p, b);
+    Stringa(p, {});
+    return Messaggio(Tipo::RicGiocatoreSeduto, p, t.id);
+}

@@ -1,0 +1,83 @@
+// The tables that one client of the demonstration server sees: a few listed in the rooms (of two and
+// four seats, relax and rated, some with free seats), the ones the user opens, the user's joining,
+// watching, sitting down and leaving, and demonstration players who take the free seats one a
+// second once the user's table window has asked for the table. No hand is dealt. Each link has its
+// own tables, so two clients never see each other's.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+class TavoliDimostrativi : public QObject
+{
+public:
+    // Every message goes out through `invia`, also those of the seating timer.
+    explicit TavoliDimostrativi(std::function<void(const QByteArray&)> invia, QObject* genitore = nullptr);
+    ~TavoliDimostrativi() override;
+
+    // The user of this link, with the user kind the login gave.
+    void Accedi(const QByteArray& nick, uint8_t tipo);
+    // The table list of a room.
+    QByteArray Lista(int16_t stanza) const;
+    // Answers a client message about tables; false when the action is not one.
+    bool Rispondi(int16_t stanza, int azione, const QByteArray& m);
+
+    // How long the players take to come, one after the other.
+    static constexpr int AttesaArrivo = 1000;
+
+private:
+    struct Persona
+    {
+        QByteArray nick;
+        uint8_t partite = 0, titolo = 0, abbandoni = 0, tipo = 0, anzianita = 0;
+    };
+    struct Tavolo
+    {
+        int32_t id = 0;
+        int16_t stanza = 1;
+        uint8_t posti = 4;
+        uint8_t relax = 0;
+        uint8_t tempo = 60;
+        int16_t uscita = 1005;
+        int32_t pinelle = 0;
+        bool privato = false;
+        std::array<Persona, 4> seduti; // an empty nick: a free seat
+        bool utentePresente = false;   // the user has the table's window open
+        std::unique_ptr<QTimer> arrivi;
+    };
+
+    Tavolo* Trova(int32_t id);
+    int PostoUtente(const Tavolo& t) const;
+    int Liberi(const Tavolo& t) const;
+    int TavoliUtente() const;
+    Persona Utente() const;
+
+    void CreaTavolo(int16_t stanza, uint8_t giocatori, uint8_t relax, uint8_t tempo, int16_t uscita, int32_t pinelle,
+                    bool privato);
+    void VaiTavolo(int32_t id);
+    void StatoTavolo(int32_t id);
+    void Siediti(int32_t id, int posto);
+    void EsciTavolo(int32_t id);
+    void InfoTavolo(int32_t id);
+    void ArrivaGiocatore(int32_t id);
+    void FermaArrivi(Tavolo& t);
+
+    QByteArray TavoloAperto(const Tavolo& t, uint8_t rifiutato, uint8_t posto) const;
+    QByteArray ApriTavolo(const Tavolo& t) const;
+    QByteArray Stato(const Tavolo& t) const;
+    QByteArray Persone(const Tavolo& t) const;
+    QByteArray Seduto(const Tavolo& t, int posto) const;
+
+    std::function<void(const QByteArray&)> invia_;
+    QByteArray nick_;
+    uint8_t tipo_ = 0;
+    std::map<int32_t, Tavolo> tavoli_;
+    int32_t prossimoId_ = 201;
+};
