@@ -73,6 +73,12 @@ frmListaUtentiProvvisoria::frmListaUtentiProvvisoria()
     tutto->addLayout(elenchi);
     tutto->addLayout(pulsanti);
 
+    // Until the lobby's own table list exists, a double click on a table asks to go to it.
+    lstTavoli->setToolTip(QStringLiteral("Doppio clic per andare al tavolo"));
+    connect(lstTavoli, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* voce) {
+        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacVaiTavolo,
+                          {QVariant::fromValue<int32_t>(voce->data(Qt::UserRole).toInt())});
+    });
     connect(cmdLogout, &QPushButton::clicked, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, true); });
     connect(cmdEsci, &QPushButton::clicked, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, false); });
 }
@@ -157,10 +163,12 @@ void LobbyProvvisoria::ScriviUtente(const QString& chi, uint8_t, uint8_t, uint8_
 
 void LobbyProvvisoria::ScriviTavolo(uint8_t, int32_t cheTavolo, uint8_t NGiocanti, uint8_t nMax, uint8_t Stato, int16_t)
 {
-    Lobby().lstTavoli->addItem(
+    auto* voce = new QListWidgetItem(
         QStringLiteral("Tavolo %1  %2/%3  %4")
             .arg(cheTavolo)
             .arg(NGiocanti)
             .arg(nMax)
             .arg(Stato == 0 ? DefScritte::frmListaUtenti::InAttesa : DefScritte::frmListaUtenti::InCorso));
+    voce->setData(Qt::UserRole, cheTavolo);
+    Lobby().lstTavoli->addItem(voce);
 }
