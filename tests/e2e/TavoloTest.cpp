@@ -12,6 +12,7 @@
 #include "ui/Superficie.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,4 +113,35 @@ TEST_F(TavoloDalServer, TheOwnSeatEndsAtTheBottomAndLeavingFreesTheSlot)
         EXPECT_EQ(Generale::FinestreTavolo[slot], nullptr) << slot;
     }
     EXPECT_EQ(Generale::NumeroTavoliAperti, 0);
+}
+
+TEST_F(TavoloDalServer, ADoubleClickOnAListedTableOpensItToWatchAndAFreeSeatClickSeatsTheUser)
+{
+    AccediComeMembro();
+    lobby.ScriviTavolo(2, 77, 1, 2, 0, 0);
+    auto* lista = lobby.Finestra()->findChild<QListWidget*>();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->count(), 1);
+    // Going to table 77 is answered by opening it: game 2, 30 s a move, two players, three hands,
+    // relax, no pinelle. The window asks for the state: anna alone at seat 0.
+    QByteArray stato = Esa("01") + Esa("0C FF 00 42 00 00") + Campo("anna") + Esa("00 00 00") + Campo("");
+    stato += Esa("0000 00 00  0000 00 00  00  00 0000 00000000 00  0000 00");
+    server.Aspetta(Client(1, 45, Esa("4D000000")), Tavolo77(58, Esa("02 1E 02 0300 01 00000000")));
+    server.Aspetta(Client(1, 41, Esa("4D000000")), Tavolo77(57, stato));
+    const QRect riga = lista->visualItemRect(lista->item(0));
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, riga.center());
+    ASSERT_TRUE(AttendiCopione());
+    ASSERT_TRUE(AttendiFinche([this] { return Finestra() && Finestra()->isVisible(); }));
+    frmBurraco& t = *Finestra();
+    EXPECT_TRUE(t.Osservatore);
+    EXPECT_TRUE(t.EtichettePosti[0]->Caption().startsWith(QStringLiteral("anna")));
+    // The free seat at the top asks for seat 1 once; the server seats the user there.
+    server.Aspetta(Client(1, 3, Esa("4D000000 01 00000000")), Seduto("Ludovica", 1));
+    QTest::mouseClick(t.fraPosto[1], Qt::LeftButton);
+    QTest::mouseClick(t.fraPosto[1], Qt::LeftButton);
+    ASSERT_TRUE(AttendiCopione());
+    ASSERT_TRUE(AttendiFinche([&t] { return !t.Osservatore; }));
+    EXPECT_EQ(t.Posto, 1);
+    EXPECT_EQ(t.GiocatoriSeduti, 2);
+    EXPECT_EQ(t.PostoChiesto(), -1);
 }

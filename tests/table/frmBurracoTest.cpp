@@ -9,6 +9,7 @@
 #include "common/Generale.h"
 #include "common/modGestione.h"
 #include "platform/Finestre.h"
+#include "table/MultiRowLabel.h"
 #include "tests/connection/AmbienteClient.h"
 #include "ui/Superficie.h"
 
@@ -94,6 +95,9 @@ TEST_P(FinestraTavolo, ASetUpWindowTakesTheWorkAreaAndIsReadyButNotYetShown)
     EXPECT_FALSE(t.lblVediScarti->isEnabled());
     EXPECT_TRUE(t.cmdChiamaBot->isHidden());
     EXPECT_EQ(t.cmdChiamaBot->width(), 200);
+    // However small the frames, the seat labels keep a readable size.
+    for (int luogo = 0; luogo < 4; ++luogo)
+        EXPECT_GE(t.EtichettePosti[size_t(luogo)]->Font().pointSizeF(), 6) << luogo;
 }
 
 TEST_P(FinestraTavolo, TheTitleStripAndTheInformationCarryTheTablesParameters)
@@ -144,7 +148,9 @@ TEST_P(FinestraTavolo, TheMenuButtonAndTheChatPanelStandWhereTheScaleSays)
 INSTANTIATE_TEST_SUITE_P(Schermi, FinestraTavolo,
                          ::testing::Values(Schermo{"Largo", {1920, 1080}, {0, 0, 1920, 1080}},
                                            Schermo{"Quadrato", {1024, 768}, {0, 0, 1024, 768}},
-                                           Schermo{"ConBarra", {1920, 1080}, {0, 40, 1920, 1040}}),
+                                           Schermo{"ConBarra", {1920, 1080}, {0, 40, 1920, 1040}},
+                                           // Frames too small for any label: the fitting stops.
+                                           Schermo{"Minuscolo", {320, 240}, {0, 0, 320, 240}}),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
 } // namespace
