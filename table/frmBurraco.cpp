@@ -684,9 +684,64 @@ void frmBurraco::CreaMenuTavolo()
 
 void frmBurraco::AggiornaInfo()
 {
-    const QString testo = TestoParametri + QStringLiteral("\r\n") + TestoPartita + QStringLiteral("\r\n") + TestoPersone;
+    const QString testo = TestoParametri + QStringLiteral("\r\n") + TestoInfo + QStringLiteral("\r\n") + TestoPersone;
     txtInfo->setPlainText(testo);
     lblParametri->setText(TestoParametri);
+}
+
+void frmBurraco::PannelliDavanti(bool tutti)
+{
+    imgChatInfo->raise();
+    imgChat->raise();
+    if (tutti) {
+        lblNoChat->raise();
+        txtChat->raise();
+        txtChatOut->raise();
+        txtInfo->raise();
+    }
+}
+
+void frmBurraco::MostraPulsantiOrdine(bool visibili)
+{
+    imgPerSeme->setVisible(visibili);
+    imgPerValore->setVisible(visibili);
+}
+
+void frmBurraco::AbilitaVediScarti(bool abilitato)
+{
+    lblVediScarti->setEnabled(abilitato);
+}
+
+void frmBurraco::AttivaOrologioTurno(bool attivo)
+{
+    if (attivo)
+        tmrTurno->start();
+    else
+        tmrTurno->stop();
+}
+
+void frmBurraco::NascondiTempo()
+{
+    picTempo->hide();
+}
+
+void frmBurraco::ScriviPunti(int32_t squadra, const QString& testo)
+{
+    if (squadra < 0 || squadra > 1)
+        throw ErroreVB::Standard(Errori::ElementoMatriceMancante);
+    lblPunti[size_t(squadra)]->setText(testo);
+    lblPunti[size_t(squadra)]->adjustSize();
+}
+
+void frmBurraco::MostraPunti(bool visibili)
+{
+    for (QLabel* punti : lblPunti)
+        punti->setVisible(visibili);
+}
+
+void frmBurraco::Ridisegna()
+{
+    tela_->update();
 }
 
 void frmBurraco::MostraTutorial()

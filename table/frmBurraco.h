@@ -85,6 +85,15 @@ public:
     // The card play's seat services.
     void RuotaPosti() override;
     void ScriviEtichettaPosto(int16_t posto, bool completo) override;
+    // The card play's other services over the window's controls.
+    void PannelliDavanti(bool tutti) override;
+    void MostraPulsantiOrdine(bool visibili) override;
+    void AbilitaVediScarti(bool abilitato) override;
+    void AttivaOrologioTurno(bool attivo) override;
+    void NascondiTempo() override;
+    void ScriviPunti(int32_t squadra, const QString& testo) override;
+    void MostraPunti(bool visibili) override;
+    void Ridisegna() override;
     void SvuotaPosto(int32_t posto) override;
     // Gathers the 108 pictures into the stock and puts the label under the piles.
     void PreparaMazzo() override;
@@ -233,7 +242,6 @@ private:
     QStringList Osservatori{QString()};
     QString TestoPersone;
     QString TestoParametri;
-    QString TestoPartita;
     QString TestoTitolo;
     std::array<QString, 4> FileAvatar;
     // The last avatar picture of each seat, by seat, kept to draw it again at its new place.
