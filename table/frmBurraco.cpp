@@ -123,21 +123,6 @@ void frmBurraco::ScriviTitolo(bool aggiungi, const QString& testo)
     TestoTitolo = aggiungi ? TestoTitolo + testo : testo;
 }
 
-void frmBurraco::closeEvent(QCloseEvent* evento)
-{
-    QWidget::closeEvent(evento);
-}
-
-void frmBurraco::changeEvent(QEvent* evento)
-{
-    QWidget::changeEvent(evento);
-}
-
-void frmBurraco::keyPressEvent(QKeyEvent* evento)
-{
-    QWidget::keyPressEvent(evento);
-}
-
 void frmBurraco::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
@@ -166,5 +151,3 @@ double frmBurraco::TwipsY() const
 }
 
 void frmBurraco::AggiornaInfo() {}
-
-void frmBurraco::tmrChiudiTavolo_Timer() {}

@@ -144,6 +144,13 @@ void RegistraFabbricaConferme(FabbricaConferme fabbrica)
     Fabbrica() = std::move(fabbrica);
 }
 
+std::unique_ptr<FinestraConferma> NuovaConferma()
+{
+    if (!Fabbrica())
+        return nullptr;
+    return Fabbrica()();
+}
+
 void CreaConferma(const QVariantList& richiesta)
 {
     int passo = 10;
