@@ -5,7 +5,7 @@
 #pragma once
 
 #include "connection/LobbyProvvisoria.h"
-#include "table/SfondoTavolo.h"
+#include "table/Generale_Slot.h"
 
 class ServiziProgramma
 {
@@ -21,8 +21,8 @@ public:
 
     // The lobby until its own window exists.
     LobbyProvvisoria lobby;
-    // The table cloth and the card pictures' loader until the table windows exist.
-    TavoliSfondo tavoli;
+    // The table windows with their slots, the table cloth and the card pictures' loader.
+    TavoliFinestre tavoli;
 
 private:
     bool registrati_ = false;

@@ -6,6 +6,8 @@ QPointer<QWidget> FinestreTavolo[NumeroSlotTavoli];
 int32_t IDTavoli[NumeroSlotTavoli] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 bool flgChiudiTavolo[NumeroSlotTavoli] = {};
 int32_t StatoTavoli[NumeroSlotTavoli] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+QPointer<QWidget> GratzTavolo[NumeroSlotTavoli];
+int NumeroTavoliAperti = 0;
 
 uint8_t IndiceTavolo(int32_t idTavolo)
 {
@@ -20,14 +22,32 @@ uint8_t IndiceTavolo(int32_t idTavolo)
     return SlotNessuno;
 }
 
+uint8_t TrovaSlotLibero()
+{
+    for (int i = 0; i < NumeroSlotTavoli; ++i)
+        if (StatoTavoli[i] == -1)
+            return static_cast<uint8_t>(i);
+    return NumeroSlotTavoli;
+}
+
+bool TavoliAperti()
+{
+    for (int i = 0; i < NumeroSlotTavoli; ++i)
+        if (IDTavoli[i] > -1 && !flgChiudiTavolo[i])
+            return true;
+    return false;
+}
+
 void AzzeraTavoli()
 {
     for (int i = 0; i < NumeroSlotTavoli; ++i) {
+        GratzTavolo[i] = nullptr;
         FinestreTavolo[i] = nullptr;
         IDTavoli[i] = -1;
         StatoTavoli[i] = -1;
         flgChiudiTavolo[i] = false;
     }
+    NumeroTavoliAperti = 0;
 }
 
 } // namespace Generale

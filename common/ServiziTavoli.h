@@ -36,7 +36,7 @@ public:
     // Opens a table window for game 2 or 102 in the next free slot, or brings forward the window
     // that already holds the table; parameters 0 to 6: table id, closing condition, seconds per
     // move, players, asked seat (remembered only with chiediPosto), relax flag, points at stake.
-    // With no free slot it fails with error 9.
+    // With no free slot it opens nothing and tells the user.
     virtual void ApriTavolo(uint8_t gioco, bool chiediPosto, const std::array<int32_t, 7>& parametri);
     // Unloads the table window of a slot 0-9, its slot released at once.
     virtual void ScaricaTavolo(int slot);

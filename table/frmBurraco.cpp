@@ -72,6 +72,7 @@ frmBurraco::frmBurraco(QWidget* genitore)
         for (uint8_t& dato : elemento)
             dato = 255;
     CreaControlli();
+    CollegaUscita();
 }
 
 frmBurraco::~frmBurraco() = default;
@@ -757,21 +758,6 @@ void frmBurraco::AttivaChiudiTavolo()
     tmrChiudiTavolo->start();
 }
 
-void frmBurraco::closeEvent(QCloseEvent* evento)
-{
-    QWidget::closeEvent(evento);
-}
-
-void frmBurraco::changeEvent(QEvent* evento)
-{
-    QWidget::changeEvent(evento);
-}
-
-void frmBurraco::keyPressEvent(QKeyEvent* evento)
-{
-    QWidget::keyPressEvent(evento);
-}
-
 void frmBurraco::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
@@ -779,4 +765,3 @@ void frmBurraco::resizeEvent(QResizeEvent* evento)
     tela_->lower();
 }
 
-void frmBurraco::tmrChiudiTavolo_Timer() {}

@@ -162,6 +162,28 @@ public:
     // Replaces or extends the title strip's text and draws it again.
     void ScriviTitolo(bool aggiungi, const QString& testo);
 
+    // Leaving and unloading.
+    // Connects the leave button and the close picture to the leave; once, as the window is made.
+    void CollegaUscita();
+    // The unload: the turn clock stops and the slot is given back, unless the program is ending or
+    // the window holds no table (IDTavolo not above 0). False while the release waits for the packet
+    // being read: the window stays, its slot closing. An unloaded window hides and is deleted from
+    // the event loop, so no member of it runs on a freed object.
+    bool Scarica();
+    bool Scaricata() const { return scaricata_; }
+    // The leave button: nothing while the table state loads; an observer, a player before the deal
+    // of a normal table and anyone after the game leave at once; a player otherwise is asked first.
+    void cmdEsci_Click();
+    // Leaving: the slot closing, the window hidden, a pending rematch refused, the server told, the
+    // lobby in front. The window stays until the server confirms. A failure ends it silently.
+    void Esci();
+    bool InUscita() const { return flgInUscita; }
+
+private:
+    bool scaricata_ = false;
+    // The table tests mark a window set up without running its set-up.
+    friend struct SegnaTavoloPronto;
+
 signals:
     // The seat frame of a place was clicked.
     void PostoCliccato(int luogo);
@@ -210,9 +232,6 @@ private:
     // kept picture drawn at a place.
     void CaricaAvatar(uint8_t posto, const QString& nomeAvatar, bool predefinito);
     void DisegnaAvatar(uint8_t postoRelativo, const QImage& immagine, uint8_t posto);
-    // Unloads the window (the user's own leave confirmed by the server).
-    bool Scarica();
-
     // The close request and the unload.
     void tmrChiudiTavolo_Timer();
 

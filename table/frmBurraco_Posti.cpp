@@ -645,9 +645,3 @@ void frmBurraco::DisegnaAvatar(uint8_t, const QImage& immagine, uint8_t posto)
     AvatarPosti[posto] = immagine;
 }
 
-// Stand-in until the window's unload is in place (it lives with the window's life).
-bool frmBurraco::Scarica()
-{
-    Generale::AnnotaSviluppo(QStringLiteral("Tavolo %1: scaricamento non ancora in opera.").arg(IDTavolo));
-    return true;
-}

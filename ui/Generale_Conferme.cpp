@@ -144,6 +144,18 @@ void RegistraFabbricaConferme(FabbricaConferme fabbrica)
     Fabbrica() = std::move(fabbrica);
 }
 
+std::unique_ptr<FinestraConferma> NuovaConferma()
+{
+    if (!Fabbrica())
+        return nullptr;
+    return Fabbrica()();
+}
+
+bool ConfermeDisponibili()
+{
+    return static_cast<bool>(Fabbrica());
+}
+
 void CreaConferma(const QVariantList& richiesta)
 {
     int passo = 10;

@@ -53,4 +53,10 @@ void RegistraFabbricaConferme(FabbricaConferme fabbrica);
 // question, whose failure is silent.
 void CreaConferma(const QVariantList& richiesta);
 
+// A new confirmation window for a window that asks its own question (the table's leave question),
+// which gives it its values and shows it itself; nullptr while no folder has registered one.
+std::unique_ptr<FinestraConferma> NuovaConferma();
+// A folder has registered its confirmation window.
+bool ConfermeDisponibili();
+
 } // namespace Generale

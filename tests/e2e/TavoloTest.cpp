@@ -119,8 +119,9 @@ TEST_F(TavoloDalServer, ADoubleClickOnAListedTableOpensItToWatchAndAFreeSeatClic
 {
     AccediComeMembro();
     lobby.ScriviTavolo(2, 77, 1, 2, 0, 0);
-    auto* lista = lobby.Finestra()->findChild<QListWidget*>();
-    ASSERT_NE(lista, nullptr);
+    auto* finestra = qobject_cast<frmListaUtentiProvvisoria*>(lobby.Finestra());
+    ASSERT_NE(finestra, nullptr);
+    QListWidget* lista = finestra->lstTavoli;
     ASSERT_EQ(lista->count(), 1);
     // Going to table 77 is answered by opening it: game 2, 30 s a move, two players, three hands,
     // relax, no pinelle. The window asks for the state: anna alone at seat 0.
@@ -129,6 +130,8 @@ TEST_F(TavoloDalServer, ADoubleClickOnAListedTableOpensItToWatchAndAFreeSeatClic
     server.Aspetta(Client(1, 45, Esa("4D000000")), Tavolo77(58, Esa("02 1E 02 0300 01 00000000")));
     server.Aspetta(Client(1, 41, Esa("4D000000")), Tavolo77(57, stato));
     const QRect riga = lista->visualItemRect(lista->item(0));
+    // A double click as the mouse makes it: a click, then the second press.
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, riga.center());
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, riga.center());
     ASSERT_TRUE(AttendiCopione());
     ASSERT_TRUE(AttendiFinche([this] { return Finestra() && Finestra()->isVisible(); }));

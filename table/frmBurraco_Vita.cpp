@@ -1,0 +1,200 @@
+// The table window's life: the close request, the activation, the typing that starts a chat line, the
+// unload that gives the slot back, and leaving the table.
+#include "common/Generale.h"
+#include "common/Generale_Errori.h"
+#include "common/Generale_Invio.h"
+#include "common/Generale_Tavoli.h"
+#include "platform/Errore.h"
+#include "table/Generale_Slot.h"
+#include "table/frmBurraco.h"
+#include "ui/FinestrePrincipali.h"
+#include "ui/Generale_Conferme.h"
+#include "ui/Generale_Finestre.h"
+#include "ui/Superficie.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A picture label has no click of its own: a left button released over it counts as one.
+class ClickSuEtichetta : public QObject
+{
+public:
+    ClickSuEtichetta(QLabel* etichetta, std::function<void()> azione)
+        : QObject(etichetta), etichetta_(etichetta), azione_(std::move(azione))
+    {
+        etichetta->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto == etichetta_ && evento->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(evento);
+            if (mouse->button() == Qt::LeftButton && etichetta_->rect().contains(mouse->position().toPoint()))
+                azione_();
+        }
+        return false;
+    }
+
+private:
+    QLabel* etichetta_;
+    std::function<void()> azione_;
+};
+
+// The caption of the chat panel's switch while the panel is hidden.
+const QString ChatNascosta = QStringLiteral("Mostra chat");
+
+} // namespace
+
+void frmBurraco::CollegaUscita()
+{
+    // A click is an event of its own: a failure in it is reported here, not thrown into the toolkit.
+    auto esci = [this] {
+        try {
+            cmdEsci_Click();
+        } catch (...) {
+            const ErroreVB errore = ComeErroreVB(std::current_exception());
+            Generale::SegnalaErrore(false, QStringLiteral("cmdEsci_Click"), errore.Numero, errore.Descrizione, {});
+        }
+    };
+    connect(cmdEsci, &Superficie::Click, this, esci);
+    new ClickSuEtichetta(cmdTerminate, esci);
+}
+
+void frmBurraco::closeEvent(QCloseEvent* evento)
+{
+    if (scaricata_) {
+        evento->accept();
+        return;
+    }
+    // A window still being built takes no close: whoever is building it decides what becomes of it.
+    if (!Pronto()) {
+        evento->ignore();
+        return;
+    }
+    // The user's own close (window manager, Alt+F4) never closes the table at once: it is turned
+    // into the leave, from the event loop, so that the server hears of it before the window goes.
+    if (evento->spontaneous()) {
+        evento->ignore();
+        tmrChiudiTavolo->start();
+        return;
+    }
+    // The program's own close (log-out, reconnection, shutdown) is the unload.
+    if (Scarica())
+        evento->accept();
+    else
+        evento->ignore();
+}
+
+void frmBurraco::changeEvent(QEvent* evento)
+{
+    QWidget::changeEvent(evento);
+    // A table window has nothing to show to a user who is not logged in.
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !Generale::flgLoggato)
+        Generale::Nascondi(this);
+}
+
+void frmBurraco::keyPressEvent(QKeyEvent* evento)
+{
+    // The chat input box takes its own keys: these are the ones typed anywhere else in the window.
+    const int tasto = evento->key();
+    const bool preso = tasto == Qt::Key_Space || (tasto >= Qt::Key_0 && tasto <= Qt::Key_9) ||
+                       (tasto >= Qt::Key_A && tasto <= Qt::Key_Z);
+    // With a modifier the key is a shortcut, and the keypad's digits are not typing either.
+    const bool scorciatoia =
+        evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier);
+    if (!Pronto() || !preso || scorciatoia || lblNoChat->text() == ChatNascosta) {
+        QWidget::keyPressEvent(evento);
+        return;
+    }
+    // The key's own character, so a letter always in upper case, starts or extends a chat line.
+    txtChatOut->setText(txtChatOut->text() + QChar(tasto));
+    txtChatOut->end(false);
+    txtChatOut->setFocus();
+    evento->accept();
+}
+
+void frmBurraco::tmrChiudiTavolo_Timer()
+{
+    tmrChiudiTavolo->stop();
+    try {
+        cmdEsci_Click();
+    } catch (...) {
+        const ErroreVB errore = ComeErroreVB(std::current_exception());
+        Generale::SegnalaErrore(false, QStringLiteral("tmrChiudiTavolo_Timer"), errore.Numero, errore.Descrizione, {});
+    }
+}
+
+bool frmBurraco::Scarica()
+{
+    if (scaricata_)
+        return true;
+    tmrTurno->stop();
+    if (!Generale::flgChiusura && IDTavolo > 0) {
+        if (!Generale::LiberaTavolo(Generale::IndiceTavolo(IDTavolo)))
+            return false;
+    }
+    scaricata_ = true;
+    tmrChiudiTavolo->stop();
+    hide();
+    deleteLater();
+    return true;
+}
+
+void frmBurraco::cmdEsci_Click()
+{
+    if (flgAprendo)
+        return;
+    if (Osservatore || (!ManoInCorso && !flgTorneo) || PartitaFinita) {
+        Esci();
+        return;
+    }
+    // A game is running, or a tournament game is not over yet: the user confirms first, and the
+    // question's yes calls Esci on this table's window.
+    std::unique_ptr<FinestraConferma> conferma = Generale::NuovaConferma();
+    if (!conferma || !conferma->Finestra()) {
+        // A program without its confirmation window must still let the user leave: unasked.
+        Generale::AnnotaSviluppo(
+            QStringLiteral("Tavolo %1: domanda di abbandono senza finestra delle conferme: uscita senza domanda.")
+                .arg(IDTavolo));
+        Esci();
+        return;
+    }
+    conferma->SettaParametri(static_cast<int>(TipoRichiesta::Abbandono), {IDTavolo, Relax || flgTorneo});
+    QWidget* finestra = conferma->Finestra();
+    // From here the question lives on its own: it answers and closes itself.
+    conferma.release();
+    Generale::Mostra(finestra, true, 0, this);
+}
+
+void frmBurraco::Esci()
+{
+    using namespace Generale;
+    try {
+        const uint8_t slot = IndiceTavolo(IDTavolo);
+        if (slot >= NumeroSlotTavoli)
+            throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
+        // From now on the dispatcher hands this window only the seat removals and the table's close.
+        flgChiudiTavolo[slot] = true;
+        Nascondi(this);
+        flgInUscita = true;
+        UscitaInCorso = true;
+        tmrTurno->stop();
+        if (flgEroGiocatore)
+            CreaPac(StanzaCorrente, AzioneClient::PacRispostaRivincita, {IDTavolo, 0});
+        CreaPac(StanzaCorrente, AzioneClient::PacEsciTavolo, {IDTavolo});
+        PortaInPrimoPiano(FinestrePrincipali::frmListaUtenti());
+    } catch (...) {
+        // What was done stays done: a slot marked closing stays so, and the server's answer unloads it.
+    }
+}

@@ -1,0 +1,244 @@
+// Table windows opened and closed by a scripted game server through the real client: the eleventh
+// table, the server's close of a table, the release that waits while its own table's packet is
+// read, the messages of leaving, and the log-out that unloads every table. Every byte is written
+// here from the message tables.
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "common/Generale_Tavoli.h"
+#include "common/ServiziTavoli.h"
+#include "connection/frmMain.h"
+#include "protocol/Generale_DatiServer.h"
+#include "protocol/Generale_Ricezione.h"
+#include "table/Generale_Slot.h"
+#include "table/frmBurraco.h"
+#include "tests/connection/AmbienteClient.h"
+#include "tests/table/TavoloPronto.h"
+#include "ui/Superficie.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+using Generale::FinestreTavolo;
+using Generale::IDTavoli;
+
+// A server message for a table: length, an unused byte, the clock at 07:05, the table id, the type,
+// then the payload.
+QByteArray DelTavolo(uint32_t idTavolo, uint16_t tipo, const char* payload = "")
+{
+    const QByteArray dati = Esa(payload);
+    QByteArray m;
+    const uint32_t lunghezza = 13 + dati.size();
+    for (int i = 0; i < 4; ++i)
+        m += char((lunghezza >> (8 * i)) & 0xFF);
+    m += Esa("00 05 07");
+    for (int i = 0; i < 4; ++i)
+        m += char((idTavolo >> (8 * i)) & 0xFF);
+    m += char(tipo & 0xFF);
+    m += char(tipo >> 8);
+    return m + dati;
+}
+
+// Message 58, a table for game 2: 60 seconds per move, four players, to 2005 points, rated, 300 at
+// stake.
+QByteArray ApriTavolo58(uint32_t idTavolo)
+{
+    return DelTavolo(idTavolo, 58, "02 3C 04 D507 00 2C010000");
+}
+
+// Message 67, the answer to the user's own table request: accepted, seat 2.
+QByteArray TavoloAperto67(uint32_t idTavolo)
+{
+    return DelTavolo(idTavolo, 67, "02 0000 D507 3C 04 00 2C010000 00 02");
+}
+
+int FinestreDeiTavoli()
+{
+    int quante = 0;
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        quante += qobject_cast<frmBurraco*>(finestra) != nullptr;
+    return quante;
+}
+
+class TavoliDalServer : public AmbienteClient
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteClient::SetUp();
+        Generale::ImpostaPreparazioneTavolo([](frmBurraco& finestra) { SegnaTavoloPronto::Segna(finestra); });
+    }
+
+    void TearDown() override
+    {
+        Generale::ImpostaPreparazioneTavolo({});
+        AmbienteClient::TearDown();
+    }
+
+    // The lobby on screen, the keep-alive quiet so that only the tables' own messages go out.
+    void Accedi()
+    {
+        AccediComeMembro();
+        if (frmMain* principale = frmMain::Istanza())
+            principale->tmrAggiornaLista->stop();
+    }
+
+    // Sends the messages and waits until the last table id has a window (or `senzaFinestra`).
+    void Apri(const QByteArray& messaggi, uint32_t ultimo)
+    {
+        server.Invia(messaggi);
+        ASSERT_TRUE(AttendiFinche([ultimo] { return Generale::IndiceTavolo(int32_t(ultimo)) < 10; }));
+    }
+
+    frmBurraco* Tavolo(int slot) { return qobject_cast<frmBurraco*>(FinestreTavolo[slot].data()); }
+};
+
+TEST_F(TavoliDalServer, AnEleventhTableIsRefusedWithAMessageAndTheServerHearsTheUserLeftIt)
+{
+    Accedi();
+    QByteArray dieci;
+    for (uint32_t id = 201; id <= 210; ++id)
+        dieci += ApriTavolo58(id);
+    Apri(dieci, 210);
+    EXPECT_EQ(FinestreDeiTavoli(), 10);
+    EXPECT_EQ(Generale::NumeroTavoliAperti, 10);
+    ASSERT_TRUE(Tavolo(9)->isVisible());
+
+    // A table the server opened for watching: only the message.
+    server.Invia(ApriTavolo58(211));
+    ASSERT_TRUE(AttendiFinche([this] { return TestiMessaggi().contains(DefScritte::frmBurraco::TroppiTavoli); }));
+    EXPECT_FALSE(server.ArrivaQualcosa(100));
+
+    // The answer to the user's own request has seated the user: the server is told the user leaves.
+    server.Aspetta(Esa("0C000000 0100 0600 D4000000"));
+    server.Invia(TavoloAperto67(212));
+    ASSERT_TRUE(AttendiCopione());
+    EXPECT_EQ(TestiMessaggi().count(DefScritte::frmBurraco::TroppiTavoli), 2);
+    EXPECT_EQ(FinestreDeiTavoli(), 10);
+    EXPECT_EQ(Generale::IndiceTavolo(211), Generale::SlotNessuno);
+    EXPECT_EQ(Generale::IndiceTavolo(212), Generale::SlotNessuno);
+    EXPECT_FALSE(Generale::flgRichiestaInCorso);
+    EXPECT_TRUE(messaggiDiSistema.isEmpty()) << messaggiDiSistema.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(TavoliDalServer, TheServersCloseOfATableFreesItsSlotAtOnce)
+{
+    Accedi();
+    Apri(ApriTavolo58(301) + TavoloAperto67(302), 302);
+    QPointer<frmBurraco> primo = Tavolo(0);
+    ASSERT_FALSE(primo.isNull());
+
+    server.Invia(DelTavolo(301, 88));
+    ASSERT_TRUE(AttendiFinche([&] { return primo.isNull(); }));
+    EXPECT_EQ(IDTavoli[0], -1);
+    EXPECT_EQ(Generale::NumeroTavoliAperti, 0);
+    EXPECT_FALSE(Principale().tmrChiudi[0]->isActive()) << "released in the dispatch, not deferred";
+    EXPECT_EQ(IDTavoli[1], 302);
+    EXPECT_EQ(FinestreDeiTavoli(), 1);
+}
+
+TEST_F(TavoliDalServer, AReleaseDuringItsOwnTablesPacketWaitsForTheSlotsCloseTimer)
+{
+    struct Caso
+    {
+        const char* nome;
+        int32_t pacchetto; // the table of the packet being read
+        bool rimandato;
+    };
+    const Caso casi[] = {
+        {"its own table's packet", 401, true},
+        {"another table's packet", 402, false},
+        {"a lobby packet", 0, false},
+    };
+    Accedi();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Apri(ApriTavolo58(401) + ApriTavolo58(402), 402);
+        const uint8_t slot = Generale::IndiceTavolo(401);
+        QPointer<frmBurraco> finestra = Tavolo(slot);
+        Generale::flgLetturaInCorso = true;
+        Generale::IDTavoloPacchetto = c.pacchetto;
+        const bool liberato = finestra->Scarica();
+        Generale::flgLetturaInCorso = false;
+        Generale::IDTavoloPacchetto = 0;
+        EXPECT_EQ(liberato, !c.rimandato);
+        // Waiting, the window keeps its slot, closing, so that only the table's close reaches it.
+        EXPECT_EQ(Generale::flgChiudiTavolo[slot], c.rimandato);
+        EXPECT_EQ(IDTavoli[slot], c.rimandato ? 401 : -1);
+        EXPECT_EQ(FinestreTavolo[slot].isNull(), !c.rimandato);
+        EXPECT_EQ(Principale().tmrChiudi[slot]->isActive(), c.rimandato);
+        // Called here from no event, the unload's deletion waits for no event loop of its own.
+        ASSERT_TRUE(AttendiFinche([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return finestra.isNull();
+        }));
+        EXPECT_EQ(IDTavoli[slot], -1);
+        EXPECT_FALSE(Generale::flgChiudiTavolo[slot]);
+        EXPECT_EQ(Generale::NumeroTavoliAperti, slot);
+        server.Invia(DelTavolo(402, 88));
+        ASSERT_TRUE(AttendiFinche([] { return Generale::IndiceTavolo(402) == Generale::SlotNessuno; }));
+        ASSERT_TRUE(AttendiFinche([] { return FinestreDeiTavoli() == 0; }));
+    }
+}
+
+TEST_F(TavoliDalServer, AReleaseLeftWaitingDoesNotUnloadTheNextTableOfItsSlot)
+{
+    Accedi();
+    Apri(ApriTavolo58(451), 451);
+    QPointer<frmBurraco> vecchio = Tavolo(0);
+    // Long enough for the server's two messages to arrive before it fires.
+    Principale().tmrChiudi[0]->setInterval(300);
+    Generale::flgLetturaInCorso = true;
+    Generale::IDTavoloPacchetto = 451;
+    ASSERT_FALSE(vecchio->Scarica());
+    Generale::flgLetturaInCorso = false;
+    Generale::IDTavoloPacchetto = 0;
+    // The server closes the table before the close timer fires, and the next table takes the slot.
+    server.Invia(DelTavolo(451, 88) + ApriTavolo58(452));
+    ASSERT_TRUE(AttendiFinche([] { return IDTavoli[0] == 452; }));
+    QPointer<frmBurraco> nuovo = Tavolo(0);
+    Attendi(400);
+    EXPECT_FALSE(nuovo.isNull());
+    EXPECT_EQ(IDTavoli[0], 452);
+    EXPECT_TRUE(nuovo->isVisible());
+    EXPECT_TRUE(vecchio.isNull());
+}
+
+TEST_F(TavoliDalServer, LeavingRefusesTheRematchThenLeavesAndTheServersCloseUnloads)
+{
+    Accedi();
+    Apri(ApriTavolo58(501), 501);
+    QPointer<frmBurraco> finestra = Tavolo(0);
+    finestra->flgEroGiocatore = true;
+    server.Aspetta(Esa("0D000000 0100 5200 F5010000 00"));
+    server.Aspetta(Esa("0C000000 0100 0600 F5010000"));
+    emit finestra->cmdEsci->Click();
+    ASSERT_TRUE(AttendiCopione());
+    EXPECT_FALSE(finestra->isVisible());
+    EXPECT_TRUE(Generale::flgChiudiTavolo[0]);
+    // While closing, the table's close still gets through and unloads the window.
+    server.Invia(DelTavolo(501, 88));
+    ASSERT_TRUE(AttendiFinche([&] { return finestra.isNull(); }));
+    EXPECT_EQ(IDTavoli[0], -1);
+}
+
+TEST_F(TavoliDalServer, AtLogOutEveryTableWindowUnloadsAndItsSlotIsFree)
+{
+    Accedi();
+    Apri(ApriTavolo58(601) + ApriTavolo58(602), 602);
+    server.Aspetta(Wire::Logout);
+    // Watching only: no question.
+    ServiziTavoli::Attuali().ConfermaUscita(false, true);
+    ASSERT_TRUE(AttendiCopione());
+    ASSERT_TRUE(AttendiFinche([] { return FinestreDeiTavoli() == 0; }));
+    for (int slot = 0; slot < Generale::NumeroSlotTavoli; ++slot) {
+        EXPECT_EQ(IDTavoli[slot], -1);
+        EXPECT_TRUE(FinestreTavolo[slot].isNull());
+    }
+    EXPECT_EQ(Generale::NumeroTavoliAperti, 0);
+    EXPECT_FALSE(Generale::flgLoggato);
+}
+
+} // namespace
