@@ -117,6 +117,8 @@ void Chiudi(int32_t id)
     if (slot < Generale::NumeroSlotTavoli)
         ServiziTavoli::Attuali().ScaricaTavolo(slot);
     Eventi::Attendi(50);
+    // This program runs its waits without the main loop, which is where unloaded windows go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

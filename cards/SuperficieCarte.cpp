@@ -61,6 +61,11 @@ QPointF SuperficieCarte::PuntoTwips(const QPointF& pixel) const
 
 void SuperficieCarte::ImpostaSfondo(const QPixmap& sfondo)
 {
+    ImpostaSfondo(sfondo.toImage());
+}
+
+void SuperficieCarte::ImpostaSfondo(const QImage& sfondo)
+{
     sfondo_ = sfondo;
     Sporca(rect());
 }
@@ -183,7 +188,7 @@ void SuperficieCarte::Dipingi(QPainter& pittore, const QRect& zona)
     if (coperta != r)
         pittore.fillRect(r, coloreSfondo_);
     if (!coperta.isEmpty())
-        pittore.drawPixmap(coperta.topLeft(), sfondo_, coperta);
+        pittore.drawImage(coperta.topLeft(), sfondo_, coperta);
     // Only the part of each item inside the rectangle is copied, so nothing is clipped or scaled.
     for (const ElementoSuperficie* e : ordine_) {
         if (!e->visibile_)

@@ -7,6 +7,7 @@
 #include "cards/ElementoCarta.h"
 #include "cards/EventiCarta.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -36,6 +37,8 @@ public:
 
     // The cloth under everything, as large as the surface (composed once per size by the window);
     // where it does not reach, the back colour.
+    // An image is kept as it is, shared with whoever else holds it (table windows share one cloth).
+    void ImpostaSfondo(const QImage& sfondo);
     void ImpostaSfondo(const QPixmap& sfondo);
     void ImpostaColoreSfondo(const QColor& colore);
 
@@ -95,7 +98,7 @@ private:
 
     double twipsX_;
     double twipsY_;
-    QPixmap sfondo_;
+    QImage sfondo_;
     QColor coloreSfondo_;
     std::vector<std::unique_ptr<ElementoCarta>> carte_;
     std::vector<std::unique_ptr<ElementoCornice>> cornici_;

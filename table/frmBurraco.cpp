@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QCache>
 #include <QCursor>
 #include <QPalette>
 #include <QRandomGenerator>
@@ -91,6 +92,9 @@ void frmBurraco::CreaControlli()
     txtInfo = new QTextEdit(imgChatInfo);
     txtChat = new QTextEdit(imgChat);
     txtChatOut = new QLineEdit(imgChat);
+    // The received lines and the information are read, not typed into.
+    txtInfo->setReadOnly(true);
+    txtChat->setReadOnly(true);
     imgTabChat = Etichetta(imgChat, QString());
     imgTabInfo = Etichetta(imgChat, QString());
     imgPerSeme = Etichetta(this, QString());
@@ -254,7 +258,8 @@ void frmBurraco::Inizializza()
         parametri.NickUtente = Generale::NickUtente;
         const TestiTavolo::Testi testi = TestiTavolo::TitoloEParametri(parametri);
         setWindowTitle(testi.didascalia);
-        ScriviTitolo(false, testi.didascalia);
+        // The strip is drawn once with the whole title below; no one sees the window before.
+        TestoTitolo = testi.didascalia;
 
         passo = 14;
         modGestione::ApplicaFont(lblTitolo, 0);
@@ -270,8 +275,7 @@ void frmBurraco::Inizializza()
 
         passo = 17;
         TestoParametri = testi.TestoParametri;
-        for (const QString& pezzo : testi.pezzi)
-            ScriviTitolo(true, pezzo);
+        ScriviTitolo(false, testi.didascalia + testi.pezzi.join(QString()));
         AggiornaInfo();
 
         passo = 18;
@@ -371,35 +375,71 @@ void frmBurraco::Inizializza()
     }
 }
 
+namespace {
+
+// A window's own image: the cloth, its tint and one of the logos. Every window of the same size,
+// tint and logo shows the same image, so it is composed once and shared by them all.
+struct ImmagineTavolo
+{
+    QImage immagine;
+};
+
+const ImmagineTavolo& ComponiImmagine(const QSize& dimensione, int tinta, int logo, const QRect& riquadroLogo)
+{
+    const QImage& telo = SfondoTavolo::picSfondoTavolo();
+    // Three logos of one tint, and room for a tint changed since.
+    static QCache<QString, ImmagineTavolo> composte(4);
+    const QString chiave = QStringLiteral("%1:%2x%3:%4:%5:%6,%7,%8,%9")
+                               .arg(telo.cacheKey())
+                               .arg(dimensione.width())
+                               .arg(dimensione.height())
+                               .arg(tinta)
+                               .arg(logo)
+                               .arg(riquadroLogo.x())
+                               .arg(riquadroLogo.y())
+                               .arg(riquadroLogo.width())
+                               .arg(riquadroLogo.height());
+    if (const ImmagineTavolo* fatta = composte.object(chiave))
+        return *fatta;
+    ::Superficie fondo;
+    fondo.resize(dimensione);
+    if (telo.size() == dimensione) {
+        // The cloth was tiled for this very work area: it is the picture to start from.
+        fondo.Immagine() = telo.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        fondo.Immagine() = QImage(dimensione, QImage::Format_ARGB32_Premultiplied);
+        fondo.Immagine().fill(QColor(modGestione::ColoreSfondo & 0xFF, modGestione::ColoreSfondo >> 8 & 0xFF,
+                                     modGestione::ColoreSfondo >> 16 & 0xFF));
+        FunzioniGDIp::DisegnaFigura(&fondo, telo, 0, 0, telo.width(), telo.height(), 0, 0, 0, 0);
+    }
+    if (tinta > 0)
+        Pulsanti::RiempiSfondo(&fondo, Tinte[tinta]);
+    FunzioniGDIp::DisegnaFile(&fondo, DefScritte::PercorsoImmagini + QStringLiteral("logo-tavolo-%1.png").arg(logo),
+                              riquadroLogo.x(), riquadroLogo.y(), riquadroLogo.width(), riquadroLogo.height(), 0, 0,
+                              0, 0);
+    auto* fatta = new ImmagineTavolo{fondo.Immagine()};
+    composte.insert(chiave, fatta);
+    return *composte.object(chiave);
+}
+
+} // namespace
+
 void frmBurraco::DisegnaSfondo()
 {
-    const QRect area(QPoint(0, 0), size());
-    immagine_ = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
-    immagine_.fill(QColor(modGestione::ColoreSfondo & 0xFF, modGestione::ColoreSfondo >> 8 & 0xFF,
-                          modGestione::ColoreSfondo >> 16 & 0xFF));
-    const QImage& telo = SfondoTavolo::picSfondoTavolo();
-    ::Superficie fondo;
-    fondo.resize(area.size());
-    fondo.Immagine() = immagine_;
-    FunzioniGDIp::DisegnaFigura(&fondo, telo, 0, 0, telo.width(), telo.height(), 0, 0, 0, 0);
     // The first ticked background choice tints the cloth; the first one leaves it as it is.
+    int tinta = 0;
     const frmMenu& menu = frmMenu::Predefinita();
     for (size_t voce = 0; voce < menu.mnuOpzioniSfondoTipo.size(); ++voce) {
         if (menu.mnuOpzioniSfondoTipo[voce] && menu.mnuOpzioniSfondoTipo[voce]->isChecked()) {
-            if (Tinte[voce] != 0)
-                Pulsanti::RiempiSfondo(&fondo, Tinte[voce]);
+            tinta = static_cast<int>(voce);
             break;
         }
     }
-    const QRect striscia = geometria_->StrisciaTitolo();
-    picTitolo->setGeometry(striscia);
-    const QRect logo = geometria_->RiquadroLogo();
-    const int numero = QRandomGenerator::global()->bounded(3) + 1;
-    FunzioniGDIp::DisegnaFile(&fondo,
-                              DefScritte::PercorsoImmagini + QStringLiteral("logo-tavolo-%1.png").arg(numero),
-                              logo.x(), logo.y(), logo.width(), logo.height(), 0, 0, 0, 0);
-    immagine_ = fondo.Immagine();
-    tela_->ImpostaSfondo(QPixmap::fromImage(immagine_));
+    const int logo = QRandomGenerator::global()->bounded(3) + 1;
+    const ImmagineTavolo& composta = ComponiImmagine(size(), tinta, logo, geometria_->RiquadroLogo());
+    immagine_ = composta.immagine;
+    tela_->ImpostaSfondo(composta.immagine);
+    picTitolo->setGeometry(geometria_->StrisciaTitolo());
     FunzioniGDIp::CopiaSfondo(picTitolo, immagine_);
     picTitolo->show();
     picTitolo->raise();
@@ -593,11 +633,32 @@ void frmBurraco::DisegnaPosto(int32_t luogo, float sinistra, float alto, uint8_t
     const Geometria::Scala& scala = geometria_->ScalaFinestra();
     const int w = Arrotonda(scala.LarghezzaPosto);
     const int h = Arrotonda(scala.AltezzaPosto);
+    const int x = Arrotonda(sinistra / TwipsX());
+    const int y = Arrotonda(alto / TwipsY());
     cornice->setGeometry(Carte::PixelDaTwips(sinistra, TwipsX()), Carte::PixelDaTwips(alto, TwipsY()), w, h);
+    // Every table window of one size shows the same frames at the same places over the same
+    // cloth: a frame is drawn once and its picture shared.
+    const uint8_t titolo = posto < 4 ? DatiPosti[0][posto] : 255;
+    const uint8_t tipo = posto < 4 ? DatiPosti[2][posto] : 255;
+    static QCache<QString, QImage> cornici(16 * 1024 * 1024);
+    const QString chiave = QStringLiteral("%1:%2,%3,%4,%5:%6:%7:%8:%9")
+                               .arg(immagine_.cacheKey())
+                               .arg(x)
+                               .arg(y)
+                               .arg(w)
+                               .arg(h)
+                               .arg(posto)
+                               .arg(titolo)
+                               .arg(tipo)
+                               .arg(invito ? 1 : 0);
+    if (const QImage* fatta = cornici.object(chiave); fatta && fatta->size() == cornice->Immagine().size()) {
+        cornice->Immagine() = *fatta;
+        cornice->Refresh();
+        return;
+    }
     cornice->Cls();
     // The cloth under the frame, so that the frame looks transparent.
-    FunzioniGDIp::DisegnaFigura(cornice, immagine_, 0, 0, w, h, Arrotonda(sinistra / TwipsX()),
-                                Arrotonda(alto / TwipsY()), w, h);
+    FunzioniGDIp::DisegnaFigura(cornice, immagine_, 0, 0, w, h, x, y, w, h);
     FunzioniGDIp::DisegnaFile(cornice, DefScritte::PercorsoImmagini + QStringLiteral("posto.png"), 0, 0, w, h, 0, 0, 0,
                               0);
     DisegnaIconePosto(cornice, posto);
@@ -607,6 +668,7 @@ void frmBurraco::DisegnaPosto(int32_t luogo, float sinistra, float alto, uint8_t
                                   static_cast<float>(box.y()), static_cast<float>(box.width()),
                                   static_cast<float>(box.height()), 15, 0xFFFFFFFF, 2, QStringLiteral("Segoe UI"));
     }
+    cornici.insert(chiave, new QImage(cornice->Immagine()), std::max<qint64>(1, cornice->Immagine().sizeInBytes()));
     cornice->Refresh();
 }
 

@@ -11,6 +11,9 @@
 #include "ui/Superficie.h"
 #include "ui/modIcone.h"
 
+#include <QCache>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -36,11 +39,49 @@ FacceCarte& Facce()
     return facce;
 }
 
+// Pictures drawn again and again (seat frames, panels, logos of every table window) are read and
+// decoded once: a file is read again only when its size or time changes.
+struct FileLetto
+{
+    QImage immagine;
+    qint64 byte = -1;
+    QDateTime modificato;
+};
+
 QImage Carica(const QString& file)
 {
     if (file.isEmpty())
         return {};
-    return QImage(Percorsi::Risolvi(file));
+    static QCache<QString, FileLetto> letti(48 * 1024 * 1024);
+    const QString percorso = Percorsi::Risolvi(file);
+    const QFileInfo info(percorso);
+    if (FileLetto* letto = letti.object(percorso);
+        letto && letto->byte == info.size() && letto->modificato == info.lastModified())
+        return letto->immagine;
+    auto* letto = new FileLetto{QImage(percorso), info.size(), info.lastModified()};
+    const QImage immagine = letto->immagine;
+    const qint64 costo = std::max<qint64>(1, immagine.sizeInBytes());
+    letti.insert(percorso, letto, costo);
+    return immagine;
+}
+
+// A piece of a picture resampled to a size: the same piece at the same size is resampled once.
+QImage Ricampionato(const QImage& sorgente, const QRect& cosa, const QSize& dimensione)
+{
+    static QCache<QString, QImage> pezzi(32 * 1024 * 1024);
+    const QString chiave = QStringLiteral("%1:%2,%3,%4,%5:%6x%7")
+                               .arg(sorgente.cacheKey())
+                               .arg(cosa.x())
+                               .arg(cosa.y())
+                               .arg(cosa.width())
+                               .arg(cosa.height())
+                               .arg(dimensione.width())
+                               .arg(dimensione.height());
+    if (const QImage* pezzo = pezzi.object(chiave))
+        return *pezzo;
+    const QImage pezzo = sorgente.copy(cosa).scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pezzi.insert(chiave, new QImage(pezzo), std::max<qint64>(1, pezzo.sizeInBytes()));
+    return pezzo;
 }
 
 // Stretches the source rectangle onto the destination one. Qt's painter only interpolates
@@ -57,8 +98,7 @@ void Disegna(QImage& destinazione, const QImage& sorgente, const QRect& dove, co
         pittore.drawImage(dove.topLeft(), sorgente, cosa);
         return;
     }
-    const QImage pezzo = sorgente.copy(cosa).scaled(dove.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    pittore.drawImage(dove.topLeft(), pezzo);
+    pittore.drawImage(dove.topLeft(), Ricampionato(sorgente, cosa, dove.size()));
 }
 
 void DisegnaConDefault(QImage& destinazione, const QImage& figura, int dx, int dy, int dw, int dh, int sx, int sy,

@@ -12,7 +12,9 @@
 #include "table/MultiRowLabel.h"
 #include "tests/connection/AmbienteClient.h"
 #include "ui/Superficie.h"
+#include "ui/frmMenu.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QTextEdit>
 
@@ -143,6 +145,31 @@ TEST_P(FinestraTavolo, TheMenuButtonAndTheChatPanelStandWhereTheScaleSays)
     EXPECT_TRUE(t.imgChatInfo->isHidden());
     EXPECT_TRUE(t.imgTabChat->isHidden());
     EXPECT_TRUE(t.imgTabInfo->isHidden());
+}
+
+TEST_P(FinestraTavolo, EachWindowKeepsTheTintItWasOpenedWith)
+{
+    // The tint is chosen when a window is built: a darker choice made later shows only on the
+    // windows opened after it, even though windows share their pictures.
+    frmMenu& menu = frmMenu::Predefinita();
+    menu.mnuOpzioniSfondoTipo[0]->setChecked(true);
+    for (size_t i = 1; i < menu.mnuOpzioniSfondoTipo.size(); ++i)
+        menu.mnuOpzioniSfondoTipo[i]->setChecked(false);
+    frmBurraco& chiaro = Apri(4, 3, 30, true, 0, false);
+    const QPoint mezzo(GetParam().area.width() / 2, GetParam().area.height() / 3);
+    const QColor primo = chiaro.ImmagineFinestra().pixelColor(mezzo);
+    auto vecchio = std::move(tavolo);
+    menu.mnuOpzioniSfondoTipo[0]->setChecked(false);
+    menu.mnuOpzioniSfondoTipo[3]->setChecked(true);
+    frmBurraco& oliva = Apri(4, 3, 30, true, 0, false);
+    menu.mnuOpzioniSfondoTipo[3]->setChecked(false);
+    menu.mnuOpzioniSfondoTipo[0]->setChecked(true);
+    EXPECT_EQ(vecchio->ImmagineFinestra().pixelColor(mezzo), primo);
+    const QColor scuro = oliva.ImmagineFinestra().pixelColor(mezzo);
+    // Almost covered by dark green: red 16, green 64 at alpha 240.
+    EXPECT_LT(scuro.red(), 30);
+    EXPECT_NEAR(scuro.green(), 64, 16);
+    EXPECT_LT(scuro.lightness(), primo.lightness());
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermi, FinestraTavolo,

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QDateTime>
+#include <QFile>
 #include <QPainter>
 
 namespace {
@@ -97,6 +99,22 @@ TEST_F(Disegno, UnFileSiLeggeConLaSuaTrasparenzaEUnoMancanteNonDisegnaNulla)
     EXPECT_EQ(Pixel(tela.Immagine(), 7, 5), 0x0000FFu);
     FunzioniGDIp::DisegnaFile(&tela, file + QStringLiteral("x"), 0, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(Pixel(tela.Immagine(), 7, 5), 0x0000FFu);
+}
+
+TEST_F(Disegno, UnFileRiscrittoSiRilegge)
+{
+    // Pictures are read once and kept, but a file changed on disk is read again, also when it
+    // keeps its size; a stretched piece follows the new picture too.
+    const QString file = File(QStringLiteral("cambia.png"), Tinta(10, 10, Qt::red));
+    FunzioniGDIp::DisegnaFile(&tela, file, 0, 0, 20, 20, 0, 0, 0, 0);
+    EXPECT_EQ(Pixel(tela.Immagine(), 15, 15), 0xFF0000u);
+    File(QStringLiteral("cambia.png"), Tinta(10, 10, Qt::green));
+    QFile aggiornato(dir.File(QStringLiteral("immagini/cambia.png")));
+    ASSERT_TRUE(aggiornato.open(QIODevice::ReadWrite));
+    aggiornato.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    aggiornato.close();
+    FunzioniGDIp::DisegnaFile(&tela, file, 0, 0, 20, 20, 0, 0, 0, 0);
+    EXPECT_EQ(Pixel(tela.Immagine(), 15, 15), 0x00FF00u);
 }
 
 TEST_F(Disegno, IlTestoCheEntraSiDisegnaAllaSuaDimensione)
