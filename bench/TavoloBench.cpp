@@ -5,26 +5,18 @@
 // closed again (goal: within 10 % of the figure with one table open). The client runs in this
 // process, the demonstration server in a process of its own. "--volte N" opens N windows for the
 // timing instead of 15.
-#include "app/ServiziProgramma.h"
+#include "bench/ClienteInSala.h"
 #include "cards/SuperficieCarte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
 #include "common/ServiziTavoli.h"
-#include "connection/Generale_Avvio.h"
-#include "connection/ProcessRunning.h"
-#include "connection/frmMain.h"
 #include "platform/Eventi.h"
 #include "platform/Finestre.h"
-#include "platform/Percorsi.h"
 #include "protocol/Generale_Ricezione.h"
 #include "table/frmBurraco.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -126,14 +118,7 @@ void Chiudi(int32_t id)
 int main(int argc, char** argv)
 {
     QTemporaryDir casa;
-    qputenv("XDG_CONFIG_HOME", casa.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", casa.filePath(QStringLiteral("cache")).toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", casa.filePath(QStringLiteral("runtime")).toLocal8Bit());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QDir().mkpath(casa.filePath(QStringLiteral("runtime")));
-    QFile::setPermissions(casa.filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ClienteInSala::PreparaCartelle(casa, true);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     int volte = 15;
@@ -142,41 +127,9 @@ int main(int argc, char** argv)
         volte = std::max(2, argomenti[i + 1].toInt());
     Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1920, 1080), QSize(1920, 1080));
 
-    QProcess peer;
-    peer.start(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "/tests/peer_dimostrativo"), {QStringLiteral("--porta"),
-                                                                                        QStringLiteral("0")});
-    if (!peer.waitForReadyRead(10000)) {
-        std::fprintf(stderr, "bench_tavolo: the demonstration server did not start\n");
+    ClienteInSala cliente;
+    if (!cliente.Accedi(casa, "bench_tavolo", QStringLiteral("Misura")))
         return 1;
-    }
-    const QByteArray porta = peer.readLine().trimmed().mid(6);
-    QDir().mkpath(casa.filePath(QStringLiteral("config/Tessimora")));
-    QFile debug(casa.filePath(QStringLiteral("config/Tessimora/debug.ini")));
-    if (!debug.open(QIODevice::WriteOnly))
-        return 1;
-    debug.write("[Connessione]\r\nIP=127.0.0.1\r\nPorta=" + porta + "\r\n");
-    debug.close();
-
-    Percorsi::ImpostaCartellaProgramma(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA));
-    ProcessRunning::ImpostaNomeEseguibile(QStringLiteral("Tessimora"));
-    ProcessRunning::ImpostaTerminazione([] {});
-    ServiziProgramma servizi;
-    servizi.Registra();
-    LobbyProvvisoria& lobby = servizi.lobby;
-    if (Generale::Main() != Generale::EsitoAvvio::Continua) {
-        std::fprintf(stderr, "bench_tavolo: the start-up did not complete\n");
-        return 1;
-    }
-    frmMain* principale = frmMain::Istanza();
-    if (!Eventi::AttendiFinche([principale] { return principale->isVisible(); }, 10000))
-        return 1;
-    principale->txtUserName->setText(QStringLiteral("Misura"));
-    principale->txtPassword->setText(QStringLiteral("misura"));
-    principale->cmdLogin_Click();
-    if (!Eventi::AttendiFinche([&lobby] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }, 10000)) {
-        std::fprintf(stderr, "bench_tavolo: the lobby did not open\n");
-        return 1;
-    }
     Eventi::Attendi(500);
 
     // The timing: each window opened alone and closed again.
@@ -220,9 +173,6 @@ int main(int argc, char** argv)
     std::printf("Memory after closing nine: %.1f MB, %+.1f %% of the one-table figure (goal: within 10 %%)\n", dopo,
                 100.0 * (dopo - uno) / uno);
     Chiudi(9500);
-    principale->ChiudiSferanza0();
-    servizi.Ritira();
-    peer.kill();
-    peer.waitForFinished();
+    cliente.Chiudi();
     return 0;
 }

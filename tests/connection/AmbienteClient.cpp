@@ -65,11 +65,12 @@ QByteArray Client(int16_t stanza, int16_t azione, const QByteArray& payload)
     return m + payload;
 }
 
-QByteArray Server(int16_t tipo, const QByteArray& payload)
+QByteArray Server(int16_t tipo, const QByteArray& payload, int32_t idTavolo)
 {
     QByteArray m;
     Appendi(m, static_cast<uint32_t>(13 + payload.size()), 4);
-    m += Esa("00 05 07 00000000");
+    m += Esa("00 05 07");
+    Appendi(m, static_cast<uint32_t>(idTavolo), 4);
     Appendi(m, static_cast<uint16_t>(tipo), 2);
     return m + payload;
 }

@@ -26,9 +26,9 @@ QByteArray Esa(const char* cifre);
 QByteArray Campo(const QByteArray& testo);
 // A client message: length, room and action, then the payload.
 QByteArray Client(int16_t stanza, int16_t azione, const QByteArray& payload = {});
-// A server message: length, an unused byte, the clock at 07:05, the table id 0, the type, then the
-// payload.
-QByteArray Server(int16_t tipo, const QByteArray& payload = {});
+// A server message: length, an unused byte, the clock at 07:05, the table id (0 for the lobby), the
+// type, then the payload.
+QByteArray Server(int16_t tipo, const QByteArray& payload = {}, int32_t idTavolo = 0);
 
 // What the tests send and expect most.
 namespace Wire {

@@ -19,21 +19,10 @@
 
 namespace {
 
-void Appendi(QByteArray& m, uint32_t valore, int byte)
-{
-    for (int i = 0; i < byte; ++i)
-        m.append(static_cast<char>(valore >> (8 * i) & 0xFF));
-}
-
-// A server message for table 77 (0x4D): length, an unused byte, the clock at 07:05, the table id,
-// the type, then the payload.
+// A server message for table 77.
 QByteArray Tavolo77(int16_t tipo, const QByteArray& payload)
 {
-    QByteArray m;
-    Appendi(m, static_cast<uint32_t>(13 + payload.size()), 4);
-    m += Esa("00 05 07 4D000000");
-    Appendi(m, static_cast<uint16_t>(tipo), 2);
-    return m + payload;
+    return Server(tipo, payload, 77);
 }
 
 // A player sits: the nick, the seat, four bytes the window skips, games 12, no title, no abandons,

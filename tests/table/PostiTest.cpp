@@ -22,6 +22,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include "tests/connection/AmbienteClient.h"
+
 #include <QTest>
 #include <QTextEdit>
 
@@ -32,12 +34,6 @@
 namespace {
 
 const QString Io = QStringLiteral("Ludovica");
-
-// Bytes written as hexadecimal digits, blanks allowed.
-QByteArray Esa(const char* cifre)
-{
-    return QByteArray::fromHex(QByteArray(cifre).replace(' ', ""));
-}
 
 // The window with its chat lines written down (the chat panel is not what these tests look at).
 class TavoloProva : public frmBurraco

@@ -1,0 +1,78 @@
+#include "bench/ClienteInSala.h"
+
+#include "connection/Generale_Avvio.h"
+#include "connection/ProcessRunning.h"
+#include "connection/frmMain.h"
+#include "platform/Eventi.h"
+#include "platform/Percorsi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+#include <cstdio>
+
+void ClienteInSala::PreparaCartelle(const QTemporaryDir& casa, bool offscreen)
+{
+    qputenv("XDG_CONFIG_HOME", casa.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", casa.filePath(QStringLiteral("cache")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", casa.filePath(QStringLiteral("runtime")).toLocal8Bit());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    if (offscreen || (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QDir().mkpath(casa.filePath(QStringLiteral("runtime")));
+    QFile::setPermissions(casa.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool ClienteInSala::Accedi(const QTemporaryDir& casa, const char* nome, const QString& utente)
+{
+    peer.start(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "/tests/peer_dimostrativo"), {QStringLiteral("--porta"),
+                                                                                        QStringLiteral("0")});
+    if (!peer.waitForReadyRead(10000)) {
+        std::fprintf(stderr, "%s: the demonstration server did not start\n", nome);
+        return false;
+    }
+    const QByteArray porta = peer.readLine().trimmed().mid(6);
+    QDir().mkpath(casa.filePath(QStringLiteral("config/Tessimora")));
+    QFile debug(casa.filePath(QStringLiteral("config/Tessimora/debug.ini")));
+    if (!debug.open(QIODevice::WriteOnly))
+        return false;
+    debug.write("[Connessione]\r\nIP=127.0.0.1\r\nPorta=" + porta + "\r\n");
+    debug.close();
+
+    Percorsi::ImpostaCartellaProgramma(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA));
+    // This process is not named after the product and must not end the user's own copy.
+    ProcessRunning::ImpostaNomeEseguibile(QStringLiteral("Tessimora"));
+    ProcessRunning::ImpostaTerminazione([] {});
+    servizi.Registra();
+    if (Generale::Main() != Generale::EsitoAvvio::Continua) {
+        std::fprintf(stderr, "%s: the start-up did not complete\n", nome);
+        return false;
+    }
+    principale = frmMain::Istanza();
+    frmMain* finestra = principale;
+    if (!Eventi::AttendiFinche([finestra] { return finestra->isVisible(); }, 10000)) {
+        std::fprintf(stderr, "%s: no login window\n", nome);
+        return false;
+    }
+    principale->txtUserName->setText(utente);
+    principale->txtPassword->setText(utente.toLower());
+    principale->cmdLogin_Click();
+    LobbyProvvisoria& lobby = servizi.lobby;
+    if (!Eventi::AttendiFinche([&lobby] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }, 10000)) {
+        std::fprintf(stderr, "%s: the lobby did not open\n", nome);
+        return false;
+    }
+    return true;
+}
+
+void ClienteInSala::Chiudi()
+{
+    if (principale)
+        principale->ChiudiSferanza0();
+    servizi.Ritira();
+    peer.kill();
+    peer.waitForFinished();
+}

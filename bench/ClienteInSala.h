@@ -1,0 +1,30 @@
+// The client of a benchmark, in the benchmark's own process, logged in to the demonstration server
+// running in a process of its own: folders of its own so the user's settings stay as they are,
+// debug.ini pointing at the server, the start-up and a member login up to the lobby.
+#pragma once
+
+#include "app/ServiziProgramma.h"
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+class frmMain;
+
+class ClienteInSala
+{
+public:
+    // Points the user's folders into `casa`; before the application object exists. `offscreen`
+    // draws nowhere even when a display is there.
+    static void PreparaCartelle(const QTemporaryDir& casa, bool offscreen);
+
+    // Starts the server, the client and its login as `utente`; false, with the reason on the error
+    // output headed by `nome`, when any step does not come.
+    bool Accedi(const QTemporaryDir& casa, const char* nome, const QString& utente);
+    // Ends the client and the server.
+    void Chiudi();
+
+    frmMain* principale = nullptr;
+    ServiziProgramma servizi;
+    QProcess peer;
+};
