@@ -63,6 +63,8 @@ TEST_F(TavoloDalServer, TheOwnSeatEndsAtTheBottomAndLeavingFreesTheSlot)
     ASSERT_TRUE(AttendiCopione());
     ASSERT_TRUE(AttendiFinche([this] { return Finestra() && Finestra()->isVisible(); }));
     frmBurraco& t = *Finestra();
+    // The server has sent everything; the client may still be reading it.
+    ASSERT_TRUE(AttendiFinche([&t] { return t.GiocatoriSeduti == 4 && !t.Aprendo(); }));
     EXPECT_FALSE(t.Osservatore);
     EXPECT_EQ(t.Posto, 2);
     EXPECT_EQ(t.GiocatoriSeduti, 4);
@@ -125,6 +127,7 @@ TEST_F(TavoloDalServer, ADoubleClickOnAListedTableOpensItToWatchAndAFreeSeatClic
     ASSERT_TRUE(AttendiCopione());
     ASSERT_TRUE(AttendiFinche([this] { return Finestra() && Finestra()->isVisible(); }));
     frmBurraco& t = *Finestra();
+    ASSERT_TRUE(AttendiFinche([&t] { return t.GiocatoriSeduti == 1 && !t.Aprendo(); }));
     EXPECT_TRUE(t.Osservatore);
     EXPECT_TRUE(t.EtichettePosti[0]->Caption().startsWith(QStringLiteral("anna")));
     // The free seat at the top asks for seat 1 once; the server seats the user there.
