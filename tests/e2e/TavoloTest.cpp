@@ -48,6 +48,7 @@ protected:
 TEST_F(TavoloDalServer, TheOwnSeatEndsAtTheBottomAndLeavingFreesTheSlot)
 {
     AccediComeMembro();
+    server.Tollera(Wire::Saluto);
     // The answer to the user's own request: game 2, three hands, 30 s a move, four players, relax,
     // no pinelle, not refused, seat 2 asked for. The window asks for the table's state; the server
     // seats the four and sends the state: four players, no hand dealt, no scores.
@@ -109,6 +110,7 @@ TEST_F(TavoloDalServer, TheOwnSeatEndsAtTheBottomAndLeavingFreesTheSlot)
 TEST_F(TavoloDalServer, ADoubleClickOnAListedTableOpensItToWatchAndAFreeSeatClickSeatsTheUser)
 {
     AccediComeMembro();
+    server.Tollera(Wire::Saluto);
     lobby.ScriviTavolo(2, 77, 1, 2, 0, 0);
     auto* finestra = qobject_cast<frmListaUtentiProvvisoria*>(lobby.Finestra());
     ASSERT_NE(finestra, nullptr);

@@ -217,6 +217,21 @@ void ServerScriptato::Confronta()
 {
     while (!copione_.empty() && !daConfrontare_.isEmpty()) {
         const Passo& passo = copione_.front();
+        bool passato = false;
+        for (const QByteArray& tollerato : tollerati_) {
+            if (passo.messaggio.startsWith(tollerato))
+                continue;
+            if (daConfrontare_.startsWith(tollerato)) {
+                daConfrontare_.remove(0, tollerato.size());
+                passato = true;
+                break;
+            }
+            // Part of one that may still be on its way.
+            if (tollerato.startsWith(daConfrontare_) && !passo.messaggio.startsWith(daConfrontare_))
+                return;
+        }
+        if (passato)
+            continue;
         const qsizetype n = std::min(passo.messaggio.size(), daConfrontare_.size());
         if (daConfrontare_.left(n) != passo.messaggio.left(n)) {
             discrepanze_ << QStringLiteral("atteso %1, arrivato %2")

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QTcpServer>
@@ -37,6 +38,9 @@ public:
     // The script: once `messaggio` has arrived (after the messages expected before it), `risposta`
     // goes back to the client. Bytes that differ from what is expected are noted in Discrepanze.
     void Aspetta(const QByteArray& messaggio, const QByteArray& risposta = {});
+    // A message the client sends on its own time (the keep-alive hello): where it arrives in place of
+    // what the script expects, it is passed over instead of noted.
+    void Tollera(const QByteArray& messaggio) { tollerati_ << messaggio; }
     bool CopioneFinito() const { return copione_.empty(); }
     QStringList Discrepanze() const { return discrepanze_; }
 
@@ -89,6 +93,7 @@ private:
     QTcpSocket* cliente_ = nullptr;
     int clienti_ = 0;
     bool sospeso_ = false;
+    QList<QByteArray> tollerati_;
     QByteArray ricevuti_;
     QByteArray daConfrontare_;
     struct Passo

@@ -81,6 +81,7 @@ protected:
     void Accedi()
     {
         AccediComeMembro();
+        server.Tollera(Wire::Saluto);
         if (frmMain* principale = frmMain::Istanza())
             principale->tmrAggiornaLista->stop();
     }
