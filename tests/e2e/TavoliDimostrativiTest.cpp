@@ -564,7 +564,6 @@ TEST_F(PartitaDimostrativa, AFullTableDealsTheUserElevenCardsAndReplaysEachWellF
         {"a five to the kings", PacAttaccaCarte, {0, 1, QVariantList{0, 5}}, "00 01 05", 43, "00 04"},
         {"a run of hearts with a two of diamonds for the four", PacCalaCarte, {3, QVariantList{0, 3, 15, 5}},
          "03 03 0F 05", 46, "00 03 0303 0F04 0505 4600 0000"},
-        {"discard", PacScarta, {37}, "25", 49, "00 25"},
     };
     for (const Mossa& m : mosse) {
         QVariantList parametri{tavolo};
@@ -580,6 +579,28 @@ TEST_F(PartitaDimostrativa, AFullTableDealsTheUserElevenCardsAndReplaysEachWellF
             EXPECT_TRUE(AttendiFinche([&] { return Messaggio(testo) != nullptr; })) << m.nome;
         }
     }
+
+    // Asked again, the table holds the running hand: the hands' sizes, both teams' totals,
+    // pozzetti and melds, the discard pile, turn 1 of hand 1 of game 1, seat 0 in turn, no seconds
+    // counted, drawn; then its people, and the user's own five cards and seat.
+    Invia(PacStatoTavolo, {tavolo}, Client(2, 41, L(tavolo)));
+    EXPECT_EQ(Prossimo(tavolo, letti),
+              DalServer(57, tavolo,
+                        Esa("04") + Esa(Ludovica) + Campo("Ludovica") + Esa("05 00 00") + Campo("") + Esa(Filomena) +
+                            Campo("Filomena") + Esa("0B 01 00") + Campo("") + Esa(Rodolfo) + Campo("Rodolfo") +
+                            Esa("0B 02 00") + Campo("") + Esa(Clotilde) + Campo("Clotilde") + Esa("0B 03 00") +
+                            Campo("") +
+                            Esa("0000 00 02  04 0D0D 1A1A 2727 3434  03 0303 0F04 0505"
+                                "0000 00 00  01 2F  01 0100 01000000 00 0000 01")))
+        << Esadecimale(DelTavolo(tavolo));
+    EXPECT_EQ(Prossimo(tavolo, letti),
+              DalServer(76, tavolo,
+                        Esa("04") + Campo("Ludovica") + Esa("01") + Campo("Filomena") + Esa("01") + Campo("Rodolfo") +
+                            Esa("01") + Campo("Clotilde") + Esa("01 00")));
+    EXPECT_EQ(Prossimo(tavolo, letti), DalServer(61, tavolo, Esa("05 01 1E 33 25 02 00")));
+
+    Invia(PacScarta, {tavolo, 37}, Client(2, 29, L(tavolo) + Esa("25")));
+    EXPECT_EQ(Prossimo(tavolo, letti), DalServer(49, tavolo, Esa("00 25"))) << Esadecimale(DelTavolo(tavolo));
 
     // The other three take their turns in seat order: each draws a covered card and discards.
     std::vector<uint8_t> scarti = {0x2F, 0x25};

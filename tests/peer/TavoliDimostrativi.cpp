@@ -50,6 +50,7 @@ enum : int16_t {
     RicStatoTavolo = 57,
     RicApriTavolo = 58,
     RicManoOsservatore = 59,
+    RicRecuperoPosto = 61,
     RicTavoloAperto = 67,
     RicUtentiTavolo = 76,
     RicListaTavoli = 77,
@@ -332,6 +333,17 @@ void TavoliDimostrativi::StatoTavolo(int32_t id)
     t->utentePresente = true;
     invia_(Stato(*t));
     invia_(Persone(*t));
+    // The table shows every hand covered: a player gets the own cards back, and the seat.
+    const int posto = PostoUtente(*t);
+    if (t->mano && posto >= 0) {
+        QByteArray p;
+        const std::vector<uint8_t>& carte = t->mano->Carte(posto);
+        Byte(p, static_cast<int>(carte.size()));
+        for (uint8_t c : carte)
+            Byte(p, c);
+        Byte(p, posto);
+        invia_(Messaggio(Tipo::RicRecuperoPosto, p, id));
+    }
     ControllaPieno(*t);
     if (Liberi(*t) == 0 || t->arrivi)
         return;
