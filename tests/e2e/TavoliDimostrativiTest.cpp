@@ -2,9 +2,10 @@
 // keeps every byte of both directions: the table list of the Hall, a table opened for the user's
 // request and filled by arriving players, a listed table watched and sat at, a full table watched
 // and left, and the requests it turns down; then the play at a full table: the deal, the
-// demonstration players' turns, the user's moves replayed or refused, and a game to its end. The table requests go out as the lobby and the table
-// window send them; what comes back is compared with bytes written here from the message tables
-// (the server's clock, bytes 4 to 6 of each message, left out).
+// demonstration players' turns, the user's moves replayed or refused, and a game to its end. The
+// table requests go out as the lobby and the table window send them; what comes back is compared
+// with bytes written here from the message tables (the server's clock, bytes 4 to 6 of each
+// message, left out).
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "connection/frmMain.h"
@@ -552,24 +553,39 @@ TEST_F(PartitaDimostrativa, AFullTableDealsTheUserElevenCardsAndReplaysEachWellF
         {"draw", PacPescaMazzo, {}, "", 45, "00 05"},
         {"draw again", PacPescaMazzo, {}, "", 43, "00 12"},
         {"take the pile after drawing", PacPrendiScarti, {}, "", 43, "00 12"},
-        {"three of a value with two wild cards", PacCalaCarte, {3, QVariantList{0, 13, 2, 15}}, "03 0D 02 0F", 43,
+        {"three of a value with two wild cards",
+         PacCalaCarte,
+         {3, QVariantList{0, 13, 2, 15}},
+         "03 0D 02 0F",
+         43,
          "00 04"},
         {"two kings and a four", PacCalaCarte, {3, QVariantList{0, 13, 26, 30}}, "03 0D 1A 1E", 43, "00 04"},
         {"attach with no meld laid", PacAttaccaCarte, {0, 1, QVariantList{0, 52}}, "00 01 34", 43, "00 04"},
         {"discard a card not held", PacScarta, {40}, "28", 43, "00 04"},
-        {"three kings", PacCalaCarte, {3, QVariantList{0, 13, 26, 39}}, "03 0D 1A 27", 46,
+        {"three kings",
+         PacCalaCarte,
+         {3, QVariantList{0, 13, 26, 39}},
+         "03 0D 1A 27",
+         46,
          "00 03 0D0D 1A1A 2727 1E00 0000"},
-        {"the fourth king", PacAttaccaCarte, {0, 1, QVariantList{0, 52}}, "00 01 34", 48,
+        {"the fourth king",
+         PacAttaccaCarte,
+         {0, 1, QVariantList{0, 52}},
+         "00 01 34",
+         48,
          "00 00 04 0D0D 1A1A 2727 3434 2800 0000"},
         {"a five to the kings", PacAttaccaCarte, {0, 1, QVariantList{0, 5}}, "00 01 05", 43, "00 04"},
-        {"a run of hearts with a two of diamonds for the four", PacCalaCarte, {3, QVariantList{0, 3, 15, 5}},
-         "03 03 0F 05", 46, "00 03 0303 0F04 0505 4600 0000"},
+        {"a run of hearts with a two of diamonds for the four",
+         PacCalaCarte,
+         {3, QVariantList{0, 3, 15, 5}},
+         "03 03 0F 05",
+         46,
+         "00 03 0303 0F04 0505 4600 0000"},
     };
     for (const Mossa& m : mosse) {
         QVariantList parametri{tavolo};
         parametri += m.parametri;
-        Invia(m.azione, parametri,
-              Client(2, Generale::CodiceAzione(m.azione), L(tavolo) + Esa(m.inviato)));
+        Invia(m.azione, parametri, Client(2, Generale::CodiceAzione(m.azione), L(tavolo) + Esa(m.inviato)));
         EXPECT_EQ(Prossimo(tavolo, letti), DalServer(m.tipo, tavolo, Esa(m.risposta)))
             << m.nome << "\n"
             << Esadecimale(DelTavolo(tavolo));

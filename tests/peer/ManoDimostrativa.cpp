@@ -289,9 +289,9 @@ int ManoDimostrativa::PuntiMano(int squadra) const
 int ManoDimostrativa::BurracoPuliti(int squadra) const
 {
     return static_cast<int>(std::count_if(
-        giochi_[static_cast<size_t>(squadra)].begin(), giochi_[static_cast<size_t>(squadra)].end(),
-        [](const Gioco& g) {
-            return g.size() >= 7 && std::all_of(g.begin(), g.end(), [](const Coppia& c) { return c.first == c.second; });
+        giochi_[static_cast<size_t>(squadra)].begin(), giochi_[static_cast<size_t>(squadra)].end(), [](const Gioco& g) {
+            return g.size() >= 7 &&
+                   std::all_of(g.begin(), g.end(), [](const Coppia& c) { return c.first == c.second; });
         }));
 }
 

@@ -23,11 +23,11 @@ public:
 
     // Why a move is turned down, with the code the client shows a text for.
     enum class Rifiuto : uint8_t {
-        NonTocca = 1,       // not the player's turn
-        ScartiVuoti = 2,    // the discard pile is empty
-        NonValida = 4,      // the cards do not make or keep a meld, or the player does not hold them
-        NonHaPescato = 8,   // the player must draw first
-        HaGiaPescato = 18,  // the player has drawn already
+        NonTocca = 1,      // not the player's turn
+        ScartiVuoti = 2,   // the discard pile is empty
+        NonValida = 4,     // the cards do not make or keep a meld, or the player does not hold them
+        NonHaPescato = 8,  // the player must draw first
+        HaGiaPescato = 18, // the player has drawn already
     };
 
     ManoDimostrativa(uint32_t seme, int posti, int primo);

@@ -574,7 +574,6 @@ QByteArray TavoliDimostrativi::Seduto(const Tavolo& t, int posto) const
     return Messaggio(Tipo::RicGiocatoreSeduto, p, t.id);
 }
 
-
 void TavoliDimostrativi::Programma(Tavolo& t, int attesa, std::function<void()> cosa)
 {
     if (!t.passo) {
@@ -622,9 +621,8 @@ void TavoliDimostrativi::Distribuisci(int32_t id)
     ++t->smazzata;
     // The first turn goes round the table from hand to hand.
     const int primo = (t->smazzata - 1) % t->posti;
-    t->mano = std::make_unique<ManoDimostrativa>(seme_ + static_cast<uint32_t>(id) * 1000U +
-                                                     static_cast<uint32_t>(t->smazzata),
-                                                 t->posti, primo);
+    t->mano = std::make_unique<ManoDimostrativa>(
+        seme_ + static_cast<uint32_t>(id) * 1000U + static_cast<uint32_t>(t->smazzata), t->posti, primo);
     const int utente = PostoUtente(*t);
     QByteArray p;
     Byte(p, t->mano->Scarti().front());
@@ -717,9 +715,8 @@ void TavoliDimostrativi::FineMano(Tavolo& t, int chiude)
     invia_(Messaggio(Tipo::RicPunteggi, p, t.id));
     t.mano.reset();
 
-    const bool finita = t.uscita > UscitaAPunti
-                            ? std::max(t.totali[0], t.totali[1]) >= t.uscita
-                            : t.smazzata >= t.uscita;
+    const bool finita =
+        t.uscita > UscitaAPunti ? std::max(t.totali[0], t.totali[1]) >= t.uscita : t.smazzata >= t.uscita;
     if (!finita) {
         const int32_t id = t.id;
         Programma(t, PauseDopoPunteggi * pausa_, [this, id] { Distribuisci(id); });
