@@ -1,12 +1,15 @@
 // The real client against the demonstration server that scripts/run starts, through a relay that
 // keeps every byte of both directions: the table list of the Hall, a table opened for the user's
 // request and filled by arriving players, a listed table watched and sat at, a full table watched
-// and left, and the requests it turns down. The table requests go out as the lobby and the table
-// window send them; what comes back is compared with bytes written here from the message tables
-// (the server's clock, bytes 4 to 6 of each message, left out).
+// and left, and the requests it turns down; then the play at a full table: the deal, the
+// demonstration players' turns, the user's moves replayed or refused, and a game to its end. The
+// table requests go out as the lobby and the table window send them; what comes back is compared
+// with bytes written here from the message tables (the server's clock, bytes 4 to 6 of each
+// message, left out).
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "connection/frmMain.h"
+#include "protocol/Generale_DatiServer.h"
 #include "tests/connection/AmbienteClient.h"
 
 #include <QHostAddress>
@@ -166,13 +169,16 @@ protected:
         if (HasFatalFailure())
             return;
         peer_.start(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "/tests/peer_dimostrativo"),
-                    {QStringLiteral("--porta"), QStringLiteral("0")});
+                    QStringList{QStringLiteral("--porta"), QStringLiteral("0")} + Opzioni());
         ASSERT_TRUE(peer_.waitForReadyRead(10000)) << "the demonstration server did not start";
         const QByteArray riga = peer_.readLine().trimmed();
         ASSERT_TRUE(riga.startsWith("PORTA ")) << riga.toStdString();
         ASSERT_TRUE(staffetta_.Avvia(static_cast<quint16>(riga.mid(6).toUInt())));
         ScriviDebug(QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\n").arg(staffetta_.Porta()));
     }
+
+    // The seating cases leave before a full table would deal.
+    virtual QStringList Opzioni() const { return {QStringLiteral("--pausa"), QStringLiteral("60000")}; }
 
     void TearDown() override
     {
@@ -483,5 +489,244 @@ INSTANTIATE_TEST_SUITE_P(
                 "02 0000 ED03 3C 04 01 00000000 01 00",
                 "La tua richiesta di coppia è stata rifiutata."}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The play, with the demonstration players' pause given and the shuffles of one seed: table 201's
+// first hand gives the user at seat 0 the cards 1 3 30 51 37 39 13 2 52 26 15 and then draws a 5.
+class PartitaDimostrativa : public ServerDimostrativo
+{
+protected:
+    QStringList Opzioni() const override
+    {
+        return {QStringLiteral("--pausa"), QString::number(pausa), QStringLiteral("--seme"), QStringLiteral("35")};
+    }
+
+    // The table's message after the first `letti`, which then counts it.
+    QByteArray Prossimo(int32_t tavolo, size_t& letti) const
+    {
+        if (!AttendiDelTavolo(tavolo, letti + 1))
+            return {};
+        return DelTavolo(tavolo)[letti++];
+    }
+
+    // A demonstration player's discard: the seat and a card in 1 to 54, which is given back.
+    uint8_t ScartoDi(int32_t tavolo, size_t& letti, const char* posto) const
+    {
+        const QByteArray m = Prossimo(tavolo, letti);
+        const uint8_t carta = m.size() == 15 ? static_cast<uint8_t>(m[14]) : 0;
+        EXPECT_TRUE(carta >= 1 && carta <= 54) << m.toHex(' ').toStdString();
+        EXPECT_EQ(m, DalServer(49, tavolo, Esa(posto) + QByteArray(1, static_cast<char>(carta))));
+        return carta;
+    }
+
+    int pausa = 300;
+};
+
+struct Mossa
+{
+    const char* nome;
+    Generale::AzioneClient azione;
+    QVariantList parametri; // after the table id
+    const char* inviato;    // the payload after the table id
+    int16_t tipo;           // the server's answer about the table
+    const char* risposta;
+};
+
+TEST_F(PartitaDimostrativa, AFullTableDealsTheUserElevenCardsAndReplaysEachWellFormedMoveAndRefusesTheOthers)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    ASSERT_NO_FATAL_FAILURE(VaiStanza(2, "0200 00 00000000"));
+    Invia(PacCreaTavolo, {2, 1005, 60, 4, 1, 0}, Client(2, 69, Esa("02 ED03 3C 04 01 00000000")));
+    const int32_t tavolo = 201;
+    ASSERT_TRUE(AttendiDelTavolo(tavolo, 1)) << Esadecimale(Ricevuti());
+    ChiediTavolo(tavolo);
+    // Opened, the table, its people and three players sitting down; then the deal: the first
+    // discard, the user's eleven cards, seat 0 to play first.
+    size_t letti = 6;
+    EXPECT_EQ(Prossimo(tavolo, letti), DalServer(56, tavolo, Esa("2F 01 03 1E 33 25 27 0D 02 34 1A 0F 00")))
+        << Esadecimale(DelTavolo(tavolo));
+
+    // Move errors: 8 not drawn yet, 18 drawn already, 4 not a meld or not the user's cards. Card
+    // pairs: the card and the one it stands for; then the table points of both teams.
+    const Mossa mosse[] = {
+        {"discard before drawing", PacScarta, {1}, "01", 43, "00 08"},
+        {"meld before drawing", PacCalaCarte, {3, QVariantList{0, 13, 26, 39}}, "03 0D 1A 27", 43, "00 08"},
+        {"draw", PacPescaMazzo, {}, "", 45, "00 05"},
+        {"draw again", PacPescaMazzo, {}, "", 43, "00 12"},
+        {"take the pile after drawing", PacPrendiScarti, {}, "", 43, "00 12"},
+        {"three of a value with two wild cards",
+         PacCalaCarte,
+         {3, QVariantList{0, 13, 2, 15}},
+         "03 0D 02 0F",
+         43,
+         "00 04"},
+        {"two kings and a four", PacCalaCarte, {3, QVariantList{0, 13, 26, 30}}, "03 0D 1A 1E", 43, "00 04"},
+        {"attach with no meld laid", PacAttaccaCarte, {0, 1, QVariantList{0, 52}}, "00 01 34", 43, "00 04"},
+        {"discard a card not held", PacScarta, {40}, "28", 43, "00 04"},
+        {"three kings",
+         PacCalaCarte,
+         {3, QVariantList{0, 13, 26, 39}},
+         "03 0D 1A 27",
+         46,
+         "00 03 0D0D 1A1A 2727 1E00 0000"},
+        {"the fourth king",
+         PacAttaccaCarte,
+         {0, 1, QVariantList{0, 52}},
+         "00 01 34",
+         48,
+         "00 00 04 0D0D 1A1A 2727 3434 2800 0000"},
+        {"a five to the kings", PacAttaccaCarte, {0, 1, QVariantList{0, 5}}, "00 01 05", 43, "00 04"},
+        {"a run of hearts with a two of diamonds for the four",
+         PacCalaCarte,
+         {3, QVariantList{0, 3, 15, 5}},
+         "03 03 0F 05",
+         46,
+         "00 03 0303 0F04 0505 4600 0000"},
+    };
+    for (const Mossa& m : mosse) {
+        QVariantList parametri{tavolo};
+        parametri += m.parametri;
+        Invia(m.azione, parametri, Client(2, Generale::CodiceAzione(m.azione), L(tavolo) + Esa(m.inviato)));
+        EXPECT_EQ(Prossimo(tavolo, letti), DalServer(m.tipo, tavolo, Esa(m.risposta)))
+            << m.nome << "\n"
+            << Esadecimale(DelTavolo(tavolo));
+        if (m.tipo == 43) {
+            const QString& testo = Generale::MessaggiGioco[Esa(m.risposta).back() - 1];
+            ASSERT_FALSE(testo.isEmpty());
+            EXPECT_TRUE(AttendiFinche([&] { return Messaggio(testo) != nullptr; })) << m.nome;
+        }
+    }
+
+    // Asked again, the table holds the running hand: the hands' sizes, both teams' totals,
+    // pozzetti and melds, the discard pile, turn 1 of hand 1 of game 1, seat 0 in turn, no seconds
+    // counted, drawn; then its people, and the user's own five cards and seat.
+    Invia(PacStatoTavolo, {tavolo}, Client(2, 41, L(tavolo)));
+    EXPECT_EQ(Prossimo(tavolo, letti),
+              DalServer(57, tavolo,
+                        Esa("04") + Esa(Ludovica) + Campo("Ludovica") + Esa("05 00 00") + Campo("") + Esa(Filomena) +
+                            Campo("Filomena") + Esa("0B 01 00") + Campo("") + Esa(Rodolfo) + Campo("Rodolfo") +
+                            Esa("0B 02 00") + Campo("") + Esa(Clotilde) + Campo("Clotilde") + Esa("0B 03 00") +
+                            Campo("") +
+                            Esa("0000 00 02  04 0D0D 1A1A 2727 3434  03 0303 0F04 0505"
+                                "0000 00 00  01 2F  01 0100 01000000 00 0000 01")))
+        << Esadecimale(DelTavolo(tavolo));
+    EXPECT_EQ(Prossimo(tavolo, letti),
+              DalServer(76, tavolo,
+                        Esa("04") + Campo("Ludovica") + Esa("01") + Campo("Filomena") + Esa("01") + Campo("Rodolfo") +
+                            Esa("01") + Campo("Clotilde") + Esa("01 00")));
+    EXPECT_EQ(Prossimo(tavolo, letti), DalServer(61, tavolo, Esa("05 01 1E 33 25 02 00")));
+
+    Invia(PacScarta, {tavolo, 37}, Client(2, 29, L(tavolo) + Esa("25")));
+    EXPECT_EQ(Prossimo(tavolo, letti), DalServer(49, tavolo, Esa("00 25"))) << Esadecimale(DelTavolo(tavolo));
+
+    // The other three take their turns in seat order: each draws a covered card and discards.
+    std::vector<uint8_t> scarti = {0x2F, 0x25};
+    for (const char* posto : {"01", "02", "03"}) {
+        EXPECT_EQ(Prossimo(tavolo, letti), DalServer(53, tavolo, Esa(posto))) << Esadecimale(DelTavolo(tavolo));
+        EXPECT_EQ(Prossimo(tavolo, letti), DalServer(50, tavolo, Esa(posto))) << Esadecimale(DelTavolo(tavolo));
+        scarti.push_back(ScartoDi(tavolo, letti, posto));
+    }
+    EXPECT_EQ(Prossimo(tavolo, letti), DalServer(53, tavolo, Esa("00"))) << Esadecimale(DelTavolo(tavolo));
+
+    // The user takes the whole pile, bottom card first, and discards its first card.
+    Invia(PacPrendiScarti, {tavolo}, Client(2, 26, L(tavolo)));
+    EXPECT_EQ(Prossimo(tavolo, letti),
+              DalServer(44, tavolo, Esa("00 05") + QByteArray(reinterpret_cast<const char*>(scarti.data()), 5)))
+        << Esadecimale(DelTavolo(tavolo));
+    Invia(PacScarta, {tavolo, 47}, Client(2, 29, L(tavolo) + Esa("2F")));
+    EXPECT_EQ(Prossimo(tavolo, letti), DalServer(49, tavolo, Esa("00 2F"))) << Esadecimale(DelTavolo(tavolo));
+    EXPECT_EQ(Prossimo(tavolo, letti), DalServer(53, tavolo, Esa("01"))) << Esadecimale(DelTavolo(tavolo));
+    // In another's turn nothing is the user's to move.
+    const size_t prima = Ricevuti().size();
+    Invia(PacPescaMazzo, {tavolo}, Client(2, 25, L(tavolo)));
+    EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(43, tavolo, Esa("00 01")), prima); }))
+        << Esadecimale(DelTavolo(tavolo));
+}
+
+TEST_F(PartitaDimostrativa, AWatcherOfAFullTableSeesTheDealAndEveryTurnAndMayNotMove)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    const int32_t tavolo = 104;
+    Invia(PacVaiTavolo, {tavolo}, Client(1, 45, L(tavolo)));
+    ASSERT_TRUE(AttendiDelTavolo(tavolo, 1));
+    ChiediTavolo(tavolo);
+    // Opened, the table and its people; then the watcher's deal: the first discard and seat 0 to
+    // play first.
+    size_t letti = 3;
+    EXPECT_EQ(Prossimo(tavolo, letti), DalServer(59, tavolo, Esa("33 00"))) << Esadecimale(DelTavolo(tavolo));
+    Invia(PacPescaMazzo, {tavolo}, Client(1, 25, L(tavolo)));
+    ASSERT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(43, tavolo, Esa("00 01"))); }))
+        << Esadecimale(DelTavolo(tavolo));
+
+    // Every player's draw is covered; the turns go round.
+    ASSERT_TRUE(AttendiDelTavolo(tavolo, letti + 7)) << Esadecimale(DelTavolo(tavolo));
+    std::vector<QByteArray> turni = DelTavolo(tavolo);
+    turni.erase(turni.begin(), turni.begin() + static_cast<std::ptrdiff_t>(letti));
+    std::erase(turni, DalServer(43, tavolo, Esa("00 01")));
+    ASSERT_GE(turni.size(), 6U) << Esadecimale(turni);
+    const QByteArray scarto0 = turni[1].size() == 15 ? turni[1].right(1) : QByteArray("?");
+    const QByteArray scarto1 = turni[4].size() == 15 ? turni[4].right(1) : QByteArray("?");
+    const std::vector<QByteArray> atteso = {
+        DalServer(50, tavolo, Esa("00")), DalServer(49, tavolo, Esa("00") + scarto0), DalServer(53, tavolo, Esa("01")),
+        DalServer(50, tavolo, Esa("01")), DalServer(49, tavolo, Esa("01") + scarto1), DalServer(53, tavolo, Esa("00")),
+    };
+    EXPECT_EQ(std::vector<QByteArray>(turni.begin(), turni.begin() + 6), atteso) << Esadecimale(turni);
+
+    Invia(PacEsciTavolo, {tavolo}, Client(1, 6, L(tavolo)));
+    EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(88, tavolo)); })) << Esadecimale(DelTavolo(tavolo));
+}
+
+class PartitaVeloce : public PartitaDimostrativa
+{
+protected:
+    PartitaVeloce() { pausa = 20; }
+};
+
+TEST_F(PartitaVeloce, AGameOfOneHandEndsWhenTheStockRunsOutWithTheHandsScoresAndTheWinner)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    ASSERT_NO_FATAL_FAILURE(VaiStanza(2, "0200 00 00000000"));
+    // Two players, a game of one hand, 30 s a move, relax.
+    Invia(PacCreaTavolo, {2, 1, 30, 2, 1, 0}, Client(2, 69, Esa("02 0100 1E 02 01 00000000")));
+    const int32_t tavolo = 201;
+    ASSERT_TRUE(AttendiDelTavolo(tavolo, 1)) << Esadecimale(Ricevuti());
+    ChiediTavolo(tavolo);
+    size_t letti = 4;
+    EXPECT_EQ(Prossimo(tavolo, letti), DalServer(56, tavolo, Esa("1D 01 03 1E 33 25 27 0D 02 34 1A 0F 00")))
+        << Esadecimale(DelTavolo(tavolo));
+
+    // The user draws and discards the card drawn, the other player draws and discards, until the
+    // 63 cards of the stock are gone: the user draws the last one.
+    int turni = 0;
+    QByteArray dopo;
+    for (;;) {
+        Invia(PacPescaMazzo, {tavolo}, Client(2, 25, L(tavolo)));
+        const QByteArray pescata = Prossimo(tavolo, letti);
+        ASSERT_EQ(pescata.size(), 15) << Esadecimale(DelTavolo(tavolo));
+        ASSERT_EQ(pescata.left(14), DalServer(45, tavolo, Esa("00 00")).left(14));
+        const uint8_t carta = static_cast<uint8_t>(pescata[14]);
+        Invia(PacScarta, {tavolo, carta}, Client(2, 29, L(tavolo) + pescata.right(1)));
+        ASSERT_EQ(Prossimo(tavolo, letti), DalServer(49, tavolo, Esa("00") + pescata.right(1)));
+        turni += 1;
+        dopo = Prossimo(tavolo, letti);
+        if (dopo != DalServer(53, tavolo, Esa("01")))
+            break;
+        ASSERT_EQ(Prossimo(tavolo, letti), DalServer(50, tavolo, Esa("01")));
+        ScartoDi(tavolo, letti, "01");
+        turni += 1;
+        ASSERT_EQ(Prossimo(tavolo, letti), DalServer(53, tavolo, Esa("00"))) << Esadecimale(DelTavolo(tavolo));
+    }
+    EXPECT_EQ(turni, 63);
+    // Per team: no burraco, not closed; the cards left in hand (125 and 95), nothing on the table,
+    // the hand's points with 100 less for the pozzetto not taken, and the total.
+    EXPECT_EQ(dopo, DalServer(54, tavolo, Esa("00 00 00 00 7D00 0000 1FFF 1FFF  00 00 00 00 5F00 0000 3DFF 3DFF")))
+        << Esadecimale(DelTavolo(tavolo));
+    // Team 1 wins, the totals, nobody abandoned, no victory or prize points for the two seats.
+    EXPECT_EQ(Prossimo(tavolo, letti),
+              DalServer(55, tavolo, Esa("01 1FFF 3DFF FF 00000000 00000000 00000000 00000000")))
+        << Esadecimale(DelTavolo(tavolo));
+    // A finished game deals no more.
+    Invia(PacPescaMazzo, {tavolo}, Client(2, 25, L(tavolo)));
+    EXPECT_EQ(Prossimo(tavolo, letti), DalServer(43, tavolo, Esa("00 01"))) << Esadecimale(DelTavolo(tavolo));
+}
 
 } // namespace

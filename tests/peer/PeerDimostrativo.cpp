@@ -1,10 +1,11 @@
 // A small game server to look around the client without the portal: it greets the client with the
 // client's own version, lists four rooms, admits any nick with a password (the password "sbagliata"
 // is refused, and the guest account "Ospite" enters as a guest) into the Hall with a few users,
-// moves the user between rooms, and lists, opens, shows and seats tables (TavoliDimostrativi).
+// moves the user between rooms, and lists, opens, shows, seats and plays tables (TavoliDimostrativi).
 // Started by scripts/run --peer, on 127.0.0.1 and the port given (--porta; 0 for any free one,
 // printed as "PORTA <n>" once it listens); --attesa-saluto delays the answer to each client's first
-// hello by that many milliseconds.
+// hello by that many milliseconds; --pausa sets the milliseconds the demonstration players think
+// before each move (1000 unless given), and --seme the shuffles (a new one every start unless given).
 #include "tests/peer/MessaggiDimostrativi.h"
 #include "tests/peer/TavoliDimostrativi.h"
 
@@ -12,11 +13,13 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QHostAddress>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -101,7 +104,7 @@ public:
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* c = server_.nextPendingConnection()) {
                 // The link's tables go with it.
-                tavoli_.insert(c, new TavoliDimostrativi([c](const QByteArray& m) { c->write(m); }, c));
+                tavoli_.insert(c, new TavoliDimostrativi([c](const QByteArray& m) { c->write(m); }, pausa, seme, c));
                 connect(c, &QTcpSocket::disconnected, this, [this, c] {
                     buffer_.remove(c);
                     salutati_.remove(c);
@@ -116,6 +119,8 @@ public:
     bool Avvia(quint16 porta) { return server_.listen(QHostAddress::LocalHost, porta); }
     // The first hello of each client is answered this late, so the start-up window can be seen.
     int attesaSaluto = 0;
+    int pausa = 1000;
+    uint32_t seme = 0;
     quint16 Porta() const { return server_.serverPort(); }
 
 private:
@@ -240,6 +245,11 @@ int main(int argc, char** argv)
     const qsizetype j = argomenti.indexOf(QStringLiteral("--attesa-saluto"));
     if (j >= 0 && j + 1 < argomenti.size())
         peer.attesaSaluto = argomenti[j + 1].toInt();
+    const qsizetype k = argomenti.indexOf(QStringLiteral("--pausa"));
+    if (k >= 0 && k + 1 < argomenti.size())
+        peer.pausa = std::max(0, argomenti[k + 1].toInt());
+    const qsizetype s = argomenti.indexOf(QStringLiteral("--seme"));
+    peer.seme = s >= 0 && s + 1 < argomenti.size() ? argomenti[s + 1].toUInt() : QRandomGenerator::global()->generate();
     if (!peer.Avvia(porta)) {
         std::fprintf(stderr, "peer_dimostrativo: impossibile ascoltare sulla porta %u\n", porta);
         return 1;

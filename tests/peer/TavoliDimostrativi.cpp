@@ -8,10 +8,15 @@ using namespace Dimostrazione;
 
 namespace {
 
-// The client's actions about tables.
+// The client's actions about tables and about the play.
 namespace Azione {
 enum : int16_t {
     Siediti = 3,
+    PescaMazzo = 25,
+    PrendiScarti = 26,
+    CalaCarte = 27,
+    AttaccaCarte = 28,
+    Scarta = 29,
     EsciTavolo = 6,
     InfoTavolo = 14,
     CreaTavoloPrivato = 15,
@@ -31,8 +36,21 @@ enum : int16_t {
     RicGiocatoreSeduto = 3,
     RicInfoTavolo = 23,
     RicGiocatoreUscito = 27,
+    RicErroreMossa = 43,
+    RicPescaScarti = 44,
+    RicPescaMazzo = 45,
+    RicCalaCarte = 46,
+    RicAttaccaCarte = 48,
+    RicScarta = 49,
+    RicPescaMazzoAltri = 50,
+    RicInizioTurno = 53,
+    RicPunteggi = 54,
+    RicFinePartita = 55,
+    RicMano = 56,
     RicStatoTavolo = 57,
     RicApriTavolo = 58,
+    RicManoOsservatore = 59,
+    RicRecuperoPosto = 61,
     RicTavoloAperto = 67,
     RicUtentiTavolo = 76,
     RicListaTavoli = 77,
@@ -58,6 +76,19 @@ constexpr uint8_t TroppiTavoli = 2;
 constexpr uint8_t PrivatoInesistente = 1;
 // The client keeps ten table windows at most.
 constexpr int MassimoTavoli = 10;
+// A closing condition above this is the points to reach, else the number of hands.
+constexpr int UscitaAPunti = 1000;
+// The score window stays this many pauses before the next deal.
+constexpr int PauseDopoPunteggi = 4;
+
+void Coppie(QByteArray& p, const ManoDimostrativa::Gioco& gioco)
+{
+    Byte(p, static_cast<int>(gioco.size()));
+    for (const auto& [carta, sostituita] : gioco) {
+        Byte(p, carta);
+        Byte(p, sostituita);
+    }
+}
 
 struct Gente
 {
@@ -91,8 +122,9 @@ bool StessoNick(const QByteArray& a, const QByteArray& b)
 
 } // namespace
 
-TavoliDimostrativi::TavoliDimostrativi(std::function<void(const QByteArray&)> invia, QObject* genitore)
-    : QObject(genitore), invia_(std::move(invia))
+TavoliDimostrativi::TavoliDimostrativi(std::function<void(const QByteArray&)> invia, int pausa, uint32_t seme,
+                                       QObject* genitore)
+    : QObject(genitore), invia_(std::move(invia)), pausa_(pausa), seme_(seme)
 {
     // Relax tables in the friendly room 2, rated ones in the ranking room 3.
     struct Elencato
@@ -240,6 +272,13 @@ bool TavoliDimostrativi::Rispondi(int16_t stanza, int azione, const QByteArray& 
     case Azione::EsciTavolo:
         EsciTavolo(LeggiLong(m, 8));
         return true;
+    case Azione::PescaMazzo:
+    case Azione::PrendiScarti:
+    case Azione::CalaCarte:
+    case Azione::AttaccaCarte:
+    case Azione::Scarta:
+        MossaUtente(LeggiLong(m, 8), azione, m);
+        return true;
     default:
         return false;
     }
@@ -294,6 +333,18 @@ void TavoliDimostrativi::StatoTavolo(int32_t id)
     t->utentePresente = true;
     invia_(Stato(*t));
     invia_(Persone(*t));
+    // The table shows every hand covered: a player gets the own cards back, and the seat.
+    const int posto = PostoUtente(*t);
+    if (t->mano && posto >= 0) {
+        QByteArray p;
+        const std::vector<uint8_t>& carte = t->mano->Carte(posto);
+        Byte(p, static_cast<int>(carte.size()));
+        for (uint8_t c : carte)
+            Byte(p, c);
+        Byte(p, posto);
+        invia_(Messaggio(Tipo::RicRecuperoPosto, p, id));
+    }
+    ControllaPieno(*t);
     if (Liberi(*t) == 0 || t->arrivi)
         return;
     t->arrivi = std::make_unique<QTimer>();
@@ -322,8 +373,10 @@ void TavoliDimostrativi::ArrivaGiocatore(int32_t id)
             break;
         }
     }
-    if (Liberi(*t) == 0)
+    if (Liberi(*t) == 0) {
         FermaArrivi(*t);
+        ControllaPieno(*t);
+    }
 }
 
 void TavoliDimostrativi::FermaArrivi(Tavolo& t)
@@ -355,8 +408,10 @@ void TavoliDimostrativi::Siediti(int32_t id, int posto)
     }
     t->seduti[static_cast<size_t>(posto)] = Utente();
     invia_(Seduto(*t, posto));
-    if (Liberi(*t) == 0)
+    if (Liberi(*t) == 0) {
         FermaArrivi(*t);
+        ControllaPieno(*t);
+    }
 }
 
 void TavoliDimostrativi::EsciTavolo(int32_t id)
@@ -368,6 +423,7 @@ void TavoliDimostrativi::EsciTavolo(int32_t id)
     }
     t->utentePresente = false;
     FermaArrivi(*t);
+    FermaGioco(*t);
     const int posto = PostoUtente(*t);
     if (posto < 0) {
         invia_(Messaggio(Tipo::RicTavoloChiuso, {}, id));
@@ -444,7 +500,7 @@ QByteArray TavoliDimostrativi::Stato(const Tavolo& t) const
         for (uint8_t b : {chi.partite, chi.titolo, chi.abbandoni, chi.tipo, uint8_t{0}, chi.anzianita})
             Byte(giocatori, b);
         Stringa(giocatori, chi.nick);
-        Byte(giocatori, 0); // no cards in hand
+        Byte(giocatori, t.mano ? static_cast<int>(t.mano->Carte(i).size()) : 0);
         Byte(giocatori, i);
         Byte(giocatori, 0); // no pozzetto taken
         Stringa(giocatori, {});
@@ -452,20 +508,30 @@ QByteArray TavoliDimostrativi::Stato(const Tavolo& t) const
     QByteArray p;
     Byte(p, quanti);
     p += giocatori;
-    // Both teams: no score, no pozzetto, no melds; an empty discard pile; no hand running (turn 0,
-    // hand 0, game 0, nobody in turn); no seconds spent, nothing drawn.
+    // Both teams: their totals, no pozzetto taken (nobody takes one here), their melds; the discard
+    // pile; the turn of the hand (0: no hand running), the hand, the game, who is in turn; no
+    // seconds spent (nobody's time is counted); whether the player in turn has drawn.
+    const ManoDimostrativa* mano = t.mano.get();
     for (int squadra = 0; squadra < 2; ++squadra) {
-        Int(p, 0);
+        Int(p, t.totali[static_cast<size_t>(squadra)]);
         Byte(p, 0);
-        Byte(p, 0);
+        const std::vector<ManoDimostrativa::Gioco> nessuno;
+        const auto& giochi = mano ? mano->Giochi(squadra) : nessuno;
+        Byte(p, static_cast<int>(giochi.size()));
+        for (const auto& g : giochi)
+            Coppie(p, g);
     }
-    Byte(p, 0);
-    Byte(p, 0);
+    const std::vector<uint8_t> vuoti;
+    const auto& scarti = mano ? mano->Scarti() : vuoti;
+    Byte(p, static_cast<int>(scarti.size()));
+    for (uint8_t c : scarti)
+        Byte(p, c);
+    Byte(p, mano ? std::min(mano->Turni(), 255) : 0);
+    Int(p, t.smazzata);
+    Long(p, t.smazzata > 0 ? 1 : 0);
+    Byte(p, mano ? mano->DiTurno() : 0);
     Int(p, 0);
-    Long(p, 0);
-    Byte(p, 0);
-    Int(p, 0);
-    Byte(p, 0);
+    Byte(p, mano && mano->HaPescato() ? 1 : 0);
     return Messaggio(Tipo::RicStatoTavolo, p, t.id);
 }
 
@@ -506,4 +572,246 @@ QByteArray TavoliDimostrativi::Seduto(const Tavolo& t, int posto) const
         Byte(p, b);
     Stringa(p, {});
     return Messaggio(Tipo::RicGiocatoreSeduto, p, t.id);
+}
+
+void TavoliDimostrativi::Programma(Tavolo& t, int attesa, std::function<void()> cosa)
+{
+    if (!t.passo) {
+        t.passo = std::make_unique<QTimer>();
+        t.passo->setSingleShot(true);
+        Tavolo* tavolo = &t;
+        // The step is taken out first: it may set the next one.
+        connect(t.passo.get(), &QTimer::timeout, this, [tavolo] {
+            const std::function<void()> passo = std::move(tavolo->prossimo);
+            tavolo->prossimo = nullptr;
+            if (passo)
+                passo();
+        });
+    }
+    t.prossimo = std::move(cosa);
+    t.passo->start(attesa);
+}
+
+void TavoliDimostrativi::ControllaPieno(Tavolo& t)
+{
+    if (Liberi(t) != 0 || !t.utentePresente || t.mano || t.finita || t.prossimo)
+        return;
+    const int32_t id = t.id;
+    Programma(t, pausa_, [this, id] { Distribuisci(id); });
+}
+
+void TavoliDimostrativi::FermaGioco(Tavolo& t)
+{
+    // Nobody is left to see the game: it is put away, and a new one starts when the table is
+    // full again in front of the user.
+    if (t.passo)
+        t.passo->stop();
+    t.prossimo = nullptr;
+    t.mano.reset();
+    t.smazzata = 0;
+    t.totali = {};
+    t.finita = false;
+}
+
+void TavoliDimostrativi::Distribuisci(int32_t id)
+{
+    Tavolo* t = Trova(id);
+    if (!t)
+        return;
+    ++t->smazzata;
+    // The first turn goes round the table from hand to hand.
+    const int primo = (t->smazzata - 1) % t->posti;
+    t->mano = std::make_unique<ManoDimostrativa>(
+        seme_ + static_cast<uint32_t>(id) * 1000U + static_cast<uint32_t>(t->smazzata), t->posti, primo);
+    const int utente = PostoUtente(*t);
+    QByteArray p;
+    Byte(p, t->mano->Scarti().front());
+    if (utente >= 0) {
+        for (uint8_t c : t->mano->Carte(utente))
+            Byte(p, c);
+        Byte(p, primo);
+        invia_(Messaggio(Tipo::RicMano, p, id));
+    } else {
+        Byte(p, primo);
+        invia_(Messaggio(Tipo::RicManoOsservatore, p, id));
+    }
+    Avanza(*t);
+}
+
+void TavoliDimostrativi::Avanza(Tavolo& t)
+{
+    // The user's turn waits for the user's moves.
+    if (t.mano->DiTurno() == PostoUtente(t))
+        return;
+    const int32_t id = t.id;
+    Programma(t, pausa_, [this, id] { MossaGiocatore(id); });
+}
+
+void TavoliDimostrativi::MossaGiocatore(int32_t id)
+{
+    Tavolo* t = Trova(id);
+    if (!t || !t->mano)
+        return;
+    ManoDimostrativa& mano = *t->mano;
+    const int posto = mano.DiTurno();
+    QByteArray p;
+    Byte(p, posto);
+    if (!mano.HaPescato()) {
+        mano.PescaMazzo(posto);
+        invia_(Messaggio(Tipo::RicPescaMazzoAltri, p, id));
+        Programma(*t, pausa_, [this, id] { MossaGiocatore(id); });
+        return;
+    }
+    const uint8_t carta = mano.CartaDaScartare();
+    mano.Scarta(posto, carta);
+    Byte(p, carta);
+    invia_(Messaggio(Tipo::RicScarta, p, id));
+    FineTurno(*t, posto);
+}
+
+void TavoliDimostrativi::FineTurno(Tavolo& t, int posto)
+{
+    ManoDimostrativa& mano = *t.mano;
+    if (mano.Carte(posto).empty()) {
+        FineMano(t, posto % 2);
+        return;
+    }
+    // Nobody could draw in the next turn.
+    if (mano.Mazzo() == 0) {
+        FineMano(t, -1);
+        return;
+    }
+    mano.PassaTurno();
+    QByteArray p;
+    Byte(p, mano.DiTurno());
+    invia_(Messaggio(Tipo::RicInizioTurno, p, t.id));
+    Avanza(t);
+}
+
+void TavoliDimostrativi::FineMano(Tavolo& t, int chiude)
+{
+    // A simple count: the burracos, 100 for closing, the table's points, less the cards in hand
+    // and 100 for the pozzetto that nobody here takes.
+    const ManoDimostrativa& mano = *t.mano;
+    QByteArray p;
+    for (int squadra = 0; squadra < 2; ++squadra) {
+        const int puliti = mano.BurracoPuliti(squadra);
+        const int sporchi = mano.BurracoSporchi(squadra);
+        const int inMano = mano.PuntiMano(squadra);
+        const int inTerra = mano.PuntiTerra(squadra);
+        const int chiusura = chiude == squadra ? 100 : 0;
+        const int parziale = 200 * puliti + 100 * sporchi + chiusura + inTerra - inMano - 100;
+        int& totale = t.totali[static_cast<size_t>(squadra)];
+        totale += parziale;
+        Byte(p, puliti);
+        Byte(p, sporchi);
+        Byte(p, 0);
+        Byte(p, chiude == squadra ? 1 : 0);
+        Int(p, inMano);
+        Int(p, inTerra);
+        Int(p, parziale);
+        Int(p, totale);
+    }
+    invia_(Messaggio(Tipo::RicPunteggi, p, t.id));
+    t.mano.reset();
+
+    const bool finita =
+        t.uscita > UscitaAPunti ? std::max(t.totali[0], t.totali[1]) >= t.uscita : t.smazzata >= t.uscita;
+    if (!finita) {
+        const int32_t id = t.id;
+        Programma(t, PauseDopoPunteggi * pausa_, [this, id] { Distribuisci(id); });
+        return;
+    }
+    // The winning team, or 2 for a draw; the totals; nobody abandoned; then per seat the victory
+    // points and the prize points, none at this server.
+    t.finita = true;
+    QByteArray f;
+    Byte(f, t.totali[0] == t.totali[1] ? 2 : (t.totali[0] > t.totali[1] ? 0 : 1));
+    Int(f, t.totali[0]);
+    Int(f, t.totali[1]);
+    Byte(f, 255);
+    for (int i = 0; i < 2 * t.posti; ++i)
+        Long(f, 0);
+    invia_(Messaggio(Tipo::RicFinePartita, f, t.id));
+}
+
+void TavoliDimostrativi::Errore(const Tavolo& t, ManoDimostrativa::Rifiuto rifiuto)
+{
+    QByteArray p;
+    Byte(p, 0);
+    Byte(p, static_cast<int>(rifiuto));
+    invia_(Messaggio(Tipo::RicErroreMossa, p, t.id));
+}
+
+void TavoliDimostrativi::MossaUtente(int32_t id, int azione, const QByteArray& m)
+{
+    Tavolo* t = Trova(id);
+    if (!t) {
+        invia_(Messaggio(Tipo::RicTavoloChiuso, {}, id));
+        return;
+    }
+    const int posto = PostoUtente(*t);
+    // A watcher, or a table between hands: it is nobody's turn.
+    if (posto < 0 || !t->mano) {
+        Errore(*t, ManoDimostrativa::Rifiuto::NonTocca);
+        return;
+    }
+    ManoDimostrativa& mano = *t->mano;
+    auto carte = [&m](qsizetype da, int quante) {
+        std::vector<uint8_t> c;
+        for (int i = 0; i < quante; ++i)
+            c.push_back(static_cast<uint8_t>(LeggiByte(m, da + i)));
+        return c;
+    };
+    ManoDimostrativa::Esito e;
+    QByteArray p;
+    Byte(p, posto);
+    int16_t tipo = 0;
+    switch (azione) {
+    case Azione::PescaMazzo:
+        e = mano.PescaMazzo(posto);
+        tipo = Tipo::RicPescaMazzo;
+        if (!e.rifiuto)
+            Byte(p, e.carte.front());
+        break;
+    case Azione::PrendiScarti:
+        e = mano.PrendiScarti(posto);
+        tipo = Tipo::RicPescaScarti;
+        Byte(p, static_cast<int>(e.carte.size()));
+        for (uint8_t c : e.carte)
+            Byte(p, c);
+        break;
+    case Azione::CalaCarte:
+        e = mano.Cala(posto, carte(13, LeggiByte(m, 12)));
+        tipo = Tipo::RicCalaCarte;
+        Coppie(p, e.gioco);
+        break;
+    case Azione::AttaccaCarte:
+        e = mano.Attacca(posto, LeggiByte(m, 12), carte(14, LeggiByte(m, 13)));
+        tipo = Tipo::RicAttaccaCarte;
+        Byte(p, e.indice);
+        Coppie(p, e.gioco);
+        break;
+    case Azione::Scarta:
+        e = mano.Scarta(posto, static_cast<uint8_t>(LeggiByte(m, 12)));
+        tipo = Tipo::RicScarta;
+        if (!e.rifiuto)
+            Byte(p, e.carte.front());
+        break;
+    default:
+        return;
+    }
+    if (e.rifiuto) {
+        Errore(*t, *e.rifiuto);
+        return;
+    }
+    if (tipo == Tipo::RicCalaCarte || tipo == Tipo::RicAttaccaCarte) {
+        Int(p, mano.PuntiTerra(0));
+        Int(p, mano.PuntiTerra(1));
+    }
+    invia_(Messaggio(tipo, p, id));
+    if (tipo == Tipo::RicScarta)
+        FineTurno(*t, posto);
+    else if (mano.Carte(posto).empty())
+        FineMano(*t, posto % 2);
 }

@@ -1,9 +1,14 @@
 // The tables that one client of the demonstration server sees: a few listed in the rooms (of two and
 // four seats, relax and rated, some with free seats), the ones the user opens, the user's joining,
 // watching, sitting down and leaving, and demonstration players who take the free seats one a
-// second once the user's table window has asked for the table. No hand is dealt. Each link has its
-// own tables, so two clients never see each other's.
+// second once the user's table window has asked for the table. A full table that the user sits at
+// or watches plays: hands are dealt, the demonstration players draw and discard in their turns, the
+// user's moves are checked (ManoDimostrativa) and replayed or refused, each hand is scored and the
+// game ends at the table's closing condition. Each link has its own tables, so two clients never
+// see each other's.
 #pragma once
+
+#include "tests/peer/ManoDimostrativa.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -18,8 +23,11 @@
 class TavoliDimostrativi : public QObject
 {
 public:
-    // Every message goes out through `invia`, also those of the seating timer.
-    explicit TavoliDimostrativi(std::function<void(const QByteArray&)> invia, QObject* genitore = nullptr);
+    // Every message goes out through `invia`, also those of the seating and playing timers. The
+    // demonstration players wait `pausa` milliseconds before each move, and a full table that long
+    // before its deal; `seme` picks the shuffles.
+    TavoliDimostrativi(std::function<void(const QByteArray&)> invia, int pausa, uint32_t seme,
+                       QObject* genitore = nullptr);
     ~TavoliDimostrativi() override;
 
     // The user of this link, with the user kind the login gave.
@@ -51,6 +59,14 @@ private:
         std::array<Persona, 4> seduti; // an empty nick: a free seat
         bool utentePresente = false;   // the user has the table's window open
         std::unique_ptr<QTimer> arrivi;
+        // The game: the running hand, how many hands were dealt, the teams' totals, and the next
+        // step of the play, which waits on `passo`.
+        std::unique_ptr<ManoDimostrativa> mano;
+        int smazzata = 0;
+        std::array<int, 2> totali{};
+        bool finita = false;
+        std::unique_ptr<QTimer> passo;
+        std::function<void()> prossimo;
     };
 
     Tavolo* Trova(int32_t id);
@@ -69,6 +85,17 @@ private:
     void ArrivaGiocatore(int32_t id);
     void FermaArrivi(Tavolo& t);
 
+    void Programma(Tavolo& t, int attesa, std::function<void()> cosa);
+    void ControllaPieno(Tavolo& t);
+    void FermaGioco(Tavolo& t);
+    void Distribuisci(int32_t id);
+    void Avanza(Tavolo& t);
+    void MossaGiocatore(int32_t id);
+    void FineTurno(Tavolo& t, int posto);
+    void FineMano(Tavolo& t, int chiude);
+    void MossaUtente(int32_t id, int azione, const QByteArray& m);
+    void Errore(const Tavolo& t, ManoDimostrativa::Rifiuto rifiuto);
+
     QByteArray TavoloAperto(const Tavolo& t, uint8_t rifiutato, uint8_t posto) const;
     QByteArray ApriTavolo(const Tavolo& t) const;
     QByteArray Stato(const Tavolo& t) const;
@@ -76,6 +103,8 @@ private:
     QByteArray Seduto(const Tavolo& t, int posto) const;
 
     std::function<void(const QByteArray&)> invia_;
+    int pausa_;
+    uint32_t seme_;
     QByteArray nick_;
     uint8_t tipo_ = 0;
     std::map<int32_t, Tavolo> tavoli_;
