@@ -185,7 +185,7 @@ private:
     friend struct SegnaTavoloPronto;
 
 public:
-    // Melds: the meld and attach reports replayed on the window's cards, and the window's part in
+    // Melds: the meld and attach reports replayed on the window's cards, and what the window does for
     // a meld request.
     void GiocaCarte(uint8_t chi, uint8_t quante, std::span<const int16_t> listaCarte, int16_t NumeroGruppo) override;
     void AttaccaCarte(uint8_t chi, int16_t dove, uint8_t quante, std::span<const int16_t> listaCarte) override;

@@ -13,6 +13,9 @@
 
 void frmBurraco::GiocaCarte(uint8_t chi, uint8_t quante, std::span<const int16_t> listaCarte, int16_t NumeroGruppo)
 {
+    // The own meld's report is the answer the hand waited for.
+    if (chi == 0 && tmrRispostaMossa_)
+        tmrRispostaMossa_->stop();
     Carte::GiocaCarte(*this, chi, quante, listaCarte, NumeroGruppo);
 }
 
