@@ -301,30 +301,43 @@ TEST_F(GiochiCalati, OgniCoppiaDelResocontoTrovaUnaSolaCarta)
     {
         const char* nome;
         std::vector<int16_t> calato;
+        std::vector<int32_t> mano;
         std::vector<int16_t> attacco;
         std::vector<int32_t> dallAlto;
-        int32_t dallaMano;
+        size_t nuove;
     };
     const Caso casi[] = {
         // The second seven of hearts: the first pair matches the one on the table, the second
         // takes the one in the hand.
-        {"a second copy", {7, 7, 20, 20, 33, 33}, {7, 7, 20, 20, 33, 33, 7, 7}, {7, 7, 20, 33}, 7},
+        {"a second copy", {7, 7, 20, 20, 33, 33}, {7, 40}, {7, 7, 20, 20, 33, 33, 7, 7}, {7, 7, 20, 33}, 1},
+        // Both copies at once: the first one taken from the hand is not the second pair's.
+        {"two copies at once",
+         {20, 20, 33, 33, 46, 46},
+         {7, 7, 40},
+         {7, 7, 7, 7, 20, 20, 33, 33, 46, 46},
+         {7, 7, 20, 33, 46},
+         2},
         // The joker stood for the five; with the five attached it stands for the two and goes up.
-        {"a joker standing for another card", {3, 3, 4, 4, 53, 5}, {3, 3, 4, 4, 53, 2, 5, 5}, {53, 3, 4, 5}, 5},
+        {"a joker standing for another card",
+         {3, 3, 4, 4, 53, 5},
+         {5, 40},
+         {3, 3, 4, 4, 53, 2, 5, 5},
+         {53, 3, 4, 5},
+         1},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         TavoloGiochi tavolo(4);
         tavolo.ResetTavolo();
         Carte::GiocaCarte(tavolo, 4, uint8_t(caso.calato.size() / 2), caso.calato);
-        for (const int32_t numero : {caso.dallaMano, 40})
+        for (const int32_t numero : caso.mano)
             tavolo.Mani[0].Aggiungi(numero, tavolo.ProssimaCarta, tavolo.imgCarta(tavolo.ProssimaCarta));
         const size_t voli = tavolo.Voli.size();
         Carte::AttaccaCarte(tavolo, 0, 0, uint8_t(caso.attacco.size() / 2), caso.attacco);
 
-        EXPECT_EQ(tavolo.Voli.size(), voli + 1);
+        EXPECT_EQ(tavolo.Voli.size(), voli + caso.nuove);
         EXPECT_EQ(tavolo.Mani[0].Count(), 1);
-        EXPECT_FALSE(tavolo.Mani[0].IsInGruppo(caso.dallaMano));
+        EXPECT_TRUE(tavolo.Mani[0].IsInGruppo(40));
         const colGruppoDiCarte& gioco = tavolo.Giochi[0].carte(0);
         std::vector<const clsCarta*> carte;
         for (const clsCarta& c : gioco)
