@@ -147,6 +147,17 @@ public:
     void ServiCarte(std::span<const int16_t> lista, uint8_t primo, uint8_t scarto) override;
     void ServiPozzetti(bool Due) override;
 
+    // Melds.
+    // The options item that reorders a side's melds by size before the side shrinks.
+    virtual bool RiordinamentoCarte() const { return false; }
+    // The pointer over the table back to the default one, once the own meld has been laid.
+    virtual void PuntatorePredefinito() {}
+    // Hides the table's pop-up menu panel.
+    virtual void NascondiMenuTavolo() {}
+    // A meld request went to the server with the hand disabled: the window frees the hand if no
+    // answer comes in the time a reconnection takes.
+    virtual void RichiestaInviata() {}
+
 protected:
     virtual ImmagineCarta& ImmagineDi(int32_t indice) = 0;
 

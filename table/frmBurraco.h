@@ -184,6 +184,21 @@ private:
     // The table tests mark a window set up without running its set-up.
     friend struct SegnaTavoloPronto;
 
+public:
+    // Melds: the meld and attach reports replayed on the window's cards, and what the window does for
+    // a meld request.
+    void GiocaCarte(uint8_t chi, uint8_t quante, std::span<const int16_t> listaCarte, int16_t NumeroGruppo) override;
+    void AttaccaCarte(uint8_t chi, int16_t dove, uint8_t quante, std::span<const int16_t> listaCarte) override;
+    bool RiordinamentoCarte() const override;
+    void PuntatorePredefinito() override;
+    void RichiestaInviata() override;
+    // How long a meld request waits for the server's answer before the hand is freed: as long as
+    // the link takes to be found dead and made again.
+    static constexpr int AttesaRispostaMossa = 45000;
+
+private:
+    QTimer* tmrRispostaMossa_ = nullptr;
+
 signals:
     // The seat frame of a place was clicked.
     void PostoCliccato(int luogo);

@@ -1,0 +1,116 @@
+// The melds of a real table window built for its table: a meld report lands face up in the
+// window's own meld area, the options item decides whether a full side is reordered, and a meld
+// request that the server never answers frees the hand after the wait, without being sent again.
+#include "cards/GiochiTavolo.h"
+#include "cards/ImmagineCarta.h"
+#include "cards/ManoPropria.h"
+#include "cards/NuovoGioco.h"
+#include "table/frmBurraco.h"
+#include "tests/connection/AmbienteClient.h"
+#include "ui/frmMenu.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window with the hand's enabling written down, which another part of the window provides.
+class FinestraGiochi : public frmBurraco
+{
+public:
+    void DisattivaCarte(bool Disattivo) override
+    {
+        CarteDisattivate = Disattivo;
+        cambi << Disattivo;
+    }
+    QList<bool> cambi;
+};
+
+class GiochiFinestra : public AmbienteClient
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteClient::SetUp();
+        AccediComeMembro();
+        tavolo = std::make_unique<FinestraGiochi>();
+        tavolo->NumeroGiocatori = 4;
+        tavolo->TempoMax = 60;
+        tavolo->PunteggioUscita = 2005;
+        tavolo->IDTavolo = 7;
+        server.Aspetta(Client(1, 41, Esa("07000000")));
+        tavolo->Inizializza();
+        ASSERT_TRUE(AttendiCopione());
+        tavolo->ResetTavolo();
+    }
+
+    void TearDown() override
+    {
+        frmMenu::Predefinita().mnuOpzioniRiordCarte->setChecked(false);
+        tavolo.reset();
+        AmbienteClient::TearDown();
+    }
+
+    std::unique_ptr<FinestraGiochi> tavolo;
+};
+
+TEST_F(GiochiFinestra, UnGiocoRiferitoArrivaScopertoNellAreaDelLato)
+{
+    FinestraGiochi& t = *tavolo;
+    const std::vector<int16_t> lista{9, 9, 7, 7, 8, 8};
+    static_cast<FinestraTavolo&>(t).GiocaCarte(5, 3, lista, -1);
+
+    ASSERT_EQ(t.Giochi[1].carte(0).Count(), 3);
+    const float S = Carte::Misure(t, 1).S;
+    const int32_t numeri[] = {7, 8, 9};
+    for (int32_t p = 1; p <= 3; ++p) {
+        ImmagineCarta& immagine = t.imgCarta(t.Giochi[1].carte(0).Ordine(p));
+        EXPECT_TRUE(immagine.Visible());
+        EXPECT_EQ(immagine.Picture().Numero, numeri[p - 1]);
+        EXPECT_EQ(immagine.Picture().Angolo, 0);
+        EXPECT_FLOAT_EQ(immagine.Left(), t.SinistraGiochi[1]);
+        EXPECT_FLOAT_EQ(immagine.Top(), t.AltoGiochi[1] + S * (p - 1));
+        EXPECT_FLOAT_EQ(immagine.Width(), t.AreaGiochi[1].Larghezza);
+    }
+    EXPECT_FALSE(t.flgGruppiInMovimento);
+
+    // The attach report through the window: the ten of hearts from the stock side's covered hand.
+    t.Mani[3].Aggiungi(NumeroCarta::CartaCoperta, t.ProssimaCarta, t.imgCarta(t.ProssimaCarta));
+    const std::vector<int16_t> tutto{7, 7, 8, 8, 9, 9, 10, 10};
+    static_cast<FinestraTavolo&>(t).AttaccaCarte(3, 0, 4, tutto);
+    EXPECT_EQ(t.Giochi[1].carte(0).Count(), 4);
+    EXPECT_EQ(t.Mani[3].Count(), 0);
+}
+
+TEST_F(GiochiFinestra, LaVoceRiordinamentoCarteDecideIlRiordino)
+{
+    EXPECT_FALSE(tavolo->RiordinamentoCarte());
+    frmMenu::Predefinita().mnuOpzioniRiordCarte->setChecked(true);
+    EXPECT_TRUE(tavolo->RiordinamentoCarte());
+}
+
+TEST_F(GiochiFinestra, UnaRichiestaSenzaRispostaLiberaLaManoDopoLAttesa)
+{
+    FinestraGiochi& t = *tavolo;
+    t.Osservatore = false;
+    t.Mani[0].Init(13, t.AreaMano.Larghezza, 0, t.InizioMano[0].X, t.InizioMano[0].Y);
+    for (const int32_t numero : {11, 12, 13}) {
+        const int32_t indice = t.ProssimaCarta;
+        t.Mani[0].Aggiungi(numero, t.ProssimaCarta, t.imgCarta(indice));
+    }
+    for (const clsCarta& carta : t.Mani[0])
+        Carte::Seleziona_Carta(t, carta.Immagine()->Index());
+
+    server.Aspetta(Client(1, 27, Esa("07000000 03 0B 0C 0D")));
+    ASSERT_TRUE(Carte::ClickSfondo(t));
+    ASSERT_TRUE(AttendiCopione());
+    EXPECT_TRUE(t.CarteDisattivate);
+
+    // No answer: the hand is the user's again once the wait is over, and nothing was sent again.
+    ASSERT_TRUE(AttendiFinche([&] { return !t.CarteDisattivate; }, 10000));
+    EXPECT_EQ(t.cambi, (QList<bool>{true, false}));
+    EXPECT_FALSE(server.ArrivaQualcosa(100));
+}
+
+} // namespace
