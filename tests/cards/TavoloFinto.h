@@ -119,6 +119,16 @@ public:
     void SegnalaErrore(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,
                        const QStringList& righe) override;
     void Scarta(uint8_t chi, int16_t cosa, int16_t Index) override;
+    // The stacked discard pile right of the stock, one pixel up and two left every ten cards.
+    PuntoTavolo PosizioneScarto(int32_t n) const override;
+    // The sounds asked for, in order; "-" for a stop.
+    QStringList Suoni;
+    bool SenzaSuoni = false;
+    bool SenzaAnimazioni = false;
+    bool SuoniSpenti() const override { return SenzaSuoni; }
+    bool AnimazioniSpente() const override { return SenzaAnimazioni; }
+    void Suona(const QString& nome) override { Suoni << nome; }
+    void FermaSuono() override { Suoni << QStringLiteral("-"); }
 
 protected:
     ImmagineCarta& ImmagineDi(int32_t indice) override { return immagini_[static_cast<size_t>(indice)]; }
