@@ -9,12 +9,13 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 void ElementoSuperficie::Move(float left, float top, float width, float height)
 {
     if (left == left_ && top == top_ && width == width_ && height == height_)
         return;
-    const QRect prima = pixel_;
+    const QRect prima = RettangoloDisegnato();
     left_ = left;
     top_ = top;
     width_ = width;
@@ -22,6 +23,16 @@ void ElementoSuperficie::Move(float left, float top, float width, float height)
     Ricalcola();
     if (pixel_ != prima)
         superficie_.Cambiato(*this, prima, visibile_);
+}
+
+QRect ElementoSuperficie::RettangoloDisegnato() const
+{
+    if (!inVolo_)
+        return pixel_;
+    const QPoint a = pixel_.topLeft();
+    const double x = da_.x() + (a.x() - da_.x()) * avanzamento_;
+    const double y = da_.y() + (a.y() - da_.y()) * avanzamento_;
+    return QRect(QPoint(int(std::lround(x)), int(std::lround(y))), pixel_.size());
 }
 
 void ElementoSuperficie::Ricalcola()
@@ -38,14 +49,14 @@ void ElementoSuperficie::SetVisible(bool visibile)
     if (visibile == visibile_)
         return;
     visibile_ = visibile;
-    superficie_.Cambiato(*this, pixel_, !visibile);
+    superficie_.Cambiato(*this, RettangoloDisegnato(), !visibile);
 }
 
 void ElementoSuperficie::ZOrder(int posizione)
 {
     superficie_.Impila(this, posizione == 0);
     if (visibile_)
-        superficie_.Sporca(pixel_);
+        superficie_.Sporca(RettangoloDisegnato());
 }
 
 int ElementoSuperficie::PosizioneZ() const
@@ -58,7 +69,7 @@ void ElementoSuperficie::FiguraCambiata()
 {
     figuraValida_ = false;
     if (visibile_)
-        superficie_.Sporca(pixel_);
+        superficie_.Sporca(RettangoloDisegnato());
 }
 
 const QPixmap& ElementoSuperficie::Figura() const
