@@ -184,6 +184,32 @@ private:
     // The table tests mark a window set up without running its set-up.
     friend struct SegnaTavoloPronto;
 
+public:
+    // Turn and clock: the clock's tick, the countdown box, the seats' labels and avatars, the
+    // sounds, the pile-view label and the card flights' options, over the window's controls.
+    bool AnimazioniSpente() const override;
+    bool SuoniSpenti() const override;
+    void Suona(const QString& nome) override;
+    void FermaSuono() override;
+    void FinestraInPrimoPiano() override;
+    void MostraPostoFuoriTurno(int16_t posto) override;
+    void ColoraEtichettaPosto(int16_t posto, uint32_t colore) override;
+    void MostraTempo(int16_t posto, int32_t secondi, uint32_t colore, bool visibile) override;
+    void MostraContornoScarti(bool visibile) override;
+    PuntoTavolo PosizioneScarto(int32_t n) const override;
+    QString DidascaliaVediScarti() const override;
+    void SetDidascaliaVediScarti(const QString& testo) override;
+    void AllargaScarti() override;
+    // The clock's tick, every 500 ms while a hand runs.
+    void tmrTurno_Timer();
+
+private:
+    // Connects the turn clock and the pile-view label; once, as the window is made.
+    void CollegaTurno();
+    // The seat and place the countdown box was last laid at, to copy the frame behind it only then.
+    int16_t postoTempo_ = -1;
+    QRect riquadroTempo_;
+
 signals:
     // The seat frame of a place was clicked.
     void PostoCliccato(int luogo);
