@@ -5,6 +5,7 @@
 #include "platform/Colori.h"
 #include "platform/Regioni.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 
@@ -86,6 +87,15 @@ void ElementoCarta::DisegnaCarta(const FacciaCarta& faccia)
     disegnata_ = true;
     faccia_ = faccia;
     scuro_ = false;
+    scritta_.clear();
+    FiguraCambiata();
+}
+
+void ElementoCarta::SetScritta(const QString& testo)
+{
+    if (testo == scritta_)
+        return;
+    scritta_ = testo;
     FiguraCambiata();
 }
 
@@ -101,8 +111,21 @@ QPixmap ElementoCarta::CreaFigura() const
 {
     if (!disegnata_)
         return {};
-    return FigureCarte::Figura(faccia_.Numero, faccia_.VistaMano ? MazziCarte::Vista::Mano : MazziCarte::Vista::Tavolo,
-                               RettangoloPixel().size(), faccia_.Angolo, faccia_.Scala, scuro_);
+    QPixmap figura =
+        FigureCarte::Figura(faccia_.Numero, faccia_.VistaMano ? MazziCarte::Vista::Mano : MazziCarte::Vista::Tavolo,
+                            RettangoloPixel().size(), faccia_.Angolo, faccia_.Scala, scuro_);
+    if (scritta_.isEmpty() || figura.isNull())
+        return figura;
+    // A picture of its own: the plain faces are shared between the cards.
+    QPixmap scritta = figura.copy();
+    QPainter pittore(&scritta);
+    QFont carattere;
+    carattere.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Open Sans")});
+    carattere.setPointSizeF(20);
+    pittore.setFont(carattere);
+    pittore.setPen(Qt::white);
+    pittore.drawText(scritta.rect(), Qt::AlignCenter, scritta_);
+    return scritta;
 }
 
 void ElementoCornice::SetBorderColor(uint32_t colore)

@@ -132,6 +132,10 @@ public:
     // The darkening of a selected card ("scuro.png" of the pictures folder) over the picture.
     bool Scurita() const override { return scuro_; }
     void Scurisci() override;
+    // A text written over the whole face, centred in white (the cards left on the stock's top
+    // card); drawing a face clears it.
+    QString Scritta() const { return scritta_; }
+    void SetScritta(const QString& testo);
 
 private:
     friend class SuperficieCarte;
@@ -148,6 +152,7 @@ private:
     bool disegnata_ = false;
     FacciaCarta faccia_;
     bool scuro_ = false;
+    QString scritta_;
 };
 
 // An outline drawn on the table: a rectangle, square or rounded, of a colour and a border width

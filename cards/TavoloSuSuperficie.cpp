@@ -52,6 +52,13 @@ void TavoloSuSuperficie::SpostaInVolo(ImmagineCarta& immagine, float x0, float y
         superficie_.Atterra(carta);
 }
 
+void TavoloSuSuperficie::ScriviCarteRimaste(ImmagineCarta& immagine, int32_t quante)
+{
+    ElementoCarta& carta = superficie_.Carta(immagine.Index());
+    carta.DisegnaCarta(carta.FacciaPiena(0));
+    carta.SetScritta(QString::number(quante));
+}
+
 void TavoloSuSuperficie::PreparaMazzo()
 {
     Carte::ImpilaMazzo(*this, Mazzo);

@@ -30,6 +30,8 @@ public:
 
     // Stacks the 108 pictures on Mazzo as the stock.
     void PreparaMazzo() override;
+    // The back with the number of cards left written over it.
+    void ScriviCarteRimaste(ImmagineCarta& immagine, int32_t quante) override;
     // The surface's frames follow the burraco frames: place, colour, visibility and stacking.
     void AggiornaCornici() override;
 

@@ -1,7 +1,7 @@
 // Card flights on the real surface of a laid table: the card lies at its target at once while the
 // surface paints it on its way, frame by frame, repainting only what changed (the painted result
 // the same as a full repaint); the progress; a second flight of a card on its way starting where
-// it is painted; and jumps without a flight.
+// it is painted; jumps without a flight; and the count written on the stock's last ten cards.
 #include "cards/SuperficieCarte.h"
 
 #include "cards/ElementoCarta_Figure.h"
@@ -145,6 +145,23 @@ TEST_F(VoloCarta, SenzaAnimazioniLaCartaSalta)
     tavolo_->AnimaCarta(altra, altra.Left(), altra.Top(), 3000, 3000);
     EXPECT_FALSE(altra.InVolo());
     EXPECT_TRUE(altra.Visible());
+}
+
+TEST_F(VoloCarta, LaCimaDelMazzoDiceQuanteCarteRestano)
+{
+    Generale::VelocitaAnimazioni = 2.0f;
+    tavolo_->ProssimaCarta = 97;
+    const int16_t una[] = {1, 0};
+    tavolo_->Pesca(1, true, una);
+    const ElementoCarta& cima = superficie_.Carta(98);
+    EXPECT_EQ(cima.Scritta(), QStringLiteral("10"));
+    EXPECT_TRUE(cima.Visible());
+    EXPECT_EQ(cima.Picture().Numero, 0) << "written over the back";
+    const QImage scritta = cima.Figura().toImage();
+    tavolo_->Pesca(1, true, una);
+    EXPECT_TRUE(cima.Scritta().isEmpty()) << "the card drawn shows its own face";
+    EXPECT_EQ(superficie_.Carta(99).Scritta(), QStringLiteral("9"));
+    EXPECT_NE(scritta, superficie_.Carta(99).Figura().toImage()) << "each count is painted";
 }
 
 } // namespace
