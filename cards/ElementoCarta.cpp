@@ -49,6 +49,9 @@ void ElementoSuperficie::SetVisible(bool visibile)
 {
     if (visibile == visibile_)
         return;
+    // A hidden card is not on its way anywhere: shown again, it starts from its place.
+    if (!visibile && inVolo_)
+        superficie_.Atterra(*this);
     visibile_ = visibile;
     superficie_.Cambiato(*this, RettangoloDisegnato(), !visibile);
 }

@@ -130,9 +130,8 @@ void SuperficieCarte::Vola(ElementoCarta& carta, QPoint da, int64_t durataMs)
         timerVoli_->start();
 }
 
-void SuperficieCarte::Atterra(ElementoCarta& carta)
+void SuperficieCarte::Atterra(ElementoSuperficie& e)
 {
-    ElementoSuperficie& e = carta;
     if (!e.inVolo_)
         return;
     const QRect prima = e.RettangoloDisegnato();

@@ -67,7 +67,7 @@ public:
     // is painted. Without a flight a card is painted at its place.
     void Vola(ElementoCarta& carta, QPoint da, int64_t durataMs);
     // The card painted at its place at once.
-    void Atterra(ElementoCarta& carta);
+    void Atterra(ElementoCarta& carta) { Atterra(static_cast<ElementoSuperficie&>(carta)); }
     // One frame of every flight at `adessoMs` of the monotonic millisecond clock; the timer's.
     void AvanzaVoli(int64_t adessoMs);
     int NumeroVoli() const { return int(voli_.size()); }
@@ -109,6 +109,7 @@ private:
     // An item moved, changed size, showed, hid or changed its picture: its old and new pixels.
     void Cambiato(const ElementoSuperficie& elemento, const QRect& prima, bool eraVisibile);
     void Sporca(const QRect& zona);
+    void Atterra(ElementoSuperficie& elemento);
     void Impila(ElementoSuperficie* elemento, bool davanti);
     QPointF PuntoTwips(const QPointF& pixel) const;
 

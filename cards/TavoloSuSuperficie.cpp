@@ -3,6 +3,7 @@
 #include "cards/ServiCarte.h"
 #include "cards/SuperficieCarte.h"
 #include "platform/Errore.h"
+#include "platform/Suoni.h"
 #include "protocol/Generale_Ricezione.h"
 
 #include <algorithm>
@@ -20,6 +21,9 @@ TavoloSuSuperficie::TavoloSuSuperficie(SuperficieCarte& superficie) : superficie
     TwipsPerPixel = static_cast<float>(superficie_.TwipsPerPixelX());
     superficie_.AvanzamentoVolo = [this](double avanzamento) {
         AvanzamentoAnimazione = static_cast<float>(avanzamento);
+        // The swish lasts as long as the flights; a sound started since (a turn's) plays on.
+        if (avanzamento == 0 && Suoni::Corrente() == QLatin1String("swish_carta.wav"))
+            FermaSuono();
     };
 }
 

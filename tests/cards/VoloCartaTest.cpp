@@ -141,6 +141,14 @@ TEST_F(VoloCarta, SenzaAnimazioniLaCartaSalta)
     EXPECT_FALSE(carta.InVolo());
     EXPECT_EQ(carta.RettangoloDisegnato(), carta.RettangoloPixel());
     EXPECT_EQ(superficie_.NumeroVoli(), 0);
+    // A card hidden on its way (a table cleared) lands.
+    Generale::VelocitaAnimazioni = 0.02f;
+    tavolo_->AnimaCarta(carta, carta.Left(), carta.Top(), 9000, 6000);
+    ASSERT_TRUE(carta.InVolo());
+    carta.SetVisible(false);
+    EXPECT_FALSE(carta.InVolo());
+    EXPECT_EQ(superficie_.NumeroVoli(), 0);
+    Generale::VelocitaAnimazioni = 2.0f;
     ElementoCarta& altra = superficie_.Carta(tavolo_->ProssimaCarta + 1);
     tavolo_->AnimaCarta(altra, altra.Left(), altra.Top(), 3000, 3000);
     EXPECT_FALSE(altra.InVolo());

@@ -1,12 +1,15 @@
 // The turn on a set-up table window of a logged-in client: the own turn acknowledged to the
 // server with the table's id, the countdown box at the bottom right of the seat in turn with its
-// digits and colours, the pile-view label switching its caption, and the sounds that follow the
-// user's option and stop once the user leaves.
+// digits and colours, the pile-view label switching its caption, the sounds that follow the user's
+// option and stop once the user leaves, and the flight's swish ending with the flights.
 #include "table/frmBurraco.h"
 
+#include "cards/ImmagineCarta.h"
+#include "cards/SuperficieCarte.h"
 #include "cards/Turno.h"
 #include "common/DefScritte.h"
 #include "platform/Finestre.h"
+#include "platform/Orologio.h"
 #include "platform/Suoni.h"
 #include "tests/connection/AmbienteClient.h"
 #include "ui/Superficie.h"
@@ -121,6 +124,22 @@ TEST_F(TurnoTavolo, ISuoniSeguonoLOpzioneETaccionoAllUscita)
     tavolo->UscitaInCorso = true;
     tavolo->Suona(QStringLiteral("tac.wav"));
     EXPECT_TRUE(Suoni::Corrente().isEmpty());
+}
+
+TEST_F(TurnoTavolo, IlFruscioDelVoloFinisceConIVoli)
+{
+    ImmagineCarta& carta = tavolo->imgCarta(0);
+    tavolo->AnimaCarta(carta, carta.Left(), carta.Top(), carta.Left() + 6000, carta.Top() + 3000);
+    EXPECT_EQ(Suoni::Corrente(), QStringLiteral("swish_carta.wav"));
+    EXPECT_EQ(tavolo->picTavolo()->NumeroVoli(), 1);
+    tavolo->picTavolo()->AvanzaVoli(Orologio::Millisecondi() + 1000);
+    EXPECT_TRUE(Suoni::Corrente().isEmpty());
+
+    // A sound started during the flight is not cut by its landing.
+    tavolo->AnimaCarta(carta, carta.Left(), carta.Top(), carta.Left() - 6000, carta.Top() - 3000);
+    tavolo->Suona(QStringLiteral("inizioturno.wav"));
+    tavolo->picTavolo()->AvanzaVoli(Orologio::Millisecondi() + 1000);
+    EXPECT_EQ(Suoni::Corrente(), QStringLiteral("inizioturno.wav"));
 }
 
 } // namespace
