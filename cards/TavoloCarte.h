@@ -179,6 +179,8 @@ public:
     virtual void FineTrascinamento();
     // The top card of the stock painted again as a back with the number of cards left on it.
     virtual void ScriviCarteRimaste(ImmagineCarta& immagine, int32_t quante);
+    // The start of the turn whose end sound has played: one end sound a turn.
+    float FineTurnoSuonata = -1;
     // A draw or take the server asked of an empty source was reported in this hand.
     bool FonteVuotaSegnalata = false;
     // The window's members the dispatcher calls for turns, draws and discards.

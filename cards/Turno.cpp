@@ -163,8 +163,11 @@ void TickTurno(TavoloCarte& t)
     else
         t.NascondiTempo();
 
-    if (valore == 0 && g == 0 && suono)
+    // The end of the turn rings once, not again on the next tick that still rounds to zero.
+    if (valore == 0 && g == 0 && suono && t.FineTurnoSuonata != t.OraInizioTurno) {
+        t.FineTurnoSuonata = t.OraInizioTurno;
         t.Suona(QStringLiteral("fineturno.wav"));
+    }
 }
 
 } // namespace Carte

@@ -1,5 +1,5 @@
 // The turn on a table of plain records with a clock the test sets: the bounds of the ticking, the
-// countdown and its colours, the end-of-turn sound, an observer who sees the countdown but hears
+// countdown and its colours, the end-of-turn sound once a turn, an observer who sees the countdown but hears
 // nothing, a player seated elsewhere than seat 0 who hears the own turn, the own turn started
 // twice, the time spent before joining, and the pozzetto flags.
 #include "cards/Turno.h"
@@ -61,7 +61,7 @@ TEST_F(Turno, IlTicchettioIlConteggioEIlSuonoDiFineSeguonoIlTempoRimasto)
         {5.0, {"-", "tic.wav"}, true, 5, Rosso},
         {60.0, {}, true, 60, Bianco},
         {60.2, {}, false, 0, 0},
-        // v = 0 on two ticks in a row; the end sound replaces the tick of the same tick.
+        // The end sound replaces the tick of the same tick.
         {0.3, {"-", "tac.wav", "fineturno.wav"}, true, 0, Rosso},
         {-0.4, {"fineturno.wav"}, false, 0, 0},
         {-0.6, {}, false, 0, 0},
@@ -81,6 +81,27 @@ TEST_F(Turno, IlTicchettioIlConteggioEIlSuonoDiFineSeguonoIlTempoRimasto)
         }
     }
     EXPECT_TRUE(inviati.empty()) << "the server times the turns: nothing is sent at zero";
+}
+
+TEST_F(Turno, LaFineDelTurnoSuonaUnaVolta)
+{
+    TavoloFinto t(4);
+    t.TempoMax = 30;
+    Carte::InizioTurno(t, 1);
+    Restano(t, 0, 0.3);
+    Carte::TickTurno(t);
+    ora += 0.5;
+    Carte::TickTurno(t);
+    EXPECT_EQ(t.Suoni.filter(QStringLiteral("fineturno.wav")).size(), 1)
+        << "both ticks round to 0 s: " << t.Suoni.join(' ').toStdString();
+    ASSERT_EQ(t.Tempi.size(), 1u) << "below zero the box hides";
+
+    // The next own turn rings again at its end.
+    t.Suoni.clear();
+    Carte::InizioTurno(t, 0);
+    ora += 29.8;
+    Carte::TickTurno(t);
+    EXPECT_EQ(t.Suoni.filter(QStringLiteral("fineturno.wav")).size(), 1);
 }
 
 TEST_F(Turno, ChiNonPuoSentireVedeSoloIlConteggio)
