@@ -1,6 +1,6 @@
 // Card flights across a 1920 x 1080 table: the dealt four-player table of the surface benchmark,
-// one card flying from the top left corner to the bottom right one, and eleven cards flying
-// together as a pozzetto is taken, each frame the flights' step and the repaint of what changed,
+// one card flying from the top left corner to the bottom right one, and eleven cards sent off
+// together as a pozzetto is taken (each leaving when the one before is half way), each frame the flights' step and the repaint of what changed,
 // painted on an image. Frames at 16 ms of flight time each, the flight's clock stepped by the
 // benchmark. Reports the median and the worst frame and the allocations per frame. Goal: every
 // frame under 4 ms.
@@ -106,7 +106,7 @@ void UnaCartaAttraversaIlTavolo(benchmark::State& stato)
     Voli(stato, {Tavolo().tavolo->ProssimaCarta});
 }
 
-void UndiciCarteInsieme(benchmark::State& stato)
+void UndiciCarteDelPozzetto(benchmark::State& stato)
 {
     std::vector<int> carte;
     for (int k = 0; k < 11; ++k)
@@ -115,7 +115,7 @@ void UndiciCarteInsieme(benchmark::State& stato)
 }
 
 BENCHMARK(UnaCartaAttraversaIlTavolo)->Iterations(4000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(UndiciCarteInsieme)->Iterations(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UndiciCarteDelPozzetto)->Iterations(4000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

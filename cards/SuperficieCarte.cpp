@@ -118,9 +118,14 @@ void SuperficieCarte::Vola(ElementoCarta& carta, QPoint da, int64_t durataMs)
     e.inVolo_ = true;
     e.da_ = da;
     e.avanzamento_ = 0;
-    e.inizioVolo_ = Orologio::Millisecondi();
     e.durataVolo_ = std::max<int64_t>(1, durataMs);
     voli_.erase(std::remove(voli_.begin(), voli_.end(), &e), voli_.end());
+    // Cards sent off together (a pile taken, a pozzetto) leave one after another, each when the
+    // one before is half way, as a hand takes them; the first leaves at once.
+    int64_t inizio = Orologio::Millisecondi();
+    if (!voli_.empty())
+        inizio = std::max(inizio, voli_.back()->inizioVolo_ + voli_.back()->durataVolo_ / 2);
+    e.inizioVolo_ = inizio;
     voli_.push_back(&e);
     if (e.visibile_) {
         Sporca(prima);

@@ -64,7 +64,8 @@ public:
     // Card flights: the card already lies at its target (its place, its mouse events); the surface
     // paints it on its way from `da` (pixels) over `durataMs`, about sixty frames a second,
     // repainting only what changed. A flight of a card that flies already starts where the card
-    // is painted. Without a flight a card is painted at its place.
+    // is painted; a flight started while others run leaves when the newest of them is half way.
+    // Without a flight a card is painted at its place.
     void Vola(ElementoCarta& carta, QPoint da, int64_t durataMs);
     // The card painted at its place at once.
     void Atterra(ElementoCarta& carta) { Atterra(static_cast<ElementoSuperficie&>(carta)); }

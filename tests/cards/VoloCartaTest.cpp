@@ -1,7 +1,8 @@
 // Card flights on the real surface of a laid table: the card lies at its target at once while the
 // surface paints it on its way, frame by frame, repainting only what changed (the painted result
 // the same as a full repaint); the progress; a second flight of a card on its way starting where
-// it is painted; jumps without a flight; and the count written on the stock's last ten cards.
+// it is painted; cards sent together leaving one after another; jumps without a flight; and the
+// count written on the stock's last ten cards.
 #include "cards/SuperficieCarte.h"
 
 #include "cards/ElementoCarta_Figure.h"
@@ -128,6 +129,26 @@ TEST_F(VoloCarta, UnNuovoVoloPartDaDoveLaCartaEDipinta)
     EXPECT_EQ(carta.Left(), 1500);
     ASSERT_TRUE(carta.InVolo());
     EXPECT_EQ(carta.RettangoloDisegnato().topLeft(), inViaggio) << "no jump back to the first flight's target";
+}
+
+TEST_F(VoloCarta, CarteMandateInsiemePartonoUnaDopoLAltra)
+{
+    ElementoCarta& prima = superficie_.Carta(tavolo_->ProssimaCarta);
+    ElementoCarta& seconda = superficie_.Carta(tavolo_->ProssimaCarta + 1);
+    const int64_t inizio = Orologio::Millisecondi();
+    tavolo_->AnimaCarta(prima, prima.Left(), prima.Top(), 9000, 6000);
+    const QPoint daSeconda = seconda.RettangoloPixel().topLeft();
+    tavolo_->AnimaCarta(seconda, seconda.Left(), seconda.Top(), 9000, 2000);
+    EXPECT_EQ(seconda.Left(), 9000) << "both lie at their targets at once";
+    superficie_.AvanzaVoli(inizio + 320);
+    EXPECT_NE(prima.RettangoloDisegnato().topLeft(), prima.RettangoloPixel().topLeft());
+    EXPECT_EQ(seconda.RettangoloDisegnato().topLeft(), daSeconda) << "the second waits for the first's half way";
+    superficie_.AvanzaVoli(inizio + 1280);
+    EXPECT_FALSE(prima.InVolo());
+    EXPECT_TRUE(seconda.InVolo());
+    EXPECT_NE(seconda.RettangoloDisegnato().topLeft(), daSeconda);
+    superficie_.AvanzaVoli(inizio + 2000);
+    EXPECT_EQ(superficie_.NumeroVoli(), 0);
 }
 
 TEST_F(VoloCarta, SenzaAnimazioniLaCartaSalta)
