@@ -7,6 +7,8 @@
 #include "platform/Errore.h"
 #include "platform/VbNumeri.h"
 
+#include <algorithm>
+
 namespace Carte {
 
 namespace {

@@ -6,11 +6,11 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/GiroPosti.h"
-#include "platform/Colori.h"
 #include "platform/Errore.h"
 #include "platform/Orologio.h"
 #include "platform/VbNumeri.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Carte {

@@ -23,6 +23,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 // The user switched this seat's avatar off in the table's own menu.
