@@ -5,16 +5,18 @@
 #include "platform/Colori.h"
 #include "platform/Regioni.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 void ElementoSuperficie::Move(float left, float top, float width, float height)
 {
     if (left == left_ && top == top_ && width == width_ && height == height_)
         return;
-    const QRect prima = pixel_;
+    const QRect prima = RettangoloDisegnato();
     left_ = left;
     top_ = top;
     width_ = width;
@@ -22,6 +24,16 @@ void ElementoSuperficie::Move(float left, float top, float width, float height)
     Ricalcola();
     if (pixel_ != prima)
         superficie_.Cambiato(*this, prima, visibile_);
+}
+
+QRect ElementoSuperficie::RettangoloDisegnato() const
+{
+    if (!inVolo_)
+        return pixel_;
+    const QPoint a = pixel_.topLeft();
+    const double x = da_.x() + (a.x() - da_.x()) * avanzamento_;
+    const double y = da_.y() + (a.y() - da_.y()) * avanzamento_;
+    return QRect(QPoint(int(std::lround(x)), int(std::lround(y))), pixel_.size());
 }
 
 void ElementoSuperficie::Ricalcola()
@@ -37,15 +49,18 @@ void ElementoSuperficie::SetVisible(bool visibile)
 {
     if (visibile == visibile_)
         return;
+    // A hidden card is not on its way anywhere: shown again, it starts from its place.
+    if (!visibile && inVolo_)
+        superficie_.Atterra(*this);
     visibile_ = visibile;
-    superficie_.Cambiato(*this, pixel_, !visibile);
+    superficie_.Cambiato(*this, RettangoloDisegnato(), !visibile);
 }
 
 void ElementoSuperficie::ZOrder(int posizione)
 {
     superficie_.Impila(this, posizione == 0);
     if (visibile_)
-        superficie_.Sporca(pixel_);
+        superficie_.Sporca(RettangoloDisegnato());
 }
 
 int ElementoSuperficie::PosizioneZ() const
@@ -58,7 +73,7 @@ void ElementoSuperficie::FiguraCambiata()
 {
     figuraValida_ = false;
     if (visibile_)
-        superficie_.Sporca(pixel_);
+        superficie_.Sporca(RettangoloDisegnato());
 }
 
 const QPixmap& ElementoSuperficie::Figura() const
@@ -75,6 +90,15 @@ void ElementoCarta::DisegnaCarta(const FacciaCarta& faccia)
     disegnata_ = true;
     faccia_ = faccia;
     scuro_ = false;
+    scritta_.clear();
+    FiguraCambiata();
+}
+
+void ElementoCarta::SetScritta(const QString& testo)
+{
+    if (testo == scritta_)
+        return;
+    scritta_ = testo;
     FiguraCambiata();
 }
 
@@ -90,8 +114,21 @@ QPixmap ElementoCarta::CreaFigura() const
 {
     if (!disegnata_)
         return {};
-    return FigureCarte::Figura(faccia_.Numero, faccia_.VistaMano ? MazziCarte::Vista::Mano : MazziCarte::Vista::Tavolo,
-                               RettangoloPixel().size(), faccia_.Angolo, faccia_.Scala, scuro_);
+    QPixmap figura =
+        FigureCarte::Figura(faccia_.Numero, faccia_.VistaMano ? MazziCarte::Vista::Mano : MazziCarte::Vista::Tavolo,
+                            RettangoloPixel().size(), faccia_.Angolo, faccia_.Scala, scuro_);
+    if (scritta_.isEmpty() || figura.isNull())
+        return figura;
+    // A picture of its own: the plain faces are shared between the cards.
+    QPixmap scritta = figura.copy();
+    QPainter pittore(&scritta);
+    QFont carattere;
+    carattere.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Open Sans")});
+    carattere.setPointSizeF(20);
+    pittore.setFont(carattere);
+    pittore.setPen(Qt::white);
+    pittore.drawText(scritta.rect(), Qt::AlignCenter, scritta_);
+    return scritta;
 }
 
 void ElementoCornice::SetBorderColor(uint32_t colore)

@@ -45,6 +45,9 @@ public:
 
     // The pixels the item covers: every twips figure converted in one place, the surface's.
     const QRect& RettangoloPixel() const { return pixel_; }
+    // Where the item is painted now: its own pixels, or on its way there while it flies.
+    QRect RettangoloDisegnato() const;
+    bool InVolo() const { return inVolo_; }
     QRectF RettangoloTwips() const { return QRectF(left_, top_, width_, height_); }
 
     // The picture the surface copies, scaled for the current size when first asked for; a null
@@ -70,6 +73,12 @@ private:
     void Ricalcola();
 
     Strato strato_;
+    // A flight paints the item from `da_` towards its own pixels, `avanzamento_` of the way.
+    bool inVolo_ = false;
+    QPoint da_;
+    double avanzamento_ = 0;
+    int64_t inizioVolo_ = 0;
+    int64_t durataVolo_ = 0;
     float left_ = 0;
     float top_ = 0;
     float width_ = 0;
@@ -123,6 +132,10 @@ public:
     // The darkening of a selected card ("scuro.png" of the pictures folder) over the picture.
     bool Scurita() const override { return scuro_; }
     void Scurisci() override;
+    // A text written over the whole face, centred in white (the cards left on the stock's top
+    // card); drawing a face clears it.
+    QString Scritta() const { return scritta_; }
+    void SetScritta(const QString& testo);
 
 private:
     friend class SuperficieCarte;
@@ -139,6 +152,7 @@ private:
     bool disegnata_ = false;
     FacciaCarta faccia_;
     bool scuro_ = false;
+    QString scritta_;
 };
 
 // An outline drawn on the table: a rectangle, square or rounded, of a colour and a border width

@@ -2,11 +2,13 @@
 
 #include "cards/MisureTavolo.h"
 #include "platform/Finestre.h"
+#include "platform/Orologio.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -28,6 +30,10 @@ SuperficieCarte::SuperficieCarte(QWidget* genitore)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     sporche_.reserve(MassimoZone + 1);
+    timerVoli_ = new QTimer(this);
+    timerVoli_->setTimerType(Qt::PreciseTimer);
+    timerVoli_->setInterval(16);
+    connect(timerVoli_, &QTimer::timeout, this, [this] { AvanzaVoli(Orologio::Millisecondi()); });
 }
 
 SuperficieCarte::~SuperficieCarte() = default;
@@ -97,11 +103,82 @@ ElementoCornice& SuperficieCarte::NuovaCornice(bool sopraLeCarte)
 void SuperficieCarte::Scarica(ElementoCornice& cornice)
 {
     if (cornice.Visible())
-        Sporca(cornice.RettangoloPixel());
+        Sporca(cornice.RettangoloDisegnato());
+    voli_.erase(std::remove(voli_.begin(), voli_.end(), &cornice), voli_.end());
     ordine_.erase(std::remove(ordine_.begin(), ordine_.end(), &cornice), ordine_.end());
     cornici_.erase(std::remove_if(cornici_.begin(), cornici_.end(),
                                   [&](const std::unique_ptr<ElementoCornice>& c) { return c.get() == &cornice; }),
                    cornici_.end());
+}
+
+void SuperficieCarte::Vola(ElementoCarta& carta, QPoint da, int64_t durataMs)
+{
+    ElementoSuperficie& e = carta;
+    const QRect prima = e.RettangoloDisegnato();
+    e.inVolo_ = true;
+    e.da_ = da;
+    e.avanzamento_ = 0;
+    e.durataVolo_ = std::max<int64_t>(1, durataMs);
+    voli_.erase(std::remove(voli_.begin(), voli_.end(), &e), voli_.end());
+    // Cards sent off together (a pile taken, a pozzetto) leave one after another, each when the
+    // one before is half way, as a hand takes them; the first leaves at once.
+    int64_t inizio = Orologio::Millisecondi();
+    if (!voli_.empty())
+        inizio = std::max(inizio, voli_.back()->inizioVolo_ + voli_.back()->durataVolo_ / 2);
+    e.inizioVolo_ = inizio;
+    voli_.push_back(&e);
+    if (e.visibile_) {
+        Sporca(prima);
+        Sporca(e.RettangoloDisegnato());
+    }
+    if (!timerVoli_->isActive())
+        timerVoli_->start();
+}
+
+void SuperficieCarte::Atterra(ElementoSuperficie& e)
+{
+    if (!e.inVolo_)
+        return;
+    const QRect prima = e.RettangoloDisegnato();
+    e.inVolo_ = false;
+    voli_.erase(std::remove(voli_.begin(), voli_.end(), &e), voli_.end());
+    if (e.visibile_) {
+        Sporca(prima);
+        Sporca(e.pixel_);
+    }
+    if (voli_.empty()) {
+        timerVoli_->stop();
+        if (AvanzamentoVolo)
+            AvanzamentoVolo(0);
+    }
+}
+
+void SuperficieCarte::AvanzaVoli(int64_t adessoMs)
+{
+    double ultimo = 0;
+    for (auto i = voli_.begin(); i != voli_.end();) {
+        ElementoSuperficie& e = **i;
+        const QRect prima = e.RettangoloDisegnato();
+        e.avanzamento_ = std::clamp(double(adessoMs - e.inizioVolo_) / double(e.durataVolo_), 0.0, 1.0);
+        ultimo = e.avanzamento_;
+        if (e.avanzamento_ >= 1) {
+            e.inVolo_ = false;
+            i = voli_.erase(i);
+        } else {
+            ++i;
+        }
+        const QRect dopo = e.RettangoloDisegnato();
+        if (e.visibile_ && dopo != prima) {
+            Sporca(prima);
+            Sporca(dopo);
+        }
+    }
+    if (voli_.empty()) {
+        timerVoli_->stop();
+        ultimo = 0;
+    }
+    if (AvanzamentoVolo)
+        AvanzamentoVolo(ultimo);
 }
 
 void SuperficieCarte::Impila(ElementoSuperficie* elemento, bool davanti)
@@ -154,7 +231,7 @@ void SuperficieCarte::Cambiato(const ElementoSuperficie& elemento, const QRect& 
     if (eraVisibile)
         Sporca(prima);
     if (elemento.visibile_)
-        Sporca(elemento.pixel_);
+        Sporca(elemento.RettangoloDisegnato());
 }
 
 void SuperficieCarte::Sporca(const QRect& zona)
@@ -193,13 +270,14 @@ void SuperficieCarte::Dipingi(QPainter& pittore, const QRect& zona)
     for (const ElementoSuperficie* e : ordine_) {
         if (!e->visibile_)
             continue;
-        const QRect parte = e->pixel_ & r;
+        const QRect dove = e->RettangoloDisegnato();
+        const QRect parte = dove & r;
         if (parte.isEmpty())
             continue;
         const QPixmap& figura = e->Figura();
         if (figura.isNull())
             continue;
-        pittore.drawPixmap(parte.topLeft(), figura, parte.translated(-e->pixel_.topLeft()));
+        pittore.drawPixmap(parte.topLeft(), figura, parte.translated(-dove.topLeft()));
     }
 }
 

@@ -11,10 +11,13 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QPainter;
+class QTimer;
 
 class SuperficieCarte : public QWidget, private EventiCarta::Bersagli
 {
@@ -58,6 +61,20 @@ public:
     int NumeroElementi() const { return int(ordine_.size()); }
     const ElementoSuperficie& Elemento(int posizioneZ) const { return *ordine_.at(size_t(posizioneZ)); }
 
+    // Card flights: the card already lies at its target (its place, its mouse events); the surface
+    // paints it on its way from `da` (pixels) over `durataMs`, about sixty frames a second,
+    // repainting only what changed. A flight of a card that flies already starts where the card
+    // is painted; a flight started while others run leaves when the newest of them is half way.
+    // Without a flight a card is painted at its place.
+    void Vola(ElementoCarta& carta, QPoint da, int64_t durataMs);
+    // The card painted at its place at once.
+    void Atterra(ElementoCarta& carta) { Atterra(static_cast<ElementoSuperficie&>(carta)); }
+    // One frame of every flight at `adessoMs` of the monotonic millisecond clock; the timer's.
+    void AvanzaVoli(int64_t adessoMs);
+    int NumeroVoli() const { return int(voli_.size()); }
+    // The progress of the newest flight after each frame, 0 once every card has landed.
+    std::function<void(double)> AvanzamentoVolo;
+
     // The mouse events of the pictures and of the table itself.
     EventiCarta& Eventi() { return eventi_; }
 
@@ -93,6 +110,7 @@ private:
     // An item moved, changed size, showed, hid or changed its picture: its old and new pixels.
     void Cambiato(const ElementoSuperficie& elemento, const QRect& prima, bool eraVisibile);
     void Sporca(const QRect& zona);
+    void Atterra(ElementoSuperficie& elemento);
     void Impila(ElementoSuperficie* elemento, bool davanti);
     QPointF PuntoTwips(const QPointF& pixel) const;
 
@@ -106,4 +124,6 @@ private:
     std::vector<ElementoSuperficie*> ordine_;
     std::vector<QRect> sporche_;
     EventiCarta eventi_;
+    std::vector<ElementoSuperficie*> voli_;
+    QTimer* timerVoli_ = nullptr;
 };

@@ -1,9 +1,15 @@
 #include "cards/TavoloCarte.h"
 
 #include "cards/ImmagineCarta.h"
+#include "cards/Pescate.h"
+#include "cards/Scarti.h"
 #include "cards/ServiCarte.h"
+#include "cards/Turno.h"
 #include "common/Generale_Errori.h"
 #include "platform/Errore.h"
+#include "protocol/Generale_Ricezione.h"
+
+#include <limits>
 #include "platform/VbNumeri.h"
 
 TavoloCarte::TavoloCarte() = default;
@@ -46,13 +52,76 @@ ImmagineCarta& TavoloCarte::imgCarta(int32_t indice)
     return ImmagineDi(indice);
 }
 
-void TavoloCarte::AnimaCarta(ImmagineCarta& immagine, float, float, float x1, float y1)
+void TavoloCarte::AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1)
 {
+    // A window being left moves nothing any more.
     if (UscitaInCorso)
         return;
+    // A table being rebuilt places its cards at once, as does the user who turned flights off.
+    const bool animata = Generale::VelocitaAnimazioni <= 1.0f && !AnimazioniSpente();
+    if (animata && !SuoniSpenti())
+        Suona(QStringLiteral("swish_carta.wav"));
+    SpostaInVolo(immagine, x0, y0, x1, y1, animata);
+    if (!animata)
+        FermaSuono();
+}
+
+void TavoloCarte::SpostaInVolo(ImmagineCarta& immagine, float, float, float x1, float y1, bool)
+{
     immagine.Move(x1, y1);
     immagine.SetVisible(true);
     immagine.ZOrder();
+}
+
+bool TavoloCarte::AnimazioniSpente() const
+{
+    return false;
+}
+
+bool TavoloCarte::SuoniSpenti() const
+{
+    return false;
+}
+
+void TavoloCarte::Suona(const QString&) {}
+
+void TavoloCarte::FermaSuono() {}
+
+void TavoloCarte::FinestraInPrimoPiano() {}
+
+void TavoloCarte::MostraPostoFuoriTurno(int16_t) {}
+
+void TavoloCarte::ColoraEtichettaPosto(int16_t, uint32_t) {}
+
+void TavoloCarte::MostraTempo(int16_t, int32_t, uint32_t, bool) {}
+
+void TavoloCarte::AggiornaInfo() {}
+
+void TavoloCarte::MostraContornoScarti(bool) {}
+
+PuntoTavolo TavoloCarte::PosizioneScarto(int32_t) const
+{
+    return {};
+}
+
+QString TavoloCarte::DidascaliaVediScarti() const
+{
+    return didascaliaVediScarti_;
+}
+
+void TavoloCarte::SetDidascaliaVediScarti(const QString& testo)
+{
+    didascaliaVediScarti_ = testo;
+}
+
+void TavoloCarte::FineTrascinamento()
+{
+    CartaTrascinata = -1;
+}
+
+void TavoloCarte::ScriviCarteRimaste(ImmagineCarta& immagine, int32_t)
+{
+    immagine.DisegnaCarta(immagine.FacciaPiena(0));
 }
 
 void TavoloCarte::ScriviEtichettaPosto(int16_t, bool) {}
@@ -82,6 +151,57 @@ void TavoloCarte::SegnalaErrore(bool riconnetti, const QString& procedura, int32
 void TavoloCarte::ResetTavolo()
 {
     Carte::ResetTavolo(*this);
+    FonteVuotaSegnalata = false;
+}
+
+void TavoloCarte::InizioTurno(uint8_t chi)
+{
+    Carte::InizioTurno(*this, chi);
+}
+
+void TavoloCarte::AggiornaStatoPartita(uint8_t turno, int16_t smazzata, int32_t partita, uint8_t diturno)
+{
+    Carte::AggiornaStatoPartita(*this, turno, smazzata, partita, diturno);
+}
+
+void TavoloCarte::AggiornaOffsetTempo(int16_t TempoTrascorso)
+{
+    Carte::AggiornaOffsetTempo(*this, TempoTrascorso);
+}
+
+void TavoloCarte::ImpostaPescato(uint8_t ha_pescato)
+{
+    Carte::ImpostaPescato(*this, ha_pescato);
+}
+
+void TavoloCarte::HaPresoIlPozzetto(uint8_t chi, uint8_t preso)
+{
+    Carte::HaPresoIlPozzetto(*this, chi, preso);
+}
+
+void TavoloCarte::SettaPozzetto(uint8_t QualeSquadra, uint8_t preso)
+{
+    Carte::SettaPozzetto(*this, QualeSquadra, preso);
+}
+
+void TavoloCarte::Scarta(uint8_t chi, int16_t cosa, int16_t Index)
+{
+    Carte::Scarta(*this, chi, cosa, Index);
+}
+
+void TavoloCarte::Pesca(uint8_t chi, bool DalMazzo, std::span<const int16_t> quali)
+{
+    Carte::Pesca(*this, chi, DalMazzo, quali);
+}
+
+void TavoloCarte::PrendiCarte(uint8_t chi, uint8_t quante, std::span<const int16_t> listaCarte)
+{
+    Carte::PrendiCarte(*this, chi, quante, listaCarte);
+}
+
+void TavoloCarte::AllargaScarti()
+{
+    Carte::AllargaScarti(*this, std::numeric_limits<float>::max());
 }
 
 void TavoloCarte::AzzeraTavolo()

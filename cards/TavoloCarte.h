@@ -158,10 +158,61 @@ public:
     // answer comes in the time a reconnection takes.
     virtual void RichiestaInviata() {}
 
+    // Turn and clock.
+    // The user's options: no card flights, no sounds.
+    virtual bool AnimazioniSpente() const;
+    virtual bool SuoniSpenti() const;
+    // Plays a sound of the program's sound folder ("tic.wav"), replacing the one playing; stops it.
+    virtual void Suona(const QString& nome);
+    virtual void FermaSuono();
+    // The window restored when minimised, shown and in front.
+    virtual void FinestraInPrimoPiano();
+    // A seat not in turn at a tick of the clock: its name label shown, its avatar shown when it has
+    // one to show and in front, else its frame.
+    virtual void MostraPostoFuoriTurno(int16_t posto);
+    // 24-bit RGB, red in the low byte.
+    virtual void ColoraEtichettaPosto(int16_t posto, uint32_t colore);
+    // The countdown box at the bottom right of the seat's frame: the seconds left in the colour,
+    // the box shown unless `visibile` is false (a disconnected seat).
+    virtual void MostraTempo(int16_t posto, int32_t secondi, uint32_t colore, bool visibile);
+    // The information panel shows TestoInfo again.
+    virtual void AggiornaInfo();
+    // The outline of the discard area, shown while the pile is empty.
+    virtual void MostraContornoScarti(bool visibile);
+    // The place of card n (1-based) of the stacked discard pile; 0 the same as 1.
+    virtual PuntoTavolo PosizioneScarto(int32_t n) const;
+    // The caption of the pile-view switch; kept here for a window without the label.
+    virtual QString DidascaliaVediScarti() const;
+    virtual void SetDidascaliaVediScarti(const QString& testo);
+    // The pile laid out in one row, newest right and in front.
+    virtual void AllargaScarti();
+    // A drag that runs is put away.
+    virtual void FineTrascinamento();
+    // The top card of the stock painted again as a back with the number of cards left on it.
+    virtual void ScriviCarteRimaste(ImmagineCarta& immagine, int32_t quante);
+    // The start of the turn whose end sound has played: one end sound a turn.
+    float FineTurnoSuonata = -1;
+    // A draw or take the server asked of an empty source was reported in this hand.
+    bool FonteVuotaSegnalata = false;
+    // The window's members the dispatcher calls for turns, draws and discards.
+    void InizioTurno(uint8_t chi) override;
+    void AggiornaStatoPartita(uint8_t turno, int16_t smazzata, int32_t partita, uint8_t diturno) override;
+    void AggiornaOffsetTempo(int16_t TempoTrascorso) override;
+    void ImpostaPescato(uint8_t ha_pescato) override;
+    void HaPresoIlPozzetto(uint8_t chi, uint8_t preso) override;
+    void SettaPozzetto(uint8_t QualeSquadra, uint8_t preso) override;
+    void Scarta(uint8_t chi, int16_t cosa, int16_t Index) override;
+    void Pesca(uint8_t chi, bool DalMazzo, std::span<const int16_t> quali) override;
+    void PrendiCarte(uint8_t chi, uint8_t quante, std::span<const int16_t> listaCarte) override;
+
 protected:
     virtual ImmagineCarta& ImmagineDi(int32_t indice) = 0;
+    // Moves the picture for a flight from (x0, y0) to (x1, y1), visible and in front: a window
+    // that paints shows it on its way when `animata`; the picture is on its target on return.
+    virtual void SpostaInVolo(ImmagineCarta& immagine, float x0, float y0, float x1, float y1, bool animata);
 
 private:
+    QString didascaliaVediScarti_;
     std::vector<float> carteRiga_[2];
 };
 

@@ -3,6 +3,8 @@
 #include "cards/ServiCarte.h"
 #include "cards/SuperficieCarte.h"
 #include "platform/Errore.h"
+#include "platform/Suoni.h"
+#include "protocol/Generale_Ricezione.h"
 
 #include <algorithm>
 #include <numeric>
@@ -17,10 +19,17 @@ TavoloSuSuperficie::TavoloSuSuperficie(SuperficieCarte& superficie) : superficie
     if (superficie_.NumeroCarte() != NumeroImmagini)
         throw ErroreVB::Standard(Errori::ElementoMatriceMancante);
     TwipsPerPixel = static_cast<float>(superficie_.TwipsPerPixelX());
+    superficie_.AvanzamentoVolo = [this](double avanzamento) {
+        AvanzamentoAnimazione = static_cast<float>(avanzamento);
+        // The swish lasts as long as the flights; a sound started since (a turn's) plays on.
+        if (avanzamento == 0 && Suoni::Corrente() == QLatin1String("swish_carta.wav"))
+            FermaSuono();
+    };
 }
 
 TavoloSuSuperficie::~TavoloSuSuperficie()
 {
+    superficie_.AvanzamentoVolo = {};
     for (ElementoCornice* cornice : cornici_)
         superficie_.Scarica(*cornice);
 }
@@ -28,6 +37,30 @@ TavoloSuSuperficie::~TavoloSuSuperficie()
 ImmagineCarta& TavoloSuSuperficie::ImmagineDi(int32_t indice)
 {
     return superficie_.Carta(indice);
+}
+
+void TavoloSuSuperficie::SpostaInVolo(ImmagineCarta& immagine, float x0, float y0, float x1, float y1,
+                                      bool animata)
+{
+    ElementoCarta& carta = superficie_.Carta(immagine.Index());
+    // A card still on its way starts again from where it is painted.
+    const QPoint da = carta.InVolo() ? carta.RettangoloDisegnato().topLeft()
+                                     : superficie_.InPixel(QRectF(x0, y0, 0, 0)).topLeft();
+    carta.Move(x1, y1);
+    carta.SetVisible(true);
+    carta.ZOrder();
+    const float passo = Generale::VelocitaAnimazioni > 0 ? Generale::VelocitaAnimazioni : 0.2f;
+    if (animata && da != carta.RettangoloPixel().topLeft())
+        superficie_.Vola(carta, da, static_cast<int64_t>(DurataVoloBase * 0.2 / passo));
+    else
+        superficie_.Atterra(carta);
+}
+
+void TavoloSuSuperficie::ScriviCarteRimaste(ImmagineCarta& immagine, int32_t quante)
+{
+    ElementoCarta& carta = superficie_.Carta(immagine.Index());
+    carta.DisegnaCarta(carta.FacciaPiena(0));
+    carta.SetScritta(QString::number(quante));
 }
 
 void TavoloSuSuperficie::PreparaMazzo()

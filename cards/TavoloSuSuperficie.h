@@ -22,16 +22,23 @@ public:
     SuperficieCarte& Superficie() { return superficie_; }
     const SuperficieCarte& Superficie() const { return superficie_; }
 
+    // A flight at the step 0.2 of the card flight: the way in five steps of 25.6 ms.
+    static constexpr double DurataVoloBase = 128;
+
     // Where the stock lies before its pictures step up and left: the window's set-up writes it.
     PuntoTavolo Mazzo;
 
     // Stacks the 108 pictures on Mazzo as the stock.
     void PreparaMazzo() override;
+    // The back with the number of cards left written over it.
+    void ScriviCarteRimaste(ImmagineCarta& immagine, int32_t quante) override;
     // The surface's frames follow the burraco frames: place, colour, visibility and stacking.
     void AggiornaCornici() override;
 
 protected:
     ImmagineCarta& ImmagineDi(int32_t indice) override;
+    // The card lies at its target at once; the surface paints its way there.
+    void SpostaInVolo(ImmagineCarta& immagine, float x0, float y0, float x1, float y1, bool animata) override;
 
 private:
     SuperficieCarte& superficie_;

@@ -195,9 +195,32 @@ public:
     // How long a meld request waits for the server's answer before the hand is freed: as long as
     // the link takes to be found dead and made again.
     static constexpr int AttesaRispostaMossa = 45000;
-
 private:
     QTimer* tmrRispostaMossa_ = nullptr;
+
+public:
+    // Turn and clock: the clock's tick, the countdown box, the seats' labels and avatars, the
+    // sounds, the pile-view label and the card flights' options, over the window's controls.
+    bool AnimazioniSpente() const override;
+    bool SuoniSpenti() const override;
+    void Suona(const QString& nome) override;
+    void FermaSuono() override;
+    void FinestraInPrimoPiano() override;
+    void MostraPostoFuoriTurno(int16_t posto) override;
+    void ColoraEtichettaPosto(int16_t posto, uint32_t colore) override;
+    void MostraTempo(int16_t posto, int32_t secondi, uint32_t colore, bool visibile) override;
+    void MostraContornoScarti(bool visibile) override;
+    PuntoTavolo PosizioneScarto(int32_t n) const override;
+    QString DidascaliaVediScarti() const override;
+    void SetDidascaliaVediScarti(const QString& testo) override;
+    void AllargaScarti() override;
+    // The clock's tick, every 500 ms while a hand runs.
+    void tmrTurno_Timer();
+    // Connects the turn clock and the pile-view label; once, as the window is made.
+    void CollegaTurno();
+    // The seat and place the countdown box was last laid at, to copy the frame behind it only then.
+    int16_t postoTempo_ = -1;
+    QRect riquadroTempo_;
 
 signals:
     // The seat frame of a place was clicked.

@@ -6,6 +6,7 @@
 #include "cards/SuperficieCarte.h"
 #include "common/modGestione.h"
 #include "platform/VbNumeri.h"
+#include "protocol/Generale_Ricezione.h"
 
 #include <QPainter>
 
@@ -178,6 +179,9 @@ void Tavolo::CalaGioco(uint8_t lato, std::initializer_list<int16_t> coppie)
 std::unique_ptr<Tavolo> Apparecchia(SuperficieCarte& s)
 {
     auto t = std::make_unique<Tavolo>(s);
+    // Laid as a table is rebuilt for a joining player: every card placed at once, none flying.
+    const float velocita = Generale::VelocitaAnimazioni;
+    Generale::VelocitaAnimazioni = 2.0f;
     t->ResetTavolo();
     // The own cards in dealing order (the first entry is not a card); seat 1 plays first and the
     // seven of clubs is the first discard.
@@ -212,6 +216,7 @@ std::unique_ptr<Tavolo> Apparecchia(SuperficieCarte& s)
     trascinata.SetBorderColor(0x00FFFFu);
     trascinata.Move(ultima.Left() - 6 * tx, ultima.Top() - 30 * ty, ultima.Width(), ultima.Height());
     trascinata.SetVisible(true);
+    Generale::VelocitaAnimazioni = velocita;
     return t;
 }
 

@@ -34,7 +34,7 @@ public:
     QRect RiquadroPosto(int32_t posto) const;
     std::vector<QRect> Posti() const;
     // The place of card n (1-based) of the discard pile; 0 the same as 1.
-    PuntoTavolo PosizioneScarto(int32_t n) const;
+    PuntoTavolo PosizioneScarto(int32_t n) const override;
     // The picture index of the last card of the own hand in its display order.
     int32_t UltimaDellaMano();
 

@@ -147,6 +147,12 @@ void TavoloFinto::Scarta(uint8_t chi, int16_t cosa, int16_t Index)
     Chiamate << QStringLiteral("Scarta %1 %2 %3").arg(chi).arg(cosa).arg(Index);
 }
 
+PuntoTavolo TavoloFinto::PosizioneScarto(int32_t n) const
+{
+    const int32_t sopra = n > 0 ? (n - 1) / 10 : 0;
+    return {Mazzo.X + 1.5f * AreaMazzo.Larghezza - static_cast<float>(30 * sopra), Mazzo.Y - static_cast<float>(15 * sopra)};
+}
+
 void PreparaTestiCarte()
 {
     const char* semi[] = {"di cuori", "di quadri", "di fiori", "di picche"};

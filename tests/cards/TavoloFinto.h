@@ -119,6 +119,40 @@ public:
     void SegnalaErrore(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,
                        const QStringList& righe) override;
     void Scarta(uint8_t chi, int16_t cosa, int16_t Index) override;
+    // The stacked discard pile right of the stock, one pixel up and two left every ten cards.
+    PuntoTavolo PosizioneScarto(int32_t n) const override;
+    // The sounds asked for, in order; "-" for a stop.
+    QStringList Suoni;
+    bool SenzaSuoni = false;
+    bool SenzaAnimazioni = false;
+    bool SuoniSpenti() const override { return SenzaSuoni; }
+    bool AnimazioniSpente() const override { return SenzaAnimazioni; }
+    void Suona(const QString& nome) override { Suoni << nome; }
+    void FermaSuono() override { Suoni << QStringLiteral("-"); }
+    // The countdown box as last shown: seat, seconds, colour, shown; Tempo false once hidden.
+    struct Tempo
+    {
+        int16_t posto;
+        int32_t secondi;
+        uint32_t colore;
+        bool visibile;
+    };
+    std::vector<Tempo> Tempi;
+    uint32_t ColoriEtichette[4] = {0, 0, 0, 0};
+    bool ContornoScarti = true;
+    void MostraTempo(int16_t posto, int32_t secondi, uint32_t colore, bool visibile) override
+    {
+        Tempi.push_back({posto, secondi, colore, visibile});
+    }
+    void ColoraEtichettaPosto(int16_t posto, uint32_t colore) override { ColoriEtichette[posto] = colore; }
+    void MostraPostoFuoriTurno(int16_t posto) override { Chiamate << QStringLiteral("FuoriTurno %1").arg(posto); }
+    void FinestraInPrimoPiano() override { Chiamate << QStringLiteral("PrimoPiano"); }
+    void AggiornaInfo() override { Chiamate << QStringLiteral("Info"); }
+    void MostraContornoScarti(bool visibile) override { ContornoScarti = visibile; }
+    void ScriviCarteRimaste(ImmagineCarta& immagine, int32_t quante) override
+    {
+        Chiamate << QStringLiteral("Rimaste %1 %2").arg(immagine.Index()).arg(quante);
+    }
 
 protected:
     ImmagineCarta& ImmagineDi(int32_t indice) override { return immagini_[static_cast<size_t>(indice)]; }

@@ -1,0 +1,173 @@
+#include "cards/Turno.h"
+
+#include "cards/ManoPropria.h"
+#include "cards/TavoloCarte.h"
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "common/Generale_Invio.h"
+#include "common/GiroPosti.h"
+#include "platform/Errore.h"
+#include "platform/Orologio.h"
+#include "platform/VbNumeri.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Carte {
+
+namespace {
+
+std::function<double()>& Fonte()
+{
+    static std::function<double()> fonte;
+    return fonte;
+}
+
+constexpr uint32_t Bianco = 0xFFFFFF;
+constexpr uint32_t Nero = 0x000000;
+constexpr uint32_t Rosso = 0x0000FF;
+
+bool SuonoConsentito(const TavoloCarte& t)
+{
+    return !t.SuoniSpenti() && !t.Osservatore && !t.UscitaInCorso;
+}
+
+} // namespace
+
+float Adesso()
+{
+    if (Fonte())
+        return static_cast<float>(Fonte()());
+    return static_cast<float>(static_cast<double>(Orologio::Millisecondi()) / 1000.0);
+}
+
+void ImpostaFonteOra(std::function<double()> fonte)
+{
+    Fonte() = std::move(fonte);
+}
+
+void InizioTurno(TavoloCarte& t, uint8_t chi)
+{
+    int passo = 0;
+    try {
+        passo = 1;
+        t.GiocatoreInTurno = chi;
+        t.OraInizioTurno = Adesso();
+
+        // A frame made during one turn blinks until the second turn after it starts.
+        passo = 2;
+        t.Cornici.InizioTurno();
+        t.AggiornaCornici();
+
+        if (chi != 0 || t.Osservatore)
+            return;
+        passo = 3;
+        DeselezionaCarte(t);
+        // A second start of an own turn that no discard ended keeps what was drawn.
+        if (!t.MioTurno)
+            t.HaPescato = false;
+        t.MioTurno = true;
+        passo = 4;
+        t.DisattivaCarte(false);
+        t.UltimaCliccata = 0;
+        t.MostraPulsantiOrdine(true);
+        passo = 5;
+        if (!t.SuoniSpenti() && !t.UscitaInCorso)
+            t.Suona(QStringLiteral("inizioturno.wav"));
+        t.FinestraInPrimoPiano();
+        passo = 6;
+        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacConfermaTurno, {t.IDTavolo});
+    } catch (...) {
+        throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("InizioTurno"), passo);
+    }
+}
+
+void AggiornaStatoPartita(TavoloCarte& t, uint8_t turno, int16_t smazzata, int32_t, uint8_t diturno)
+{
+    t.NumeroTurno = turno;
+    t.NumeroSmazzata = smazzata;
+    // A seat beyond the table (nobody in turn) stays as it is: the clock shows no countdown for it.
+    t.GiocatoreInTurno = diturno < t.NumeroGiocatori
+                             ? GiroPosti::LuogoAttuale(diturno, t.Posto, t.NumeroGiocatori, t.PostiRuotati)
+                             : diturno;
+    if (smazzata > 0) {
+        t.TestoInfo += DefScritte::Generico::Smazzata + QLatin1Char(' ') + QString::number(smazzata) +
+                       QStringLiteral("\r\n");
+        t.AggiornaInfo();
+    }
+    if (t.NumeroTurno > 0 && !t.PartitaFinita) {
+        t.AttivaOrologioTurno(true);
+        t.ManoInCorso = true;
+    }
+}
+
+void AggiornaOffsetTempo(TavoloCarte& t, int16_t TempoTrascorso)
+{
+    if (TempoTrascorso > 0 && TempoTrascorso < t.TempoMax)
+        t.OraInizioTurno = Adesso() - static_cast<float>(TempoTrascorso);
+}
+
+void ImpostaPescato(TavoloCarte& t, uint8_t ha_pescato)
+{
+    const int proprio = t.NumeroGiocatori > 0
+                            ? GiroPosti::LuogoAttuale(t.Posto, t.Posto, t.NumeroGiocatori, t.PostiRuotati)
+                            : t.Posto;
+    t.HaPescato = t.GiocatoreInTurno == proprio && ha_pescato != 0;
+}
+
+void HaPresoIlPozzetto(TavoloCarte& t, uint8_t chi, uint8_t preso)
+{
+    if (chi > 3)
+        throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
+    t.PozzettoPresoPosto[chi] = preso == 1;
+}
+
+void SettaPozzetto(TavoloCarte& t, uint8_t QualeSquadra, uint8_t preso)
+{
+    if (QualeSquadra > 1)
+        throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
+    t.PozzettoPresoSquadra[QualeSquadra] = preso != 0;
+}
+
+void TickTurno(TavoloCarte& t)
+{
+    const int giocatori = std::min<int>(t.NumeroGiocatori, 4);
+    for (int16_t i = 0; i < giocatori; ++i) {
+        if (i != t.GiocatoreInTurno)
+            t.MostraPostoFuoriTurno(i);
+        t.ColoraEtichettaPosto(i, t.PozzettoPresoPosto[i] ? Bianco : Nero);
+    }
+
+    if (t.Cornici.NumCorniciBurraco() > 0 && t.Cornici.CorniceLampeggiante) {
+        t.Cornici.Lampeggia();
+        t.AggiornaCornici();
+    }
+
+    const int16_t g = t.GiocatoreInTurno;
+    if (g < 0 || g > giocatori - 1)
+        return;
+
+    const float trascorsi = Adesso() - t.OraInizioTurno;
+    const float restanti = static_cast<float>(t.TempoMax) - trascorsi;
+    const int32_t valore = static_cast<int32_t>(Vb::Int(static_cast<double>(restanti) + 0.5));
+    const bool suono = SuonoConsentito(t);
+
+    if (restanti >= 0 && restanti <= 10 && g == 0 && suono) {
+        t.FermaSuono();
+        const float frazione = trascorsi - std::floor(trascorsi);
+        t.Suona(frazione < 0.5f ? QStringLiteral("tic.wav") : QStringLiteral("tac.wav"));
+    }
+
+    if (restanti >= 0 && restanti <= 60)
+        t.MostraTempo(g, valore, valore > 5 ? Bianco : Rosso, !t.PostoDisconnesso[g]);
+    else
+        t.NascondiTempo();
+
+    // The end of the turn rings once, not again on the next tick that still rounds to zero.
+    if (valore == 0 && g == 0 && suono && t.FineTurnoSuonata != t.OraInizioTurno) {
+        t.FineTurnoSuonata = t.OraInizioTurno;
+        t.Suona(QStringLiteral("fineturno.wav"));
+    }
+}
+
+} // namespace Carte

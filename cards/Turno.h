@@ -1,0 +1,32 @@
+// Whose turn it is and the turn clock: the start of a turn (the own turn enables the hand, rings,
+// comes to the front and is acknowledged to the server), the table state's turn, hand and time,
+// the draw and pozzetto flags, and the clock's tick every half second: the seats' labels, the
+// blinking burraco frame, the countdown of the last minute and the ticking of the last ten
+// seconds of the own turn. The server times the turns: nothing is sent when the time runs out.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class TavoloCarte;
+
+namespace Carte {
+
+// Seconds with fractions of a monotonic clock: midnight and a changed system time do not move it.
+float Adesso();
+// Another clock in its place (tests); an empty one gives the monotonic clock back.
+void ImpostaFonteOra(std::function<double()> fonte);
+
+void InizioTurno(TavoloCarte& t, uint8_t chi);
+// diturno is the seat in turn as the server numbers it; it is kept as the place the window draws
+// it at, so the clock rings for the user's own seat whatever seat the user sits at.
+void AggiornaStatoPartita(TavoloCarte& t, uint8_t turno, int16_t smazzata, int32_t partita, uint8_t diturno);
+void AggiornaOffsetTempo(TavoloCarte& t, int16_t TempoTrascorso);
+void ImpostaPescato(TavoloCarte& t, uint8_t ha_pescato);
+void HaPresoIlPozzetto(TavoloCarte& t, uint8_t chi, uint8_t preso);
+void SettaPozzetto(TavoloCarte& t, uint8_t QualeSquadra, uint8_t preso);
+
+// One tick of the turn clock.
+void TickTurno(TavoloCarte& t);
+
+} // namespace Carte

@@ -1,0 +1,83 @@
+#include "platform/Suoni.h"
+
+#include "platform/Percorsi.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace Suoni {
+
+namespace {
+
+// One effect per file, loaded once and kept with the application; the one last started.
+QHash<QString, QPointer<QSoundEffect>>& Effetti()
+{
+    static QHash<QString, QPointer<QSoundEffect>> effetti;
+    return effetti;
+}
+
+QPointer<QSoundEffect>& InCorso()
+{
+    static QPointer<QSoundEffect> corrente;
+    return corrente;
+}
+
+QString& NomeCorrente()
+{
+    static QString nome;
+    return nome;
+}
+
+QSoundEffect* Effetto(const QString& nome)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return nullptr;
+    const QString chiave = nome.toLower();
+    QPointer<QSoundEffect>& effetto = Effetti()[chiave];
+    if (effetto)
+        return effetto;
+    const QString file = Percorsi::Risolvi(Percorsi::CartellaProgramma() + QStringLiteral("\\suoni\\") + nome);
+    if (!QFileInfo(file).isFile()) {
+        Effetti().remove(chiave);
+        return nullptr;
+    }
+    effetto = new QSoundEffect(app);
+    effetto->setSource(QUrl::fromLocalFile(file));
+    return effetto;
+}
+
+} // namespace
+
+void Suona(const QString& nome, bool spento)
+{
+    if (spento)
+        return;
+    Ferma();
+    QSoundEffect* effetto = Effetto(nome);
+    if (!effetto)
+        return;
+    // play() returns at once; a sound still loading starts when loaded, one without a device never.
+    effetto->play();
+    InCorso() = effetto;
+    NomeCorrente() = nome;
+}
+
+void Ferma()
+{
+    if (QSoundEffect* effetto = InCorso())
+        effetto->stop();
+    InCorso() = nullptr;
+    NomeCorrente().clear();
+}
+
+QString Corrente()
+{
+    return NomeCorrente();
+}
+
+} // namespace Suoni

@@ -1,0 +1,21 @@
+// The program's sounds: WAV files of the program folder's "suoni" folder, played without waiting
+// and one at a time, a new sound replacing the one playing. A machine without audio plays nothing
+// and says nothing; nothing here ever waits for a sound to end (without a device a sound may seem
+// to play for ever).
+#pragma once
+
+#include <QString>
+
+namespace Suoni {
+
+// Plays "suoni/<nome>" of the program folder (`nome` as "tic.wav"), stopping the sound playing.
+// With `spento` (the user turned sounds off) nothing is played and nothing is stopped; a file
+// that does not exist plays nothing and stops the sound playing all the same.
+void Suona(const QString& nome, bool spento = false);
+// Stops the sound playing, if any.
+void Ferma();
+// The sound last started and not stopped or replaced since, "" when none: what the program asked
+// for, whether or not a device plays it.
+QString Corrente();
+
+} // namespace Suoni

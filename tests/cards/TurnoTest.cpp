@@ -1,0 +1,271 @@
+// The turn on a table of plain records with a clock the test sets: the bounds of the ticking, the
+// countdown and its colours, the end-of-turn sound once a turn, an observer who sees the countdown but hears
+// nothing, a player seated elsewhere than seat 0 who hears the own turn, the own turn started
+// twice, the time spent before joining, and the pozzetto flags.
+#include "cards/Turno.h"
+
+#include "common/DefScritte.h"
+#include "common/Generale_Invio.h"
+#include "tests/cards/TavoloFinto.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint32_t Bianco = 0xFFFFFF;
+constexpr uint32_t Rosso = 0x0000FF;
+
+class Turno : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PreparaTestiCarte();
+        Carte::ImpostaFonteOra([this] { return ora; });
+        Generale::RegistraCostruttorePacchetti(
+            [this](int16_t, Generale::AzioneClient azione, const QVariantList& valori) {
+                inviati.push_back({Generale::CodiceAzione(azione), valori});
+            });
+    }
+    void TearDown() override
+    {
+        Carte::ImpostaFonteOra({});
+        Generale::RegistraCostruttorePacchetti({});
+    }
+
+    // A turn of seat `posto` begun so that `restanti` seconds are left now.
+    void Restano(TavoloFinto& t, int16_t posto, double restanti)
+    {
+        t.GiocatoreInTurno = posto;
+        t.OraInizioTurno = static_cast<float>(ora - (t.TempoMax - restanti));
+    }
+
+    double ora = 1000;
+    std::vector<std::pair<int16_t, QVariantList>> inviati;
+};
+
+TEST_F(Turno, IlTicchettioIlConteggioEIlSuonoDiFineSeguonoIlTempoRimasto)
+{
+    const struct
+    {
+        double restanti;
+        QStringList suoni;
+        bool riquadro;
+        int32_t secondi;
+        uint32_t colore;
+    } casi[] = {
+        {10.0, {"-", "tic.wav"}, true, 10, Bianco},
+        {10.4, {}, true, 10, Bianco},
+        {9.5, {"-", "tac.wav"}, true, 10, Bianco},
+        {6.0, {"-", "tic.wav"}, true, 6, Bianco},
+        {5.0, {"-", "tic.wav"}, true, 5, Rosso},
+        {60.0, {}, true, 60, Bianco},
+        {60.2, {}, false, 0, 0},
+        // The end sound replaces the tick of the same tick.
+        {0.3, {"-", "tac.wav", "fineturno.wav"}, true, 0, Rosso},
+        {-0.4, {"fineturno.wav"}, false, 0, 0},
+        {-0.6, {}, false, 0, 0},
+    };
+    for (const auto& c : casi) {
+        TavoloFinto t(4);
+        t.TempoMax = 120;
+        Restano(t, 0, c.restanti);
+        Carte::TickTurno(t);
+        EXPECT_EQ(t.Suoni, c.suoni) << c.restanti << " s left";
+        EXPECT_EQ(!t.Tempi.empty(), c.riquadro) << c.restanti;
+        EXPECT_EQ(t.Chiamate.contains(QStringLiteral("NascondiTempo")), !c.riquadro) << c.restanti;
+        if (c.riquadro && !t.Tempi.empty()) {
+            EXPECT_EQ(t.Tempi.back().posto, 0);
+            EXPECT_EQ(t.Tempi.back().secondi, c.secondi) << c.restanti;
+            EXPECT_EQ(t.Tempi.back().colore, c.colore) << c.restanti;
+        }
+    }
+    EXPECT_TRUE(inviati.empty()) << "the server times the turns: nothing is sent at zero";
+}
+
+TEST_F(Turno, LaFineDelTurnoSuonaUnaVolta)
+{
+    TavoloFinto t(4);
+    t.TempoMax = 30;
+    Carte::InizioTurno(t, 1);
+    Restano(t, 0, 0.3);
+    Carte::TickTurno(t);
+    ora += 0.5;
+    Carte::TickTurno(t);
+    EXPECT_EQ(t.Suoni.filter(QStringLiteral("fineturno.wav")).size(), 1)
+        << "both ticks round to 0 s: " << t.Suoni.join(' ').toStdString();
+    ASSERT_EQ(t.Tempi.size(), 1u) << "below zero the box hides";
+
+    // The next own turn rings again at its end.
+    t.Suoni.clear();
+    Carte::InizioTurno(t, 0);
+    ora += 29.8;
+    Carte::TickTurno(t);
+    EXPECT_EQ(t.Suoni.filter(QStringLiteral("fineturno.wav")).size(), 1);
+}
+
+TEST_F(Turno, ChiNonPuoSentireVedeSoloIlConteggio)
+{
+    const struct
+    {
+        const char* chi;
+        bool osservatore, senzaSuoni, uscita;
+    } casi[] = {{"observer", true, false, false}, {"sounds off", false, true, false}, {"leaving", false, false, true}};
+    for (const auto& c : casi) {
+        TavoloFinto t(4, c.osservatore);
+        t.TempoMax = 30;
+        t.SenzaSuoni = c.senzaSuoni;
+        t.UscitaInCorso = c.uscita;
+        for (double restanti : {8.0, 0.2}) {
+            Restano(t, 0, restanti);
+            Carte::TickTurno(t);
+        }
+        EXPECT_TRUE(t.Suoni.isEmpty()) << c.chi << ": " << t.Suoni.join(' ').toStdString();
+        ASSERT_EQ(t.Tempi.size(), 2u) << c.chi;
+        EXPECT_EQ(t.Tempi[0].secondi, 8);
+        EXPECT_EQ(t.Tempi[1].secondi, 0);
+    }
+}
+
+TEST_F(Turno, UnAltroPostoInTurnoMostraIlConteggioSenzaSuoni)
+{
+    TavoloFinto t(4);
+    t.TempoMax = 30;
+    t.PostoDisconnesso[2] = true;
+    t.PozzettoPresoPosto[3] = true;
+    Restano(t, 2, 4.0);
+    Carte::TickTurno(t);
+    EXPECT_TRUE(t.Suoni.isEmpty());
+    ASSERT_EQ(t.Tempi.size(), 1u);
+    EXPECT_EQ(t.Tempi[0].posto, 2);
+    EXPECT_FALSE(t.Tempi[0].visibile) << "a disconnected seat shows no countdown box";
+    // Every seat but the one in turn is shown; the labels are white for a taken pozzetto.
+    EXPECT_EQ(t.Chiamate.filter(QStringLiteral("FuoriTurno")),
+              QStringList({"FuoriTurno 0", "FuoriTurno 1", "FuoriTurno 3"}));
+    EXPECT_EQ(t.ColoriEtichette[3], Bianco);
+    EXPECT_EQ(t.ColoriEtichette[0], 0u);
+
+    // Nobody in turn: only the labels.
+    t.Chiamate.clear();
+    t.Tempi.clear();
+    t.GiocatoreInTurno = 255;
+    Carte::TickTurno(t);
+    EXPECT_TRUE(t.Tempi.empty());
+    EXPECT_FALSE(t.Chiamate.contains(QStringLiteral("NascondiTempo")));
+    EXPECT_EQ(t.Chiamate.filter(QStringLiteral("FuoriTurno")).size(), 4);
+}
+
+// The table state names the seat in turn as the server numbers it; the clock compares places.
+TEST_F(Turno, IlGiocatoreSedutoAlPostoDueSenteIlProprioTurno)
+{
+    TavoloFinto t(4);
+    t.TempoMax = 30;
+    t.Posto = 2;
+    t.PostiRuotati = true;
+    Carte::AggiornaStatoPartita(t, 5, 1, 77, 2);
+    EXPECT_EQ(t.GiocatoreInTurno, 0);
+    Carte::ImpostaPescato(t, 1);
+    EXPECT_TRUE(t.HaPescato);
+    t.OraInizioTurno = static_cast<float>(ora - 20);
+    Carte::TickTurno(t);
+    EXPECT_EQ(t.Suoni, QStringList({"-", "tic.wav"}));
+
+    // The seat at place 0 of the server is the one opposite.
+    Carte::AggiornaStatoPartita(t, 5, 1, 77, 0);
+    EXPECT_EQ(t.GiocatoreInTurno, 2);
+    Carte::ImpostaPescato(t, 1);
+    EXPECT_FALSE(t.HaPescato);
+    // Before the seats are turned the place is the seat itself; nobody in turn stays nobody.
+    t.PostiRuotati = false;
+    Carte::AggiornaStatoPartita(t, 5, 1, 77, 3);
+    EXPECT_EQ(t.GiocatoreInTurno, 3);
+    Carte::AggiornaStatoPartita(t, 5, 1, 77, 255);
+    EXPECT_EQ(t.GiocatoreInTurno, 255);
+}
+
+TEST_F(Turno, LInizioDelProprioTurnoDueVolteTieneQuelloCheEStatoPescato)
+{
+    TavoloFinto t(4);
+    t.IDTavolo = 4321;
+    t.HaPescato = true;
+    Carte::InizioTurno(t, 0);
+    EXPECT_FALSE(t.HaPescato) << "a new own turn has drawn nothing";
+    EXPECT_TRUE(t.MioTurno);
+    EXPECT_EQ(t.OraInizioTurno, 1000.0f);
+    t.HaPescato = true;
+    ora = 1007;
+    Carte::InizioTurno(t, 0);
+    EXPECT_TRUE(t.HaPescato) << "no discard ended the turn";
+    EXPECT_EQ(t.OraInizioTurno, 1007.0f);
+    EXPECT_TRUE(t.PulsantiOrdine);
+    EXPECT_EQ(t.Suoni, QStringList({"inizioturno.wav", "inizioturno.wav"}));
+    EXPECT_EQ(t.Chiamate.filter(QStringLiteral("PrimoPiano")).size(), 2);
+    ASSERT_EQ(inviati.size(), 2u);
+    for (const auto& [azione, valori] : inviati) {
+        EXPECT_EQ(azione, 23);
+        EXPECT_EQ(valori, QVariantList({4321}));
+    }
+
+    // Another seat's turn, or the bottom seat's while watching: only the clock moves.
+    inviati.clear();
+    t.Suoni.clear();
+    for (bool osservatore : {false, true}) {
+        TavoloFinto altro(4, osservatore);
+        Carte::InizioTurno(altro, osservatore ? 0 : 1);
+        EXPECT_FALSE(altro.MioTurno);
+        EXPECT_TRUE(altro.Suoni.isEmpty());
+    }
+    EXPECT_TRUE(inviati.empty());
+}
+
+TEST_F(Turno, IlTempoGiaTrascorsoEIPozzetti)
+{
+    TavoloFinto t(4);
+    t.TempoMax = 60;
+    t.OraInizioTurno = 5;
+    for (int16_t fuori : {0, 60, -3, 61}) {
+        Carte::AggiornaOffsetTempo(t, fuori);
+        EXPECT_EQ(t.OraInizioTurno, 5.0f) << fuori;
+    }
+    Carte::AggiornaOffsetTempo(t, 20);
+    EXPECT_EQ(t.OraInizioTurno, 980.0f);
+
+    Carte::HaPresoIlPozzetto(t, 3, 1);
+    EXPECT_TRUE(t.PozzettoPresoPosto[3]);
+    Carte::HaPresoIlPozzetto(t, 3, 2);
+    EXPECT_FALSE(t.PozzettoPresoPosto[3]) << "only 1 marks a seat";
+    Carte::SettaPozzetto(t, 1, 2);
+    EXPECT_TRUE(t.PozzettoPresoSquadra[1]) << "any value but 0 marks a team";
+    Carte::SettaPozzetto(t, 1, 0);
+    EXPECT_FALSE(t.PozzettoPresoSquadra[1]);
+}
+
+TEST_F(Turno, LoStatoDellaPartitaAvviaLOrologioSoloAPartitaInCorso)
+{
+    const struct
+    {
+        uint8_t turno;
+        int16_t smazzata;
+        bool finita;
+        bool orologio;
+        QString info;
+    } casi[] = {
+        {3, 2, false, true, "Smazzata 2\r\n"},
+        {3, 0, false, true, ""},
+        {0, 1, false, false, "Smazzata 1\r\n"},
+        {3, 1, true, false, "Smazzata 1\r\n"},
+    };
+    for (const auto& c : casi) {
+        TavoloFinto t(4);
+        t.PartitaFinita = c.finita;
+        Carte::AggiornaStatoPartita(t, c.turno, c.smazzata, 9, 1);
+        EXPECT_EQ(t.Orologio, c.orologio) << int(c.turno) << " " << c.finita;
+        EXPECT_EQ(t.ManoInCorso, c.orologio);
+        EXPECT_EQ(t.TestoInfo, c.info);
+        EXPECT_EQ(t.Chiamate.contains(QStringLiteral("Info")), !c.info.isEmpty());
+        EXPECT_EQ(t.NumeroTurno, c.turno);
+        EXPECT_EQ(t.NumeroSmazzata, c.smazzata);
+    }
+}
+
+} // namespace
