@@ -1,7 +1,9 @@
 #include "cards/TavoloCarte.h"
 
 #include "cards/ImmagineCarta.h"
+#include "cards/Mosse.h"
 #include "cards/ServiCarte.h"
+#include "common/Generale.h"
 #include "common/Generale_Errori.h"
 #include "platform/Errore.h"
 #include "platform/VbNumeri.h"
@@ -130,3 +132,24 @@ void DimensioniCarta(const TavoloCarte& t, AreaCarte& area, uint8_t tipo)
 }
 
 } // namespace Carte
+
+void TavoloCarte::DisattivaCarte(bool Disattivo)
+{
+    Carte::DisattivaCarte(*this, Disattivo);
+}
+
+PuntoTavolo TavoloCarte::PosizioneScarto(int32_t) const
+{
+    return {};
+}
+
+bool TavoloCarte::InviaMossa(Generale::AzioneClient azione, const QVariantList& valori)
+{
+    Generale::CreaPac(Generale::StanzaCorrente, azione, valori);
+    return true;
+}
+
+bool TavoloCarte::MovimentoInCorso() const
+{
+    return AvanzamentoAnimazione > 0 || flgGruppiInMovimento || flgRidimensionaGiochi;
+}

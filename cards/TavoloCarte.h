@@ -10,9 +10,11 @@
 #include "cards/clsGruppi.h"
 #include "cards/colGruppoDiCarte.h"
 #include "common/FinestraTavolo.h"
+#include "common/Generale_Invio.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <cstdint>
 #include <span>
@@ -146,6 +148,39 @@ public:
     void AzzeraTavolo() override;
     void ServiCarte(std::span<const int16_t> lista, uint8_t primo, uint8_t scarto) override;
     void ServiPozzetti(bool Due) override;
+
+    // Selection, clicks and dragging.
+    // The outline that follows a dragged card, and the frame round the own meld under it or under
+    // the pointer: places and sizes, and whether each is shown.
+    AreaCarte CorniceTrascinata;
+    bool CorniceTrascinataVisibile = false;
+    AreaCarte CorniceEvidenzia;
+    bool CorniceEvidenziaVisibile = false;
+    // The table shows the pointer that says a new meld may be laid.
+    bool PuntatoreGioco = false;
+    // A move went to the server and its answer is awaited.
+    bool MossaInAttesa = false;
+    // Disables or enables every card picture and the sort buttons (Carte::DisattivaCarte).
+    void DisattivaCarte(bool Disattivo) override;
+    // The place of card n of the discard pile; n 0 the pile's base.
+    virtual PuntoTavolo PosizioneScarto(int32_t n) const;
+    // The drag outline, the meld frame or the pointer changed.
+    virtual void AggiornaTrascinamento() {}
+    virtual void AggiornaEvidenzia() {}
+    virtual void AggiornaPuntatore() {}
+    virtual void AbilitaPulsantiOrdine(bool /*abilitati*/) {}
+    // A message in the program's box over the table, with no closing timer.
+    virtual void MostraAvviso(const QString& /*testo*/) {}
+    // Hands a move to the link; false when it cannot go at all (no link, not logged in).
+    virtual bool InviaMossa(Generale::AzioneClient azione, const QVariantList& valori);
+    // Starts (true) or stops the wait for the answer to the move sent; a window that gets no answer
+    // within it enables the cards again (DisattivaCarte with false).
+    virtual void AttendiRisposta(bool /*attesa*/) {}
+    // The discard pile spread in one row while the right button is held on it, and stacked again.
+    virtual void AllargaScarti() {}
+    virtual void RaccogliScarti() {}
+    // A card flight or a layout of many cards runs: a move made now would nest in it.
+    virtual bool MovimentoInCorso() const;
 
 protected:
     virtual ImmagineCarta& ImmagineDi(int32_t indice) = 0;

@@ -74,6 +74,7 @@ frmBurraco::frmBurraco(QWidget* genitore)
             dato = 255;
     CreaControlli();
     CollegaUscita();
+    CollegaMosse();
 }
 
 frmBurraco::~frmBurraco() = default;

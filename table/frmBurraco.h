@@ -5,6 +5,7 @@
 // frmBurraco.cpp, the seats and the people in frmBurraco_Posti.cpp.
 #pragma once
 
+#include "cards/Mosse.h"
 #include "cards/TavoloSuSuperficie.h"
 #include "table/GeometriaTavolo.h"
 
@@ -183,6 +184,33 @@ private:
     bool scaricata_ = false;
     // The table tests mark a window set up without running its set-up.
     friend struct SegnaTavoloPronto;
+
+    // Selection, clicks and dragging.
+public:
+    PuntoTavolo PosizioneScarto(int32_t n) const override;
+    void AggiornaTrascinamento() override;
+    void AggiornaEvidenzia() override;
+    void NascondiEvidenzia() override;
+    void AggiornaPuntatore() override;
+    void AbilitaPulsantiOrdine(bool abilitati) override;
+    void MostraAvviso(const QString& testo) override;
+    // A move goes only on a live link of a logged-in user.
+    bool InviaMossa(Generale::AzioneClient azione, const QVariantList& valori) override;
+    void AttendiRisposta(bool attesa) override;
+    // How long a move sent waits for the server's answer before the cards are given back: a
+    // reconnection that cannot connect gives up within about this time.
+    static constexpr int AttesaRispostaMossa = 30000;
+    // The outline over a dragged card and the frame round the own meld under it.
+    ElementoCornice* picDrag = nullptr;
+    ElementoCornice* shpEvidenzia = nullptr;
+    QTimer* tmrRispostaMossa = nullptr;
+    Carte::RicevitoreMosse& Mosse() { return *mosse_; }
+
+private:
+    // Connects the surface's mouse events and the sort buttons to the card play; once, as the
+    // window is made.
+    void CollegaMosse();
+    std::unique_ptr<Carte::RicevitoreMosse> mosse_;
 
 signals:
     // The seat frame of a place was clicked.
