@@ -7,11 +7,14 @@
 #include "cards/Mosse.h"
 #include "common/Generale.h"
 #include "connection/frmMain.h"
+#include "cards/SuperficieCarte.h"
+#include "platform/Finestre.h"
 #include "table/frmBurraco.h"
 #include "tests/cards/TavoloFinto.h"
 #include "tests/connection/AmbienteClient.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -300,6 +303,68 @@ TEST_F(MosseDalServer, TheWindowSendsOnlyOnALiveLinkAndGivesTheCardsBackWhenNoAn
     EXPECT_FALSE(finestra.tmrRispostaMossa->isActive());
     EXPECT_FALSE(server.ArrivaQualcosa(100));
     Generale::flgLoggato = true;
+}
+
+// A set-up window with the user seated and a hand of three cards: the surface's presses, releases
+// and clicks reach the card play, the sort buttons sort, and a click on the stock goes out.
+TEST_F(MosseDalServer, TheWindowsSurfaceAndSortButtonsReachTheCardPlay)
+{
+    Finestre::ImpostaSchermoDiProva({0, 0, 1920, 1080}, {1920, 1080});
+    Accedi();
+    ASSERT_FALSE(HasFatalFailure());
+    auto finestra = std::make_unique<frmBurraco>();
+    frmBurraco& t = *finestra;
+    t.NumeroGiocatori = 4;
+    t.TempoMax = 60;
+    t.PunteggioUscita = 2005;
+    t.IDTavolo = 1234;
+    server.Aspetta(Client(1, 41, Esa("D2040000")));
+    t.Inizializza();
+    ASSERT_TRUE(AttendiCopione());
+    t.show();
+    t.Osservatore = false;
+    t.Mani[0].Init(13, t.AreaMano.Larghezza, 0, t.InizioMano[0].X, t.InizioMano[0].Y);
+    for (const int32_t n : {30, 12, 44})
+        t.Mani[0].Aggiungi(n, t.ProssimaCarta, t.imgCarta(t.ProssimaCarta));
+    t.Mani[0].ImpostaOrdine();
+    Carte::RiordinaSelezionate(t);
+    Carte::PosizionaMano(t);
+    t.MioTurno = true;
+    SuperficieCarte& tela = *t.picTavolo();
+    const auto punto = [&](int32_t indice) {
+        const ImmagineCarta& c = t.imgCarta(indice);
+        return tela.InPixel(QRectF(c.Left(), c.Top(), c.Width(), c.Height())).topLeft() + QPoint(4, 4);
+    };
+
+    const QPoint prima = punto(t.Mani[0].Ordine(1));
+    QTest::mousePress(&tela, Qt::LeftButton, {}, prima);
+    EXPECT_TRUE(t.picDrag->Visible());
+    QTest::mouseRelease(&tela, Qt::LeftButton, {}, prima);
+    EXPECT_FALSE(t.picDrag->Visible());
+    EXPECT_EQ(t.NumSelezionate, 1);
+    EXPECT_EQ(Carte::PrimaSelezionata(t), 30);
+
+    QTest::mouseClick(t.imgPerSeme, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(t.NumSelezionate, 0);
+    EXPECT_EQ(t.Mani[0].Item(QString::number(t.Mani[0].Ordine(1))).indiceCarta(), 12);
+
+    // The top of the stock.
+    const int inCima = tela.CartaSotto(tela.Carta(107).RettangoloTwips().center());
+    ASSERT_GE(inCima, 0);
+    ASSERT_TRUE(t.imgCarta(inCima).Tag().isEmpty());
+    server.Aspetta(Client(1, 25, Esa("D2040000")));
+    QTest::mouseClick(&tela, Qt::LeftButton, {}, punto(inCima));
+    EXPECT_TRUE(AttendiCopione());
+    EXPECT_TRUE(t.CarteDisattivate);
+    EXPECT_FALSE(t.imgPerSeme->isEnabled());
+    // Disabled, the cards and the sort buttons take nothing.
+    QTest::mouseClick(t.imgPerValore, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(&tela, Qt::LeftButton, {}, punto(inCima));
+    EXPECT_EQ(t.Mani[0].Item(QString::number(t.Mani[0].Ordine(1))).indiceCarta(), 12);
+    EXPECT_FALSE(server.ArrivaQualcosa(150));
+
+    finestra.reset();
+    Finestre::ImpostaSchermoDiProva({}, {});
 }
 
 } // namespace
