@@ -200,6 +200,14 @@ TEST_F(MosseDalServer, EachGestureSendsItsMoveOrNothingAsTheClientsChecksSay)
              t.Trascina(3, 8100, 5100);
          },
          {}, {}},
+        {"a card dropped on the empty table stays",
+         [](TavoloInGioco& t) {
+             t.Mano({3, 4, 5});
+             t.HaPescato = true;
+             t.Gioco();
+             t.Trascina(3, 3000, 6500);
+         },
+         {}, {}},
         {"a click on an own meld attaches the selected cards in the order they came",
          [](TavoloInGioco& t) {
              t.Mano({44, 43, 6});
