@@ -1,5 +1,7 @@
 #include "cards/NuovoGioco.h"
 
+#include "cards/Mosse.h"
+
 #include "cards/GiochiTavolo.h"
 #include "cards/ImmagineCarta.h"
 #include "cards/ManoPropria.h"
@@ -39,19 +41,12 @@ bool ClickSfondo(TavoloCarte& t)
             const int16_t quante = static_cast<int16_t>(carte.size() - 1);
             passo = 4;
             if (quante > 2) {
-                t.DisattivaCarte(true);
                 passo = 5;
-                if (!Generale::flgLoggato || Generale::flgRiconnessione) {
-                    // With no link the request would go nowhere: the hand stays the user's.
-                    t.DisattivaCarte(false);
-                } else {
-                    Generale::CreaPac(
-                        Generale::StanzaCorrente, Generale::AzioneClient::PacCalaCarte,
-                        {QVariant::fromValue<int32_t>(t.IDTavolo), QVariant::fromValue<int16_t>(quante), carte});
-                    inviata = true;
-                    passo = 6;
-                    t.RichiestaInviata();
-                }
+                // Sent as every move is: the hand disabled until the answer, given back at once when
+                // the request cannot go, and after a while when no answer comes.
+                inviata = InviaMossa(t, Generale::AzioneClient::PacCalaCarte,
+                                     {QVariant::fromValue<int32_t>(t.IDTavolo), QVariant::fromValue<int16_t>(quante),
+                                      carte});
             }
         }
         passo = 7;

@@ -1,10 +1,12 @@
 #include "cards/TavoloCarte.h"
 
 #include "cards/ImmagineCarta.h"
+#include "cards/Mosse.h"
 #include "cards/Pescate.h"
 #include "cards/Scarti.h"
 #include "cards/ServiCarte.h"
 #include "cards/Turno.h"
+#include "common/Generale.h"
 #include "common/Generale_Errori.h"
 #include "platform/Errore.h"
 #include "protocol/Generale_Ricezione.h"
@@ -116,7 +118,7 @@ void TavoloCarte::SetDidascaliaVediScarti(const QString& testo)
 
 void TavoloCarte::FineTrascinamento()
 {
-    CartaTrascinata = -1;
+    Carte::FineTrascinamento(*this, CartaTrascinata);
 }
 
 void TavoloCarte::ScriviCarteRimaste(ImmagineCarta& immagine, int32_t)
@@ -250,3 +252,27 @@ void DimensioniCarta(const TavoloCarte& t, AreaCarte& area, uint8_t tipo)
 }
 
 } // namespace Carte
+
+void TavoloCarte::DisattivaCarte(bool Disattivo)
+{
+    Carte::DisattivaCarte(*this, Disattivo);
+}
+
+void TavoloCarte::RaccogliScarti()
+{
+    Carte::RaccogliScarti(*this);
+}
+
+bool TavoloCarte::InviaMossa(Generale::AzioneClient azione, const QVariantList& valori)
+{
+    // Before the login or while the link is made again a move would go nowhere.
+    if (!Generale::flgLoggato || Generale::flgRiconnessione)
+        return false;
+    Generale::CreaPac(Generale::StanzaCorrente, azione, valori);
+    return true;
+}
+
+bool TavoloCarte::MovimentoInCorso() const
+{
+    return AvanzamentoAnimazione > 0 || flgGruppiInMovimento || flgRidimensionaGiochi;
+}

@@ -10,9 +10,11 @@
 #include "cards/clsGruppi.h"
 #include "cards/colGruppoDiCarte.h"
 #include "common/FinestraTavolo.h"
+#include "common/Generale_Invio.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <cstdint>
 #include <span>
@@ -154,10 +156,6 @@ public:
     virtual void PuntatorePredefinito() {}
     // Hides the table's pop-up menu panel.
     virtual void NascondiMenuTavolo() {}
-    // A meld request went to the server with the hand disabled: the window frees the hand if no
-    // answer comes in the time a reconnection takes.
-    virtual void RichiestaInviata() {}
-
     // Turn and clock.
     // The user's options: no card flights, no sounds.
     virtual bool AnimazioniSpente() const;
@@ -204,6 +202,35 @@ public:
     void Scarta(uint8_t chi, int16_t cosa, int16_t Index) override;
     void Pesca(uint8_t chi, bool DalMazzo, std::span<const int16_t> quali) override;
     void PrendiCarte(uint8_t chi, uint8_t quante, std::span<const int16_t> listaCarte) override;
+    // Selection, clicks and dragging.
+    // The outline that follows a dragged card, and the frame round the own meld under it or under
+    // the pointer: places and sizes, and whether each is shown.
+    AreaCarte CorniceTrascinata;
+    bool CorniceTrascinataVisibile = false;
+    AreaCarte CorniceEvidenzia;
+    bool CorniceEvidenziaVisibile = false;
+    // The table shows the pointer that says a new meld may be laid.
+    bool PuntatoreGioco = false;
+    // A move went to the server and its answer is awaited.
+    bool MossaInAttesa = false;
+    // Disables or enables every card picture and the sort buttons (Carte::DisattivaCarte).
+    void DisattivaCarte(bool Disattivo) override;
+    // The drag outline, the meld frame or the pointer changed.
+    virtual void AggiornaTrascinamento() {}
+    virtual void AggiornaEvidenzia() {}
+    virtual void AggiornaPuntatore() {}
+    virtual void AbilitaPulsantiOrdine(bool /*abilitati*/) {}
+    // A message in the program's box over the table, with no closing timer.
+    virtual void MostraAvviso(const QString& /*testo*/) {}
+    // Hands a move to the link; false when it cannot go at all (no link, not logged in).
+    virtual bool InviaMossa(Generale::AzioneClient azione, const QVariantList& valori);
+    // Starts (true) or stops the wait for the answer to the move sent; a window that gets no answer
+    // within it enables the cards again (DisattivaCarte with false).
+    virtual void AttendiRisposta(bool /*attesa*/) {}
+    // The discard pile stacked again after the right button spread it (AllargaScarti above).
+    virtual void RaccogliScarti();
+    // A card flight or a layout of many cards runs: a move made now would nest in it.
+    virtual bool MovimentoInCorso() const;
 
 protected:
     virtual ImmagineCarta& ImmagineDi(int32_t indice) = 0;

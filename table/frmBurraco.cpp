@@ -75,6 +75,7 @@ frmBurraco::frmBurraco(QWidget* genitore)
     CreaControlli();
     CollegaUscita();
     CollegaTurno();
+    CollegaMosse();
 }
 
 frmBurraco::~frmBurraco() = default;

@@ -5,6 +5,7 @@
 // frmBurraco.cpp, the seats and the people in frmBurraco_Posti.cpp.
 #pragma once
 
+#include "cards/Mosse.h"
 #include "cards/TavoloSuSuperficie.h"
 #include "table/GeometriaTavolo.h"
 
@@ -191,14 +192,7 @@ public:
     void AttaccaCarte(uint8_t chi, int16_t dove, uint8_t quante, std::span<const int16_t> listaCarte) override;
     bool RiordinamentoCarte() const override;
     void PuntatorePredefinito() override;
-    void RichiestaInviata() override;
-    // How long a meld request waits for the server's answer before the hand is freed: as long as
-    // the link takes to be found dead and made again.
-    static constexpr int AttesaRispostaMossa = 45000;
-private:
-    QTimer* tmrRispostaMossa_ = nullptr;
 
-public:
     // Turn and clock: the clock's tick, the countdown box, the seats' labels and avatars, the
     // sounds, the pile-view label and the card flights' options, over the window's controls.
     bool AnimazioniSpente() const override;
@@ -221,6 +215,28 @@ public:
     // The seat and place the countdown box was last laid at, to copy the frame behind it only then.
     int16_t postoTempo_ = -1;
     QRect riquadroTempo_;
+    // Selection, clicks and dragging.
+    void AggiornaTrascinamento() override;
+    void AggiornaEvidenzia() override;
+    void NascondiEvidenzia() override;
+    void AggiornaPuntatore() override;
+    void AbilitaPulsantiOrdine(bool abilitati) override;
+    void MostraAvviso(const QString& testo) override;
+    // A move goes only on a live link of a logged-in user.
+    bool InviaMossa(Generale::AzioneClient azione, const QVariantList& valori) override;
+    void AttendiRisposta(bool attesa) override;
+    // How long a move sent waits for the server's answer before the cards are given back: a
+    // reconnection that cannot connect gives up within about this time.
+    static constexpr int AttesaRispostaMossa = 30000;
+    // The outline over a dragged card and the frame round the own meld under it.
+    ElementoCornice* picDrag = nullptr;
+    ElementoCornice* shpEvidenzia = nullptr;
+    QTimer* tmrRispostaMossa = nullptr;
+    Carte::RicevitoreMosse& Mosse() { return *mosse_; }
+    // Connects the surface's mouse events and the sort buttons to the card play; once, as the
+    // window is made.
+    void CollegaMosse();
+    std::unique_ptr<Carte::RicevitoreMosse> mosse_;
 
 signals:
     // The seat frame of a place was clicked.

@@ -3,6 +3,7 @@
 // turned face up out of their covered hands, a joining user's table rebuilt from the stock, the
 // attach that updates the meld's cards, takes only the new ones and renews the frame, the rows
 // below a grown meld making room; and the meld request, on the wire to a real server.
+#include "cards/Mosse.h"
 #include "cards/NuovoGioco.h"
 
 #include "cards/Attacca.h"
@@ -41,7 +42,7 @@ public:
     bool RiordinamentoCarte() const override { return riordina; }
     void PuntatorePredefinito() override { Chiamate << QStringLiteral("Puntatore"); }
     void NascondiMenuTavolo() override { Chiamate << QStringLiteral("NascondiMenu"); }
-    void RichiestaInviata() override { Chiamate << QStringLiteral("Attesa"); }
+    void AttendiRisposta(bool attesa) override { Chiamate << (attesa ? QStringLiteral("Attesa") : QStringLiteral("FineAttesa")); }
 
     bool riordina = false;
 };
@@ -454,13 +455,15 @@ TEST_F(GiochiCalati, IlClicSulTavoloChiedeUnGiocoSoloConTreCarte)
     EXPECT_EQ(t.Chiamate.filter(QStringLiteral("DisattivaCarte")).size(), 0);
     EXPECT_EQ(t.CartaPremuta, -1);
 
-    // Three selected with no link: the hand is disabled and given back at once.
+    // Three selected with no link: the hand is disabled and given back at once, and nothing waits
+    // for an answer.
     Seleziona({InMano(7)});
     t.Chiamate.clear();
     EXPECT_FALSE(Carte::ClickSfondo(t));
     EXPECT_EQ(t.Chiamate, (QStringList{QStringLiteral("NascondiMenu"), QStringLiteral("DisattivaCarte 1"),
                                        QStringLiteral("DisattivaCarte 0")}));
     EXPECT_FALSE(t.CarteDisattivate);
+    EXPECT_FALSE(t.MossaInAttesa);
 
     // While the hand is disabled the click only hides the menu and keeps the pressed card.
     t.CarteDisattivate = true;
@@ -470,6 +473,20 @@ TEST_F(GiochiCalati, IlClicSulTavoloChiedeUnGiocoSoloConTreCarte)
     EXPECT_EQ(t.Chiamate, QStringList{QStringLiteral("NascondiMenu")});
     EXPECT_EQ(t.CartaPremuta, 3);
     EXPECT_EQ(t.NumSelezionate, 3);
+}
+
+// The click on the bare table reaches the meld request through the card events of the table.
+TEST_F(GiochiCalati, IlClicSulTavoloArrivaDagliEventiDelTavolo)
+{
+    Generale::RegistraCostruttorePacchetti({});
+    Generale::flgLoggato = false;
+    Dai(0, {5, 6, 7});
+    Seleziona({InMano(5), InMano(6), InMano(7)});
+    t.Chiamate.clear();
+    Carte::RicevitoreMosse ricevitore(t);
+    ricevitore.Form_Click();
+    EXPECT_EQ(t.Chiamate, (QStringList{QStringLiteral("NascondiMenu"), QStringLiteral("DisattivaCarte 1"),
+                                       QStringLiteral("DisattivaCarte 0")}));
 }
 
 // The meld request on the wire, through the client's own send path to a scripted server.

@@ -1,0 +1,145 @@
+// The table window's side of the user's moves: the surface's mouse events and the sort buttons
+// handed to the card play, the outline that follows a dragged card, the frame round the own meld
+// under it, the pointer that says a meld may be laid, and the wait for the server's answer.
+#include "cards/SuperficieCarte.h"
+#include "common/Generale.h"
+#include "connection/frmMain.h"
+#include "platform/ControlloSocket.h"
+#include "protocol/Generale_Invio.h"
+#include "table/frmBurraco.h"
+#include "ui/Generale_Messaggi.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// A left click on a sort button, which is a plain label.
+class ClicPulsanteOrdine : public QObject
+{
+public:
+    ClicPulsanteOrdine(QLabel* etichetta, std::function<void()> azione)
+        : QObject(etichetta), etichetta_(etichetta), azione_(std::move(azione))
+    {
+        etichetta->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto == etichetta_ && evento->type() == QEvent::MouseButtonRelease && etichetta_->isEnabled()) {
+            const auto* mouse = static_cast<QMouseEvent*>(evento);
+            if (mouse->button() == Qt::LeftButton && etichetta_->rect().contains(mouse->position().toPoint()))
+                azione_();
+        }
+        return false;
+    }
+
+private:
+    QLabel* etichetta_;
+    std::function<void()> azione_;
+};
+
+// The drag outline's yellow.
+constexpr uint32_t GialloTrascinamento = 0x00FFFF;
+constexpr uint32_t BiancoEvidenzia = 0xFFFFFF;
+
+} // namespace
+
+void frmBurraco::CollegaMosse()
+{
+    mosse_ = std::make_unique<Carte::RicevitoreMosse>(*this);
+    tela_->Eventi().ImpostaRicevitore(mosse_.get());
+
+    picDrag = &tela_->NuovaCornice(true);
+    picDrag->SetShape(ElementoCornice::Rettangolo);
+    picDrag->SetBorderColor(GialloTrascinamento);
+    picDrag->SetBorderWidth(2);
+    shpEvidenzia = &tela_->NuovaCornice(true);
+    shpEvidenzia->SetShape(ElementoCornice::RettangoloArrotondato);
+    shpEvidenzia->SetBorderColor(BiancoEvidenzia);
+    shpEvidenzia->SetBorderWidth(2);
+
+    new ClicPulsanteOrdine(imgPerSeme, [this] { mosse_->imgPerSeme_Click(); });
+    new ClicPulsanteOrdine(imgPerValore, [this] { mosse_->imgPerValore_Click(); });
+    imgPerSeme->setCursor(Qt::PointingHandCursor);
+    imgPerValore->setCursor(Qt::PointingHandCursor);
+
+    tmrRispostaMossa = new QTimer(this);
+    tmrRispostaMossa->setSingleShot(true);
+    tmrRispostaMossa->setInterval(frmMain::Tempo(AttesaRispostaMossa));
+    // No answer came: the link was lost on the way. The user gets the cards back and may try again;
+    // the move is not sent again by itself.
+    connect(tmrRispostaMossa, &QTimer::timeout, this, [this] {
+        if (MossaInAttesa)
+            DisattivaCarte(false);
+    });
+}
+
+void frmBurraco::AggiornaTrascinamento()
+{
+    if (!CorniceTrascinataVisibile) {
+        picDrag->SetVisible(false);
+        return;
+    }
+    picDrag->Move(CorniceTrascinata.X, CorniceTrascinata.Y, CorniceTrascinata.Larghezza, CorniceTrascinata.Altezza);
+    picDrag->SetVisible(true);
+    picDrag->ZOrder(0);
+}
+
+void frmBurraco::AggiornaEvidenzia()
+{
+    if (!CorniceEvidenziaVisibile) {
+        shpEvidenzia->SetVisible(false);
+        return;
+    }
+    shpEvidenzia->Move(CorniceEvidenzia.X, CorniceEvidenzia.Y, CorniceEvidenzia.Larghezza, CorniceEvidenzia.Altezza);
+    shpEvidenzia->SetVisible(true);
+    shpEvidenzia->ZOrder(0);
+}
+
+void frmBurraco::NascondiEvidenzia()
+{
+    CorniceEvidenziaVisibile = false;
+    shpEvidenzia->SetVisible(false);
+}
+
+void frmBurraco::AggiornaPuntatore()
+{
+    if (PuntatoreGioco)
+        tela_->setCursor(Qt::PointingHandCursor);
+    else
+        tela_->unsetCursor();
+}
+
+void frmBurraco::AbilitaPulsantiOrdine(bool abilitati)
+{
+    imgPerSeme->setEnabled(abilitati);
+    imgPerValore->setEnabled(abilitati);
+}
+
+void frmBurraco::MostraAvviso(const QString& testo)
+{
+    Generale::MostraMessaggio(testo, this, false, false, -1, 0);
+}
+
+bool frmBurraco::InviaMossa(Generale::AzioneClient azione, const QVariantList& valori)
+{
+    const ControlloSocket* socket = Protocollo::Socket();
+    if (!Generale::flgLoggato || !socket || socket->State() != ControlloSocket::sckConnected)
+        return false;
+    Generale::CreaPac(Generale::StanzaCorrente, azione, valori);
+    return true;
+}
+
+void frmBurraco::AttendiRisposta(bool attesa)
+{
+    if (attesa)
+        tmrRispostaMossa->start();
+    else
+        tmrRispostaMossa->stop();
+}

@@ -1,0 +1,471 @@
+// The user's moves with the own cards, on a table of plain records: selecting (plain click, Shift
+// ranges both ways, Ctrl, the right button, a double click), the first selected card, the pointer,
+// the disable switch, dragging to reorder, to attach and to discard, the meld frame that shows where
+// a card goes, and the moves refused while another waits or a flight runs.
+#include "cards/Mosse.h"
+
+#include "cards/GiochiTavolo.h"
+#include "cards/ManoPropria.h"
+#include "platform/VbNumeri.h"
+#include "tests/cards/TavoloFinto.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using Generale::AzioneClient;
+
+// A table that writes down each move handed to the link instead of sending it.
+class TavoloMosse : public TavoloFinto
+{
+public:
+    TavoloMosse() : TavoloFinto(4) { IDTavolo = 1234; }
+
+    QStringList Mosse;
+    QStringList Avvisi;
+    bool Inviabile = true;
+    bool Attesa = false;
+    bool PulsantiAbilitati = true;
+
+    bool InviaMossa(AzioneClient azione, const QVariantList& valori) override
+    {
+        QStringList parti{QString::number(Generale::CodiceAzione(azione))};
+        for (const QVariant& v : valori) {
+            if (v.typeId() == QMetaType::QVariantList) {
+                QStringList carte;
+                for (const QVariant& c : v.toList())
+                    if (c.isValid())
+                        carte << c.toString();
+                parti << QLatin1Char('[') + carte.join(QLatin1Char(',')) + QLatin1Char(']');
+            } else {
+                parti << v.toString();
+            }
+        }
+        Mosse << parti.join(QLatin1Char(' '));
+        return Inviabile;
+    }
+    PuntoTavolo PosizioneScarto(int32_t n) const override { return {8000.0f + 300.0f * float(n > 0 ? n - 1 : 0), 5000}; }
+    void MostraAvviso(const QString& testo) override { Avvisi << testo; }
+    void AttendiRisposta(bool attesa) override { Attesa = attesa; }
+    void AbilitaPulsantiOrdine(bool abilitati) override { PulsantiAbilitati = abilitati; }
+    void AllargaScarti() override { Chiamate << QStringLiteral("AllargaScarti"); }
+    void RaccogliScarti() override { Chiamate << QStringLiteral("RaccogliScarti"); }
+};
+
+constexpr int Sinistro = 1, Destro = 2, Shift = 1, Ctrl = 2;
+
+class Mosse : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PreparaTestiCarte();
+        t.ResetTavolo();
+        t.MioTurno = true;
+    }
+
+    // Cards 1.. n into the own hand, laid out in the order given.
+    void Dai(std::initializer_list<int32_t> numeri)
+    {
+        for (const int32_t n : numeri)
+            t.Mani[0].Aggiungi(n, t.ProssimaCarta, t.imgCarta(t.ProssimaCarta));
+        t.Mani[0].ImpostaOrdine();
+        Carte::RiordinaSelezionate(t);
+        Carte::PosizionaMano(t);
+    }
+    void DaiTredici() { Dai({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}); }
+
+    // The picture at display place p, and the places selected.
+    int32_t Al(int32_t p) { return t.Mani[0].Ordine(p); }
+    std::set<int32_t> Selezionate()
+    {
+        std::set<int32_t> posti;
+        for (int32_t p = 1; p <= t.Mani[0].Count(); ++p)
+            if (t.Mani[0].Item(QString::number(Al(p))).Selezionata)
+                posti.insert(p);
+        return posti;
+    }
+    // A press and a release at the same point of the card at place p, then the click that follows.
+    void Clic(int32_t p, int tasti = 0)
+    {
+        r.imgCarta_MouseDown(Al(p), Sinistro, tasti, 50, 50);
+        r.imgCarta_MouseUp(Al(p), Sinistro, tasti, 50, 50);
+        r.imgCarta_Click(Al(p));
+    }
+    // Drags the card at place p from (50, 50) inside it to the table point (x, y), moving once.
+    void Trascina(int32_t p, float x, float y, int pulsante = Sinistro)
+    {
+        const int32_t i = Al(p);
+        ImmagineCarta& carta = t.imgCarta(i);
+        r.imgCarta_MouseDown(i, Sinistro, 0, 50, 50);
+        r.imgCarta_MouseMove(i, Sinistro, 0, x - carta.Left(), y - carta.Top());
+        r.imgCarta_MouseUp(i, pulsante, 0, x - carta.Left(), y - carta.Top());
+    }
+    // An own meld of the numbers given, its first card's picture returned.
+    int32_t Gioco(int32_t m, std::initializer_list<int32_t> numeri)
+    {
+        t.Giochi[0].AggiungiGruppo(m, 13, t.AreaGiochi[0].Larghezza, 6);
+        colGruppoDiCarte& gioco = t.Giochi[0].carte(m);
+        gioco.ordineGruppo = m;
+        const int32_t prima = t.ProssimaCarta;
+        for (const int32_t n : numeri)
+            gioco.Aggiungi(n, t.ProssimaCarta, t.imgCarta(t.ProssimaCarta));
+        return prima;
+    }
+    // The middle of own meld m's first card.
+    QPointF MezzoGioco(int32_t m)
+    {
+        return {Carte::PosizioneInGruppo(t, 0, m, 0) + t.AreaGiochi[0].Larghezza / 2,
+                Carte::PosizioneInGruppo(t, 0, m, 1) + t.AreaGiochi[0].Altezza / 2};
+    }
+
+    TavoloMosse t;
+    Carte::RicevitoreMosse r{t};
+};
+
+TEST_F(Mosse, APlainClickSelectsAndDeselectsOnlyInTheTurnButThePressAlwaysShowsTheOutline)
+{
+    DaiTredici();
+    const float alto = t.imgCarta(Al(3)).Top();
+    Clic(3);
+    EXPECT_EQ(Selezionate(), (std::set<int32_t>{3}));
+    EXPECT_EQ(t.imgCarta(Al(3)).Top(), alto - t.Alzata);
+    EXPECT_EQ(t.NumSelezionate, 1);
+    Clic(3);
+    EXPECT_TRUE(Selezionate().empty());
+
+    t.MioTurno = false;
+    r.imgCarta_MouseDown(Al(4), Sinistro, 0, 50, 50);
+    EXPECT_TRUE(t.CorniceTrascinataVisibile);
+    EXPECT_EQ(t.CartaTrascinata, Al(4));
+    EXPECT_EQ(t.CartaPremuta, Al(4));
+    EXPECT_EQ(t.PresaX, 50);
+    r.imgCarta_MouseUp(Al(4), Sinistro, 0, 50, 50);
+    EXPECT_TRUE(Selezionate().empty());
+    EXPECT_FALSE(t.CorniceTrascinataVisibile);
+    EXPECT_EQ(t.CartaTrascinata, -1);
+    EXPECT_TRUE(t.Mosse.isEmpty());
+}
+
+TEST_F(Mosse, ADoubleClickTogglesOnce)
+{
+    DaiTredici();
+    r.imgCarta_MouseDown(Al(2), Sinistro, 0, 50, 50);
+    r.imgCarta_MouseUp(Al(2), Sinistro, 0, 50, 50);
+    r.imgCarta_Click(Al(2));
+    r.imgCarta_DblClick(Al(2));
+    r.imgCarta_MouseUp(Al(2), Sinistro, 0, 50, 50);
+    EXPECT_EQ(Selezionate(), (std::set<int32_t>{2}));
+}
+
+TEST_F(Mosse, ShiftRangesCtrlAndOtherKeys)
+{
+    struct Pressione
+    {
+        int tasti;
+        int32_t posto;
+    };
+    const struct
+    {
+        const char* nome;
+        bool turno;
+        std::set<int32_t> prima;
+        std::vector<Pressione> pressioni;
+        std::set<int32_t> dopo;
+        int16_t ancora;
+    } casi[] = {
+        {"a range forward toggles what it covers", true, {5}, {{Shift, 3}, {Shift, 6}}, {3, 4, 6}, 0},
+        {"a range backward leaves the anchor selected", true, {}, {{Shift, 6}, {Shift, 3}}, {3, 4, 5, 6}, 0},
+        {"the first Shift sets the anchor", true, {}, {{Shift, 4}}, {4}, 4},
+        {"Shift on a selected card does nothing", true, {4}, {{Shift, 4}}, {4}, 0},
+        {"Shift outside the turn does nothing", false, {}, {{Shift, 4}}, {}, 0},
+        {"Shift with Ctrl does nothing", true, {}, {{Shift + Ctrl, 4}}, {}, 0},
+        {"Alt does nothing", true, {}, {{4, 4}}, {}, 0},
+        {"Ctrl toggles and keeps the anchor", true, {2}, {{Shift, 4}, {Ctrl, 2}, {Ctrl, 8}}, {4, 8}, 4},
+        {"Ctrl outside the turn does nothing", false, {2}, {{Ctrl, 3}}, {2}, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        t.ResetTavolo();
+        DaiTredici();
+        for (const int32_t p : c.prima)
+            Carte::Seleziona_Carta(t, Al(p));
+        t.MioTurno = c.turno;
+        for (const Pressione& p : c.pressioni) {
+            r.imgCarta_MouseDown(Al(p.posto), Sinistro, p.tasti, 50, 50);
+            r.imgCarta_MouseUp(Al(p.posto), Sinistro, p.tasti, 50, 50);
+        }
+        EXPECT_EQ(Selezionate(), c.dopo);
+        EXPECT_EQ(t.UltimaCliccata, c.ancora);
+        EXPECT_EQ(t.NumSelezionate, int16_t(c.dopo.size()));
+        EXPECT_FALSE(t.CorniceTrascinataVisibile);
+    }
+}
+
+TEST_F(Mosse, TheRightButtonClearsOutsideTheTurnButNotDuringADrag)
+{
+    DaiTredici();
+    Carte::Seleziona_Carta(t, Al(1));
+    Carte::Seleziona_Carta(t, Al(2));
+    t.UltimaCliccata = 2;
+    r.imgCarta_MouseDown(Al(5), Sinistro, 0, 50, 50);
+    r.imgCarta_MouseDown(Al(5), Destro, 0, 50, 50);
+    EXPECT_EQ(Selezionate(), (std::set<int32_t>{1, 2}));
+    Carte::FineTrascinamento(t, t.CartaTrascinata);
+
+    t.MioTurno = false;
+    r.imgCarta_MouseDown(Al(5), Destro, 0, 50, 50);
+    EXPECT_TRUE(Selezionate().empty());
+    EXPECT_EQ(t.UltimaCliccata, 0);
+    EXPECT_EQ(t.NumSelezionate, 0);
+}
+
+TEST_F(Mosse, AnObserverSelectsNothing)
+{
+    DaiTredici();
+    t.Osservatore = true;
+    Clic(3);
+    r.imgCarta_MouseDown(Al(4), Sinistro, Shift, 50, 50);
+    EXPECT_TRUE(Selezionate().empty());
+    EXPECT_EQ(t.CartaTrascinata, -1);
+}
+
+TEST_F(Mosse, TheFirstSelectedIsTheOneThatCameFirstIntoTheHand)
+{
+    EXPECT_EQ(Carte::PrimaSelezionata(t), -1);
+    Dai({30, 12, 44});
+    Carte::OrdinaCarteNuovo(t, 0, 0, false); // 12, 30, 44 on screen
+    Carte::Seleziona_Carta(t, Al(1));
+    Carte::Seleziona_Carta(t, Al(2));
+    EXPECT_EQ(Carte::PrimaSelezionata(t), 30);
+}
+
+TEST_F(Mosse, ThePointerSaysAMeldMayBeLaidFromThreeSelectedCards)
+{
+    DaiTredici();
+    Carte::Seleziona_Carta(t, Al(1));
+    Carte::Seleziona_Carta(t, Al(2));
+    r.Form_MouseMove(0, 0, 100, 100);
+    EXPECT_FALSE(t.PuntatoreGioco);
+    Carte::Seleziona_Carta(t, Al(3));
+    r.Form_MouseMove(0, 0, 100, 100);
+    EXPECT_TRUE(t.PuntatoreGioco);
+    Carte::Seleziona_Carta(t, Al(3));
+    EXPECT_TRUE(t.PuntatoreGioco);
+    r.Form_MouseMove(0, 0, 100, 100);
+    EXPECT_FALSE(t.PuntatoreGioco);
+}
+
+TEST_F(Mosse, DisablingDuringADragEndsItAndTheReleaseDoesNothing)
+{
+    DaiTredici();
+    r.imgCarta_MouseDown(Al(2), Sinistro, 0, 50, 50);
+    Carte::DisattivaCarte(t, true);
+    EXPECT_FALSE(t.CorniceTrascinataVisibile);
+    EXPECT_EQ(t.CartaTrascinata, -1);
+    EXPECT_FALSE(t.PulsantiAbilitati);
+    for (int32_t i = 0; i < TavoloCarte::NumeroImmagini; ++i)
+        ASSERT_FALSE(t.imgCarta(i).Enabled()) << i;
+    r.imgCarta_MouseUp(Al(2), Sinistro, 0, 50, 50);
+    EXPECT_TRUE(Selezionate().empty());
+    Carte::DisattivaCarte(t, false);
+    EXPECT_TRUE(t.PulsantiAbilitati);
+    EXPECT_TRUE(t.imgCarta(107).Enabled());
+}
+
+TEST_F(Mosse, TheSortButtonsSortAndClearTheSelection)
+{
+    Dai({30, 12, 44});
+    Carte::Seleziona_Carta(t, Al(1));
+    r.imgPerSeme_Click();
+    EXPECT_EQ(t.Mani[0].Item(QString::number(Al(1))).indiceCarta(), 12);
+    EXPECT_TRUE(Selezionate().empty());
+    Dai({1});
+    r.imgPerValore_Click();
+    EXPECT_EQ(t.Mani[0].Item(QString::number(Al(1))).indiceCarta(), 1);
+    EXPECT_EQ(t.Mani[0].Item(QString::number(Al(2))).indiceCarta(), 30);
+}
+
+TEST_F(Mosse, DraggingOntoTheVisibleQuarterOfAnotherCardMovesItThereAlsoOutsideTheTurn)
+{
+    DaiTredici();
+    t.MioTurno = false;
+    const int32_t seconda = Al(2);
+    const ImmagineCarta& quinta = t.imgCarta(Al(5));
+    Trascina(2, quinta.Left() + 100, quinta.Top() + 100);
+    EXPECT_EQ(Al(5), seconda);
+    EXPECT_EQ(t.imgCarta(seconda).Left(), t.InizioMano[0].X + 4 * Vb::Int(t.AreaMano.Larghezza / 4));
+    EXPECT_TRUE(t.Mosse.isEmpty());
+}
+
+TEST_F(Mosse, OnlyTheLastCardOfARowCountsWithItsWholeWidth)
+{
+    DaiTredici();
+    // Beyond the quarter of card 11, which card 12 covers: card 12's own quarter.
+    const ImmagineCarta& undicesima = t.imgCarta(Al(11));
+    const float quarto = undicesima.Width() / 4;
+    const int32_t prima = Al(1);
+    Trascina(1, undicesima.Left() + quarto + 10, undicesima.Top() + 100);
+    EXPECT_EQ(Al(12), prima);
+    // Card 13 alone in its row: all of it.
+    const int32_t seconda = Al(1);
+    const ImmagineCarta& ultima = t.imgCarta(Al(13));
+    Trascina(1, ultima.Left() + ultima.Width() - 10, ultima.Top() + 100);
+    EXPECT_EQ(Al(13), seconda);
+}
+
+TEST_F(Mosse, ADropOnAnOwnMeldAttachesTheSelectedCardsElseTheDraggedOne)
+{
+    Dai({20, 21, 22, 23});
+    const int32_t primaDelGioco = Gioco(0, {17, 18, 19});
+    (void)primaDelGioco;
+    const QPointF gioco = MezzoGioco(0);
+
+    Carte::Seleziona_Carta(t, Al(2));
+    Carte::Seleziona_Carta(t, Al(3));
+    Trascina(1, float(gioco.x()), float(gioco.y()));
+    EXPECT_EQ(t.Mosse, QStringList{QStringLiteral("28 1234 0 2 [21,22]")});
+
+    t.Mosse.clear();
+    Carte::DisattivaCarte(t, false);
+    Carte::DeselezionaCarte(t);
+    Trascina(4, float(gioco.x()), float(gioco.y()));
+    EXPECT_EQ(t.Mosse, QStringList{QStringLiteral("28 1234 0 1 [23]")});
+    EXPECT_EQ(Selezionate(), (std::set<int32_t>{4}));
+
+    t.Mosse.clear();
+    Carte::DisattivaCarte(t, false);
+    Carte::DeselezionaCarte(t);
+    t.MioTurno = false;
+    Trascina(4, float(gioco.x()), float(gioco.y()));
+    EXPECT_TRUE(t.Mosse.isEmpty());
+    EXPECT_TRUE(Selezionate().empty());
+}
+
+TEST_F(Mosse, TheMeldThatLightsUpUnderTheDraggedCardIsTheOneItIsAttachedTo)
+{
+    Dai({20, 21});
+    Gioco(0, {1, 2, 3});
+    Gioco(1, {14, 15, 16});
+    Gioco(2, {27, 28, 29});
+    // One long move from the hand to meld 1: a point ahead of the pointer would lie beyond it.
+    const QPointF gioco = MezzoGioco(1);
+    const int32_t i = Al(1);
+    ImmagineCarta& carta = t.imgCarta(i);
+    r.imgCarta_MouseDown(i, Sinistro, 0, 50, 50);
+    r.imgCarta_MouseMove(i, Sinistro, 0, float(gioco.x()) - carta.Left(), float(gioco.y()) - carta.Top());
+    EXPECT_EQ(t.GiocoEvidenziato, 1);
+    EXPECT_TRUE(t.CorniceEvidenziaVisibile);
+    EXPECT_EQ(t.CorniceTrascinata.X, float(gioco.x()) - 50);
+    EXPECT_NEAR(t.CorniceEvidenzia.X, Carte::PosizioneInGruppo(t, 0, 1, 0) - t.TwipsPerPixel, 0.01);
+    r.imgCarta_MouseUp(i, Sinistro, 0, float(gioco.x()) - carta.Left(), float(gioco.y()) - carta.Top());
+    EXPECT_EQ(t.Mosse, QStringList{QStringLiteral("28 1234 1 1 [20]")});
+    EXPECT_FALSE(t.CorniceEvidenziaVisibile);
+    EXPECT_EQ(t.GiocoEvidenziato, -1);
+}
+
+TEST_F(Mosse, HoveringAnOwnMeldWithCardsSelectedFramesItAndTheTableBackgroundHidesIt)
+{
+    Dai({20});
+    const int32_t gioco = Gioco(0, {1, 2, 3});
+    r.imgCarta_MouseMove(gioco, 0, 0, 10, 10);
+    EXPECT_EQ(t.GiocoEvidenziato, -1);
+    Carte::Seleziona_Carta(t, Al(1));
+    r.imgCarta_MouseMove(gioco, 0, 0, 10, 10);
+    EXPECT_EQ(t.GiocoEvidenziato, 0);
+    r.Form_MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(t.GiocoEvidenziato, -1);
+    EXPECT_FALSE(t.CorniceEvidenziaVisibile);
+}
+
+TEST_F(Mosse, ADropDiscardsWhenTheCardOverlapsTheTopOfThePile)
+{
+    Dai({20, 21});
+    const PuntoTavolo base = t.PosizioneScarto(0);
+    // The card's left edge at x - 50: overlapping by one twip, then touching along the edge.
+    const float tocca = base.X - t.AreaMano.Larghezza + 50;
+    Trascina(1, tocca, base.Y + 100);
+    EXPECT_TRUE(t.Mosse.isEmpty());
+    Trascina(1, tocca + 1, base.Y + 100);
+    EXPECT_EQ(t.Mosse, QStringList{QStringLiteral("29 1234 20")});
+    EXPECT_EQ(t.CartaPremuta, -1);
+}
+
+TEST_F(Mosse, AMoveIsRefusedWhileAnotherWaitsOrAFlightOrALayoutRuns)
+{
+    t.imgCarta(107).SetTag(QString());
+    const struct
+    {
+        const char* nome;
+        float avanzamento;
+        bool gruppi;
+    } casi[] = {{"a flight", 0.4f, false}, {"a meld layout", 0, true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        t.AvanzamentoAnimazione = c.avanzamento;
+        t.flgGruppiInMovimento = c.gruppi;
+        r.imgCarta_Click(107);
+        EXPECT_TRUE(t.Mosse.isEmpty());
+        EXPECT_FALSE(t.CarteDisattivate);
+    }
+    t.AvanzamentoAnimazione = 0;
+    t.flgGruppiInMovimento = false;
+    r.imgCarta_Click(107);
+    // The second click arrives before the cards are disabled on screen (a queued event).
+    t.CarteDisattivate = false;
+    r.imgCarta_Click(107);
+    EXPECT_EQ(t.Mosse, QStringList{QStringLiteral("25 1234")});
+}
+
+TEST_F(Mosse, AMoveThatCannotGoGivesTheCardsBackAtOnceAndOneSentWaitsForItsAnswer)
+{
+    t.imgCarta(107).SetTag(QString());
+    t.Inviabile = false;
+    r.imgCarta_Click(107);
+    EXPECT_EQ(t.Mosse.size(), 1);
+    EXPECT_FALSE(t.CarteDisattivate);
+    EXPECT_TRUE(t.imgCarta(107).Enabled());
+    EXPECT_FALSE(t.MossaInAttesa);
+    EXPECT_FALSE(t.Attesa);
+
+    t.Inviabile = true;
+    r.imgCarta_Click(107);
+    EXPECT_TRUE(t.CarteDisattivate);
+    EXPECT_FALSE(t.imgCarta(107).Enabled());
+    EXPECT_TRUE(t.MossaInAttesa);
+    EXPECT_TRUE(t.Attesa);
+    // The answer (or the window's time-out) enables the cards and ends the wait.
+    t.DisattivaCarte(false);
+    EXPECT_FALSE(t.MossaInAttesa);
+    EXPECT_FALSE(t.Attesa);
+}
+
+TEST_F(Mosse, AnAttachmentOfMoreThanSeventyThreeCardsSendsThemAll)
+{
+    for (int32_t n = 0; n < 80; ++n)
+        t.Mani[0].Aggiungi(1 + n % 52, t.ProssimaCarta, t.imgCarta(t.ProssimaCarta));
+    t.Mani[0].ImpostaOrdine();
+    Carte::RiordinaSelezionate(t);
+    for (clsCarta& carta : t.Mani[0])
+        Carte::Seleziona_Carta(t, carta.Immagine()->Index());
+    const int32_t gioco = Gioco(0, {53, 54, 53});
+    r.imgCarta_Click(gioco);
+    ASSERT_EQ(t.Mosse.size(), 1);
+    EXPECT_TRUE(t.Mosse[0].startsWith(QStringLiteral("28 1234 0 80 [1,2,")));
+    EXPECT_EQ(t.Mosse[0].count(QLatin1Char(',')), 79);
+    EXPECT_TRUE(t.Segnalazioni.empty());
+}
+
+TEST_F(Mosse, TheRightButtonHeldOnThePileSpreadsItAndItsReleaseStacksIt)
+{
+    t.PilaScarti.Aggiungi(5, t.ProssimaCarta, t.imgCarta(t.ProssimaCarta));
+    r.imgCarta_MouseDown(0, Destro, 0, 10, 10);
+    r.imgCarta_MouseUp(0, Destro, 0, 10, 10);
+    r.imgCarta_MouseDown(0, Sinistro, 0, 10, 10);
+    EXPECT_EQ(t.Chiamate.filter(QStringLiteral("Scarti")),
+              (QStringList{QStringLiteral("AllargaScarti"), QStringLiteral("RaccogliScarti")}));
+}
+
+} // namespace
