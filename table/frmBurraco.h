@@ -278,6 +278,8 @@ private:
     // The place where a seat is drawn now, and the seat drawn at a place.
     uint8_t LuogoDi(int assoluto) const;
     uint8_t AssolutoDi(int luogo) const;
+    // The user switched the seat's avatar off in the table's own menu (item seat + 1).
+    bool AvatarSpento(int assoluto) const;
     // Derived from the names: the seats taken.
     void ContaSeduti();
     // The seat's avatar box and its data when it gets none.

@@ -6,6 +6,7 @@
 #include "connection/frmMain.h"
 #include "platform/ControlloSocket.h"
 #include "protocol/Generale_Invio.h"
+#include "table/ClicEtichetta.h"
 #include "table/frmBurraco.h"
 #include "ui/Generale_Messaggi.h"
 
@@ -17,32 +18,6 @@
 #include <functional>
 
 namespace {
-
-// A left click on a sort button, which is a plain label.
-class ClicPulsanteOrdine : public QObject
-{
-public:
-    ClicPulsanteOrdine(QLabel* etichetta, std::function<void()> azione)
-        : QObject(etichetta), etichetta_(etichetta), azione_(std::move(azione))
-    {
-        etichetta->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
-    {
-        if (oggetto == etichetta_ && evento->type() == QEvent::MouseButtonRelease && etichetta_->isEnabled()) {
-            const auto* mouse = static_cast<QMouseEvent*>(evento);
-            if (mouse->button() == Qt::LeftButton && etichetta_->rect().contains(mouse->position().toPoint()))
-                azione_();
-        }
-        return false;
-    }
-
-private:
-    QLabel* etichetta_;
-    std::function<void()> azione_;
-};
 
 // The drag outline's yellow.
 constexpr uint32_t GialloTrascinamento = 0x00FFFF;
@@ -64,8 +39,8 @@ void frmBurraco::CollegaMosse()
     shpEvidenzia->SetBorderColor(BiancoEvidenzia);
     shpEvidenzia->SetBorderWidth(2);
 
-    new ClicPulsanteOrdine(imgPerSeme, [this] { mosse_->imgPerSeme_Click(); });
-    new ClicPulsanteOrdine(imgPerValore, [this] { mosse_->imgPerValore_Click(); });
+    new ClicEtichetta(imgPerSeme, [this] { mosse_->imgPerSeme_Click(); });
+    new ClicEtichetta(imgPerValore, [this] { mosse_->imgPerValore_Click(); });
     imgPerSeme->setCursor(Qt::PointingHandCursor);
     imgPerValore->setCursor(Qt::PointingHandCursor);
 

@@ -54,20 +54,6 @@ void ImpostaManoPropria(TavoloCarte& t)
     t.Mani[0].Init(13, t.AreaMano.Larghezza, 0, t.InizioMano[0].X, t.InizioMano[0].Y);
 }
 
-// The user switched this seat's avatar off in the table's own menu; a table without a menu
-// instance has switched nothing off.
-bool AvatarSpento(int32_t idTavolo, int assoluto)
-{
-    const uint8_t slot = Generale::IndiceTavolo(idTavolo);
-    if (slot >= Generale::NumeroSlotTavoli)
-        return false;
-    const frmMenu* menu = Generale::MenuTavolo[slot];
-    if (!menu)
-        return false;
-    const QAction* voce = menu->mnuGiocatoriAvatarG.at(size_t(GiroPosti::VoceMenu(assoluto)));
-    return voce && voce->isChecked();
-}
-
 bool EtichettaVuota(const MultiRowLabel& etichetta)
 {
     return etichetta.Caption().trimmed().isEmpty();
@@ -393,7 +379,7 @@ void frmBurraco::Disconnessione(uint8_t chi, bool Stato, bool giranomi)
         r = giranomi ? GiroPosti::Luogo(chi, Posto, NumeroGiocatori) : LuogoDi(chi);
 
         passo = 2;
-        const bool avatar = AvatarCaricato[r] && !Stato && !AvatarSpento(IDTavolo, chi);
+        const bool avatar = AvatarCaricato[r] && !Stato && !AvatarSpento(chi);
         picAvatar[size_t(r)]->setVisible(avatar);
 
         passo = 3;
@@ -645,3 +631,17 @@ void frmBurraco::DisegnaAvatar(uint8_t, const QImage& immagine, uint8_t posto)
     AvatarPosti[posto] = immagine;
 }
 
+
+bool frmBurraco::AvatarSpento(int assoluto) const
+{
+    // A table without its menu instance has switched nothing off.
+    const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+    if (slot >= Generale::NumeroSlotTavoli)
+        return false;
+    const frmMenu* menu = Generale::MenuTavolo[slot];
+    if (!menu)
+        return false;
+    const size_t voce = size_t(GiroPosti::VoceMenu(assoluto));
+    return voce < menu->mnuGiocatoriAvatarG.size() && menu->mnuGiocatoriAvatarG[voce] &&
+           menu->mnuGiocatoriAvatarG[voce]->isChecked();
+}

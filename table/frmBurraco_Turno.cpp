@@ -27,20 +27,6 @@
 
 namespace {
 
-// The user switched this seat's avatar off in the table's own menu.
-bool AvatarNascosto(int32_t idTavolo, int assoluto)
-{
-    const uint8_t slot = Generale::IndiceTavolo(idTavolo);
-    if (slot >= Generale::NumeroSlotTavoli)
-        return false;
-    const frmMenu* menu = Generale::MenuTavolo[slot];
-    if (!menu)
-        return false;
-    const size_t voce = size_t(GiroPosti::VoceMenu(assoluto));
-    return voce < menu->mnuGiocatoriAvatarG.size() && menu->mnuGiocatoriAvatarG[voce] &&
-           menu->mnuGiocatoriAvatarG[voce]->isChecked();
-}
-
 // Whether `sopra` is stacked above `sotto` among their siblings.
 bool Sopra(const QWidget* sopra, const QWidget* sotto)
 {
@@ -129,7 +115,7 @@ void frmBurraco::MostraPostoFuoriTurno(int16_t posto)
     if (EtichettePosti[i] && !EtichettePosti[i]->Visible())
         EtichettePosti[i]->SetVisible(true);
     const int assoluto = GiroPosti::Assoluto(posto, Posto, std::max<int>(NumeroGiocatori, 1));
-    const bool avatar = AvatarCaricato[i] && !PostoDisconnesso[i] && !AvatarNascosto(IDTavolo, assoluto);
+    const bool avatar = AvatarCaricato[i] && !PostoDisconnesso[i] && !AvatarSpento(assoluto);
     if (picAvatar[i]->isVisible() != avatar)
         picAvatar[i]->setVisible(avatar);
     // Restacked only when the order is wrong, so an idle clock repaints nothing.

@@ -6,6 +6,7 @@
 #include "common/Generale_Tavoli.h"
 #include "platform/Errore.h"
 #include "table/Generale_Slot.h"
+#include "table/ClicEtichetta.h"
 #include "table/frmBurraco.h"
 #include "ui/FinestrePrincipali.h"
 #include "ui/Generale_Conferme.h"
@@ -25,32 +26,6 @@
 
 namespace {
 
-// A picture label has no click of its own: a left button released over it counts as one.
-class ClickSuEtichetta : public QObject
-{
-public:
-    ClickSuEtichetta(QLabel* etichetta, std::function<void()> azione)
-        : QObject(etichetta), etichetta_(etichetta), azione_(std::move(azione))
-    {
-        etichetta->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override
-    {
-        if (oggetto == etichetta_ && evento->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(evento);
-            if (mouse->button() == Qt::LeftButton && etichetta_->rect().contains(mouse->position().toPoint()))
-                azione_();
-        }
-        return false;
-    }
-
-private:
-    QLabel* etichetta_;
-    std::function<void()> azione_;
-};
-
 // The caption of the chat panel's switch while the panel is hidden.
 const QString ChatNascosta = QStringLiteral("Mostra chat");
 
@@ -68,7 +43,7 @@ void frmBurraco::CollegaUscita()
         }
     };
     connect(cmdEsci, &Superficie::Click, this, esci);
-    new ClickSuEtichetta(cmdTerminate, esci);
+    new ClicEtichetta(cmdTerminate, esci);
 }
 
 void frmBurraco::closeEvent(QCloseEvent* evento)
