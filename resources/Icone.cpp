@@ -235,6 +235,33 @@ QImage Vuota()
     return Disegno::Nuova(16, 32);
 }
 
+// A small fanned pair of cards: two suits for the sort by suit, two values for the sort by value.
+QImage Ordina(bool perValore)
+{
+    QImage img = Disegno::Nuova(32, 32);
+    QPainter p(&img);
+    Disegno::Liscio(p);
+    const QRectF carte[2] = {QRectF(3, 5, 16, 23), QRectF(13, 3, 16, 23)};
+    for (int i = 0; i < 2; ++i) {
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(QColor(255, 255, 255));
+        p.drawRoundedRect(carte[i], 2.5, 2.5);
+        const QRectF dentro = carte[i].adjusted(3, 5, -3, -5);
+        if (perValore) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(30, 30, 30));
+            p.drawPath(Disegno::TestoNelRiquadro(Disegno::Carattere::SansNero, i == 0 ? QStringLiteral("A") : QStringLiteral("2"),
+                                                 dentro));
+        } else {
+            const int seme = i == 0 ? 0 : 3;
+            p.setPen(Qt::NoPen);
+            p.setBrush(Disegno::SemeRosso(seme) ? QColor(200, 30, 30) : QColor(30, 30, 30));
+            p.drawPath(Disegno::Seme(seme, dentro));
+        }
+    }
+    return img;
+}
+
 QImage Sesso(QChar lettera)
 {
     if (lettera != QLatin1Char('M') && lettera != QLatin1Char('F'))

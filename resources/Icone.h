@@ -14,6 +14,7 @@ QImage Trofeo(int tipo);                                                 // 1 to
 QImage Stato(const QString& nome);                                       // libero, occupato, disconnesso; 32 x 32
 QImage Lista(const QString& nome, int lato = 20);                        // friend, enemy
 QImage Vuota();                                                          // 16 x 32
+QImage Ordina(bool perValore);                                           // sort buttons; 32 x 32
 QImage Sesso(QChar lettera);                                             // M or F; 16 x 32
 QImage PulsanteFinestra(const QString& nome, bool premuto, int lato);    // chiudi, riduci, piu, meno
 QImage Pulsante(int larghezza, int altezza, QChar colore, bool premuto); // colore: ' ', 'r', 'v'

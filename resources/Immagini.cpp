@@ -136,6 +136,10 @@ QImage Immagine(const VoceProgramma& voce)
         return Icone::LogoLobby();
     if (primo == QLatin1String("v0.png"))
         return Icone::Vuota();
+    if (primo == QLatin1String("ordinaseme.png"))
+        return Icone::Ordina(false);
+    if (primo == QLatin1String("ordinavalore.png"))
+        return Icone::Ordina(true);
     if (primo == QLatin1String("sfondologin.png"))
         return Icone::SfondoLogin();
     return {};

@@ -306,8 +306,8 @@ void frmBurraco::Inizializza()
         PosizionaPosti();
 
         passo = 25;
-        imgPerSeme->setPixmap(Figura(DefScritte::PercorsoImmagini + QStringLiteral("s.gif")));
-        imgPerValore->setPixmap(Figura(DefScritte::PercorsoImmagini + QStringLiteral("v0.png")));
+        imgPerSeme->setPixmap(Figura(DefScritte::PercorsoImmagini + QStringLiteral("ordinaseme.png")));
+        imgPerValore->setPixmap(Figura(DefScritte::PercorsoImmagini + QStringLiteral("ordinavalore.png")));
         imgPerSeme->adjustSize();
         imgPerValore->adjustSize();
         const PuntoTavolo perSeme = geometria_->PosizionePerSeme(static_cast<float>(imgPerSeme->height() * TwipsY()));
