@@ -32,6 +32,17 @@ QString& NomeCorrente()
     return nome;
 }
 
+QString FileSuono(const QString& nome)
+{
+    return Percorsi::Risolvi(Percorsi::CartellaProgramma() + QStringLiteral("\\suoni\\") + nome);
+}
+
+bool& Annota()
+{
+    static bool annota = false;
+    return annota;
+}
+
 QSoundEffect* Effetto(const QString& nome)
 {
     QCoreApplication* app = QCoreApplication::instance();
@@ -41,7 +52,7 @@ QSoundEffect* Effetto(const QString& nome)
     QPointer<QSoundEffect>& effetto = Effetti()[chiave];
     if (effetto)
         return effetto;
-    const QString file = Percorsi::Risolvi(Percorsi::CartellaProgramma() + QStringLiteral("\\suoni\\") + nome);
+    const QString file = FileSuono(nome);
     if (!QFileInfo(file).isFile()) {
         Effetti().remove(chiave);
         return nullptr;
@@ -58,6 +69,11 @@ void Suona(const QString& nome, bool spento)
     if (spento)
         return;
     Ferma();
+    if (Annota()) {
+        if (QFileInfo(FileSuono(nome)).isFile())
+            NomeCorrente() = nome;
+        return;
+    }
     QSoundEffect* effetto = Effetto(nome);
     if (!effetto)
         return;
@@ -73,6 +89,11 @@ void Ferma()
         effetto->stop();
     InCorso() = nullptr;
     NomeCorrente().clear();
+}
+
+void SoloAnnota(bool soloAnnota)
+{
+    Annota() = soloAnnota;
 }
 
 QString Corrente()

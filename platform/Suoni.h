@@ -14,6 +14,9 @@ namespace Suoni {
 void Suona(const QString& nome, bool spento = false);
 // Stops the sound playing, if any.
 void Ferma();
+// Only notes what would play, never reaching the sound system (whose threads the leak checker of
+// the sanitized tests cannot walk): what Corrente says stays the same.
+void SoloAnnota(bool soloAnnota);
 // The sound last started and not stopped or replaced since, "" when none: what the program asked
 // for, whether or not a device plays it.
 QString Corrente();

@@ -203,7 +203,7 @@ TEST_F(Turno, LInizioDelProprioTurnoDueVolteTieneQuelloCheEStatoPescato)
     ASSERT_EQ(inviati.size(), 2u);
     for (const auto& [azione, valori] : inviati) {
         EXPECT_EQ(azione, 23);
-        EXPECT_EQ(valori, QVariantList({4321}));
+        EXPECT_EQ(valori, QVariantList{QVariant(4321)});
     }
 
     // Another seat's turn, or the bottom seat's while watching: only the clock moves.

@@ -1,5 +1,7 @@
 // The main of every test binary: headless Qt, and the user's folders and desktop services
 // pointed away from the real ones before anything can touch them.
+#include "platform/Suoni.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -29,6 +31,10 @@ int main(int argc, char** argv)
     // No test may reach the user's own secret store.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+    // The leak checker cannot walk the sound system's threads: sounds are only noted there.
+    Suoni::SoloAnnota(true);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
