@@ -30,16 +30,8 @@ struct Banco
 {
     Banco() : immagine(1920, 1080, QImage::Format_ARGB32_Premultiplied)
     {
-        Percorsi::ImpostaCartellaProgramma(Cartella);
-        modGestione::CaricaImpostazioni();
-        Generale::PercorsoApp = Cartella;
-        DefScritte::PercorsoImmagini = Cartella + QStringLiteral("\\immagini\\");
-        MazziCarte::CaricaCarte(0);
-        superficie.resize(1920, 1080);
-        superficie.ImpostaScala(15, 15);
-        tavolo = TavoloApparecchiato::Apparecchia(superficie);
+        tavolo = TavoloApparecchiato::ApparecchiaDelProgramma(superficie, Cartella, QSize(1920, 1080));
         panno = TavoloApparecchiato::Panno(Cartella, superficie.size(), tavolo->Posti());
-        superficie.ImpostaSfondo(panno);
         pittore = std::make_unique<QPainter>(&immagine);
         // Every picture scaled once, before anything is timed.
         superficie.Dipingi(*pittore, superficie.rect());

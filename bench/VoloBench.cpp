@@ -32,15 +32,7 @@ struct Banco
 {
     Banco() : immagine(1920, 1080, QImage::Format_ARGB32_Premultiplied)
     {
-        Percorsi::ImpostaCartellaProgramma(Cartella);
-        modGestione::CaricaImpostazioni();
-        Generale::PercorsoApp = Cartella;
-        DefScritte::PercorsoImmagini = Cartella + QStringLiteral("\\immagini\\");
-        MazziCarte::CaricaCarte(0);
-        superficie.resize(1920, 1080);
-        superficie.ImpostaScala(15, 15);
-        tavolo = TavoloApparecchiato::Apparecchia(superficie);
-        superficie.ImpostaSfondo(TavoloApparecchiato::Panno(Cartella, superficie.size(), tavolo->Posti()));
+        tavolo = TavoloApparecchiato::ApparecchiaDelProgramma(superficie, Cartella, QSize(1920, 1080));
         pittore = std::make_unique<QPainter>(&immagine);
         superficie.Dipingi(*pittore, superficie.rect());
         superficie.DipingiCambiamenti(*pittore);

@@ -59,19 +59,7 @@ protected:
     }
 
     // The meld's card numbers from the top down, by the pictures' places.
-    std::vector<int32_t> DallAlto(uint8_t lato, int32_t g)
-    {
-        colGruppoDiCarte& gioco = t.Giochi[lato].carte(g);
-        std::vector<const clsCarta*> carte;
-        for (const clsCarta& c : gioco)
-            carte.push_back(&c);
-        std::sort(carte.begin(), carte.end(),
-                  [](const clsCarta* a, const clsCarta* b) { return a->Immagine()->Top() < b->Immagine()->Top(); });
-        std::vector<int32_t> numeri;
-        for (const clsCarta* c : carte)
-            numeri.push_back(c->indiceCarta());
-        return numeri;
-    }
+    std::vector<int32_t> DallAlto(uint8_t lato, int32_t g) { return ::DallAlto(t.Giochi[lato].carte(g)); }
 
     static Coppie Naturali(std::initializer_list<int32_t> numeri)
     {

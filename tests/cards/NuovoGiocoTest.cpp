@@ -85,18 +85,7 @@ protected:
     }
 
     // The meld's card numbers from the top down, by where their pictures lie.
-    std::vector<int32_t> DallAlto(uint8_t lato, int32_t g)
-    {
-        std::vector<const clsCarta*> carte;
-        for (const clsCarta& c : t.Giochi[lato].carte(g))
-            carte.push_back(&c);
-        std::sort(carte.begin(), carte.end(),
-                  [](const clsCarta* a, const clsCarta* b) { return a->Immagine()->Top() < b->Immagine()->Top(); });
-        std::vector<int32_t> numeri;
-        for (const clsCarta* c : carte)
-            numeri.push_back(c->indiceCarta());
-        return numeri;
-    }
+    std::vector<int32_t> DallAlto(uint8_t lato, int32_t g) { return ::DallAlto(t.Giochi[lato].carte(g)); }
 
     const clsCarta& Carta(uint8_t lato, int32_t g, int32_t numero)
     {
@@ -339,16 +328,7 @@ TEST_F(GiochiCalati, OgniCoppiaDelResocontoTrovaUnaSolaCarta)
         EXPECT_EQ(tavolo.Voli.size(), voli + caso.nuove);
         EXPECT_EQ(tavolo.Mani[0].Count(), 1);
         EXPECT_TRUE(tavolo.Mani[0].IsInGruppo(40));
-        const colGruppoDiCarte& gioco = tavolo.Giochi[0].carte(0);
-        std::vector<const clsCarta*> carte;
-        for (const clsCarta& c : gioco)
-            carte.push_back(&c);
-        std::sort(carte.begin(), carte.end(),
-                  [](const clsCarta* a, const clsCarta* b) { return a->Immagine()->Top() < b->Immagine()->Top(); });
-        std::vector<int32_t> numeri;
-        for (const clsCarta* c : carte)
-            numeri.push_back(c->indiceCarta());
-        EXPECT_EQ(numeri, caso.dallAlto);
+        EXPECT_EQ(::DallAlto(tavolo.Giochi[0].carte(0)), caso.dallAlto);
         EXPECT_TRUE(tavolo.Segnalazioni.empty());
     }
 }

@@ -1,10 +1,14 @@
 #include "tests/cards/TavoloApparecchiato.h"
 
+#include "cards/CaricaCarte.h"
 #include "cards/GiochiTavolo.h"
 #include "cards/ManoPropria.h"
 #include "cards/ServiCarte.h"
 #include "cards/SuperficieCarte.h"
+#include "common/DefScritte.h"
+#include "common/Generale.h"
 #include "common/modGestione.h"
+#include "platform/Percorsi.h"
 #include "platform/VbNumeri.h"
 #include "protocol/Generale_Ricezione.h"
 
@@ -280,6 +284,21 @@ QPixmap Panno(const QString& cartella, QSize dimensione, const std::vector<QRect
                    Qt::AlignCenter, QString::fromLatin1(nomi[i]));
     }
     return panno;
+}
+
+std::unique_ptr<Tavolo> ApparecchiaDelProgramma(SuperficieCarte& superficie, const QString& cartellaProgramma,
+                                                QSize dimensione)
+{
+    Percorsi::ImpostaCartellaProgramma(cartellaProgramma);
+    modGestione::CaricaImpostazioni();
+    Generale::PercorsoApp = cartellaProgramma;
+    DefScritte::PercorsoImmagini = cartellaProgramma + QStringLiteral("\\immagini\\");
+    MazziCarte::CaricaCarte(0);
+    superficie.resize(dimensione);
+    superficie.ImpostaScala(15, 15);
+    std::unique_ptr<Tavolo> tavolo = Apparecchia(superficie);
+    superficie.ImpostaSfondo(Panno(cartellaProgramma, superficie.size(), tavolo->Posti()));
+    return tavolo;
 }
 
 } // namespace TavoloApparecchiato

@@ -62,4 +62,9 @@ std::unique_ptr<Tavolo> Apparecchia(SuperficieCarte& superficie);
 // also the logo and the seat pictures with their compass and a name.
 QPixmap Panno(const QString& cartellaProgramma, QSize dimensione, const std::vector<QRect>& posti = {});
 
+// The program's own folder, settings and standard deck, then a surface of that size with the table
+// laid on it over its cloth: what the benchmarks paint.
+std::unique_ptr<Tavolo> ApparecchiaDelProgramma(SuperficieCarte& superficie, const QString& cartellaProgramma,
+                                                QSize dimensione);
+
 } // namespace TavoloApparecchiato

@@ -8,6 +8,8 @@
 #include "platform/Colori.h"
 #include "platform/VbNumeri.h"
 
+#include <algorithm>
+
 int32_t ImmagineFinta::LarghezzaPixel() const
 {
     return Carte::PixelDaTwips(width_, twipsPerPixel_);
@@ -168,4 +170,17 @@ void PreparaTestiCarte()
     modGestione::ColoreVerde = Colori::RGB(0, 255, 0);
     modGestione::ColoreGiallo = Colori::RGB(255, 255, 0);
     Generale::ScalaMinimaGruppi = 0.35f;
+}
+
+std::vector<int32_t> DallAlto(const colGruppoDiCarte& gioco)
+{
+    std::vector<const clsCarta*> carte;
+    for (const clsCarta& c : gioco)
+        carte.push_back(&c);
+    std::sort(carte.begin(), carte.end(),
+              [](const clsCarta* a, const clsCarta* b) { return a->Immagine()->Top() < b->Immagine()->Top(); });
+    std::vector<int32_t> numeri;
+    for (const clsCarta* c : carte)
+        numeri.push_back(c->indiceCarta());
+    return numeri;
 }

@@ -165,3 +165,6 @@ private:
 // The card words, the table texts, the frame colours and the lowest meld scale, as the start-up
 // loads them.
 void PreparaTestiCarte();
+
+// A meld's card numbers from the top down, by where their pictures lie.
+std::vector<int32_t> DallAlto(const colGruppoDiCarte& gioco);
