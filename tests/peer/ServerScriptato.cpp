@@ -6,7 +6,10 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 ServerScriptato::ServerScriptato(QObject* genitore) : QObject(genitore)
 {
@@ -16,6 +19,8 @@ ServerScriptato::ServerScriptato(QObject* genitore) : QObject(genitore)
 
 ServerScriptato::~ServerScriptato()
 {
+    if (portaTenuta_ >= 0)
+        ::close(portaTenuta_);
     if (cliente_) {
         cliente_->disconnect(this);
         cliente_->abort();
@@ -111,7 +116,18 @@ void ServerScriptato::Reimposta()
 
 void ServerScriptato::Ferma()
 {
+    const quint16 porta = server_.serverPort();
     server_.close();
+    if (porta != 0 && portaTenuta_ < 0) {
+        portaTenuta_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int riuso = 1;
+        setsockopt(portaTenuta_, SOL_SOCKET, SO_REUSEADDR, &riuso, sizeof riuso);
+        sockaddr_in indirizzo{};
+        indirizzo.sin_family = AF_INET;
+        indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        indirizzo.sin_port = htons(porta);
+        ::bind(portaTenuta_, reinterpret_cast<const sockaddr*>(&indirizzo), sizeof indirizzo);
+    }
     if (cliente_) {
         cliente_->disconnect(this);
         cliente_->abort();

@@ -60,7 +60,10 @@ public:
     // An orderly close of the link, and a reset of it.
     void Chiudi();
     void Reimposta();
-    // Stops listening and drops the client: connecting to the port is refused from now on.
+    // Stops listening and drops the client: connecting to the port is refused from now on. The port
+    // stays bound (not listening) until the server goes, so no other test's socket and no client's
+    // own outgoing end can take it meanwhile (a connection to a free port of the local range can
+    // meet itself).
     void Ferma();
 
     // The next `quanti` clients are accepted and closed at once, before anything is read or sent.
@@ -91,6 +94,7 @@ private:
 
     QTcpServer server_;
     QTcpSocket* cliente_ = nullptr;
+    int portaTenuta_ = -1;
     int clienti_ = 0;
     bool sospeso_ = false;
     QList<QByteArray> tollerati_;
