@@ -8,11 +8,20 @@
 // message, left out).
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "cards/SuperficieCarte.h"
+#include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"
+#include "platform/Finestre.h"
+#include "table/frmBurraco.h"
+#include "ui/frmMsgBox.h"
 #include "protocol/Generale_DatiServer.h"
 #include "tests/connection/AmbienteClient.h"
 
+#include <QApplication>
 #include <QHostAddress>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QTest>
 #include <QPointer>
 #include <QProcess>
 #include <QTcpServer>
@@ -727,6 +736,266 @@ TEST_F(PartitaVeloce, AGameOfOneHandEndsWhenTheStockRunsOutWithTheHandsScoresAnd
     // A finished game deals no more.
     Invia(PacPescaMazzo, {tavolo}, Client(2, 25, L(tavolo)));
     EXPECT_EQ(Prossimo(tavolo, letti), DalServer(43, tavolo, Esa("00 01"))) << Esadecimale(DelTavolo(tavolo));
+}
+
+// The same first hand of table 201, played with the mouse at the real window: each gesture sends
+// its move (the bytes written here), and the window shows the server's replay of it.
+class ManoColMouse : public PartitaDimostrativa
+{
+protected:
+    void SetUp() override
+    {
+        Finestre::ImpostaSchermoDiProva({0, 0, 1920, 1080}, {1920, 1080});
+        PartitaDimostrativa::SetUp();
+    }
+    void TearDown() override
+    {
+        PartitaDimostrativa::TearDown();
+        Finestre::ImpostaSchermoDiProva({}, {});
+    }
+
+    // Opens table 201 for the user and waits until its window holds the dealt hand.
+    frmBurraco* Siedi()
+    {
+        Entra();
+        if (HasFatalFailure())
+            return nullptr;
+        VaiStanza(2, "0200 00 00000000");
+        Invia(PacCreaTavolo, {2, 1005, 60, 4, 1, 0}, Client(2, 69, Esa("02 ED03 3C 04 01 00000000")));
+        frmBurraco* t = nullptr;
+        const bool servita = AttendiFinche(
+            [&] {
+                const uint8_t slot = Generale::IndiceTavolo(tavolo);
+                t = slot < Generale::NumeroSlotTavoli ? qobject_cast<frmBurraco*>(Generale::FinestreTavolo[slot].data())
+                                                      : nullptr;
+                return t && t->Mani[0].Count() == 11 && t->MioTurno && Calmo(*t);
+            },
+            15000);
+        EXPECT_TRUE(servita) << Esadecimale(DelTavolo(tavolo));
+        return servita ? t : nullptr;
+    }
+
+    // Nothing moving and the hand given back: the window waits for the user.
+    static bool Calmo(const frmBurraco& t)
+    {
+        return !t.CarteDisattivate && !t.MovimentoInCorso() && !t.flgGruppiInMovimento;
+    }
+    bool AttendiCalmo(const frmBurraco& t) const
+    {
+        return AttendiFinche([&] { return Calmo(t); }, 10000);
+    }
+
+    // The picture of the own card of this number.
+    static int Propria(const frmBurraco& t, int32_t numero)
+    {
+        for (const clsCarta& carta : t.Mani[0])
+            if (carta.indiceCarta() == numero && carta.Immagine())
+                return carta.Immagine()->Index();
+        return -1;
+    }
+    // A point of the surface inside the picture, near its top left corner, which the cards laid
+    // over it leave in view.
+    static QPoint Su(frmBurraco& t, int indice)
+    {
+        const ImmagineCarta& c = t.imgCarta(indice);
+        return t.picTavolo()->InPixel(QRectF(c.Left(), c.Top(), c.Width(), c.Height())).topLeft() + QPoint(6, 10);
+    }
+    static QPoint Centro(frmBurraco& t, const AreaCarte& area)
+    {
+        return t.picTavolo()->InPixel(QRectF(area.X, area.Y, area.Larghezza, area.Altezza)).center();
+    }
+    static void Clic(frmBurraco& t, QPoint punto)
+    {
+        QTest::mouseClick(t.picTavolo(), Qt::LeftButton, {}, punto);
+        // Apart from the next click, so that two never make a double click.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    }
+    static void Manda(QWidget* w, QEvent::Type tipo, QPoint punto, Qt::MouseButton pulsante, Qt::MouseButtons tenuti)
+    {
+        QMouseEvent evento(tipo, QPointF(punto), QPointF(w->mapToGlobal(punto)), pulsante, tenuti, Qt::NoModifier);
+        QApplication::sendEvent(w, &evento);
+    }
+    // Presses on the own card, moves the pointer in steps with the button held, and lets go.
+    static void Trascina(frmBurraco& t, int indice, QPoint dove)
+    {
+        QWidget* tela = t.picTavolo();
+        const QPoint da = Su(t, indice);
+        Manda(tela, QEvent::MouseButtonPress, da, Qt::LeftButton, Qt::LeftButton);
+        for (int passo = 1; passo <= 8; ++passo) {
+            Manda(tela, QEvent::MouseMove, da + (dove - da) * passo / 8, Qt::NoButton, Qt::LeftButton);
+            QTest::qWait(5);
+        }
+        Manda(tela, QEvent::MouseButtonRelease, dove, Qt::LeftButton, Qt::NoButton);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    }
+    static std::vector<int32_t> Numeri(const colGruppoDiCarte& carte)
+    {
+        std::vector<int32_t> n;
+        for (const clsCarta& carta : carte)
+            n.push_back(carta.indiceCarta());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+    static std::vector<int32_t> Selezionate(const frmBurraco& t)
+    {
+        std::vector<int32_t> n;
+        for (const clsCarta& carta : t.Mani[0])
+            if (carta.Selezionata)
+                n.push_back(carta.indiceCarta());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+    QByteArray Mossa(int16_t tipo, const char* payload) const
+    {
+        return Client(2, tipo, L(tavolo) + Esa(payload));
+    }
+    // Whether the server's message has come since the first `da`.
+    bool Risposto(int16_t tipo, const char* payload, size_t da) const
+    {
+        return AttendiFinche([&] { return Arrivato(DalServer(tipo, tavolo, Esa(payload)), da); }, 10000);
+    }
+
+    const int32_t tavolo = 201;
+};
+
+TEST_F(ManoColMouse, ClicksDrawMeldAttachAndDiscardAndAMoveRefusedGivesTheHandBack)
+{
+    frmBurraco* finestra = Siedi();
+    ASSERT_NE(finestra, nullptr);
+    frmBurraco& t = *finestra;
+    EXPECT_EQ(Numeri(t.Mani[0]), (std::vector<int32_t>{1, 2, 3, 13, 15, 26, 30, 37, 39, 51, 52}));
+    EXPECT_EQ(t.PilaScarti.Count(), 1);
+
+    // A click on the top of the stock draws a five.
+    size_t da = Ricevuti().size();
+    const int cima = t.picTavolo()->CartaSotto(t.picTavolo()->Carta(107).RettangoloTwips().center());
+    ASSERT_GE(cima, 0);
+    Clic(t, Su(t, cima));
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(25, "")); }));
+    ASSERT_TRUE(Risposto(45, "00 05", da)) << Esadecimale(DelTavolo(tavolo));
+    ASSERT_TRUE(AttendiCalmo(t));
+    EXPECT_EQ(t.Mani[0].Count(), 12);
+    EXPECT_TRUE(t.HaPescato);
+    EXPECT_NE(Propria(t, 5), -1);
+
+    // Three kings clicked, then the cloth: the meld goes out, its cards in the order they came into
+    // the hand, and comes back laid.
+    for (const int32_t re : {13, 26, 39})
+        Clic(t, Su(t, Propria(t, re)));
+    EXPECT_EQ(Selezionate(t), (std::vector<int32_t>{13, 26, 39}));
+    da = Ricevuti().size();
+    Clic(t, Centro(t, t.AreaGiochi[0]));
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(27, "03 27 0D 1A")); }));
+    ASSERT_TRUE(Risposto(46, "00 03 2727 0D0D 1A1A 1E00 0000", da)) << Esadecimale(DelTavolo(tavolo));
+    ASSERT_TRUE(AttendiCalmo(t));
+    ASSERT_EQ(t.Giochi[0].NGruppi(), 0);
+    EXPECT_EQ(Numeri(t.Giochi[0].carte(0)), (std::vector<int32_t>{13, 26, 39}));
+    EXPECT_EQ(t.Mani[0].Count(), 9);
+    EXPECT_EQ(t.NumSelezionate, 0);
+
+    // The ace clicked onto the kings: the server refuses it, says why, and the hand is the user's
+    // again with the ace still chosen.
+    Clic(t, Su(t, Propria(t, 1)));
+    da = Ricevuti().size();
+    Clic(t, Su(t, t.Giochi[0].carte(0).Item(1).Immagine()->Index()));
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(28, "00 01 01")); }));
+    ASSERT_TRUE(Risposto(43, "00 04", da)) << Esadecimale(DelTavolo(tavolo));
+    EXPECT_TRUE(AttendiFinche([&] { return Messaggio(Generale::MessaggiGioco[3]) != nullptr; }));
+    ASSERT_TRUE(AttendiCalmo(t));
+    EXPECT_EQ(t.Mani[0].Count(), 9);
+    EXPECT_EQ(Numeri(t.Giochi[0].carte(0)), (std::vector<int32_t>{13, 26, 39}));
+    if (frmMsgBox* box = Messaggio(Generale::MessaggiGioco[3]))
+        box->close();
+    Clic(t, Su(t, Propria(t, 1)));
+    EXPECT_EQ(t.NumSelezionate, 0);
+
+    // The fourth king clicked onto the meld.
+    Clic(t, Su(t, Propria(t, 52)));
+    da = Ricevuti().size();
+    Clic(t, Su(t, t.Giochi[0].carte(0).Item(1).Immagine()->Index()));
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(28, "00 01 34")); }));
+    ASSERT_TRUE(Risposto(48, "00 00 04 2727 0D0D 1A1A 3434 2800 0000", da)) << Esadecimale(DelTavolo(tavolo));
+    ASSERT_TRUE(AttendiCalmo(t));
+    EXPECT_EQ(Numeri(t.Giochi[0].carte(0)), (std::vector<int32_t>{13, 26, 39, 52}));
+    EXPECT_EQ(t.Mani[0].Count(), 8);
+
+    // A jack clicked, then the pile: discarded, and the turn passes to seat 1.
+    Clic(t, Su(t, Propria(t, 37)));
+    da = Ricevuti().size();
+    Clic(t, Su(t, t.PilaScarti.Item(t.PilaScarti.Count()).Immagine()->Index()));
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(29, "25")); }));
+    ASSERT_TRUE(Risposto(49, "00 25", da)) << Esadecimale(DelTavolo(tavolo));
+    ASSERT_TRUE(Risposto(53, "01", da)) << Esadecimale(DelTavolo(tavolo));
+    ASSERT_TRUE(AttendiCalmo(t));
+    EXPECT_EQ(t.Mani[0].Count(), 7);
+    EXPECT_EQ(t.PilaScarti.Count(), 2);
+    EXPECT_EQ(t.PilaScarti.Item(2).indiceCarta(), 37);
+    EXPECT_FALSE(t.MioTurno);
+    EXPECT_EQ(Propria(t, 37), -1);
+}
+
+TEST_F(ManoColMouse, DraggingReordersTheHandAttachesToAMeldAndDiscards)
+{
+    frmBurraco* finestra = Siedi();
+    ASSERT_NE(finestra, nullptr);
+    frmBurraco& t = *finestra;
+    size_t da = Ricevuti().size();
+    const int cima = t.picTavolo()->CartaSotto(t.picTavolo()->Carta(107).RettangoloTwips().center());
+    ASSERT_GE(cima, 0);
+    Clic(t, Su(t, cima));
+    ASSERT_TRUE(Risposto(45, "00 05", da)) << Esadecimale(DelTavolo(tavolo));
+    ASSERT_TRUE(AttendiCalmo(t));
+
+    // A card dragged onto another card of the hand takes its place; nothing goes out.
+    const size_t inviatiPrima = Taglia(staffetta_.daClient).size();
+    const clsCarta* ultima = nullptr;
+    for (const clsCarta& carta : t.Mani[0])
+        if (!ultima || carta.Ordinamento > ultima->Ordinamento)
+            ultima = &carta;
+    ASSERT_NE(ultima, nullptr);
+    const int32_t spostata = ultima->indiceCarta();
+    const clsCarta* prima = nullptr;
+    for (const clsCarta& carta : t.Mani[0])
+        if (carta.Ordinamento == 1)
+            prima = &carta;
+    ASSERT_NE(prima, nullptr);
+    Trascina(t, ultima->Immagine()->Index(), Su(t, prima->Immagine()->Index()));
+    ASSERT_TRUE(AttendiCalmo(t));
+    for (const clsCarta& carta : t.Mani[0]) {
+        if (carta.indiceCarta() == spostata) {
+            EXPECT_EQ(carta.Ordinamento, 1);
+        }
+    }
+    EXPECT_EQ(t.Mani[0].Count(), 12);
+    const std::vector<QByteArray> inviati = Taglia(staffetta_.daClient);
+    for (size_t i = inviatiPrima; i < inviati.size(); ++i) {
+        const int azione = static_cast<uint8_t>(inviati[i][6]) | static_cast<uint8_t>(inviati[i][7]) << 8;
+        EXPECT_TRUE(azione < 25 || azione > 30) << "a move went out: " << inviati[i].toHex(' ').toStdString();
+    }
+
+    // The kings laid by clicks, the fourth dragged onto them.
+    for (const int32_t re : {13, 26, 39})
+        Clic(t, Su(t, Propria(t, re)));
+    da = Ricevuti().size();
+    Clic(t, Centro(t, t.AreaGiochi[0]));
+    ASSERT_TRUE(Risposto(46, "00 03 2727 0D0D 1A1A 1E00 0000", da)) << Esadecimale(DelTavolo(tavolo));
+    ASSERT_TRUE(AttendiCalmo(t));
+    da = Ricevuti().size();
+    Trascina(t, Propria(t, 52), Su(t, t.Giochi[0].carte(0).Item(2).Immagine()->Index()));
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(28, "00 01 34")); }));
+    ASSERT_TRUE(Risposto(48, "00 00 04 2727 0D0D 1A1A 3434 2800 0000", da)) << Esadecimale(DelTavolo(tavolo));
+    ASSERT_TRUE(AttendiCalmo(t));
+    EXPECT_EQ(Numeri(t.Giochi[0].carte(0)), (std::vector<int32_t>{13, 26, 39, 52}));
+    EXPECT_FALSE(t.picDrag->Visible());
+
+    // The jack dragged onto the pile.
+    da = Ricevuti().size();
+    Trascina(t, Propria(t, 37), Su(t, t.PilaScarti.Item(t.PilaScarti.Count()).Immagine()->Index()));
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(29, "25")); }));
+    ASSERT_TRUE(Risposto(49, "00 25", da)) << Esadecimale(DelTavolo(tavolo));
+    ASSERT_TRUE(AttendiCalmo(t));
+    EXPECT_EQ(t.Mani[0].Count(), 7);
+    EXPECT_EQ(t.PilaScarti.Item(t.PilaScarti.Count()).indiceCarta(), 37);
 }
 
 } // namespace
