@@ -18,6 +18,8 @@ namespace {
 
 // Beyond this many separate rectangles one rectangle around them all paints faster than each.
 constexpr size_t MassimoZone = 32;
+// The tallest band of a picture drawn in one call.
+constexpr int RigheBanda = 64;
 
 } // namespace
 
@@ -251,6 +253,10 @@ void SuperficieCarte::Sporca(const QRect& zona)
             tutto |= r;
         sporche_.clear();
         sporche_.push_back(tutto);
+        // The widget's own region becomes the one rectangle too: painting through a clip of many
+        // rectangles costs every picture drawn a slow path, several times the cost of the larger
+        // area painted once.
+        update(tutto);
         return;
     }
     sporche_.push_back(z);
@@ -264,8 +270,11 @@ void SuperficieCarte::Dipingi(QPainter& pittore, const QRect& zona)
     const QRect coperta = r & sfondo_.rect();
     if (coperta != r)
         pittore.fillRect(r, coloreSfondo_);
-    if (!coperta.isEmpty())
-        pittore.drawImage(coperta.topLeft(), sfondo_, coperta);
+    for (int riga = 0; riga < coperta.height(); riga += RigheBanda) {
+        const QRect banda(coperta.left(), coperta.top() + riga, coperta.width(),
+                          std::min(RigheBanda, coperta.height() - riga));
+        pittore.drawImage(banda.topLeft(), sfondo_, banda);
+    }
     // Only the part of each item inside the rectangle is copied, so nothing is clipped or scaled.
     for (const ElementoSuperficie* e : ordine_) {
         if (!e->visibile_)
@@ -277,7 +286,14 @@ void SuperficieCarte::Dipingi(QPainter& pittore, const QRect& zona)
         const QPixmap& figura = e->Figura();
         if (figura.isNull())
             continue;
-        pittore.drawPixmap(parte.topLeft(), figura, parte.translated(-dove.topLeft()));
+        // In bands of a few rows: the painter hands a taller picture to its worker threads, and
+        // for a card the hand-over costs several times the copy.
+        const QRect origine = parte.translated(-dove.topLeft());
+        for (int riga = 0; riga < parte.height(); riga += RigheBanda) {
+            const int righe = std::min(RigheBanda, parte.height() - riga);
+            pittore.drawPixmap(QPoint(parte.left(), parte.top() + riga), figura,
+                               QRect(origine.left(), origine.top() + riga, origine.width(), righe));
+        }
     }
 }
 
