@@ -28,6 +28,7 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -816,7 +817,7 @@ protected:
         QApplication::sendEvent(w, &evento);
     }
     // Presses on the own card, moves the pointer in steps with the button held, and lets go.
-    static void Trascina(frmBurraco& t, int indice, QPoint dove)
+    static void Trascina(frmBurraco& t, int indice, QPoint dove, const std::function<void()>& primaDiLasciare = {})
     {
         QWidget* tela = t.picTavolo();
         const QPoint da = Su(t, indice);
@@ -825,6 +826,8 @@ protected:
             Manda(tela, QEvent::MouseMove, da + (dove - da) * passo / 8, Qt::NoButton, Qt::LeftButton);
             QTest::qWait(5);
         }
+        if (primaDiLasciare)
+            primaDiLasciare();
         Manda(tela, QEvent::MouseButtonRelease, dove, Qt::LeftButton, Qt::NoButton);
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     }
@@ -981,7 +984,17 @@ TEST_F(ManoColMouse, DraggingReordersTheHandAttachesToAMeldAndDiscards)
     ASSERT_TRUE(Risposto(46, "00 03 2727 0D0D 1A1A 1E00 0000", da)) << Esadecimale(DelTavolo(tavolo));
     ASSERT_TRUE(AttendiCalmo(t));
     da = Ricevuti().size();
-    Trascina(t, Propria(t, 52), Su(t, t.Giochi[0].carte(0).Item(2).Immagine()->Index()));
+    // On its way over the meld, the card's outline follows the pointer and the meld is framed.
+    const ImmagineCarta& ultimaDelGioco = t.imgCarta(t.Giochi[0].carte(0).Item(3).Immagine()->Index());
+    const QPoint basso = t.picTavolo()
+                             ->InPixel(QRectF(ultimaDelGioco.Left(), ultimaDelGioco.Top(), ultimaDelGioco.Width(),
+                                              ultimaDelGioco.Height()))
+                             .center();
+    Trascina(t, Propria(t, 52), basso, [&] {
+        EXPECT_TRUE(t.picDrag->Visible());
+        EXPECT_EQ(t.GiocoEvidenziato, 0);
+        EXPECT_TRUE(t.CorniceEvidenziaVisibile);
+    });
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(28, "00 01 34")); }));
     ASSERT_TRUE(Risposto(48, "00 00 04 2727 0D0D 1A1A 3434 2800 0000", da)) << Esadecimale(DelTavolo(tavolo));
     ASSERT_TRUE(AttendiCalmo(t));
