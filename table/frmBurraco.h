@@ -238,6 +238,15 @@ public:
     void CollegaMosse();
     std::unique_ptr<Carte::RicevitoreMosse> mosse_;
 
+    // Leaving the table and the rematch.
+    // The outcome of a rematch that did not happen: both rematch flags cleared, then every player's
+    // answer shown in a message box over the window. A message it cannot read ends it silently.
+    void Rivincita(const QByteArray& pac) override;
+    // The result window shown over this table, if any: leaving the table closes it.
+    QPointer<QWidget> frmRisultato;
+    // Closes the table's result window when one is open: the one set above and the slot's own.
+    void ChiudiRisultato();
+
 signals:
     // The seat frame of a place was clicked.
     void PostoCliccato(int luogo);

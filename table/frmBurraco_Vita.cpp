@@ -7,6 +7,7 @@
 #include "platform/Errore.h"
 #include "table/Generale_Slot.h"
 #include "table/ClicEtichetta.h"
+#include "table/UscitaTavolo.h"
 #include "table/frmBurraco.h"
 #include "ui/FinestrePrincipali.h"
 #include "ui/Generale_Conferme.h"
@@ -128,11 +129,20 @@ bool frmBurraco::Scarica()
 
 void frmBurraco::cmdEsci_Click()
 {
-    if (flgAprendo)
+    UscitaTavolo::StatoTavolo stato;
+    stato.aprendo = flgAprendo;
+    stato.osservatore = Osservatore;
+    stato.manoInCorso = ManoInCorso;
+    stato.torneo = flgTorneo;
+    stato.partitaFinita = PartitaFinita;
+    switch (UscitaTavolo::DecisioneUscita(stato)) {
+    case UscitaTavolo::Uscita::Niente:
         return;
-    if (Osservatore || (!ManoInCorso && !flgTorneo) || PartitaFinita) {
+    case UscitaTavolo::Uscita::Subito:
         Esci();
         return;
+    case UscitaTavolo::Uscita::Chiedi:
+        break;
     }
     // A game is running, or a tournament game is not over yet: the user confirms first, and the
     // question's yes calls Esci on this table's window.
@@ -155,6 +165,10 @@ void frmBurraco::cmdEsci_Click()
 void frmBurraco::Esci()
 {
     using namespace Generale;
+    // The server hears of the leave once, however many ways the user asked for it (two questions
+    // answered yes, the close picture while a question is open).
+    if (flgInUscita)
+        return;
     try {
         const uint8_t slot = IndiceTavolo(IDTavolo);
         if (slot >= NumeroSlotTavoli)
@@ -165,9 +179,14 @@ void frmBurraco::Esci()
         flgInUscita = true;
         UscitaInCorso = true;
         tmrTurno->stop();
+        // A rematch question not refused yet is refused first, even one the user had accepted: the
+        // server must not wait for a player who has gone, nor seat one at a table just left.
         if (flgEroGiocatore)
             CreaPac(StanzaCorrente, AzioneClient::PacRispostaRivincita, {IDTavolo, 0});
         CreaPac(StanzaCorrente, AzioneClient::PacEsciTavolo, {IDTavolo});
+        // The scores of a table being left go with it. The slot is closing already, so the result
+        // window's closing cannot bring this window back.
+        ChiudiRisultato();
         PortaInPrimoPiano(FinestrePrincipali::frmListaUtenti());
     } catch (...) {
         // What was done stays done: a slot marked closing stays so, and the server's answer unloads it.

@@ -60,18 +60,24 @@ template <typename Azione> void ConRipresa(QWidget* finestra, const QString& pro
     }
 }
 
+// A table window whose slot is being closed: the user has left that table.
+bool TavoloInChiusura(const QWidget* finestra)
+{
+    if (!finestra)
+        return false;
+    const QVariant id = finestra->property("IDTavolo");
+    if (!id.isValid())
+        return false;
+    const uint8_t slot = IndiceTavolo(id.toInt());
+    return slot < NumeroSlotTavoli && flgChiudiTavolo[slot];
+}
+
 } // namespace
 
 void Mostra(QWidget* finestra, bool conProprietario, int16_t modale, QWidget* proprietario)
 {
-    if (finestra) {
-        const QVariant id = finestra->property("IDTavolo");
-        if (id.isValid()) {
-            const uint8_t slot = IndiceTavolo(id.toInt());
-            if (slot < NumeroSlotTavoli && flgChiudiTavolo[slot])
-                return;
-        }
-    }
+    if (TavoloInChiusura(finestra))
+        return;
     ConRipresa(finestra, QStringLiteral("Mostra"),
                [&] { Finestre::Visualizza(finestra, modale != 0, conProprietario ? proprietario : nullptr); });
 }
@@ -84,6 +90,10 @@ void Nascondi(QWidget* finestra)
 void PortaInPrimoPiano(QWidget* finestra)
 {
     if (flgChiusura || flgInChiusura || flgUscita || flgChiusuraFinestre)
+        return;
+    // A window that comes forward is shown too, and a table being left must stay hidden whoever
+    // asks for it (its result window's closing, a turn that begins).
+    if (finestra && TavoloInChiusura(finestra->window()))
         return;
     try {
         Finestre::PortaDavanti(finestra ? finestra->window() : nullptr);

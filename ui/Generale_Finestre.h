@@ -22,7 +22,8 @@ void Mostra(QWidget* finestra, bool conProprietario, int16_t modale, QWidget* pr
 void Nascondi(QWidget* finestra);
 
 // Brings a window to the front (restoring it when minimised), unless a shutdown, a leave or a
-// reconnection is under way. Errors are ignored.
+// reconnection is under way, and never a table window whose slot is being closed. Errors are
+// ignored.
 void PortaInPrimoPiano(QWidget* finestra);
 
 // Waits `millisecondi` while timers, the link and clicks go on; the wait sleeps on events either

@@ -1,7 +1,7 @@
 // The ten table slots and a table window's life, on real windows offscreen and without a server:
-// which slot a new table takes, the set-up that fails, the leave and its question, the close the
-// user gives the window, the unload of a window that holds no table, the typing that starts a chat
-// line, the quit and log-out check.
+// which slot a new table takes, the set-up that fails, the leave and its question, the result
+// window closed by the leave, the close the user gives the window, the unload of a window that
+// holds no table, the typing that starts a chat line, the quit and log-out check.
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
 #include "common/ServiziPrincipali.h"
@@ -12,6 +12,7 @@
 #include "table/frmBurraco.h"
 #include "tests/table/TavoloPronto.h"
 #include "ui/Generale_Conferme.h"
+#include "ui/Generale_Finestre.h"
 #include "ui/Superficie.h"
 #include "ui/frmMenu.h"
 
@@ -334,6 +335,63 @@ TEST_F(SlotTavoli, TheLeaveButtonLeavesAtOnceOrAsksFirst)
             EXPECT_EQ(domanda->parentWidget(), finestra);
             EXPECT_TRUE(domanda->isVisible());
         }
+    }
+}
+
+// A result window as the table shows it after a game: its closing brings its table forward.
+class RisultatoFinto : public QWidget
+{
+public:
+    explicit RisultatoFinto(QWidget* tavolo) : proprietario(tavolo) {}
+    QPointer<QWidget> proprietario;
+    int chiusure = 0;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override
+    {
+        ++chiusure;
+        if (proprietario)
+            Generale::PortaInPrimoPiano(proprietario);
+        evento->accept();
+    }
+};
+
+TEST_F(SlotTavoli, LeavingClosesTheResultWindowWhichNeverBringsTheTableBack)
+{
+    struct Caso
+    {
+        const char* nome;
+        bool delTavolo; // held by the window, else only by the slot
+    };
+    const Caso casi[] = {
+        {"the window's result window", true},
+        {"the slot's result window", false},
+    };
+    int32_t id = 85;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        frmBurraco* finestra = Apri(++id);
+        const uint8_t slot = Generale::IndiceTavolo(id);
+        RisultatoFinto risultato(finestra);
+        RisultatoFinto nascosto(finestra);
+        if (c.delTavolo) {
+            finestra->frmRisultato = &risultato;
+            Generale::GratzTavolo[slot] = &nascosto;
+        } else {
+            Generale::GratzTavolo[slot] = &risultato;
+        }
+        risultato.show();
+        finestra->Esci();
+        EXPECT_EQ(risultato.chiusure, 1);
+        EXPECT_FALSE(risultato.isVisible());
+        EXPECT_EQ(nascosto.chiusure, 0) << "a result window not on screen is left as it is";
+        EXPECT_FALSE(finestra->isVisible());
+        // Nor does anything else that brings the table forward, such as a turn beginning.
+        finestra->FinestraInPrimoPiano();
+        Generale::PortaInPrimoPiano(finestra->cmdEsci);
+        EXPECT_FALSE(finestra->isVisible());
+        Generale::GratzTavolo[slot] = nullptr;
+        finestra->frmRisultato = nullptr;
     }
 }
 

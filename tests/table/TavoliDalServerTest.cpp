@@ -1,6 +1,7 @@
 // Table windows opened and closed by a scripted game server through the real client: the eleventh
 // table, the server's close of a table, the release that waits while its own table's packet is
-// read, the messages of leaving, and the log-out that unloads every table. Every byte is written
+// read, the messages of leaving and the lobby brought forward, the outcome of a rematch that did
+// not happen, and the log-out that unloads every table. Every byte is written
 // here from the message tables.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
@@ -13,11 +14,16 @@
 #include "table/frmBurraco.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/table/TavoloPronto.h"
+#include "ui/FinestrePrincipali.h"
 #include "ui/Superficie.h"
+#include "ui/frmMsgBox.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
+
+#include <vector>
 
 namespace {
 
@@ -223,6 +229,93 @@ TEST_F(TavoliDalServer, LeavingRefusesTheRematchThenLeavesAndTheServersCloseUnlo
     server.Invia(DelTavolo(501, 88));
     ASSERT_TRUE(AttendiFinche([&] { return finestra.isNull(); }));
     EXPECT_EQ(IDTavoli[0], -1);
+}
+
+TEST_F(TavoliDalServer, LeavingAfterTheGameRefusesARematchNotRefusedYetThenBringsTheLobbyForward)
+{
+    struct Caso
+    {
+        const char* nome;
+        uint32_t idTavolo;
+        bool eroGiocatore;
+        std::vector<QByteArray> attesi;
+    };
+    // After the game the user is an observer of it; an answer already given is no refusal.
+    const Caso casi[] = {
+        {"the rematch accepted",
+         701,
+         true,
+         {Esa("0D000000 0100 5200 BD020000 00"), Esa("0C000000 0100 0600 BD020000")}},
+        {"the rematch refused", 702, false, {Esa("0C000000 0100 0600 BE020000")}},
+    };
+    Accedi();
+    QWidget* finestraLobby = FinestrePrincipali::frmListaUtenti();
+    ASSERT_NE(finestraLobby, nullptr);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Apri(ApriTavolo58(c.idTavolo), c.idTavolo);
+        QPointer<frmBurraco> finestra = Tavolo(0);
+        finestra->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
+        finestra->Osservatore = true;
+        finestra->ManoInCorso = true;
+        finestra->PartitaFinita = true;
+        finestra->TavoloDaAzzerare = true;
+        finestra->flgEroGiocatore = c.eroGiocatore;
+        for (const QByteArray& atteso : c.attesi)
+            server.Aspetta(atteso);
+        emit finestra->cmdEsci->Click();
+        ASSERT_TRUE(AttendiCopione());
+        EXPECT_TRUE(server.Discrepanze().isEmpty()) << server.Discrepanze().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(finestra->isVisible());
+        EXPECT_TRUE(AttendiFinche([&] { return QApplication::activeWindow() == finestraLobby; }));
+        // Asked again, through the window's own close, the leave is not sent twice.
+        finestra->Esci();
+        EXPECT_FALSE(server.ArrivaQualcosa(150));
+        server.Invia(DelTavolo(c.idTavolo, 88));
+        ASSERT_TRUE(AttendiFinche([&] { return finestra.isNull(); }));
+    }
+}
+
+TEST_F(TavoliDalServer, ARematchThatDidNotHappenShowsEveryAnswerAndSettlesTheQuestion)
+{
+    Accedi();
+    Apri(ApriTavolo58(801), 801);
+    QPointer<frmBurraco> finestra = Tavolo(0);
+    auto inAttesa = [&] {
+        finestra->PartitaFinita = true;
+        finestra->TavoloDaAzzerare = true;
+        finestra->flgEroGiocatore = true;
+    };
+    auto sistemata = [&] { return !finestra->TavoloDaAzzerare && !finestra->flgEroGiocatore; };
+    const qsizetype prima = TestiMessaggi().size();
+
+    // Nobody named: the question is settled all the same, with no box.
+    inAttesa();
+    server.Invia(DelTavolo(801, 147, "00"));
+    ASSERT_TRUE(AttendiFinche(sistemata));
+    Attendi(100);
+    EXPECT_EQ(TestiMessaggi().size(), prima);
+
+    // The nicks go into the box as sent, in order, a markup look-alike included.
+    inAttesa();
+    server.Invia(DelTavolo(801, 147, "03 616E6E6100 00 01 3C623E6272756E6F3C2F623E00 01 03 6369726F00 00 07"));
+    const QString atteso = QString::fromUtf8("Nessuna rivincita\r\n\r\nanna ha accettato\r\n<b>bruno</b> non è più "
+                                             "connesso\r\nciro\r\n");
+    ASSERT_TRUE(AttendiFinche([&] { return TestiMessaggi().contains(atteso); }));
+    EXPECT_TRUE(sistemata());
+    frmMsgBox* box = Messaggio(QStringLiteral("Nessuna rivincita"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->parentWidget(), finestra.data());
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(finestra->isVisible());
+
+    // The rematch settled, leaving sends only the leave.
+    server.Aspetta(Esa("0C000000 0100 0600 21030000"));
+    emit finestra->cmdEsci->Click();
+    ASSERT_TRUE(AttendiCopione());
+    EXPECT_FALSE(server.ArrivaQualcosa(100));
+    EXPECT_TRUE(server.Discrepanze().isEmpty()) << server.Discrepanze().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(TavoliDalServer, AtLogOutEveryTableWindowUnloadsAndItsSlotIsFree)

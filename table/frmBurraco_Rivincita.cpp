@@ -1,0 +1,38 @@
+// The table window's rematch outcome and its result window on the way out.
+#include "common/Generale_Tavoli.h"
+#include "table/UscitaTavolo.h"
+#include "table/frmBurraco.h"
+#include "ui/Generale_Messaggi.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+void frmBurraco::Rivincita(const QByteArray& pac)
+{
+    // No rematch follows whatever the message holds: a player who sits down now starts nothing,
+    // and leaving sends no refusal for a question already settled.
+    TavoloDaAzzerare = false;
+    flgEroGiocatore = false;
+    try {
+        const QString testo = UscitaTavolo::TestoNessunaRivincita(UscitaTavolo::LeggiRisposte(pac));
+        if (testo.isEmpty())
+            return;
+        // The server's message: past the box limit it waits for a box to close, as any other.
+        Generale::MostraMessaggioDalServer(testo, this, false, false, -1, 0);
+    } catch (...) {
+        // The answers are only information: a message that cannot be read or shown leaves the table as it is.
+    }
+}
+
+void frmBurraco::ChiudiRisultato()
+{
+    QWidget* risultati[2] = {frmRisultato.data(), nullptr};
+    const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+    if (slot < Generale::NumeroSlotTavoli && Generale::GratzTavolo[slot] != frmRisultato)
+        risultati[1] = Generale::GratzTavolo[slot].data();
+    for (QWidget* risultato : risultati)
+        if (risultato && risultato->isVisible())
+            risultato->close();
+}
