@@ -4,11 +4,13 @@
 // pictures; and the card-size dialog's steps, limits and saving.
 #include "table/frmBurraco.h"
 
+#include "cards/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
 #include "common/Impostazioni.h"
 #include "common/modGestione.h"
+#include "platform/Colori.h"
 #include "platform/Finestre.h"
 #include "table/DimensioneCarte.h"
 #include "table/MultiRowLabel.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -209,14 +212,25 @@ TEST_F(MenuTavolo, TheFirstOpeningMakesTheNineItemsUnderTheButtonAndTheButtonClo
     EXPECT_EQ(box.width(), std::max(piuLarga, pulsante.width()) + 20);
     EXPECT_EQ(box.height(), t().lblMenuItem[8]->geometry().bottom() + 1 - 10 + 20);
 
+    // The item under the mouse alone is highlighted.
+    t().lblMenuItem_MouseMove(3);
+    t().lblMenuItem_MouseMove(5);
+    for (int i = 0; i < NumeroVoci; ++i) {
+        QLabel* voce = t().lblMenuItem[size_t(i)];
+        EXPECT_EQ(voce->autoFillBackground(), i == 5) << i;
+    }
+    EXPECT_EQ(t().lblMenuItem[5]->palette().color(QPalette::Window), Colori::DaRGB(modGestione::ColoreChiaro));
+
     Menu();
     EXPECT_FALSE(t().MenuAperto());
-    // A click on the table's surface closes it too.
+    // A click on the bare table closes it too, and the next opening shows no highlight.
     Menu();
-    t().NascondiMenuTavolo();
+    QTest::mouseClick(t().picTavolo(), Qt::LeftButton, {}, QPoint(t().picTavolo()->width() / 2, 60));
     EXPECT_FALSE(t().MenuAperto());
     Menu();
     EXPECT_EQ(t().lblMenuItem.size(), size_t(NumeroVoci));
+    for (QLabel* voce : t().lblMenuItem)
+        EXPECT_FALSE(voce->autoFillBackground());
 }
 
 TEST_F(MenuTavolo, EachSwitchItemOffersTheOppositeOfWhatItJustSet)
@@ -242,10 +256,18 @@ TEST_F(MenuTavolo, EachSwitchItemOffersTheOppositeOfWhatItJustSet)
     EXPECT_EQ(t().lblNoChat->text(), QStringLiteral("Mostra chat"));
     EXPECT_EQ(Didascalia(Chat), QStringLiteral("Mostra chat"));
     EXPECT_EQ(!t().imgChatInfo->isHidden(), infoVisibile);
+    // Typing on the table starts no line in a hidden chat.
+    t().txtChatOut->clear();
+    QTest::keyClick(&t(), Qt::Key_A);
+    EXPECT_TRUE(t().txtChatOut->text().isEmpty());
     Menu();
     Scegli(Chat);
     EXPECT_FALSE(t().imgChat->isHidden());
     EXPECT_EQ(Didascalia(Chat), QStringLiteral("Nascondi chat"));
+    EXPECT_EQ(t().lblNoChat->text(), DefScritte::Generico::NascondiChat);
+    QTest::keyClick(&t(), Qt::Key_A);
+    EXPECT_EQ(t().txtChatOut->text(), QStringLiteral("A"));
+    t().txtChatOut->clear();
     // Hidden by another way, the item says so at the next opening.
     t().MostraChat(false);
     Menu();
@@ -433,6 +455,8 @@ protected:
     {
         Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1280, 984), QSize(1280, 1024));
         AmbienteClient::SetUp();
+        // As the user meets it: the program started, its cards loaded, the user in the lobby.
+        AccediComeMembro();
         scala_ = modGestione::ScalaCarte;
         modGestione::ScalaCarte = 0.70f;
     }
