@@ -216,8 +216,8 @@ void frmBurraco::AggiornaVociPosti()
         if (nick.isEmpty() || nick.compare(Generale::NickUtente, Qt::CaseInsensitive) == 0)
             continue;
         for (bool avatar : {false, true}) {
-            const QAction* interruttore = avatar ? menu->mnuGiocatoriAvatarG[size_t(a + 1)]
-                                                 : menu->mnuGiocatoriChatG[size_t(a + 1)];
+            const QAction* interruttore =
+                avatar ? menu->mnuGiocatoriAvatarG[size_t(a + 1)] : menu->mnuGiocatoriChatG[size_t(a + 1)];
             if (!interruttore)
                 continue;
             const int indice = static_cast<int>(lblMenuItem.size());
@@ -424,8 +424,9 @@ void frmBurraco::cmdChiamaBot_Click()
                           {QVariant::fromValue<int32_t>(IDTavolo)});
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
-        Generale::AnnotaSviluppo(
-            QStringLiteral("Tavolo %1: la richiesta del bot non è partita (errore %2).").arg(IDTavolo).arg(errore.Numero));
+        Generale::AnnotaSviluppo(QStringLiteral("Tavolo %1: la richiesta del bot non è partita (errore %2).")
+                                     .arg(IDTavolo)
+                                     .arg(errore.Numero));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "table/frmDimCarte.h"
 
+#include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"
 #include "platform/Colori.h"
@@ -12,7 +13,6 @@
 #include "ui/Generale_Messaggi.h"
 #include "ui/Pulsanti.h"
 #include "ui/frmMenu.h"
-#include "common/DefScritte.h"
 
 namespace {
 
@@ -83,9 +83,9 @@ void frmDimCarte::Carica()
     for (Superficie* pulsante : {cmdDiminuisci, cmdAumenta, cmdSalva, cmdCancella})
         pulsante->show();
 
-    Pulsanti::ScriviEtichetta(this,
-                              QStringLiteral("Aumenta o diminuisci la dimensione di visualizzazione delle carte giocate."),
-                              10, 10, static_cast<float>(380 * f), 80, 20, Colori::NeroOpacoARGB, 2, font);
+    Pulsanti::ScriviEtichetta(
+        this, QStringLiteral("Aumenta o diminuisci la dimensione di visualizzazione delle carte giocate."), 10, 10,
+        static_cast<float>(380 * f), 80, 20, Colori::NeroOpacoARGB, 2, font);
 }
 
 void frmDimCarte::DisegnaEsempio()

@@ -2,8 +2,6 @@
 // under the menu button, each item's caption and action, the two panels, the per-seat switches, the
 // chat abuse report for each kind of user, the call for a bot on the wire, the window buttons'
 // pictures; and the card-size dialog's steps, limits and saving.
-#include "table/frmBurraco.h"
-
 #include "cards/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
@@ -15,6 +13,7 @@
 #include "table/DimensioneCarte.h"
 #include "table/MultiRowLabel.h"
 #include "table/VociMenuTavolo.h"
+#include "table/frmBurraco.h"
 #include "table/frmDimCarte.h"
 #include "tests/connection/AmbienteClient.h"
 #include "ui/Generale_Conferme.h"
@@ -30,7 +29,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -539,7 +537,8 @@ TEST_F(DimCarte, SaveWritesTheSizeAndSaysSoOnlyWhenTheFileTookIt)
     const QStringList testi = TestiMessaggi();
     ASSERT_EQ(testi.size(), prima + 1);
     EXPECT_NE(testi.back(), QStringLiteral("Impostazioni salvate"));
-    EXPECT_TRUE(testi.back().startsWith(QStringLiteral("Impossibile salvare le impostazioni"))) << qPrintable(testi.back());
+    EXPECT_TRUE(testi.back().startsWith(QStringLiteral("Impossibile salvare le impostazioni")))
+        << qPrintable(testi.back());
 }
 
 } // namespace
