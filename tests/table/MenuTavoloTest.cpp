@@ -480,7 +480,11 @@ private:
 
 TEST_F(DimCarte, ThePreviewGrowsAndShrinksByStepsAndStopsAtTheEnds)
 {
-    frmDimCarte& d = frmDimCarte::Mostra();
+    // The options menu's item opens the program's one dialog.
+    frmMenu::Predefinita().mnuOpzioniDimCarte->trigger();
+    ASSERT_NE(frmDimCarte::Aperta(), nullptr);
+    frmDimCarte& d = *frmDimCarte::Aperta();
+    EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(&frmDimCarte::Mostra(), &d);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Orsavalle - Dimensiona carte"));
     const double f = d.FattoreSchermo();
