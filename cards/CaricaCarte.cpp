@@ -114,6 +114,11 @@ bool Esito::MazzoMancante() const
     return !retroLetto && mancantiTavolo.size() == UltimaCarta && mancantiMano.size() == UltimaCarta;
 }
 
+bool Esito::Completo() const
+{
+    return retroLetto && mancantiTavolo.isEmpty() && mancantiMano.isEmpty();
+}
+
 Esito CaricaCarte(int16_t quali)
 {
     Esito esito;
@@ -192,7 +197,7 @@ uint32_t Generazione()
 
 } // namespace MazziCarte
 
-void TavoliCarte::CaricaCarte(int16_t quali)
+bool TavoliCarte::CaricaCarte(int16_t quali)
 {
-    MazziCarte::CaricaCarte(quali);
+    return MazziCarte::CaricaCarte(quali).Completo();
 }

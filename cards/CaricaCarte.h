@@ -39,6 +39,8 @@ struct Esito
     QList<int> mancantiMano;
     // Nothing of the deck could be read (its folder is missing or empty).
     bool MazzoMancante() const;
+    // The back and every face of both views were read.
+    bool Completo() const;
 };
 
 // Loads the back into holder 0 of both sets and the 54 faces of both views: both backs first,
@@ -65,5 +67,5 @@ uint32_t Generazione();
 class TavoliCarte : public ServiziTavoli
 {
 public:
-    void CaricaCarte(int16_t quali) override;
+    bool CaricaCarte(int16_t quali) override;
 };

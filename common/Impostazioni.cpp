@@ -176,11 +176,13 @@ int16_t RicordamiNelFile()
         .value_or(0);
 }
 
-void Scrivi(const Opzioni& o, const QString& ultimoUtente)
+bool Scrivi(const Opzioni& o, const QString& ultimoUtente)
 {
     const clsIni opzioni = Sezione(SezioneOpzioni);
+    bool scritte = true;
     const auto scrivi = [&](const char* chiave, const QString& valore) {
-        opzioni.SetValue(QString::fromLatin1(chiave), valore);
+        if (!opzioni.SetValue(QString::fromLatin1(chiave), valore))
+            scritte = false;
     };
     scrivi("Animazioni", VeroFalso(o.NoAnimazioni));
     scrivi("Suoni", VeroFalso(o.NoSuoni));
@@ -199,13 +201,15 @@ void Scrivi(const Opzioni& o, const QString& ultimoUtente)
         scrivi("DimFont", QString::number(p));
 
     const clsIni login = Sezione(SezioneLogin);
-    login.SetValue(ChiaveUsername, ultimoUtente);
+    if (!login.SetValue(ChiaveUsername, ultimoUtente))
+        scritte = false;
     // Only an accepted login stores a password (ScriviLogin): a save after a refused or a guest
     // login, or before any, must not put another password in the place of the remembered one.
     if (o.Ricordami != 1 && !login.GetValue(ChiavePassword, {}).isEmpty()) {
         login.SetValue(ChiavePassword, {});
         modGestione::DimenticaPassword();
     }
+    return scritte;
 }
 
 void ScriviLogin(const LoginAccettato& a)

@@ -75,8 +75,9 @@ int16_t RicordamiNelFile();
 // "Username" = `ultimoUtente`. The remembered password is never replaced here: with
 // remember-me ticked it stays as the last accepted login left it, otherwise it is wiped from
 // the file and from the secret store. A run-time error stops the writing there and reaches the
-// caller; the keys written before it stay written.
-void Scrivi(const Opzioni& opzioni, const QString& ultimoUtente);
+// caller; the keys written before it stay written. False when a key could not be written (the
+// file or its folder cannot be written): the other keys are still tried.
+bool Scrivi(const Opzioni& opzioni, const QString& ultimoUtente);
 
 // An accepted login, as the login window rewrites section "Login" after it.
 struct LoginAccettato

@@ -5,10 +5,11 @@
 
 #include <QString>
 
-void ServiziTavoli::CaricaCarte(int16_t quali)
+bool ServiziTavoli::CaricaCarte(int16_t quali)
 {
     Generale::AnnotaSviluppo(
         QStringLiteral("Tavoli: carte del mazzo %1 chieste prima che i tavoli esistano: nessuna azione.").arg(quali));
+    return false;
 }
 
 void ServiziTavoli::MostraDimCarte()

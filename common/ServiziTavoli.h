@@ -17,7 +17,9 @@ public:
 
     // Menus and settings
     // Loads the card pictures of a deck: 1 generiche, 2 special edition, any other number standard.
-    virtual void CaricaCarte(int16_t quali);
+    // True when every picture of the deck was read; otherwise the cards that failed keep what they
+    // showed before.
+    virtual bool CaricaCarte(int16_t quali);
     // Shows the card size dialog, without owner and not modal.
     virtual void MostraDimCarte();
     // Prepares the small dialog for the account password change and shows it without owner.

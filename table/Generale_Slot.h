@@ -45,4 +45,6 @@ public:
     void ApriTavolo(uint8_t gioco, bool chiediPosto, const std::array<int32_t, 7>& parametri) override;
     void ScaricaTavolo(int slot) override;
     void ConfermaUscita(bool saltaDomanda, bool logOut) override;
+    // The card-size dialog (table/frmDimCarte.cpp).
+    void MostraDimCarte() override;
 };

@@ -76,6 +76,7 @@ frmBurraco::frmBurraco(QWidget* genitore)
     CollegaUscita();
     CollegaTurno();
     CollegaMosse();
+    CollegaMenu();
 }
 
 frmBurraco::~frmBurraco() = default;

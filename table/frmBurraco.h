@@ -247,6 +247,55 @@ public:
     // Closes the table's result window when one is open: the one set above and the slot's own.
     void ChiudiRisultato();
 
+    // Table menu and window buttons: the drawn menu under the menu button with its nine items, the
+    // per-seat chat and avatar switches and its two panels, the chat abuse report, the lobby,
+    // minimise and close buttons, and the call for a bot (frmBurraco_Menu.cpp).
+    ::Superficie* picFakeMenu = nullptr;
+    // Item 0 exists from the start, the other eight come with the first opening; after them, two
+    // switches per seated player but the user.
+    std::vector<QLabel*> lblMenuItem;
+    // The menu button: the seated players' nicks go to the table's own switches, then the menu (or
+    // a panel) closes when it is open and opens otherwise.
+    void ApriMenuTavolo();
+    void lblMenuItem_MouseMove(int Index);
+    void lblMenuItem_Click(int Index);
+    void lblSegnala_Click();
+    void cmdLobby_Click();
+    void cmdMinimize_Click();
+    void cmdChiamaBot_Click();
+    void NascondiMenuTavolo() override;
+    bool MenuAperto() const;
+    // The chat panel shown or hidden, with the label under it and the typing that starts a chat
+    // line following the same state. Stand-ins until the chat panel's own members are joined.
+    void MostraChat(bool visibile);
+    bool ChatVisibile() const;
+    // Connects the menu, its items and the window buttons; once, as the window is made.
+    void CollegaMenu();
+
+private:
+    void MostraMenuTavolo();
+    // Creates items 1 to 8 and lays the nine out, once.
+    void CreaVociMenu();
+    // The per-seat switches' items for the players seated now: their captions follow the table's
+    // own switches, so they always offer the opposite of what is set.
+    void AggiornaVociPosti();
+    // The box's background and rounded frame, which also wipes a hover highlight.
+    void DisegnaFondoMenu();
+    // One of the two panels in the menu's box: `testo` (the caption kept when null) at its width,
+    // widened to the menu button's when `minimoPulsante`.
+    void MostraPannelloMenu(QLabel* pannello, const QString* testo, bool minimoPulsante);
+    void VocePosto_Click(int Index);
+    // The seat each per-seat item stands for and whether it is the avatar switch.
+    struct VocePosto
+    {
+        int assoluto = -1;
+        bool avatar = false;
+    };
+    std::vector<VocePosto> vociPosti_;
+    // The seats as they were when a bot was asked for: while they stay so the bot is still awaited
+    // and the button asks no more.
+    std::optional<std::array<QString, 4>> postiAllaChiamataBot_;
+
 signals:
     // The seat frame of a place was clicked.
     void PostoCliccato(int luogo);

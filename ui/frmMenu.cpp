@@ -388,15 +388,20 @@ Impostazioni::Lettura frmMenu::CaricaOpzioni()
     return lettura;
 }
 
-void frmMenu::SaveOptions()
+bool frmMenu::SaveOptions()
 {
     try {
         Sala().ResettaMenu();
-        Impostazioni::Scrivi(OpzioniAttuali(), Generale::UltimoUtente);
+        const bool scritte = Impostazioni::Scrivi(OpzioniAttuali(), Generale::UltimoUtente);
+        if (!scritte)
+            Generale::AnnotaSviluppo(QStringLiteral("Impostazioni: il file %1 non si può scrivere.")
+                                         .arg(Impostazioni::FileImpostazioni()));
+        return scritte;
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
         MessaggioDiSistema::Mostra(QString::number(errore.Numero) + QLatin1Char('\n') + errore.Descrizione,
                                    QString::fromLatin1(NomeProdotto));
+        return false;
     }
 }
 
@@ -426,10 +431,22 @@ void frmMenu::mnuOpzioniSfondoTipo_Click(int Index)
 void frmMenu::mnuOpzioniCarteTipo_Click(int Index)
 {
     Sala().ResettaMenu();
+    const int16_t prima = Generale::TipoCarte;
     Generale::TipoCarte = static_cast<int16_t>(Index);
     for (int i = 0; i < 3; ++i)
         mnuOpzioniCarteTipo[i]->setChecked(i == Index);
-    ServiziTavoli::Attuali().CaricaCarte(Generale::TipoCarte);
+    if (!ServiziTavoli::Attuali().CaricaCarte(Generale::TipoCarte)) {
+        // A deck that is missing, or missing some faces, would leave a mix of two decks on the
+        // table: the deck in use is loaded again whole, stays the choice and nothing is saved.
+        Generale::TipoCarte = prima;
+        for (int i = 0; i < 3; ++i)
+            mnuOpzioniCarteTipo[i]->setChecked(i == prima);
+        ServiziTavoli::Attuali().CaricaCarte(prima);
+        Messaggio(QStringLiteral("Impossibile caricare le carte selezionate: i loro disegni mancano o non si "
+                                 "leggono. Restano le carte di prima."),
+                  nullptr);
+        return;
+    }
     Messaggio(DefScritte::frmMenu::CarteCaricate, nullptr);
     SaveOptions();
 }

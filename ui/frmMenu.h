@@ -36,7 +36,8 @@ public:
     uint8_t CheGioco = 0;
 
     // Writes the options and the remembered user name to the settings file; after every change.
-    void SaveOptions();
+    // True when the file took them all; a run-time failure is told to the user here.
+    bool SaveOptions();
 
     // The options as the file holds them: read once at start-up, before the login window shows,
     // into the check marks, Generale::TipoCarte, the chat size, the card scale and

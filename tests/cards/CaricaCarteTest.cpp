@@ -344,9 +344,15 @@ TEST_F(Caricamento, IlProgrammaRegistraIlCaricatoreDeiTavoli)
     Mazzo(1);
     ServiziProgramma servizi;
     servizi.Registra();
-    ServiziTavoli::Attuali().CaricaCarte(1);
-    servizi.Ritira();
+    EXPECT_TRUE(ServiziTavoli::Attuali().CaricaCarte(1));
     EXPECT_TRUE(Vicini(Centro(53, Vista::Mano), Colore(1, Vista::Mano, 53)));
+    // The options menu tells a deck that did not load whole from one that did: a missing deck
+    // folder, and a deck with one face missing.
+    EXPECT_FALSE(ServiziTavoli::Attuali().CaricaCarte(2));
+    Mazzo(0);
+    Togli(0, 40, Vista::Mano);
+    EXPECT_FALSE(ServiziTavoli::Attuali().CaricaCarte(0));
+    servizi.Ritira();
 }
 
 } // namespace

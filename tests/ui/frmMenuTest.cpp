@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,12 +89,18 @@ public:
 class TavoliFinti : public ServiziTavoli
 {
 public:
-    void CaricaCarte(int16_t quali) override { Chiamate() << QStringLiteral("CaricaCarte %1").arg(quali); }
+    bool CaricaCarte(int16_t quali) override
+    {
+        Chiamate() << QStringLiteral("CaricaCarte %1").arg(quali);
+        return !mancanti.contains(quali);
+    }
     void MostraDimCarte() override { Chiamate() << QStringLiteral("MostraDimCarte"); }
     void CambiaPassword() override { Chiamate() << QStringLiteral("CambiaPassword"); }
     QWidget* frmSelBurraco() override { return &selBurraco; }
 
     QWidget selBurraco;
+    // The decks whose pictures cannot all be read.
+    QList<int16_t> mancanti;
 };
 
 class ComunitaFinta : public ServiziComunita
@@ -417,6 +424,38 @@ TEST_F(Menu, IlMazzoSceltoSiCaricaESiSalva)
     Chiamate().clear();
     m().mnuOpzioniDimCarte->trigger();
     EXPECT_EQ(Chiamate(), QStringList({QStringLiteral("ResettaMenu"), QStringLiteral("MostraDimCarte")}));
+}
+
+// A deck whose pictures cannot all be read is no deck change: the deck in use is loaded again
+// whole, stays ticked and in the settings, and the user hears of the failure, not of a success.
+TEST_F(Menu, UnMazzoCheNonSiCaricaLoDiceELasciaQuelloDiPrima)
+{
+    m().mnuOpzioniCarteTipo[1]->trigger();
+    ASSERT_TRUE(File().contains("Carte=1\r\n"));
+    Chiamate().clear();
+    tavoli.mancanti = {2};
+
+    m().mnuOpzioniCarteTipo[2]->trigger();
+    EXPECT_EQ(Chiamate().filter(QStringLiteral("CaricaCarte")),
+              QStringList({QStringLiteral("CaricaCarte 2"), QStringLiteral("CaricaCarte 1")}));
+    EXPECT_EQ(Generale::TipoCarte, 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(m().mnuOpzioniCarteTipo[i]->isChecked(), i == 1) << i;
+    // The first box is the earlier change's.
+    ASSERT_EQ(Messaggi().size(), 2);
+    EXPECT_TRUE(Messaggi()[1].testo.startsWith(QStringLiteral("Impossibile caricare le carte selezionate")))
+        << qPrintable(Messaggi()[1].testo);
+    EXPECT_TRUE(File().contains("Carte=1\r\n"));
+}
+
+TEST_F(Menu, IlSalvataggioDiceSeIlFileNonSiPuoScrivere)
+{
+    EXPECT_TRUE(m().SaveOptions());
+    // A folder where the file should be: nothing can be written there, even by root.
+    QFile::remove(Impostazioni::FileImpostazioni());
+    ASSERT_TRUE(QDir().mkpath(Impostazioni::FileImpostazioni()));
+    EXPECT_FALSE(m().SaveOptions());
+    QDir(Impostazioni::FileImpostazioni()).removeRecursively();
 }
 
 TEST_F(Menu, LaDimensioneDellaChatCambiaIPannelliDellaSala)
