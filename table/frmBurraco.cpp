@@ -374,7 +374,7 @@ void frmBurraco::Inizializza()
         avanzamento.SetPercentuale(60);
         pronto_ = true;
     } catch (...) {
-        throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("Inizializza"), 0);
+        throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("Inizializza"), passo);
     }
 }
 

@@ -194,30 +194,39 @@ const std::vector<Atteso> CarteDelMazzo(int mazzo)
 }
 
 const Scenario ScenariCaricamento[] = {
-    {"EntrambeLeVisteEIlRetro", [](const Caricamento& c) { c.Mazzo(0); }, {0}, CarteDelMazzo(0)},
+    {"EntrambeLeVisteEIlRetro", [](const Caricamento& c) { c.Mazzo(0); }, {0}, CarteDelMazzo(0), {}, {}, false},
     {"TreDaLoStandard",
      [](const Caricamento& c) {
          c.Mazzo(0);
          c.Mazzo(1);
      },
      {3},
-     CarteDelMazzo(0)},
+     CarteDelMazzo(0),
+     {},
+     {},
+     false},
     {"MenoUnoDaLoStandard",
      [](const Caricamento& c) {
          c.Mazzo(0);
          c.Mazzo(2);
      },
      {-1},
-     CarteDelMazzo(0)},
-    {"UnoLeGeneriche", [](const Caricamento& c) { c.Mazzo(1); }, {1}, CarteDelMazzo(1)},
-    {"DueLeSpeciali", [](const Caricamento& c) { c.Mazzo(2); }, {2}, CarteDelMazzo(2)},
+     CarteDelMazzo(0),
+     {},
+     {},
+     false},
+    {"UnoLeGeneriche", [](const Caricamento& c) { c.Mazzo(1); }, {1}, CarteDelMazzo(1), {}, {}, false},
+    {"DueLeSpeciali", [](const Caricamento& c) { c.Mazzo(2); }, {2}, CarteDelMazzo(2), {}, {}, false},
     {"CambioDiMazzoSostituisceTutto",
      [](const Caricamento& c) {
          c.Mazzo(0);
          c.Mazzo(2);
      },
      {0, 2},
-     CarteDelMazzo(2)},
+     CarteDelMazzo(2),
+     {},
+     {},
+     false},
     {"FacciaMancanteAlPrimoCaricamentoRestaVuota",
      [](const Caricamento& c) {
          c.Mazzo(0);
@@ -225,7 +234,9 @@ const Scenario ScenariCaricamento[] = {
      },
      {0},
      {{11, Vista::Tavolo, -1}, {11, Vista::Mano, 0}, {12, Vista::Tavolo, 0}},
-     {11}},
+     {11},
+     {},
+     false},
     {"FacciaMancanteDopoUnCambioTieneLaPrecedente",
      [](const Caricamento& c) {
          c.Mazzo(0);
@@ -235,7 +246,8 @@ const Scenario ScenariCaricamento[] = {
      {0, 1},
      {{40, Vista::Mano, 0}, {40, Vista::Tavolo, 1}, {41, Vista::Mano, 1}},
      {},
-     {40}},
+     {40},
+     false},
     {"MazzoMancanteTieneIlPrecedente",
      [](const Caricamento& c) { c.Mazzo(0); },
      {0, 2},
@@ -257,7 +269,10 @@ const Scenario ScenariCaricamento[] = {
          c.Togli(1, 0, Vista::Tavolo);
      },
      {0, 1},
-     {{0, Vista::Tavolo, 0}, {0, Vista::Mano, 0}, {11, Vista::Tavolo, 1}}},
+     {{0, Vista::Tavolo, 0}, {0, Vista::Mano, 0}, {11, Vista::Tavolo, 1}},
+     {},
+     {},
+     false},
 };
 
 TEST_P(Scenari, IContenitoriMostranoIlMazzoGiusto)
