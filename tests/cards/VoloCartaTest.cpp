@@ -27,14 +27,6 @@ class VoloCarta : public ::testing::Test
 protected:
     void SetUp() override
     {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-        // The leak checker's thread walker crashes at the exit of a process that ran a flight (it
-        // reads a thread-local block it cannot map), after the test itself has passed; the plain
-        // build runs these tests.
-        GTEST_SKIP() << "the leak checker cannot walk this process at its exit";
-#endif
-#endif
         percorsoApp_ = Generale::PercorsoApp;
         immagini_ = DefScritte::PercorsoImmagini;
         Generale::PercorsoApp = Programma;
@@ -48,8 +40,6 @@ protected:
     }
     void TearDown() override
     {
-        if (IsSkipped())
-            return;
         tavolo_.reset();
         Generale::VelocitaAnimazioni = 0.2f;
         Generale::PercorsoApp = percorsoApp_;
