@@ -76,6 +76,7 @@ frmBurraco::frmBurraco(QWidget* genitore)
     CollegaUscita();
     CollegaTurno();
     CollegaMosse();
+    CollegaChat();
 }
 
 frmBurraco::~frmBurraco() = default;

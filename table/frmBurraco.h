@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -237,6 +238,49 @@ public:
     // window is made.
     void CollegaMosse();
     std::unique_ptr<Carte::RicevitoreMosse> mosse_;
+
+    // Table chat and the chat and information panels: the received lines in seat colours with the
+    // user's mutes and black list, the line sent with Enter, the panel's tabs, dragging and hiding,
+    // and the removal from the table.
+    void ScriviChat(const QString& chi, const QString& testo) override;
+    void NotificaKick(const QString& daChi) override;
+    // The chat's one visibility: the hide/show label, the table menu's chat item and the typing
+    // anywhere in the window all follow it. While hidden, nothing typed reaches the input line and
+    // nothing is sent.
+    void MostraChat(bool visibile);
+    bool ChatVisibile() const { return chatVisibile_; }
+    // The mute of absolute seat `assoluto` (the table menu's item seat + 1). A mute belongs to the
+    // player who sits there: a new occupant starts unmuted, a player moving seat keeps it.
+    bool ChatPostoMuta(int assoluto) const;
+    void MutaChatPosto(int assoluto, bool muto);
+    // A player sits at an absolute seat; called as the seat takes the nick.
+    void ChatNuovoOccupante(int16_t dove, const QString& chi);
+    // Enter in the input line.
+    void txtChatOut_Invio();
+    void lblNoChat_Click();
+    void imgTabInfo_Click();
+    bool SchedaInfo() const { return flgSchedaInfo; }
+    // Connects the chat's boxes, the panels, the tabs and the label; once, as the window is made.
+    void CollegaChat();
+
+private:
+    class frmMenu* MenuDelTavolo() const;
+    void PannelloPremuto(int x, int y);
+    void PannelloMosso(int x, int y);
+    // The hide/show label just above the chat panel.
+    void PosaEtichettaChat();
+    // Only the check mark of the seat's mute.
+    void SpuntaMutoPosto(int assoluto, bool muto);
+    // Reads the seats' check marks into the muted players.
+    void RaccogliMutiChat();
+    bool chatVisibile_ = true;
+    bool flgTrascinaPannello = false;
+    int XPresaPannello = 0;
+    int YPresaPannello = 0;
+    // The nick each seat's mute mark stands for: the last player seen sitting there; and the
+    // players the user muted at this table.
+    std::array<QString, 4> occupantiChat_;
+    QSet<QString> mutiChat_;
 
 signals:
     // The seat frame of a place was clicked.
