@@ -20,17 +20,17 @@ inline constexpr qsizetype LunghezzaMassima = 200;
 // The user's switches at the moment the line arrives.
 struct Interruttori
 {
-    bool tutti = false;                 // "Tutti": every sender muted
-    bool osservatori = false;           // senders who are not seated muted
-    std::array<bool, 4> posti{};        // the player of each absolute seat muted
-    bool senzaAvvisi = false;           // join and leave notices not written
+    bool tutti = false;          // "Tutti": every sender muted
+    bool osservatori = false;    // senders who are not seated muted
+    std::array<bool, 4> posti{}; // the player of each absolute seat muted
+    bool senzaAvvisi = false;    // join and leave notices not written
 };
 
 // What the table knows of the sender.
 struct Tavolo
 {
-    std::array<QString, 4> nomiPosti; // nick at each absolute seat, empty when free
-    int giocatori = 4;                // 2 or 4
+    std::array<QString, 4> nomiPosti;           // nick at each absolute seat, empty when free
+    int giocatori = 4;                          // 2 or 4
     std::function<bool(const QString&)> nemico; // the user's black list, without regard to case
 };
 

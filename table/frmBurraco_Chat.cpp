@@ -278,9 +278,10 @@ void frmBurraco::ChatNuovoOccupante(int16_t dove, const QString& chi)
 void frmBurraco::NotificaKick(const QString& daChi)
 {
     tmrTurno->stop();
-    const QString testo = daChi.toLower() == QLatin1String("server")
-                              ? DefScritte::Generico::NoGiocato + QStringLiteral("\r\n") + DefScritte::Generico::Inattivo
-                              : DefScritte::Generico::CacciatoTav + QLatin1Char(' ') + daChi;
+    const QString testo =
+        daChi.toLower() == QLatin1String("server")
+            ? DefScritte::Generico::NoGiocato + QStringLiteral("\r\n") + DefScritte::Generico::Inattivo
+            : DefScritte::Generico::CacciatoTav + QLatin1Char(' ') + daChi;
     Generale::MostraMessaggioDalServer(testo, FinestrePrincipali::frmListaUtenti(), false, false, -1, 0);
     Osservatore = true;
     // An observer leaves without being asked, while the message is still on screen.

@@ -486,12 +486,10 @@ TEST_F(ChatDimostrativa, ThePlayersSayALineNowAndThenAndTheUsersLineComesBack)
     finestra->txtChatOut->setText(QStringLiteral("  ciao a tutti "));
     QTest::keyClick(finestra->txtChatOut, Qt::Key_Return);
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 8, Esa("02") + L(tavolo) + Campo("ciao a tutti"))); }));
-    EXPECT_TRUE(AttendiFinche([&] {
-        return Arrivato(DalServer(11, tavolo, Esa("02") + Campo("Ludovica") + Campo("ciao a tutti")));
-    }));
-    EXPECT_TRUE(AttendiFinche([&] {
-        return finestra->txtChat->toPlainText().contains(QStringLiteral("Ludovica: ciao a tutti"));
-    }));
+    EXPECT_TRUE(AttendiFinche(
+        [&] { return Arrivato(DalServer(11, tavolo, Esa("02") + Campo("Ludovica") + Campo("ciao a tutti"))); }));
+    EXPECT_TRUE(AttendiFinche(
+        [&] { return finestra->txtChat->toPlainText().contains(QStringLiteral("Ludovica: ciao a tutti")); }));
 }
 
 struct Rifiuto

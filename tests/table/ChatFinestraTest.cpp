@@ -74,7 +74,10 @@ protected:
     }
 
     // The table chat line as the client sends it: sub-kind 2, the table id, the text.
-    static QByteArray Riga(const QByteArray& testo) { return Client(1, 8, Esa("02") + Esa(IdTavolo) + testo + Esa("00")); }
+    static QByteArray Riga(const QByteArray& testo)
+    {
+        return Client(1, 8, Esa("02") + Esa(IdTavolo) + testo + Esa("00"));
+    }
 
     QStringList Righe() const { return tavolo->txtChat->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 

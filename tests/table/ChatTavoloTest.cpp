@@ -1,11 +1,11 @@
 // The table chat's decisions without a window: which received lines are written, in which colour
 // and with which words, the join and leave notices, and the line a user's typing becomes.
-#include "common/modGestione.h"
-#include "platform/Colori.h"
 #include "table/ChatTavolo.h"
 
-#include <gtest/gtest.h>
+#include "common/modGestione.h"
+#include "platform/Colori.h"
 
+#include <gtest/gtest.h>
 #include <ostream>
 
 namespace {
@@ -71,10 +71,17 @@ const Caso Casi[] = {
     {"EsempioDelPostoUnoAQuattro", "utente1", "ciao {a}", {}, 4, true, Bordeaux, "utente1: ciao {a}"},
     {"AvvisoDiEntrataConAvvisiSpentiAggiornaSoloLaGente", "Staff", Entra, Solo(&ChatTavolo::Interruttori::senzaAvvisi),
      4, false, 0, "", Avviso::Entra, "utente1"},
-    {"AvvisoDiEntrataConAvvisiAccesiScrittoInRosso", "Staff", Entra, {}, 4, true, Rosso,
-     "Staff: utente1 entra al tavolo.", Avviso::Entra, "utente1"},
-    {"AvvisoDiUscita", "Staff", Esce, {}, 4, true, Rosso, "Staff: utente1 lascia il tavolo.", Avviso::Esce,
+    {"AvvisoDiEntrataConAvvisiAccesiScrittoInRosso",
+     "Staff",
+     Entra,
+     {},
+     4,
+     true,
+     Rosso,
+     "Staff: utente1 entra al tavolo.",
+     Avviso::Entra,
      "utente1"},
+    {"AvvisoDiUscita", "Staff", Esce, {}, 4, true, Rosso, "Staff: utente1 lascia il tavolo.", Avviso::Esce, "utente1"},
     {"AvvisoConTuttiSpentoAggiornaLaGenteMaNonSiScrive", "Staff", Esce, Solo(&ChatTavolo::Interruttori::tutti), 4,
      false, 0, "", Avviso::Esce, "utente1"},
     {"StaffConTuttiSpentoNonSiScrive", "Staff", "manutenzione alle 23", Solo(&ChatTavolo::Interruttori::tutti), 4,
@@ -86,10 +93,9 @@ const Caso Casi[] = {
     {"IlPostoZittitoTace", "utente2", "ciao", Posto(2), 4, false},
     {"UnAltroPostoZittitoNonConta", "utente2", "ciao", Posto(1), 4, true, Blu, "utente2: ciao"},
     {"OsservatoreInGrigio", "Pippo", "ciao", {}, 4, true, Grigio, "Pippo: ciao"},
-    {"OsservatoriSpentiZittisconoChiNonSiede", "Pippo", "ciao", Solo(&ChatTavolo::Interruttori::osservatori), 4,
-     false},
-    {"OsservatoriSpentiNonZittisconoChiSiede", "utente3", "ciao", Solo(&ChatTavolo::Interruttori::osservatori), 4,
-     true, Petrolio, "utente3: ciao"},
+    {"OsservatoriSpentiZittisconoChiNonSiede", "Pippo", "ciao", Solo(&ChatTavolo::Interruttori::osservatori), 4, false},
+    {"OsservatoriSpentiNonZittisconoChiSiede", "utente3", "ciao", Solo(&ChatTavolo::Interruttori::osservatori), 4, true,
+     Petrolio, "utente3: ciao"},
     {"MaiuscoleDiverseNonSiede", "UTENTE1", "ciao", {}, 4, true, Grigio, "UTENTE1: ciao"},
     {"MaiuscoleDiverseZittitoComeOsservatore", "UTENTE1", "ciao", Solo(&ChatTavolo::Interruttori::osservatori), 4,
      false},
@@ -167,7 +173,8 @@ const Uscita Uscite[] = {
      "abcd"},
     {"AlPiuDuecento", Lunga, Duecento},
     {"DuecentoDopoGliSpazi", QStringLiteral("     ") + Duecento, Duecento},
-    {"IlTaglioNonLasciaSpazi", QString(198, QLatin1Char('x')) + QStringLiteral("  yyy"), QString(198, QLatin1Char('x'))},
+    {"IlTaglioNonLasciaSpazi", QString(198, QLatin1Char('x')) + QStringLiteral("  yyy"),
+     QString(198, QLatin1Char('x'))},
     // A character outside the 16-bit range counts two; the cut never leaves half of it.
     {"MaiMezzoCarattere", QString(199, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("z"),
      QString(199, QLatin1Char('x'))},
