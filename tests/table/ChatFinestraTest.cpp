@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -297,10 +298,12 @@ TEST_P(Espulso, LoDiceELasciaIlTavolo)
 {
     Siedi(0, QStringLiteral("Ludovica"));
     ASSERT_FALSE(tavolo->Osservatore);
+    tavolo->tmrTurno->start();
     server.Aspetta(Client(1, 6, Esa(IdTavolo)));
     server.Invia(Server(83, Campo(GetParam().daChi), Tavolo));
     ASSERT_TRUE(AttendiCopione());
     EXPECT_TRUE(tavolo->Osservatore);
+    EXPECT_FALSE(tavolo->tmrTurno->isActive());
     EXPECT_TRUE(tavolo->InUscita());
     EXPECT_TRUE(messaggiAperti.contains(GetParam().testo)) << messaggiAperti.join(QLatin1Char('|')).toStdString();
 }
