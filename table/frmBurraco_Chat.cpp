@@ -9,6 +9,7 @@
 #include "common/ServiziPrincipali.h"
 #include "platform/Colori.h"
 #include "platform/ControlloSocket.h"
+#include "platform/Percorsi.h"
 #include "platform/TestoRicco.h"
 #include "protocol/Generale_Invio.h"
 #include "table/ChatTavolo.h"
@@ -20,10 +21,12 @@
 #include "ui/frmMenu.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -137,6 +140,9 @@ void frmBurraco::CollegaChat()
     new ClicEtichetta(imgTabChat, [this] { imgTabChat_Click(); });
     new ClicEtichetta(imgTabInfo, [this] { imgTabInfo_Click(); });
     new ClicEtichetta(lblNoChat, [this] { lblNoChat_Click(); });
+    // The switch shows the hand the window's other clickable labels show.
+    const QPixmap dito(Percorsi::Risolvi(Generale::PercorsoApp + QStringLiteral("\\immagini\\finger.cur")));
+    lblNoChat->setCursor(dito.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(dito));
 }
 
 frmMenu* frmBurraco::MenuDelTavolo() const
