@@ -315,7 +315,7 @@ private:
     void fraPosto_Click(int Index);
     void AggiornaOsservatori(const QString& nick, bool uscita);
     int16_t CercaPosto(const QString& nick) const;
-    void AggiornaInfo();
+    void AggiornaInfo() override;
     // The people text from the seats and the observers; `escluso` (a nick leaving the table) is
     // left out.
     void ScriviPersone(const QString& escluso = QString());

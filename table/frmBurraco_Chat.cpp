@@ -66,25 +66,21 @@ public:
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (oggetto != scheda_)
+        const QEvent::Type tipo = evento->type();
+        if (oggetto != scheda_ ||
+            (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseMove && tipo != QEvent::MouseButtonRelease))
             return false;
         const auto* mouse = static_cast<QMouseEvent*>(evento);
+        const QPoint punto = mouse->position().toPoint();
         // The tab's events end here: passed on to the panel under it, a press of any button would
         // start a drag of its own there and every move would count twice.
-        switch (evento->type()) {
-        case QEvent::MouseButtonPress:
-            if (mouse->button() == Qt::LeftButton)
-                premuto_(mouse->position().toPoint().x(), mouse->position().toPoint().y());
-            return true;
-        case QEvent::MouseMove:
-            mosso_(mouse->position().toPoint().x(), mouse->position().toPoint().y());
-            return true;
-        case QEvent::MouseButtonRelease:
+        if (tipo == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            premuto_(punto.x(), punto.y());
+        else if (tipo == QEvent::MouseMove)
+            mosso_(punto.x(), punto.y());
+        else if (tipo == QEvent::MouseButtonRelease)
             rilasciato_();
-            return true;
-        default:
-            return false;
-        }
+        return true;
     }
 
 private:
