@@ -252,6 +252,16 @@ TEST_F(ChatFinestra, GliAvvisiTengonoAggiornateLeInformazioni)
     tavolo->ScriviChat(QStringLiteral("Staff"), QStringLiteral("Eva entra al tavolo."));
     EXPECT_EQ(Righe(), QStringList{QStringLiteral("Staff: Eva entra al tavolo.")});
     EXPECT_EQ(ColoreRiga(0), QColor(255, 0, 0));
+
+    // The game's log goes into the same text: parameters, log, people, and the parameters' label.
+    static_cast<FinestraTavolo&>(*tavolo).AggiornaStatoPartita(0, 3, 1, 255);
+    const QStringList parti = tavolo->txtInfo->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_TRUE(parti.contains(QStringLiteral("Smazzata 3"))) << parti.join(QLatin1Char('|')).toStdString();
+    const QString primaRiga = tavolo->Parametri().split(QStringLiteral("\r\n")).first();
+    ASSERT_FALSE(primaRiga.isEmpty());
+    EXPECT_TRUE(tavolo->txtInfo->toPlainText().startsWith(primaRiga));
+    EXPECT_TRUE(tavolo->txtInfo->toPlainText().contains(QStringLiteral("Eva")));
+    EXPECT_EQ(tavolo->lblParametri->text(), tavolo->Parametri());
 }
 
 TEST_F(ChatFinestra, IlPannelloSiTrascinaConLaSuaEtichetta)
