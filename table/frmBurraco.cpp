@@ -77,6 +77,7 @@ frmBurraco::frmBurraco(QWidget* genitore)
     CollegaTurno();
     CollegaMosse();
     CollegaMenu();
+    CollegaChat();
 }
 
 frmBurraco::~frmBurraco() = default;

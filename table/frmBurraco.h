@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -265,10 +266,6 @@ public:
     void cmdChiamaBot_Click();
     void NascondiMenuTavolo() override;
     bool MenuAperto() const;
-    // The chat panel shown or hidden, with the label under it and the typing that starts a chat
-    // line following the same state. Stand-ins until the chat panel's own members are joined.
-    void MostraChat(bool visibile);
-    bool ChatVisibile() const;
     // Connects the menu, its items and the window buttons; once, as the window is made.
     void CollegaMenu();
 
@@ -295,6 +292,50 @@ private:
     // The seats as they were when a bot was asked for: while they stay so the bot is still awaited
     // and the button asks no more.
     std::optional<std::array<QString, 4>> postiAllaChiamataBot_;
+
+public:
+    // Table chat and the chat and information panels: the received lines in seat colours with the
+    // user's mutes and black list, the line sent with Enter, the panel's tabs, dragging and hiding,
+    // and the removal from the table.
+    void ScriviChat(const QString& chi, const QString& testo) override;
+    void NotificaKick(const QString& daChi) override;
+    // The chat's one visibility: the hide/show label, the table menu's chat item and the typing
+    // anywhere in the window all follow it. While hidden, nothing typed reaches the input line and
+    // nothing is sent.
+    void MostraChat(bool visibile);
+    bool ChatVisibile() const { return chatVisibile_; }
+    // The mute of absolute seat `assoluto` (the table menu's item seat + 1). A mute belongs to the
+    // player who sits there: a new occupant starts unmuted, a player moving seat keeps it.
+    bool ChatPostoMuta(int assoluto) const;
+    void MutaChatPosto(int assoluto, bool muto);
+    // A player sits at an absolute seat; called as the seat takes the nick.
+    void ChatNuovoOccupante(int16_t dove, const QString& chi);
+    // Enter in the input line.
+    void txtChatOut_Invio();
+    void lblNoChat_Click();
+    void imgTabInfo_Click();
+    bool SchedaInfo() const { return flgSchedaInfo; }
+    // Connects the chat's boxes, the panels, the tabs and the label; once, as the window is made.
+    void CollegaChat();
+
+private:
+    class frmMenu* MenuDelTavolo() const;
+    void PannelloPremuto(int x, int y);
+    void PannelloMosso(int x, int y);
+    // The hide/show label just above the chat panel.
+    void PosaEtichettaChat();
+    // Only the check mark of the seat's mute.
+    void SpuntaMutoPosto(int assoluto, bool muto);
+    // Reads the seats' check marks into the muted players.
+    void RaccogliMutiChat();
+    bool chatVisibile_ = true;
+    bool flgTrascinaPannello = false;
+    int XPresaPannello = 0;
+    int YPresaPannello = 0;
+    // The nick each seat's mute mark stands for: the last player seen sitting there; and the
+    // players the user muted at this table.
+    std::array<QString, 4> occupantiChat_;
+    QSet<QString> mutiChat_;
 
 signals:
     // The seat frame of a place was clicked.
@@ -329,7 +370,7 @@ private:
     void fraPosto_Click(int Index);
     void AggiornaOsservatori(const QString& nick, bool uscita);
     int16_t CercaPosto(const QString& nick) const;
-    void AggiornaInfo();
+    void AggiornaInfo() override;
     // The people text from the seats and the observers; `escluso` (a nick leaving the table) is
     // left out.
     void ScriviPersone(const QString& escluso = QString());

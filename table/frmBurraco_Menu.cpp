@@ -430,14 +430,3 @@ void frmBurraco::cmdChiamaBot_Click()
     }
 }
 
-void frmBurraco::MostraChat(bool visibile)
-{
-    imgChat->setVisible(visibile);
-    lblNoChat->setText(visibile ? DefScritte::Generico::NascondiChat : QStringLiteral("Mostra chat"));
-    lblNoChat->adjustSize();
-}
-
-bool frmBurraco::ChatVisibile() const
-{
-    return !imgChat->isHidden();
-}

@@ -119,6 +119,7 @@ void frmBurraco::AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t par
         const size_t a = size_t(dove);
         const uint8_t primaSeduti = GiocatoriSeduti;
         NomiPosti[a] = chi;
+        ChatNuovoOccupante(dove, chi);
         ContaSeduti();
 
         passo = 3;

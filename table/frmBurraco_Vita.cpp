@@ -25,13 +25,6 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-// The caption of the chat panel's switch while the panel is hidden.
-const QString ChatNascosta = QStringLiteral("Mostra chat");
-
-} // namespace
-
 void frmBurraco::CollegaUscita()
 {
     // A click is an event of its own: a failure in it is reported here, not thrown into the toolkit.
@@ -89,7 +82,7 @@ void frmBurraco::keyPressEvent(QKeyEvent* evento)
     // With a modifier the key is a shortcut, and the keypad's digits are not typing either.
     const bool scorciatoia =
         evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier);
-    if (!Pronto() || !preso || scorciatoia || lblNoChat->text() == ChatNascosta) {
+    if (!Pronto() || !preso || scorciatoia || !ChatVisibile()) {
         QWidget::keyPressEvent(evento);
         return;
     }

@@ -2,30 +2,33 @@
 // keeps every byte of both directions: the table list of the Hall, a table opened for the user's
 // request and filled by arriving players, a listed table watched and sat at, a full table watched
 // and left, and the requests it turns down; then the play at a full table: the deal, the
-// demonstration players' turns, the user's moves replayed or refused, and a game to its end. The
+// demonstration players' turns, the user's moves replayed or refused, and a game to its end; and the
+// demonstration players' table chat with the user's own line sent back. The
 // table requests go out as the lobby and the table window send them; what comes back is compared
 // with bytes written here from the message tables (the server's clock, bytes 4 to 6 of each
 // message, left out).
+#include "cards/SuperficieCarte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
-#include "cards/SuperficieCarte.h"
 #include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"
 #include "platform/Finestre.h"
-#include "table/frmBurraco.h"
-#include "ui/frmMsgBox.h"
 #include "protocol/Generale_DatiServer.h"
+#include "table/frmBurraco.h"
 #include "tests/connection/AmbienteClient.h"
+#include "ui/frmMsgBox.h"
 
 #include <QApplication>
 #include <QHostAddress>
+#include <QLineEdit>
 #include <QMouseEvent>
-#include <QStyleHints>
-#include <QTest>
 #include <QPointer>
 #include <QProcess>
+#include <QStyleHints>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <functional>
@@ -187,8 +190,12 @@ protected:
         ScriviDebug(QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\n").arg(staffetta_.Porta()));
     }
 
-    // The seating cases leave before a full table would deal.
-    virtual QStringList Opzioni() const { return {QStringLiteral("--pausa"), QStringLiteral("60000")}; }
+    // The seating cases leave before a full table would deal. The demonstration players keep quiet,
+    // so that each table's messages come in the order written here.
+    virtual QStringList Opzioni() const
+    {
+        return {QStringLiteral("--pausa"), QStringLiteral("60000"), QStringLiteral("--chat"), QStringLiteral("0")};
+    }
 
     void TearDown() override
     {
@@ -441,6 +448,57 @@ TEST_F(ServerDimostrativo, AWatcherOfAFullTableSeesItsPlayersAndLeavingClosesThe
     EXPECT_EQ(DelTavolo(tavolo), atteso) << Esadecimale(DelTavolo(tavolo));
 }
 
+// The demonstration players chat at once and often, so that a test sees it.
+class ChatDimostrativa : public ServerDimostrativo
+{
+protected:
+    QStringList Opzioni() const override
+    {
+        return {QStringLiteral("--pausa"), QStringLiteral("60000"), QStringLiteral("--chat"), QStringLiteral("200")};
+    }
+};
+
+TEST_F(ChatDimostrativa, ThePlayersSayALineNowAndThenAndTheUsersLineComesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    const int32_t tavolo = 104;
+    Invia(PacVaiTavolo, {tavolo}, Client(1, 45, L(tavolo)));
+    ASSERT_TRUE(AttendiDelTavolo(tavolo, 1));
+    ChiediTavolo(tavolo);
+    // Table chat lines, sub-kind 2, from the two players seated there.
+    auto righe = [&] {
+        std::vector<QByteArray> chat;
+        for (const QByteArray& m : DelTavolo(tavolo))
+            if (m.size() > 14 && static_cast<uint8_t>(m[11]) == 11 && m[12] == 0 && m[13] == 2)
+                chat.push_back(m);
+        return chat;
+    };
+    ASSERT_TRUE(AttendiFinche([&] { return righe().size() >= 2; })) << Esadecimale(DelTavolo(tavolo));
+    for (const QByteArray& m : righe()) {
+        qsizetype da = 14;
+        const QByteArray chi = m.mid(da, m.indexOf('\0', da) - da);
+        EXPECT_TRUE(chi == "Ermenegilda" || chi == "Corrado") << m.toHex(' ').toStdString();
+        EXPECT_EQ(m.count('\0'), 2 + m.left(14).count('\0')) << m.toHex(' ').toStdString();
+    }
+
+    // The table window writes them, and the user's own line comes back from the server.
+    const uint8_t slot = Generale::IndiceTavolo(tavolo);
+    ASSERT_LT(slot, Generale::NumeroSlotTavoli);
+    auto* finestra = dynamic_cast<frmBurraco*>(Generale::FinestreTavolo[slot].data());
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_TRUE(AttendiFinche([&] {
+        const QString scritto = finestra->txtChat->toPlainText();
+        return scritto.startsWith(QStringLiteral("Ermenegilda: ")) || scritto.startsWith(QStringLiteral("Corrado: "));
+    })) << finestra->txtChat->toPlainText().toStdString();
+    finestra->txtChatOut->setText(QStringLiteral("  ciao a tutti "));
+    QTest::keyClick(finestra->txtChatOut, Qt::Key_Return);
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 8, Esa("02") + L(tavolo) + Campo("ciao a tutti"))); }));
+    EXPECT_TRUE(AttendiFinche(
+        [&] { return Arrivato(DalServer(11, tavolo, Esa("02") + Campo("Ludovica") + Campo("ciao a tutti"))); }));
+    EXPECT_TRUE(AttendiFinche(
+        [&] { return finestra->txtChat->toPlainText().contains(QStringLiteral("Ludovica: ciao a tutti")); }));
+}
+
 struct Rifiuto
 {
     const char* nome;
@@ -507,7 +565,8 @@ class PartitaDimostrativa : public ServerDimostrativo
 protected:
     QStringList Opzioni() const override
     {
-        return {QStringLiteral("--pausa"), QString::number(pausa), QStringLiteral("--seme"), QStringLiteral("35")};
+        return {QStringLiteral("--pausa"), QString::number(pausa), QStringLiteral("--seme"), QStringLiteral("35"),
+                QStringLiteral("--chat"), QStringLiteral("0")};
     }
 
     // The table's message after the first `letti`, which then counts it.

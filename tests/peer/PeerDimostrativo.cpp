@@ -5,7 +5,9 @@
 // Started by scripts/run --peer, on 127.0.0.1 and the port given (--porta; 0 for any free one,
 // printed as "PORTA <n>" once it listens); --attesa-saluto delays the answer to each client's first
 // hello by that many milliseconds; --pausa sets the milliseconds the demonstration players think
-// before each move (1000 unless given), and --seme the shuffles (a new one every start unless given).
+// before each move (1000 unless given), --seme the shuffles (a new one every start unless given), and
+// --chat the longest wait in milliseconds between two table chat lines of the demonstration players
+// (20000 unless given; 0: they never chat).
 #include "tests/peer/MessaggiDimostrativi.h"
 #include "tests/peer/TavoliDimostrativi.h"
 
@@ -104,7 +106,9 @@ public:
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* c = server_.nextPendingConnection()) {
                 // The link's tables go with it.
-                tavoli_.insert(c, new TavoliDimostrativi([c](const QByteArray& m) { c->write(m); }, pausa, seme, c));
+                auto* tavoli = new TavoliDimostrativi([c](const QByteArray& m) { c->write(m); }, pausa, seme, c);
+                tavoli->ImpostaChiacchiere(chiacchiere);
+                tavoli_.insert(c, tavoli);
                 connect(c, &QTcpSocket::disconnected, this, [this, c] {
                     buffer_.remove(c);
                     salutati_.remove(c);
@@ -121,6 +125,8 @@ public:
     int attesaSaluto = 0;
     int pausa = 1000;
     uint32_t seme = 0;
+    // The longest wait between two chat lines of the demonstration players; 0: no chat.
+    int chiacchiere = TavoliDimostrativi::AttesaChiacchiere;
     quint16 Porta() const { return server_.serverPort(); }
 
 private:
@@ -248,6 +254,9 @@ int main(int argc, char** argv)
     const qsizetype k = argomenti.indexOf(QStringLiteral("--pausa"));
     if (k >= 0 && k + 1 < argomenti.size())
         peer.pausa = std::max(0, argomenti[k + 1].toInt());
+    const qsizetype q = argomenti.indexOf(QStringLiteral("--chat"));
+    if (q >= 0 && q + 1 < argomenti.size())
+        peer.chiacchiere = std::max(0, argomenti[q + 1].toInt());
     const qsizetype s = argomenti.indexOf(QStringLiteral("--seme"));
     peer.seme = s >= 0 && s + 1 < argomenti.size() ? argomenti[s + 1].toUInt() : QRandomGenerator::global()->generate();
     if (!peer.Avvia(porta)) {

@@ -3,6 +3,8 @@
 #include "tests/peer/MessaggiDimostrativi.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 using namespace Dimostrazione;
 
@@ -22,6 +24,7 @@ enum : int16_t {
     CreaTavoloPrivato = 15,
     EntraTavoloPrivato = 16,
     CreaTavoloCoppia = 31,
+    Chat = 8,
     StatoTavolo = 41,
     ListaTavoli = 42,
     VaiTavolo = 45,
@@ -34,6 +37,7 @@ namespace Tipo {
 enum : int16_t {
     RicEsitoPosto = 2,
     RicGiocatoreSeduto = 3,
+    RicChat = 11,
     RicInfoTavolo = 23,
     RicGiocatoreUscito = 27,
     RicErroreMossa = 43,
@@ -107,6 +111,23 @@ constexpr Gente Giocatori[] = {
 constexpr const char* Arrivi[] = {"Filomena",    "Rodolfo",    "Clotilde",    "Gualtiero", "Corrado",
                                   "Ermenegilda", "Margherita", "Baldassarre", "Tancredi"};
 
+// What the demonstration players say at the table, one line at a time.
+constexpr const char* Frasi[] = {
+    "Ciao a tutti!",
+    "Buona partita!",
+    "Che mano...",
+    "Bella giocata!",
+    "Oggi le carte non mi vogliono bene",
+    "Forza partner, ce la facciamo",
+    "Chi chiude per primo?",
+    "Mi serviva proprio quel jolly",
+    "Pensavo di aver preso il pozzetto!",
+    "Complimenti, bel burraco",
+};
+
+// The table chat's sub-kind.
+constexpr uint8_t ChatDelTavolo = 2;
+
 const Gente* Cerca(const char* nick)
 {
     for (const Gente& g : Giocatori)
@@ -124,7 +145,7 @@ bool StessoNick(const QByteArray& a, const QByteArray& b)
 
 TavoliDimostrativi::TavoliDimostrativi(std::function<void(const QByteArray&)> invia, int pausa, uint32_t seme,
                                        QObject* genitore)
-    : QObject(genitore), invia_(std::move(invia)), pausa_(pausa), seme_(seme)
+    : QObject(genitore), invia_(std::move(invia)), pausa_(pausa), seme_(seme), caso_(seme)
 {
     // Relax tables in the friendly room 2, rated ones in the ranking room 3.
     struct Elencato
@@ -266,6 +287,9 @@ bool TavoliDimostrativi::Rispondi(int16_t stanza, int azione, const QByteArray& 
     case Azione::StatoTavolo:
         StatoTavolo(LeggiLong(m, 8));
         return true;
+    case Azione::Chat:
+        ChatUtente(m);
+        return true;
     case Azione::Siediti:
         Siediti(LeggiLong(m, 8), LeggiByte(m, 12));
         return true;
@@ -333,6 +357,7 @@ void TavoliDimostrativi::StatoTavolo(int32_t id)
     t->utentePresente = true;
     invia_(Stato(*t));
     invia_(Persone(*t));
+    AvviaChiacchiere(*t);
     // The table shows every hand covered: a player gets the own cards back, and the seat.
     const int posto = PostoUtente(*t);
     if (t->mano && posto >= 0) {
@@ -377,6 +402,62 @@ void TavoliDimostrativi::ArrivaGiocatore(int32_t id)
         FermaArrivi(*t);
         ControllaPieno(*t);
     }
+}
+
+void TavoliDimostrativi::AvviaChiacchiere(Tavolo& t)
+{
+    if (attesaChiacchiere_ <= 0 || t.chiacchiere)
+        return;
+    t.chiacchiere = std::make_unique<QTimer>();
+    t.chiacchiere->setSingleShot(true);
+    const int32_t id = t.id;
+    connect(t.chiacchiere.get(), &QTimer::timeout, this, [this, id] { Chiacchiera(id); });
+    t.chiacchiere->start(AttesaRiga());
+}
+
+int TavoliDimostrativi::AttesaRiga()
+{
+    return int(caso_.bounded(attesaChiacchiere_ / 4, attesaChiacchiere_ + 1));
+}
+
+void TavoliDimostrativi::Chiacchiera(int32_t id)
+{
+    Tavolo* t = Trova(id);
+    if (!t || !t->chiacchiere)
+        return;
+    // One of the demonstration players at the table, never the user; with none, nobody speaks.
+    std::vector<const Persona*> parlanti;
+    for (int i = 0; i < t->posti; ++i) {
+        const Persona& p = t->seduti[static_cast<size_t>(i)];
+        if (!p.nick.isEmpty() && !StessoNick(p.nick, nick_))
+            parlanti.push_back(&p);
+    }
+    if (!parlanti.empty()) {
+        QByteArray p;
+        Byte(p, ChatDelTavolo);
+        Stringa(p, parlanti[caso_.bounded(uint32_t(parlanti.size()))]->nick);
+        Stringa(p, Frasi[caso_.bounded(uint32_t(std::size(Frasi)))]);
+        invia_(Messaggio(Tipo::RicChat, p, id));
+    }
+    t->chiacchiere->start(AttesaRiga());
+}
+
+void TavoliDimostrativi::ChatUtente(const QByteArray& m)
+{
+    // Sub-kind, table id, text: the server writes the line back to everybody at the table.
+    if (LeggiByte(m, 8) != ChatDelTavolo)
+        return;
+    const int32_t id = LeggiLong(m, 9);
+    const Tavolo* t = Trova(id);
+    if (!t || !t->utentePresente)
+        return;
+    qsizetype da = 13;
+    const QByteArray testo = Testo(m, da);
+    QByteArray p;
+    Byte(p, ChatDelTavolo);
+    Stringa(p, nick_);
+    Stringa(p, testo);
+    invia_(Messaggio(Tipo::RicChat, p, id));
 }
 
 void TavoliDimostrativi::FermaArrivi(Tavolo& t)
@@ -424,6 +505,8 @@ void TavoliDimostrativi::EsciTavolo(int32_t id)
     t->utentePresente = false;
     FermaArrivi(*t);
     FermaGioco(*t);
+    if (t->chiacchiere)
+        t->chiacchiere.release()->deleteLater();
     const int posto = PostoUtente(*t);
     if (posto < 0) {
         invia_(Messaggio(Tipo::RicTavoloChiuso, {}, id));

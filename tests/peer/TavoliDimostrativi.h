@@ -4,14 +4,16 @@
 // second once the user's table window has asked for the table. A full table that the user sits at
 // or watches plays: hands are dealt, the demonstration players draw and discard in their turns, the
 // user's moves are checked (ManoDimostrativa) and replayed or refused, each hand is scored and the
-// game ends at the table's closing condition. Each link has its own tables, so two clients never
-// see each other's.
+// game ends at the table's closing condition. While the user's window is open the demonstration
+// players say a line in the table chat now and then, and the user's own lines come back as the
+// server sends everybody's. Each link has its own tables, so two clients never see each other's.
 #pragma once
 
 #include "tests/peer/ManoDimostrativa.h"
 
 #include <QByteArray>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <array>
@@ -39,6 +41,10 @@ public:
 
     // How long the players take to come, one after the other.
     static constexpr int AttesaArrivo = 1000;
+    // The longest wait between two chat lines of the demonstration players, the shortest a quarter
+    // of it; 0: they never chat.
+    static constexpr int AttesaChiacchiere = 20000;
+    void ImpostaChiacchiere(int attesaMassima) { attesaChiacchiere_ = attesaMassima; }
 
 private:
     struct Persona
@@ -67,6 +73,8 @@ private:
         bool finita = false;
         std::unique_ptr<QTimer> passo;
         std::function<void()> prossimo;
+        // The next chat line of a demonstration player.
+        std::unique_ptr<QTimer> chiacchiere;
     };
 
     Tavolo* Trova(int32_t id);
@@ -84,6 +92,11 @@ private:
     void InfoTavolo(int32_t id);
     void ArrivaGiocatore(int32_t id);
     void FermaArrivi(Tavolo& t);
+
+    void AvviaChiacchiere(Tavolo& t);
+    void Chiacchiera(int32_t id);
+    int AttesaRiga();
+    void ChatUtente(const QByteArray& m);
 
     void Programma(Tavolo& t, int attesa, std::function<void()> cosa);
     void ControllaPieno(Tavolo& t);
@@ -109,4 +122,7 @@ private:
     uint8_t tipo_ = 0;
     std::map<int32_t, Tavolo> tavoli_;
     int32_t prossimoId_ = 201;
+    int attesaChiacchiere_ = AttesaChiacchiere;
+    // Who speaks, what and when, from the link's seed.
+    QRandomGenerator caso_;
 };

@@ -487,7 +487,9 @@ TEST_F(SlotTavoli, TypingAnywhereInTheWindowStartsAChatLine)
         SCOPED_TRACE(c.nome);
         finestra->txtChatOut->setText(QStringLiteral("ciao"));
         finestra->txtChatOut->setCursorPosition(0);
-        finestra->lblNoChat->setText(QString::fromUtf8(c.didascaliaChat));
+        // The label's caption shows the chat's state, which the window sets.
+        finestra->MostraChat(QString::fromUtf8(c.didascaliaChat) != QLatin1String("Mostra chat"));
+        EXPECT_EQ(finestra->lblNoChat->text(), QString::fromUtf8(c.didascaliaChat));
         finestra->setFocus();
         QTest::keyClick(finestra, c.tasto, c.modificatori);
         EXPECT_EQ(finestra->txtChatOut->text(), QString::fromUtf8(c.testo));
