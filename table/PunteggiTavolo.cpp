@@ -81,10 +81,10 @@ QStringList CelleMano(const ValoriMano& v, const Nomi& nomi, int giocatori, int3
         const int32_t segni = v[b + 3];
         // The counts are bytes and the products 32-bit: no count the message can carry overflows.
         celle << NomeSquadra(nomi, giocatori, t) << Numero(int64_t(v[b]) * 200) << Numero(int64_t(v[b + 2]) * 150)
-              << Numero(int64_t(v[b + 1]) * 100)
-              << ((segni & 0xF0) != 0 ? QStringLiteral("0") : QStringLiteral("-100")) << Numero(v[b + 5])
-              << Numero(v[b + 4]) << ((segni & 0x0F) != 0 ? QStringLiteral("100") : QStringLiteral("0"))
-              << Numero(v[b + 6]) << Numero(totali[t]);
+              << Numero(int64_t(v[b + 1]) * 100) << ((segni & 0xF0) != 0 ? QStringLiteral("0") : QStringLiteral("-100"))
+              << Numero(v[b + 5]) << Numero(v[b + 4])
+              << ((segni & 0x0F) != 0 ? QStringLiteral("100") : QStringLiteral("0")) << Numero(v[b + 6])
+              << Numero(totali[t]);
     }
     return celle;
 }
@@ -194,11 +194,12 @@ QString RigheInfo(const Nomi& nomi, int giocatori, int32_t punti0, int32_t punti
     for (int t = 0; t < 2; ++t) {
         if (giocatori == 4) {
             testo += Generico::Squadra + QLatin1Char(' ') + Numero(t + 1) + AcapoVB;
-            testo += nomi[size_t(t)] + QLatin1Char(' ') + frmPoker::And + QLatin1Char(' ') + nomi[size_t(t + 2)] + AcapoVB;
+            testo +=
+                nomi[size_t(t)] + QLatin1Char(' ') + frmPoker::And + QLatin1Char(' ') + nomi[size_t(t + 2)] + AcapoVB;
             testo += Generico::Punti + QStringLiteral(": ") + Numero(punti[t]) + AcapoVB;
         } else {
-            testo += nomi[size_t(t)] + QStringLiteral("   ") + Generico::Punti + QStringLiteral(": ") + Numero(punti[t]) +
-                     AcapoVB;
+            testo += nomi[size_t(t)] + QStringLiteral("   ") + Generico::Punti + QStringLiteral(": ") +
+                     Numero(punti[t]) + AcapoVB;
         }
     }
     return testo + AcapoVB;

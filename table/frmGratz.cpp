@@ -143,8 +143,7 @@ void frmGratz::SettaLabel(const QString& titolo, const QString& sottotitolo, int
         cella->resize(misure.back().larghezza, misure.back().altezza);
     }
 
-    const Punteggi::Impaginazione p =
-        Punteggi::ImpaginaRisultato(misuraTitolo, misuraSottotitolo, misure, Ncol, Nrow);
+    const Punteggi::Impaginazione p = Punteggi::ImpaginaRisultato(misuraTitolo, misuraSottotitolo, misure, Ncol, Nrow);
     ResizeForm(p.larghezza, p.altezza);
     for (int32_t i = 0; i < celle; ++i)
         lblGiocatore[size_t(i)]->move(p.celle[size_t(i)][0], p.celle[size_t(i)][1]);

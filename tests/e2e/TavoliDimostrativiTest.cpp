@@ -758,10 +758,11 @@ TEST_F(PartitaVeloce, AfterAGameNothingWasStakedOnTheUsersYesSeatsEveryoneAgainA
     const Caso casi[] = {
         // The demonstration player wants another game too: both sit down again, which clears the
         // finished table, and the same seeded first hand is dealt.
-        {"yes", 1,
-         {Seduto(Tavolo, "Ludovica", "00", Ludovica), Seduto(Tavolo, "Filomena", "01", Filomena), PrimaMano}},
+        {"yes", 1, {Seduto(Tavolo, "Ludovica", "00", Ludovica), Seduto(Tavolo, "Filomena", "01", Filomena), PrimaMano}},
         // Each player's answer with its seat: the user refused, the other player accepted.
-        {"no", 0, {DalServer(147, Tavolo, Esa("02") + Campo("Ludovica") + Esa("00 00") + Campo("Filomena") + Esa("01 01"))}},
+        {"no",
+         0,
+         {DalServer(147, Tavolo, Esa("02") + Campo("Ludovica") + Esa("00 00") + Campo("Filomena") + Esa("01 01"))}},
     };
     // The cases follow each other at one table: the yes deals the game that the no then ends.
     ASSERT_NO_FATAL_FAILURE(ApriPartitaDiUnaMano());

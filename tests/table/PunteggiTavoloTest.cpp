@@ -3,13 +3,14 @@
 // table-points labels, the outcome line, the three final forms and where each player's figures
 // go, the rematch decision, the end-of-game message refused when short or wrong, the information
 // log lines and the result window's layout.
-#include "common/DefScritte.h"
 #include "table/PunteggiTavolo.h"
 
-#include <gtest/gtest.h>
+#include "common/DefScritte.h"
 
 #include <QByteArray>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -170,8 +171,7 @@ TEST_F(PunteggiTavolo, EachPlayersFiguresGoToThePlayersRowOfEachColumn)
     // Four players: a team's two players one under the other, prize points then "VP".
     const QStringList ordinaria = CelleFine(Forma::Ordinaria, v, f, Quattro, 4);
     ASSERT_EQ(ordinaria.size(), 70);
-    EXPECT_EQ(Colonna(ordinaria, 3),
-              (QStringList{"|\r\n|", "|", "|", "|", "|", "|", "|", "|", "|", "|"}));
+    EXPECT_EQ(Colonna(ordinaria, 3), (QStringList{"|\r\n|", "|", "|", "|", "|", "|", "|", "|", "|", "|"}));
     EXPECT_EQ(Colonna(ordinaria, 4),
               (QStringList{"Fiorini", "Ada: 21", "", "Carlo: 23", "", "Bice: 22", "", "Dario: 24", "", ""}));
     EXPECT_EQ(Colonna(ordinaria, 5), Colonna(ordinaria, 3));

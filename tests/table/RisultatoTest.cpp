@@ -23,7 +23,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -455,8 +454,8 @@ TEST_F(PunteggiDalServer, AHandsEndAndTheGamesEndReachTheResultWindowAsTheServer
     EXPECT_EQ(Colonna(fine, 1),
               (QStringList{"Ludovica\nCarlo", "400", "150", "100", "0", "420", "-35", "100", "1185", "2150"}));
     EXPECT_EQ(Colonna(fine, 3), (QStringList{"|\n|", "|", "|", "|", "|", "|", "|", "|", "|", "|"}));
-    EXPECT_EQ(Colonna(fine, 4), (QStringList{DefScritte::Generico::PuntiPremio, "Ludovica: 21", "", "Carlo: 23", "", "Bice: 22", "",
-                                             "Dario: 24", "", ""}));
+    EXPECT_EQ(Colonna(fine, 4), (QStringList{DefScritte::Generico::PuntiPremio, "Ludovica: 21", "", "Carlo: 23", "",
+                                             "Bice: 22", "", "Dario: 24", "", ""}));
     EXPECT_EQ(Colonna(fine, 6),
               (QStringList{"VP", "Ludovica: 11", "", "Carlo: 13", "", "Bice: 12", "", "Dario: 14", "", ""}));
     EXPECT_TRUE(Tavolo()->Osservatore);
