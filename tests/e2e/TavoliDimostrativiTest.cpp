@@ -6,13 +6,18 @@
 // table requests go out as the lobby and the table window send them; what comes back is compared
 // with bytes written here from the message tables (the server's clock, bytes 4 to 6 of each
 // message, left out).
+#include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"
 #include "protocol/Generale_DatiServer.h"
+#include "table/frmBurraco.h"
+#include "table/frmGratz.h"
 #include "tests/connection/AmbienteClient.h"
 
 #include <QHostAddress>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QTcpServer>
@@ -781,6 +786,44 @@ TEST_F(PartitaVeloce, AfterAGameNothingWasStakedOnTheUsersYesSeatsEveryoneAgainA
     // After the refusal the table stays over: nothing is dealt.
     Invia(PacPescaMazzo, {Tavolo}, Client(2, 25, L(Tavolo)));
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(43, Tavolo, Esa("00 01"))) << Esadecimale(DelTavolo(Tavolo));
+}
+
+TEST_F(PartitaVeloce, AWatchedGameOfThreeHandsEndsAndPlaysItsRematchByItself)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    // Relax, two seats taken, to 1005 points: this server ends such a game after three hands.
+    const int32_t tavolo = 104;
+    Invia(PacVaiTavolo, {tavolo}, Client(1, 45, L(tavolo)));
+    ASSERT_TRUE(AttendiDelTavolo(tavolo, 1));
+    ChiediTavolo(tavolo);
+    const auto tipo = [](const QByteArray& m) { return m.size() >= 13 ? (uint8_t(m[11]) | uint8_t(m[12]) << 8) : -1; };
+    const auto fine = [&] {
+        const std::vector<QByteArray> m = DelTavolo(tavolo);
+        return std::find_if(m.begin(), m.end(), [&](const QByteArray& x) { return tipo(x) == 55; }) - m.begin();
+    };
+    ASSERT_TRUE(AttendiFinche([&] { return fine() + 3 < std::ptrdiff_t(DelTavolo(tavolo).size()); }, 60000))
+        << Esadecimale(DelTavolo(tavolo));
+    const std::vector<QByteArray> m = DelTavolo(tavolo);
+    const std::ptrdiff_t i = fine();
+    EXPECT_EQ(std::count_if(m.begin(), m.begin() + i, [&](const QByteArray& x) { return tipo(x) == 54; }), 3);
+    // The watcher's window shows the final scores, the user still watching.
+    frmBurraco* finestra = qobject_cast<frmBurraco*>(Generale::FinestreTavolo[0].data());
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(AttendiFinche([&] {
+        return finestra->Risultato() && finestra->Risultato()->lblGratz->text() == DefScritte::Generico::PuntiFine;
+    }));
+    EXPECT_EQ(finestra->Risultato()->lblHaiVinto->text(), DefScritte::Generico::Terminata);
+    // Both players want another game: they sit down again and the first hand of the seeded game
+    // is dealt once more.
+    const std::vector<QByteArray> dopo(m.begin() + i + 1, m.begin() + i + 4);
+    const std::vector<QByteArray> attesi = {Seduto(tavolo, "Ermenegilda", "00", Ermenegilda),
+                                            Seduto(tavolo, "Corrado", "01", Corrado),
+                                            DalServer(59, tavolo, Esa("33 00"))};
+    EXPECT_EQ(dopo, attesi) << Esadecimale(m);
+    // The window cleared the finished table for the new game and seated them.
+    EXPECT_TRUE(AttendiFinche([&] { return !finestra->PartitaFinita && finestra->ManoInCorso; }));
+    EXPECT_EQ(finestra->NomePosto(0), QStringLiteral("Ermenegilda"));
+    EXPECT_TRUE(finestra->Osservatore);
 }
 
 } // namespace
