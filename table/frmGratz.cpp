@@ -108,7 +108,7 @@ void frmGratz::SettaLabel(const QString& titolo, const QString& sottotitolo, int
     // A grid the caller got wrong is refused before anything changes: the window keeps what it has.
     const int32_t celle = int32_t(Ncol) * int32_t(Nrow);
     if (Ncol < 1 || Nrow < 1 || CosaScrivo.size() < celle)
-        throw PassaErrore(ErroreVB::Standard(Errori::ChiamataNonValida), QStringLiteral("frmGratz_SettaLabel"));
+        throw PassaErrore(ErroreVB::Standard(Errori::ChiamataNonValida), QStringLiteral("SettaLabel"));
 
     for (QLabel* etichetta : {lblGratz, lblHaiVinto})
         FontTitolo(etichetta);

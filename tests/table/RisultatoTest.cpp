@@ -32,26 +32,26 @@ const QString Io = QStringLiteral("Ludovica");
 
 void TestiDelleTabelle()
 {
-    using namespace DefScritte;
-    frmBurraco::BurracoPuliti = QStringLiteral("Puliti");
-    frmBurraco::BurracoSemi = QStringLiteral("Semi");
-    frmBurraco::BurracoSporchi = QStringLiteral("Sporchi");
-    frmBurraco::Pozzo = QStringLiteral("Pozzetto");
-    frmBurraco::PuntiTerra = QStringLiteral("A terra");
-    frmBurraco::PuntiMano = QStringLiteral("In mano");
-    frmBurraco::ChiusuraBurraco = QStringLiteral("Chiusura");
-    frmBurraco::ParzialeMano = QStringLiteral("Smazzata");
-    frmBurraco::PuntiTot = QStringLiteral("Totale");
-    Generico::RiepPunti = QStringLiteral("Riepilogo");
-    Generico::PuntiFine = QStringLiteral("Punteggio finale");
-    Generico::Vinto = QStringLiteral("Vinto");
-    Generico::Perso = QStringLiteral("Perso");
-    Generico::Terminata = QStringLiteral("Terminata");
-    Generico::AbbandonoDi = QStringLiteral("per abbandono di");
-    Generico::PuntiPremio = QStringLiteral("Fiorini");
-    Generico::Punti = QStringLiteral("Punti");
-    Generico::Squadra = QStringLiteral("Squadra");
-    frmPoker::And = QStringLiteral("e");
+    namespace Testi = DefScritte;
+    Testi::frmBurraco::BurracoPuliti = QStringLiteral("Puliti");
+    Testi::frmBurraco::BurracoSemi = QStringLiteral("Semi");
+    Testi::frmBurraco::BurracoSporchi = QStringLiteral("Sporchi");
+    Testi::frmBurraco::Pozzo = QStringLiteral("Pozzetto");
+    Testi::frmBurraco::PuntiTerra = QStringLiteral("A terra");
+    Testi::frmBurraco::PuntiMano = QStringLiteral("In mano");
+    Testi::frmBurraco::ChiusuraBurraco = QStringLiteral("Chiusura");
+    Testi::frmBurraco::ParzialeMano = QStringLiteral("Smazzata");
+    Testi::frmBurraco::PuntiTot = QStringLiteral("Totale");
+    Testi::Generico::RiepPunti = QStringLiteral("Riepilogo");
+    Testi::Generico::PuntiFine = QStringLiteral("Punteggio finale");
+    Testi::Generico::Vinto = QStringLiteral("Vinto");
+    Testi::Generico::Perso = QStringLiteral("Perso");
+    Testi::Generico::Terminata = QStringLiteral("Terminata");
+    Testi::Generico::AbbandonoDi = QStringLiteral("per abbandono di");
+    Testi::Generico::PuntiPremio = QStringLiteral("Fiorini");
+    Testi::Generico::Punti = QStringLiteral("Punti");
+    Testi::Generico::Squadra = QStringLiteral("Squadra");
+    Testi::frmPoker::And = QStringLiteral("e");
 }
 
 // The cells of a result window, column after column.
