@@ -8,6 +8,7 @@
 #include "cards/Mosse.h"
 #include "cards/TavoloSuSuperficie.h"
 #include "table/GeometriaTavolo.h"
+#include "table/frmGratz.h"
 
 #include <QImage>
 #include <QPointer>
@@ -243,10 +244,6 @@ public:
     // The outcome of a rematch that did not happen: both rematch flags cleared, then every player's
     // answer shown in a message box over the window. A message it cannot read ends it silently.
     void Rivincita(const QByteArray& pac) override;
-    // The result window shown over this table, if any: leaving the table closes it.
-    QPointer<QWidget> frmRisultato;
-    // Closes the table's result window when one is open: the one set above and the slot's own.
-    void ChiudiRisultato();
 
     // Table menu and window buttons: the drawn menu under the menu button with its nine items, the
     // per-seat chat and avatar switches and its two panels, the chat abuse report, the lobby,
@@ -337,6 +334,30 @@ private:
     std::array<QString, 4> occupantiChat_;
     QSet<QString> mutiChat_;
 
+public:
+    // Hand and game scores: the result window of every hand and of the game's end, the teams'
+    // running scores, the table-points labels and the score lines of the information log.
+    void MostraPunteggi(std::span<int16_t> ListaValori) override;
+    void SettaPunteggio(uint8_t QualeSquadra, int16_t Punti) override;
+    void SetPuntiTerra(int16_t quanti0, int16_t quanti1) override;
+    void FinePartita(const QByteArray& puntiFine) override;
+    void ScriviPunteggiInfo(int16_t punti0, int16_t punti1) override;
+    // Closes the table's result window without bringing the table back to the front: leaving the
+    // table calls it.
+    void ChiudiRisultato();
+    // The result window on screen now, if any.
+    frmGratz* Risultato() const { return risultato_; }
+    // The last finished hand's values (the points in hand with their sign turned), 0 before one.
+    const std::array<int32_t, 16>& ValoriUltimaMano() const { return PunteggiMano; }
+
+private:
+    // Shows every seat's name label, and its avatar where the avatar rule allows it.
+    void MostraEtichetteEAvatar();
+    // The table's result window made anew (the old one goes) and filled; shown over the table.
+    void MostraRisultato(const QString& titolo, const QString& sottotitolo, int16_t colonne, const QStringList& celle,
+                         bool fine);
+    QPointer<frmGratz> risultato_;
+
 signals:
     // The seat frame of a place was clicked.
     void PostoCliccato(int luogo);
@@ -420,5 +441,5 @@ private:
     std::array<QString, 4> FileAvatar;
     // The last avatar picture of each seat, by seat, kept to draw it again at its new place.
     std::array<QImage, 4> AvatarPosti;
-    std::array<int16_t, 16> PunteggiMano{};
+    std::array<int32_t, 16> PunteggiMano{};
 };

@@ -26,13 +26,3 @@ void frmBurraco::Rivincita(const QByteArray& pac)
     }
 }
 
-void frmBurraco::ChiudiRisultato()
-{
-    QWidget* risultati[2] = {frmRisultato.data(), nullptr};
-    const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
-    if (slot < Generale::NumeroSlotTavoli && Generale::GratzTavolo[slot] != frmRisultato)
-        risultati[1] = Generale::GratzTavolo[slot].data();
-    for (QWidget* risultato : risultati)
-        if (risultato && risultato->isVisible())
-            risultato->close();
-}

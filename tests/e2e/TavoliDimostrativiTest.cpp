@@ -8,6 +8,7 @@
 // with bytes written here from the message tables (the server's clock, bytes 4 to 6 of each
 // message, left out).
 #include "cards/SuperficieCarte.h"
+#include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
@@ -15,6 +16,7 @@
 #include "platform/Finestre.h"
 #include "protocol/Generale_DatiServer.h"
 #include "table/frmBurraco.h"
+#include "table/frmGratz.h"
 #include "tests/connection/AmbienteClient.h"
 #include "ui/frmMsgBox.h"
 
@@ -22,6 +24,7 @@
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QStyleHints>
@@ -748,54 +751,146 @@ class PartitaVeloce : public PartitaDimostrativa
 {
 protected:
     PartitaVeloce() { pausa = 20; }
+
+    // The user opens a relax table of two for a game of one hand in room 2; the other player comes
+    // and the hand is dealt.
+    void ApriPartitaDiUnaMano()
+    {
+        ASSERT_NO_FATAL_FAILURE(Entra());
+        ASSERT_NO_FATAL_FAILURE(VaiStanza(2, "0200 00 00000000"));
+        // Two players, a game of one hand, 30 s a move, relax.
+        Invia(PacCreaTavolo, {2, 1, 30, 2, 1, 0}, Client(2, 69, Esa("02 0100 1E 02 01 00000000")));
+        ASSERT_TRUE(AttendiDelTavolo(Tavolo, 1)) << Esadecimale(Ricevuti());
+        ChiediTavolo(Tavolo);
+        EXPECT_EQ(Prossimo(Tavolo, letti), PrimaMano) << Esadecimale(DelTavolo(Tavolo));
+    }
+
+    // The user draws and discards the card drawn, the other player draws and discards, until the
+    // 63 cards of the stock are gone: the user draws the last one. The message after the last
+    // discard is returned.
+    QByteArray GiocaFinoAlMazzoVuoto(int& turni)
+    {
+        for (;;) {
+            Invia(PacPescaMazzo, {Tavolo}, Client(2, 25, L(Tavolo)));
+            const QByteArray pescata = Prossimo(Tavolo, letti);
+            EXPECT_EQ(pescata.size(), 15) << Esadecimale(DelTavolo(Tavolo));
+            if (pescata.size() != 15)
+                return {};
+            EXPECT_EQ(pescata.left(14), DalServer(45, Tavolo, Esa("00 00")).left(14));
+            Invia(PacScarta, {Tavolo, static_cast<uint8_t>(pescata[14])}, Client(2, 29, L(Tavolo) + pescata.right(1)));
+            EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(49, Tavolo, Esa("00") + pescata.right(1)));
+            turni += 1;
+            const QByteArray dopo = Prossimo(Tavolo, letti);
+            if (dopo != DalServer(53, Tavolo, Esa("01")))
+                return dopo;
+            EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(50, Tavolo, Esa("01")));
+            ScartoDi(Tavolo, letti, "01");
+            turni += 1;
+            EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(53, Tavolo, Esa("00"))) << Esadecimale(DelTavolo(Tavolo));
+            if (HasFailure())
+                return {};
+        }
+    }
+
+    static constexpr int32_t Tavolo = 201;
+    // The deal of the first hand of the seeded game: the first discard, the user's eleven cards,
+    // seat 0 plays first.
+    const QByteArray PrimaMano = DalServer(56, Tavolo, Esa("1D 01 03 1E 33 25 27 0D 02 34 1A 0F 00"));
+    size_t letti = 4;
 };
 
 TEST_F(PartitaVeloce, AGameOfOneHandEndsWhenTheStockRunsOutWithTheHandsScoresAndTheWinner)
 {
-    ASSERT_NO_FATAL_FAILURE(Entra());
-    ASSERT_NO_FATAL_FAILURE(VaiStanza(2, "0200 00 00000000"));
-    // Two players, a game of one hand, 30 s a move, relax.
-    Invia(PacCreaTavolo, {2, 1, 30, 2, 1, 0}, Client(2, 69, Esa("02 0100 1E 02 01 00000000")));
-    const int32_t tavolo = 201;
-    ASSERT_TRUE(AttendiDelTavolo(tavolo, 1)) << Esadecimale(Ricevuti());
-    ChiediTavolo(tavolo);
-    size_t letti = 4;
-    EXPECT_EQ(Prossimo(tavolo, letti), DalServer(56, tavolo, Esa("1D 01 03 1E 33 25 27 0D 02 34 1A 0F 00")))
-        << Esadecimale(DelTavolo(tavolo));
-
-    // The user draws and discards the card drawn, the other player draws and discards, until the
-    // 63 cards of the stock are gone: the user draws the last one.
+    ASSERT_NO_FATAL_FAILURE(ApriPartitaDiUnaMano());
     int turni = 0;
-    QByteArray dopo;
-    for (;;) {
-        Invia(PacPescaMazzo, {tavolo}, Client(2, 25, L(tavolo)));
-        const QByteArray pescata = Prossimo(tavolo, letti);
-        ASSERT_EQ(pescata.size(), 15) << Esadecimale(DelTavolo(tavolo));
-        ASSERT_EQ(pescata.left(14), DalServer(45, tavolo, Esa("00 00")).left(14));
-        const uint8_t carta = static_cast<uint8_t>(pescata[14]);
-        Invia(PacScarta, {tavolo, carta}, Client(2, 29, L(tavolo) + pescata.right(1)));
-        ASSERT_EQ(Prossimo(tavolo, letti), DalServer(49, tavolo, Esa("00") + pescata.right(1)));
-        turni += 1;
-        dopo = Prossimo(tavolo, letti);
-        if (dopo != DalServer(53, tavolo, Esa("01")))
-            break;
-        ASSERT_EQ(Prossimo(tavolo, letti), DalServer(50, tavolo, Esa("01")));
-        ScartoDi(tavolo, letti, "01");
-        turni += 1;
-        ASSERT_EQ(Prossimo(tavolo, letti), DalServer(53, tavolo, Esa("00"))) << Esadecimale(DelTavolo(tavolo));
-    }
+    const QByteArray dopo = GiocaFinoAlMazzoVuoto(turni);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(turni, 63);
     // Per team: no burraco, not closed; the cards left in hand (125 and 95), nothing on the table,
     // the hand's points with 100 less for the pozzetto not taken, and the total.
-    EXPECT_EQ(dopo, DalServer(54, tavolo, Esa("00 00 00 00 7D00 0000 1FFF 1FFF  00 00 00 00 5F00 0000 3DFF 3DFF")))
-        << Esadecimale(DelTavolo(tavolo));
+    EXPECT_EQ(dopo, DalServer(54, Tavolo, Esa("00 00 00 00 7D00 0000 1FFF 1FFF  00 00 00 00 5F00 0000 3DFF 3DFF")))
+        << Esadecimale(DelTavolo(Tavolo));
     // Team 1 wins, the totals, nobody abandoned, no victory or prize points for the two seats.
-    EXPECT_EQ(Prossimo(tavolo, letti),
-              DalServer(55, tavolo, Esa("01 1FFF 3DFF FF 00000000 00000000 00000000 00000000")))
-        << Esadecimale(DelTavolo(tavolo));
+    EXPECT_EQ(Prossimo(Tavolo, letti),
+              DalServer(55, Tavolo, Esa("01 1FFF 3DFF FF 00000000 00000000 00000000 00000000")))
+        << Esadecimale(DelTavolo(Tavolo));
     // A finished game deals no more.
-    Invia(PacPescaMazzo, {tavolo}, Client(2, 25, L(tavolo)));
-    EXPECT_EQ(Prossimo(tavolo, letti), DalServer(43, tavolo, Esa("00 01"))) << Esadecimale(DelTavolo(tavolo));
+    Invia(PacPescaMazzo, {Tavolo}, Client(2, 25, L(Tavolo)));
+    EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(43, Tavolo, Esa("00 01"))) << Esadecimale(DelTavolo(Tavolo));
+}
+
+TEST_F(PartitaVeloce, AfterAGameNothingWasStakedOnTheUsersYesSeatsEveryoneAgainAndANoSendsEachAnswer)
+{
+    struct Caso
+    {
+        const char* nome;
+        uint8_t risposta;
+        std::vector<QByteArray> attesi;
+    };
+    const Caso casi[] = {
+        // The demonstration player wants another game too: both sit down again, which clears the
+        // finished table, and the same seeded first hand is dealt.
+        {"yes", 1, {Seduto(Tavolo, "Ludovica", "00", Ludovica), Seduto(Tavolo, "Filomena", "01", Filomena), PrimaMano}},
+        // Each player's answer with its seat: the user refused, the other player accepted.
+        {"no",
+         0,
+         {DalServer(147, Tavolo, Esa("02") + Campo("Ludovica") + Esa("00 00") + Campo("Filomena") + Esa("01 01"))}},
+    };
+    // The cases follow each other at one table: the yes deals the game that the no then ends.
+    ASSERT_NO_FATAL_FAILURE(ApriPartitaDiUnaMano());
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        int turni = 0;
+        const QByteArray punteggi = GiocaFinoAlMazzoVuoto(turni);
+        ASSERT_FALSE(HasFailure());
+        // The hand's scores, then the end of the game.
+        ASSERT_EQ(punteggi.mid(11, 2), Esa("3600"));
+        ASSERT_EQ(Prossimo(Tavolo, letti).mid(11, 2), Esa("3700"));
+        Invia(PacRispostaRivincita, {Tavolo, c.risposta}, Client(2, 82, L(Tavolo) + Esa(c.risposta ? "01" : "00")));
+        for (const QByteArray& atteso : c.attesi)
+            EXPECT_EQ(Prossimo(Tavolo, letti), atteso) << Esadecimale(DelTavolo(Tavolo));
+    }
+    // After the refusal the table stays over: nothing is dealt.
+    Invia(PacPescaMazzo, {Tavolo}, Client(2, 25, L(Tavolo)));
+    EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(43, Tavolo, Esa("00 01"))) << Esadecimale(DelTavolo(Tavolo));
+}
+
+TEST_F(PartitaVeloce, AWatchedGameOfThreeHandsEndsAndPlaysItsRematchByItself)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    // Relax, two seats taken, to 1005 points: this server ends such a game after three hands.
+    const int32_t tavolo = 104;
+    Invia(PacVaiTavolo, {tavolo}, Client(1, 45, L(tavolo)));
+    ASSERT_TRUE(AttendiDelTavolo(tavolo, 1));
+    ChiediTavolo(tavolo);
+    const auto tipo = [](const QByteArray& m) { return m.size() >= 13 ? (uint8_t(m[11]) | uint8_t(m[12]) << 8) : -1; };
+    const auto fine = [&] {
+        const std::vector<QByteArray> m = DelTavolo(tavolo);
+        return std::find_if(m.begin(), m.end(), [&](const QByteArray& x) { return tipo(x) == 55; }) - m.begin();
+    };
+    ASSERT_TRUE(AttendiFinche([&] { return fine() + 3 < std::ptrdiff_t(DelTavolo(tavolo).size()); }, 60000))
+        << Esadecimale(DelTavolo(tavolo));
+    const std::vector<QByteArray> m = DelTavolo(tavolo);
+    const std::ptrdiff_t i = fine();
+    EXPECT_EQ(std::count_if(m.begin(), m.begin() + i, [&](const QByteArray& x) { return tipo(x) == 54; }), 3);
+    // The watcher's window shows the final scores, the user still watching.
+    frmBurraco* finestra = qobject_cast<frmBurraco*>(Generale::FinestreTavolo[0].data());
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(AttendiFinche([&] {
+        return finestra->Risultato() && finestra->Risultato()->lblGratz->text() == DefScritte::Generico::PuntiFine;
+    }));
+    EXPECT_EQ(finestra->Risultato()->lblHaiVinto->text(), DefScritte::Generico::Terminata);
+    // Both players want another game: they sit down again and the first hand of the seeded game
+    // is dealt once more.
+    const std::vector<QByteArray> dopo(m.begin() + i + 1, m.begin() + i + 4);
+    const std::vector<QByteArray> attesi = {Seduto(tavolo, "Ermenegilda", "00", Ermenegilda),
+                                            Seduto(tavolo, "Corrado", "01", Corrado),
+                                            DalServer(59, tavolo, Esa("33 00"))};
+    EXPECT_EQ(dopo, attesi) << Esadecimale(m);
+    // The window cleared the finished table for the new game and seated them.
+    EXPECT_TRUE(AttendiFinche([&] { return !finestra->PartitaFinita && finestra->ManoInCorso; }));
+    EXPECT_EQ(finestra->NomePosto(0), QStringLiteral("Ermenegilda"));
+    EXPECT_TRUE(finestra->Osservatore);
 }
 
 // The same first hand of table 201, played with the mouse at the real window: each gesture sends

@@ -20,6 +20,7 @@ enum : int16_t {
     AttaccaCarte = 28,
     Scarta = 29,
     EsciTavolo = 6,
+    RispostaRivincita = 82,
     InfoTavolo = 14,
     CreaTavoloPrivato = 15,
     EntraTavoloPrivato = 16,
@@ -59,6 +60,7 @@ enum : int16_t {
     RicUtentiTavolo = 76,
     RicListaTavoli = 77,
     RicTavoloChiuso = 88,
+    RicRivincita = 147,
 };
 } // namespace Tipo
 
@@ -84,6 +86,15 @@ constexpr int MassimoTavoli = 10;
 constexpr int UscitaAPunti = 1000;
 // The score window stays this many pauses before the next deal.
 constexpr int PauseDopoPunteggi = 4;
+// A game to points ends after this many hands at the latest, so that a demonstration game ends
+// within minutes.
+constexpr int MassimoSmazzate = 3;
+// The rematch answers: refused, accepted, not given (the user's question closes itself after 10 s).
+constexpr int8_t RivincitaRifiutata = 0;
+constexpr int8_t RivincitaAccettata = 1;
+constexpr int8_t RivincitaSenzaRisposta = 2;
+// How long the table waits for the user's rematch answer.
+constexpr int AttesaRivincita = 15000;
 
 void Coppie(QByteArray& p, const ManoDimostrativa::Gioco& gioco)
 {
@@ -295,6 +306,9 @@ bool TavoliDimostrativi::Rispondi(int16_t stanza, int azione, const QByteArray& 
         return true;
     case Azione::EsciTavolo:
         EsciTavolo(LeggiLong(m, 8));
+        return true;
+    case Azione::RispostaRivincita:
+        RispostaRivincita(LeggiLong(m, 8), LeggiByte(m, 12));
         return true;
     case Azione::PescaMazzo:
     case Azione::PrendiScarti:
@@ -694,6 +708,7 @@ void TavoliDimostrativi::FermaGioco(Tavolo& t)
     t.smazzata = 0;
     t.totali = {};
     t.finita = false;
+    t.attesaRivincita = false;
 }
 
 void TavoliDimostrativi::Distribuisci(int32_t id)
@@ -798,8 +813,9 @@ void TavoliDimostrativi::FineMano(Tavolo& t, int chiude)
     invia_(Messaggio(Tipo::RicPunteggi, p, t.id));
     t.mano.reset();
 
-    const bool finita =
-        t.uscita > UscitaAPunti ? std::max(t.totali[0], t.totali[1]) >= t.uscita : t.smazzata >= t.uscita;
+    const bool finita = t.uscita > UscitaAPunti
+                            ? std::max(t.totali[0], t.totali[1]) >= t.uscita || t.smazzata >= MassimoSmazzate
+                            : t.smazzata >= t.uscita;
     if (!finita) {
         const int32_t id = t.id;
         Programma(t, PauseDopoPunteggi * pausa_, [this, id] { Distribuisci(id); });
@@ -816,6 +832,79 @@ void TavoliDimostrativi::FineMano(Tavolo& t, int chiude)
     for (int i = 0; i < 2 * t.posti; ++i)
         Long(f, 0);
     invia_(Messaggio(Tipo::RicFinePartita, f, t.id));
+    // A game with nothing at stake that nobody abandoned may be played again: every player answers.
+    if (t.pinelle == 0)
+        AttendiRivincita(t);
+}
+
+void TavoliDimostrativi::AttendiRivincita(Tavolo& t)
+{
+    t.attesaRivincita = true;
+    const int utente = PostoUtente(t);
+    // The demonstration players always want another game.
+    for (int i = 0; i < t.posti; ++i)
+        t.rivincita[static_cast<size_t>(i)] = i == utente ? RivincitaSenzaRisposta : RivincitaAccettata;
+    const int32_t id = t.id;
+    if (utente < 0) {
+        // A watched table plays again once the final scores have been seen.
+        Programma(t, PauseDopoPunteggi * pausa_, [this, id] {
+            if (Tavolo* tavolo = Trova(id))
+                NuovaPartita(*tavolo);
+        });
+        return;
+    }
+    Programma(t, AttesaRivincita, [this, id] {
+        if (Tavolo* tavolo = Trova(id))
+            NessunaRivincita(*tavolo);
+    });
+}
+
+void TavoliDimostrativi::RispostaRivincita(int32_t id, int risposta)
+{
+    Tavolo* t = Trova(id);
+    const int posto = t ? PostoUtente(*t) : -1;
+    if (!t || !t->attesaRivincita || posto < 0)
+        return;
+    t->rivincita[static_cast<size_t>(posto)] = risposta == 1 ? RivincitaAccettata : RivincitaRifiutata;
+    const bool tutti = std::all_of(t->rivincita.begin(), t->rivincita.begin() + t->posti,
+                                   [](int8_t r) { return r == RivincitaAccettata; });
+    if (tutti)
+        NuovaPartita(*t);
+    else
+        NessunaRivincita(*t);
+}
+
+void TavoliDimostrativi::NuovaPartita(Tavolo& t)
+{
+    // Everybody said yes: the same players sit down again, which clears the finished table on the
+    // clients, and a new game is dealt.
+    if (t.passo)
+        t.passo->stop();
+    t.prossimo = nullptr;
+    t.attesaRivincita = false;
+    t.finita = false;
+    t.smazzata = 0;
+    t.totali = {};
+    for (int i = 0; i < t.posti; ++i)
+        invia_(Seduto(t, i));
+    ControllaPieno(t);
+}
+
+void TavoliDimostrativi::NessunaRivincita(Tavolo& t)
+{
+    // Each player's answer; the table stays over until the user leaves it.
+    if (t.passo)
+        t.passo->stop();
+    t.prossimo = nullptr;
+    t.attesaRivincita = false;
+    QByteArray p;
+    Byte(p, t.posti);
+    for (int i = 0; i < t.posti; ++i) {
+        Stringa(p, t.seduti[static_cast<size_t>(i)].nick);
+        Byte(p, i);
+        Byte(p, t.rivincita[static_cast<size_t>(i)]);
+    }
+    invia_(Messaggio(Tipo::RicRivincita, p, t.id));
 }
 
 void TavoliDimostrativi::Errore(const Tavolo& t, ManoDimostrativa::Rifiuto rifiuto)

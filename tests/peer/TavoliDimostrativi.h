@@ -4,9 +4,12 @@
 // second once the user's table window has asked for the table. A full table that the user sits at
 // or watches plays: hands are dealt, the demonstration players draw and discard in their turns, the
 // user's moves are checked (ManoDimostrativa) and replayed or refused, each hand is scored and the
-// game ends at the table's closing condition. While the user's window is open the demonstration
-// players say a line in the table chat now and then, and the user's own lines come back as the
-// server sends everybody's. Each link has its own tables, so two clients never see each other's.
+// game ends at the table's closing condition (a game to points after three hands at the latest).
+// A game with nothing at stake is played again when every player wants it: the demonstration
+// players always do, the user answers, and without the user's yes each player's answer is sent.
+// While the user's window is open the demonstration players say a line in the table chat now and
+// then, and the user's own lines come back as the server sends everybody's. Each link has its own
+// tables, so two clients never see each other's.
 #pragma once
 
 #include "tests/peer/ManoDimostrativa.h"
@@ -71,6 +74,9 @@ private:
         int smazzata = 0;
         std::array<int, 2> totali{};
         bool finita = false;
+        // After a game that may be played again: each seat's rematch answer, until all are in.
+        bool attesaRivincita = false;
+        std::array<int8_t, 4> rivincita{};
         std::unique_ptr<QTimer> passo;
         std::function<void()> prossimo;
         // The next chat line of a demonstration player.
@@ -108,6 +114,10 @@ private:
     void FineMano(Tavolo& t, int chiude);
     void MossaUtente(int32_t id, int azione, const QByteArray& m);
     void Errore(const Tavolo& t, ManoDimostrativa::Rifiuto rifiuto);
+    void AttendiRivincita(Tavolo& t);
+    void RispostaRivincita(int32_t id, int risposta);
+    void NuovaPartita(Tavolo& t);
+    void NessunaRivincita(Tavolo& t);
 
     QByteArray TavoloAperto(const Tavolo& t, uint8_t rifiutato, uint8_t posto) const;
     QByteArray ApriTavolo(const Tavolo& t) const;

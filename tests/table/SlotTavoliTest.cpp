@@ -338,61 +338,15 @@ TEST_F(SlotTavoli, TheLeaveButtonLeavesAtOnceOrAsksFirst)
     }
 }
 
-// A result window as the table shows it after a game: its closing brings its table forward.
-class RisultatoFinto : public QWidget
+TEST_F(SlotTavoli, NothingBringsBackATableBeingLeft)
 {
-public:
-    explicit RisultatoFinto(QWidget* tavolo) : proprietario(tavolo) {}
-    QPointer<QWidget> proprietario;
-    int chiusure = 0;
-
-protected:
-    void closeEvent(QCloseEvent* evento) override
-    {
-        ++chiusure;
-        if (proprietario)
-            Generale::PortaInPrimoPiano(proprietario);
-        evento->accept();
-    }
-};
-
-TEST_F(SlotTavoli, LeavingClosesTheResultWindowWhichNeverBringsTheTableBack)
-{
-    struct Caso
-    {
-        const char* nome;
-        bool delTavolo; // held by the window, else only by the slot
-    };
-    const Caso casi[] = {
-        {"the window's result window", true},
-        {"the slot's result window", false},
-    };
-    int32_t id = 85;
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        frmBurraco* finestra = Apri(++id);
-        const uint8_t slot = Generale::IndiceTavolo(id);
-        RisultatoFinto risultato(finestra);
-        RisultatoFinto nascosto(finestra);
-        if (c.delTavolo) {
-            finestra->frmRisultato = &risultato;
-            Generale::GratzTavolo[slot] = &nascosto;
-        } else {
-            Generale::GratzTavolo[slot] = &risultato;
-        }
-        risultato.show();
-        finestra->Esci();
-        EXPECT_EQ(risultato.chiusure, 1);
-        EXPECT_FALSE(risultato.isVisible());
-        EXPECT_EQ(nascosto.chiusure, 0) << "a result window not on screen is left as it is";
-        EXPECT_FALSE(finestra->isVisible());
-        // Nor does anything else that brings the table forward, such as a turn beginning.
-        finestra->FinestraInPrimoPiano();
-        Generale::PortaInPrimoPiano(finestra->cmdEsci);
-        EXPECT_FALSE(finestra->isVisible());
-        Generale::GratzTavolo[slot] = nullptr;
-        finestra->frmRisultato = nullptr;
-    }
+    frmBurraco* finestra = Apri(86);
+    finestra->Esci();
+    EXPECT_FALSE(finestra->isVisible());
+    // Whatever brings a table forward, such as a turn beginning or a box closing over it.
+    finestra->FinestraInPrimoPiano();
+    Generale::PortaInPrimoPiano(finestra->cmdEsci);
+    EXPECT_FALSE(finestra->isVisible());
 }
 
 TEST_F(SlotTavoli, TheClosePictureLeavesAsTheLeaveButtonDoes)
