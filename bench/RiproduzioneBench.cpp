@@ -212,10 +212,15 @@ int main(int argc, char** argv)
     }
     std::vector<double> ordinati = tempi;
     std::sort(ordinati.begin(), ordinati.end());
+    // The run's first deal also paints the table's frames and labels for the first time in the
+    // process; it is reported apart from the rest.
+    const double primaMano = tempi.front();
+    const double restoLento = *std::max_element(tempi.begin() + 1, tempi.end());
     std::printf("Replaying play messages into a table window, 1920 x 1080 offscreen, animations off: %zu messages, "
-                "%.0f messages/s, median %.3f ms, slowest %.3f ms, a message of type %d (goal: every message under 8 ms)\n",
+                "%.0f messages/s, median %.3f ms, slowest %.3f ms, a message of type %d; the run's first deal "
+                "%.3f ms, the slowest of the others %.3f ms (goal: every message under 8 ms)\n",
                 tempi.size(), 1000.0 * double(tempi.size()) / totale, ordinati[ordinati.size() / 2], ordinati.back(),
-                tipoLento);
+                tipoLento, primaMano, restoLento);
     cliente.Chiudi();
     return 0;
 }

@@ -6,8 +6,12 @@
 #include "platform/Regioni.h"
 #include "platform/VbNumeri.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
+#include <QTimer>
+
+#include <deque>
 
 namespace FigureCarte {
 
@@ -125,6 +129,53 @@ QPixmap Figura(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo
 int Conservate()
 {
     return int(Conservati().size());
+}
+
+namespace {
+
+struct DaPreparare
+{
+    int numero;
+    MazziCarte::Vista vista;
+    QSize dimensione;
+};
+
+std::deque<DaPreparare>& InAttesa()
+{
+    static std::deque<DaPreparare> attesa;
+    return attesa;
+}
+
+void PreparaProssima()
+{
+    std::deque<DaPreparare>& attesa = InAttesa();
+    if (attesa.empty() || !QCoreApplication::instance())
+        return;
+    const DaPreparare d = attesa.front();
+    attesa.pop_front();
+    // The face that fills an upright picture's width, as the card items ask for it.
+    Figura(d.numero, d.vista, d.dimensione, 0, static_cast<float>(d.dimensione.width()) / 100.0f, false);
+    if (!attesa.empty())
+        QTimer::singleShot(0, QCoreApplication::instance(), &PreparaProssima);
+}
+
+} // namespace
+
+void PreparaInAttesa(MazziCarte::Vista vista, QSize dimensione)
+{
+    if (dimensione.isEmpty() || !QCoreApplication::instance())
+        return;
+    std::deque<DaPreparare>& attesa = InAttesa();
+    const bool ferma = attesa.empty();
+    for (int numero = 1; numero <= MazziCarte::UltimaCarta; ++numero)
+        attesa.push_back({numero, vista, dimensione});
+    if (ferma)
+        QTimer::singleShot(0, QCoreApplication::instance(), &PreparaProssima);
+}
+
+bool PreparazioneInCorso()
+{
+    return !InAttesa().empty();
 }
 
 } // namespace FigureCarte

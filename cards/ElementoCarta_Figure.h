@@ -23,4 +23,13 @@ QImage Disegna(int numero, MazziCarte::Vista vista, QSize dimensione, int angolo
 // The number of scaled pictures kept.
 int Conservate();
 
+// Scales the faces 1 to 54 of the view for an upright picture of `dimensione` pixels ahead of
+// their first use, one face each time the event loop is idle, so that the first deal at a table
+// finds them ready instead of scaling them while it paints. Faces kept already cost nothing; a
+// deck changed meanwhile makes the rest of the work its own.
+void PreparaInAttesa(MazziCarte::Vista vista, QSize dimensione);
+
+// Whether faces are still waiting to be scaled.
+bool PreparazioneInCorso();
+
 } // namespace FigureCarte

@@ -1,5 +1,6 @@
 #include "table/frmBurraco.h"
 
+#include "cards/ElementoCarta_Figure.h"
 #include "cards/ImmagineCarta.h"
 #include "cards/SuperficieCarte.h"
 #include "common/DefScritte.h"
@@ -603,6 +604,14 @@ void frmBurraco::CreaGruppi()
         shpScarti_->SetBorderWidth(2);
     }
     shpScarti_->Move(scarto.X, scarto.Y, AreaMazzo.Larghezza, AreaMazzo.Altezza);
+    // The faces of the own hand, the pile and the melds, scaled while the window waits for its
+    // table, so the first deal does not scale them as it paints.
+    const auto pixel = [this](float larga) {
+        return tela_->InPixel(QRectF(0, 0, larga, static_cast<float>(static_cast<double>(larga) * 1.4))).size();
+    };
+    FigureCarte::PreparaInAttesa(MazziCarte::Vista::Mano, pixel(AreaMano.Larghezza));
+    for (const float larga : {AreaMazzo.Larghezza, AreaGiochi[0].Larghezza, AreaGiochi[1].Larghezza})
+        FigureCarte::PreparaInAttesa(MazziCarte::Vista::Tavolo, pixel(larga));
 }
 
 void frmBurraco::PreparaMazzo()

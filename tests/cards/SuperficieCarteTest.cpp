@@ -12,6 +12,7 @@
 #include "common/Generale.h"
 #include "common/modGestione.h"
 #include "platform/Errore.h"
+#include "platform/Eventi.h"
 #include "tests/cards/TavoloApparecchiato.h"
 #include "tests/cards/TavoloFinto.h"
 #include "ui/FunzioniGDIp.h"
@@ -263,6 +264,28 @@ TEST_F(ConCarte, OgniFiguraScalataUnaVoltaPerDimensione)
     s.Carta(0).Move(0, 0, 1200, 1680);
     Tutto(s);
     EXPECT_EQ(FigureCarte::Conservate(), prima + 3);
+}
+
+TEST_F(ConCarte, LeFaccePreparateNellAttesaNonSiScalanoPiuAlPrimoUso)
+{
+    // A picture of the deck loaded now, so that the count does not start with older ones.
+    FigureCarte::Figura(1, Vista::Tavolo, QSize(10, 14), 0, 0.1f, false);
+    const int prima = FigureCarte::Conservate();
+    FigureCarte::PreparaInAttesa(Vista::Mano, QSize(77, 108));
+    // Nothing is scaled before the program is idle.
+    EXPECT_TRUE(FigureCarte::PreparazioneInCorso());
+    EXPECT_EQ(FigureCarte::Conservate(), prima);
+    ASSERT_TRUE(Eventi::AttendiFinche([] { return !FigureCarte::PreparazioneInCorso(); }, 5000));
+    EXPECT_EQ(FigureCarte::Conservate(), prima + 54);
+    // An own-hand card of that size finds its face ready.
+    SuperficieCarte s;
+    Prepara(s);
+    ElementoCarta& c = s.NuovaCarta();
+    c.Move(0, 0, 77 * 15, 108 * 15);
+    c.DisegnaCarta(c.FacciaPiena(12, 0, true));
+    c.SetVisible(true);
+    Tutto(s);
+    EXPECT_EQ(FigureCarte::Conservate(), prima + 54);
 }
 
 TEST_F(ConCarte, UnCambioDiMazzoLasciaLeCarteGiaDisegnateFinoAlRidisegno)
