@@ -52,7 +52,9 @@ void DownloadAsincrono::ScaricaFile(const QString& indirizzo, int32_t)
     ricevuti_ = 0;
     QNetworkRequest richiesta(url);
     // A redirect may go from http to https, never back: a secure address stays secure.
-    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                           stessoSito_ ? QNetworkRequest::SameOriginRedirectPolicy
+                                       : QNetworkRequest::NoLessSafeRedirectPolicy);
     richiesta.setMaximumRedirectsAllowed(5);
     richiesta.setTransferTimeout(inattivitaMassima_);
     QNetworkReply* risposta = rete_->get(richiesta);
@@ -96,6 +98,13 @@ bool DownloadAsincrono::SalvaFile(const QString& percorso)
             return false;
     }
     return destinazione.commit();
+}
+
+QByteArray DownloadAsincrono::Contenuto() const
+{
+    if (!completato_ || !completato_->seek(0))
+        return {};
+    return completato_->readAll();
 }
 
 namespace {

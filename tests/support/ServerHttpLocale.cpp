@@ -23,6 +23,11 @@ void ServerHttpLocale::Imposta(const QString& percorso, const QByteArray& corpo,
     risposte_.insert(percorso, {corpo, stato, ferma});
 }
 
+void ServerHttpLocale::Rimanda(const QString& percorso, const QString& indirizzo)
+{
+    risposte_.insert(percorso, {QByteArrayLiteral("altrove"), 302, -1, indirizzo.toLatin1()});
+}
+
 void ServerHttpLocale::NuovoCliente()
 {
     while (QTcpSocket* cliente = server_.nextPendingConnection()) {
@@ -40,6 +45,7 @@ void ServerHttpLocale::NuovoCliente()
                 trovata != risposte_.constEnd() ? *trovata : Risposta{QByteArrayLiteral("non trovato"), 404, -1};
             QByteArray testata = "HTTP/1.1 " + QByteArray::number(risposta.stato) +
                                  " X\r\nContent-Length: " + QByteArray::number(risposta.corpo.size()) +
+                                 (risposta.altrove.isEmpty() ? QByteArray() : "\r\nLocation: " + risposta.altrove) +
                                  "\r\nConnection: close\r\n\r\n";
             cliente->write(testata);
             if (risposta.ferma >= 0) {
