@@ -92,7 +92,8 @@ QImage Leggi(QIODevice* dispositivo)
         dimensione.height() > LatoMassimoAvatar)
         return {};
     // Only the top-left part is drawn: a decoder that can skip the rest does.
-    lettore.setClipRect(QRect(0, 0, std::min(dimensione.width(), LatoAvatar), std::min(dimensione.height(), LatoAvatar)));
+    lettore.setClipRect(
+        QRect(0, 0, std::min(dimensione.width(), LatoAvatar), std::min(dimensione.height(), LatoAvatar)));
     return lettore.read();
 }
 

@@ -51,10 +51,11 @@ void DownloadAsincrono::ScaricaFile(const QString& indirizzo, int32_t)
     }
     ricevuti_ = 0;
     QNetworkRequest richiesta(url);
-    // A redirect may go from http to https, never back: a secure address stays secure.
-    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                           stessoSito_ ? QNetworkRequest::SameOriginRedirectPolicy
-                                       : QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A redirect may go from http to https, never back: a secure address stays secure. A download
+    // kept to its site goes nowhere else at all.
+    const auto redirezioni =
+        stessoSito_ ? QNetworkRequest::SameOriginRedirectPolicy : QNetworkRequest::NoLessSafeRedirectPolicy;
+    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirezioni);
     richiesta.setMaximumRedirectsAllowed(5);
     richiesta.setTransferTimeout(inattivitaMassima_);
     QNetworkReply* risposta = rete_->get(richiesta);

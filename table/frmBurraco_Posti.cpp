@@ -620,7 +620,6 @@ void frmBurraco::NessunAvatar(uint8_t dove, uint8_t luogo)
     picAvatar[luogo]->raise();
 }
 
-
 bool frmBurraco::AvatarSpento(int assoluto) const
 {
     // A table without its menu instance has switched nothing off.

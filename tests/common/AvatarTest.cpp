@@ -9,8 +9,8 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -146,9 +146,9 @@ TEST_F(DownloadAsincronoTest, ADownloadKeptToItsSiteFollowsARedirectThereAndNowh
     http.Imposta(QStringLiteral("/qui.jpg"), QByteArray("dello stesso sito"));
     http.Rimanda(QStringLiteral("/stesso.jpg"), http.Indirizzo(QStringLiteral("/qui.jpg")));
     // Another host: the name of this computer instead of its address.
-    http.Rimanda(QStringLiteral("/altrove.jpg"),
-                 altro.Indirizzo(QStringLiteral("/foto.jpg")).replace(QStringLiteral("127.0.0.1"),
-                                                                      QStringLiteral("localhost")));
+    http.Rimanda(
+        QStringLiteral("/altrove.jpg"),
+        altro.Indirizzo(QStringLiteral("/foto.jpg")).replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost")));
     download.SoloStessoSito(true);
 
     Esito stesso(download);

@@ -5,8 +5,6 @@
 // the own tables are taken back, the replies that come too late, a cached picture that does not
 // decode, and the rule that shows or hides each box with the table's switches and the option
 // "no avatars".
-#include "table/frmBurraco.h"
-
 #include "cards/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
@@ -14,6 +12,7 @@
 #include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"
 #include "platform/Finestre.h"
+#include "table/frmBurraco.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/support/ServerHttpLocale.h"
 #include "ui/Superficie.h"
@@ -26,7 +25,6 @@
 #include <QFileInfo>
 
 #include <cstdlib>
-
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -185,9 +183,9 @@ TEST_F(AvatarTavolo, EveryFailedDownloadShowsTheDefaultPicture)
     http.Imposta(QStringLiteral("/avatar/pagina.jpg"), "<html>non una foto</html>");
     http.Imposta(QStringLiteral("/avatar/enorme.jpg"), Figura(Blu) + QByteArray(Generale::ByteMassimiAvatar, 'x'));
     http.Imposta(QStringLiteral("/avatar/vasta.jpg"), Figura(Blu, Generale::LatoMassimoAvatar + 8, "PNG"));
-    http.Rimanda(QStringLiteral("/avatar/altrove.jpg"),
-                 altro.Indirizzo(QStringLiteral("/x.jpg")).replace(QStringLiteral("127.0.0.1"),
-                                                                   QStringLiteral("localhost")));
+    http.Rimanda(
+        QStringLiteral("/avatar/altrove.jpg"),
+        altro.Indirizzo(QStringLiteral("/x.jpg")).replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost")));
     const QImage& predefinita = frmMain::Istanza()->picDefaultAvatar;
     ASSERT_FALSE(predefinita.isNull());
     const char* casi[] = {"assente", "pagina", "enorme", "vasta", "altrove"};
@@ -223,10 +221,9 @@ TEST_F(AvatarTavolo, ANameThatIsNoPlainFileNameIsUsedForNoFileAndNoAddress)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("non un avatar");
     }
-    const QString nomi[] = {QStringLiteral("../fuori"),      QStringLiteral("a/b"), QStringLiteral("..\\fuori"),
-                            QStringLiteral("c:fuori"),       QStringLiteral("x?y#z"), QStringLiteral(".fuori"),
-                            QString(65, u'a'),               QStringLiteral("a%2e%2e"),
-                            QString::fromUtf16(u"a\0b", 3)};
+    const QString nomi[] = {QStringLiteral("../fuori"), QStringLiteral("a/b"),     QStringLiteral("..\\fuori"),
+                            QStringLiteral("c:fuori"),  QStringLiteral("x?y#z"),   QStringLiteral(".fuori"),
+                            QString(65, u'a'),          QStringLiteral("a%2e%2e"), QString::fromUtf16(u"a\0b", 3)};
     for (const QString& nome : nomi) {
         SCOPED_TRACE(nome.toStdString());
         Siedi(1, QStringLiteral("Strano"), nome);
