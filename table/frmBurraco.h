@@ -22,9 +22,9 @@
 #include <optional>
 #include <vector>
 
-class QAction;
 class ElementoCornice;
 class MultiRowLabel;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
@@ -267,7 +267,6 @@ private:
         uint32_t numero = 0; // grows at every seating of the seat
         QString nick;        // the player seated then
     };
-    void DisegnaAvatarDaFile(uint8_t postoRelativo, const QString& percorso, uint8_t posto);
     void ScaricaAvatar(uint8_t posto, const QString& nomeAvatar);
     void AvatarScaricato(uint8_t posto, uint32_t numero);
     void DownloadAvatarFallito(uint8_t posto, uint32_t numero);

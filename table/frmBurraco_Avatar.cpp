@@ -237,11 +237,6 @@ void frmBurraco::DownloadAvatarFallito(uint8_t posto, uint32_t numero)
     }
 }
 
-void frmBurraco::DisegnaAvatarDaFile(uint8_t postoRelativo, const QString& percorso, uint8_t posto)
-{
-    DisegnaAvatar(postoRelativo, Generale::LeggiFileAvatar(percorso), posto);
-}
-
 void frmBurraco::DisegnaAvatar(uint8_t postoRelativo, const QImage& immagine, uint8_t posto)
 {
     if (posto == 255)
