@@ -52,9 +52,9 @@ void DownloadAsincrono::ScaricaFile(const QString& indirizzo, int32_t)
     ricevuti_ = 0;
     QNetworkRequest richiesta(url);
     // A redirect may go from http to https, never back: a secure address stays secure. A download
-    // kept to its site goes nowhere else at all.
+    // kept to its site is asked about each redirect, and follows only those to its own host.
     const auto redirezioni =
-        stessoSito_ ? QNetworkRequest::SameOriginRedirectPolicy : QNetworkRequest::NoLessSafeRedirectPolicy;
+        stessoSito_ ? QNetworkRequest::UserVerifiedRedirectPolicy : QNetworkRequest::NoLessSafeRedirectPolicy;
     richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirezioni);
     richiesta.setMaximumRedirectsAllowed(5);
     richiesta.setTransferTimeout(inattivitaMassima_);
@@ -69,6 +69,12 @@ void DownloadAsincrono::ScaricaFile(const QString& indirizzo, int32_t)
         if (risposta == risposta_)
             SuProgresso(ricevuti, totale);
     });
+    if (stessoSito_) {
+        connect(risposta, &QNetworkReply::redirected, this, [this, risposta, url](const QUrl& verso) {
+            if (risposta == risposta_)
+                SuRedirezione(url, verso);
+        });
+    }
     connect(risposta, &QNetworkReply::finished, this, [this, risposta] {
         if (risposta == risposta_)
             SuFine();
@@ -142,6 +148,17 @@ void DownloadAsincrono::SuProgresso(qint64 ricevuti, qint64 totale)
         return;
     }
     emit AvanzamentoDownload(ricevuti, totale > 0 ? totale : 0);
+}
+
+void DownloadAsincrono::SuRedirezione(const QUrl& origine, const QUrl& verso)
+{
+    const bool stessoHost = verso.host().compare(origine.host(), Qt::CaseInsensitive) == 0;
+    const bool menoSicuro = risposta_->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+                            verso.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
+    if (stessoHost && !menoSicuro)
+        emit risposta_->redirectAllowed();
+    else
+        Fallisci(QStringLiteral("Rimandato a un altro sito"));
 }
 
 void DownloadAsincrono::SuFine()

@@ -16,6 +16,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QTemporaryFile;
 class QTimer;
+class QUrl;
 
 class DownloadAsincrono : public QObject
 {
@@ -32,9 +33,9 @@ public:
     // The caps of the downloads started from now on: bytes, total milliseconds, milliseconds without
     // any byte arriving.
     void ImpostaLimiti(int64_t byteMassimi, int tempoMassimo, int inattivitaMassima);
-    // With `stessoSito`, the downloads started from now on follow a redirect only to the same
-    // scheme, host and port: a picture asked of one site never comes from another. Otherwise a
-    // redirect may go anywhere that is not less safe.
+    // With `stessoSito`, the downloads started from now on follow a redirect only to the same host
+    // (and never from https to http): a picture asked of one site never comes from another.
+    // Otherwise a redirect may go anywhere that is not less safe.
     void SoloStessoSito(bool stessoSito) { stessoSito_ = stessoSito; }
 
     // Starts downloading the address; only http and https are fetched, anything else fails. A
@@ -60,6 +61,8 @@ signals:
 private:
     void SuDati();
     void SuProgresso(qint64 ricevuti, qint64 totale);
+    // A download kept to its site follows a redirect to its own host, never to a less safe scheme.
+    void SuRedirezione(const QUrl& origine, const QUrl& verso);
     void SuFine();
     void Fallisci(const QString& motivo);
     void Chiudi();
