@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -283,6 +284,19 @@ TEST_F(AvatarTavolo, AReplyForASeatWhosePlayerLeftIsDropped)
     EXPECT_TRUE(Mostrato(3));
     EXPECT_TRUE(Simile(Foto(3), Blu)) << Foto(3).name().toStdString();
     EXPECT_EQ(tavolo->FileAvatarPosto(3), QStringLiteral("luigi.jpg"));
+}
+
+TEST_F(AvatarTavolo, AWindowClosedWhileAPictureDownloadsTakesTheDownloadWithIt)
+{
+    // The server sends a few bytes and then stays silent.
+    http.Imposta(QStringLiteral("/avatar/lento.jpg"), Figura(Rosso), 200, 10);
+    Siedi(1, QStringLiteral("Lento"), QStringLiteral("lento"));
+    ASSERT_TRUE(AttendiFinche([this] { return !http.Richieste().isEmpty(); }));
+    QPointer<const DownloadAsincrono> download(tavolo->DownloadAvatar(1));
+    ASSERT_TRUE(download && download->InCorso());
+    tavolo.reset();
+    Attendi(100);
+    EXPECT_TRUE(download.isNull());
 }
 
 TEST_F(AvatarTavolo, ACachedPictureThatDoesNotDecodeIsDeletedAndDownloadedAgain)
