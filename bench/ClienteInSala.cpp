@@ -35,11 +35,15 @@ bool ClienteInSala::Accedi(const QTemporaryDir& casa, const char* nome, const QS
         return false;
     }
     const QByteArray porta = peer.readLine().trimmed().mid(6);
+    // The demonstration players' avatars come from the server's own address, never the portal's.
+    while (!peer.canReadLine() && peer.waitForReadyRead(10000)) {
+    }
+    const QByteArray avatar = peer.readLine().trimmed().mid(7);
     QDir().mkpath(casa.filePath(QStringLiteral("config/Tessimora")));
     QFile debug(casa.filePath(QStringLiteral("config/Tessimora/debug.ini")));
     if (!debug.open(QIODevice::WriteOnly))
         return false;
-    debug.write("[Connessione]\r\nIP=127.0.0.1\r\nPorta=" + porta + "\r\n");
+    debug.write("[Connessione]\r\nIP=127.0.0.1\r\nPorta=" + porta + "\r\nUrlAvatar=" + avatar + "\r\n");
     debug.close();
 
     Percorsi::ImpostaCartellaProgramma(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA));

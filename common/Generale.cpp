@@ -22,6 +22,7 @@ bool flgAttesaHandshake = false;
 bool flgPrimoAvvio = false;
 bool flgAggiornamento = false;
 bool flgAttesaStanza = false;
+bool flgRecuperoTavoli = false;
 
 int16_t TipoCarte = 0;
 uint8_t PercentualeFont = 100;

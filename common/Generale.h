@@ -49,6 +49,10 @@ extern bool flgAggiornamento;     // the self-update download is running
 // The room information asked for at a login into a room other than the Hall is awaited: its answer
 // stores the room's access and kind only while this is set.
 extern bool flgAttesaStanza;
+// The user's own open tables are being taken back after a login: set when the lobby asks the server
+// for them and cleared once their answer has been handled. Table windows start no avatar download
+// meanwhile.
+extern bool flgRecuperoTavoli;
 
 // Options that live beside the options menu's check marks: the deck (0 standard, 1 generiche,
 // 2 special edition; another number loads the standard pictures), the chat size in percent

@@ -3,8 +3,14 @@
 #include "common/Generale.h"
 #include "platform/Percorsi.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace Generale {
 
@@ -26,6 +32,90 @@ QString FileAvatar(const QString& nome)
 QString NomeFileAvatar(const QString& nick)
 {
     return CalcolaSHA1(nick.toLower()).trimmed() + QStringLiteral(".jpg");
+}
+
+bool NomeAvatarValido(const QString& nomeAvatar)
+{
+    if (nomeAvatar.isEmpty() || nomeAvatar.size() > LunghezzaMassimaNomeAvatar || nomeAvatar.front() == u'.')
+        return false;
+    QChar prima;
+    for (const QChar c : nomeAvatar) {
+        const char16_t u = c.unicode();
+        const bool ammesso = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+                             u == u'_' || u == u'-' || u == u'.';
+        if (!ammesso || (u == u'.' && prima == u'.'))
+            return false;
+        prima = c;
+    }
+    return true;
+}
+
+std::optional<QString> FileAvatarGiocatore(const QString& nomeAvatar)
+{
+    if (!NomeAvatarValido(nomeAvatar))
+        return std::nullopt;
+    const QString cartella = QFileInfo(CartellaAvatar()).canonicalFilePath();
+    if (cartella.isEmpty())
+        return std::nullopt;
+    const QFileInfo file(cartella + u'/' + nomeAvatar + QStringLiteral(".jpg"));
+    // The name holds no separator, so the file's folder is the cache; a file that is there must be
+    // the cache's own too, not a link to somewhere else.
+    if (QFileInfo(file.absolutePath()).canonicalFilePath() != cartella)
+        return std::nullopt;
+    if (file.isSymLink() || (file.exists() && !file.isFile()))
+        return std::nullopt;
+    return file.absoluteFilePath();
+}
+
+QString IndirizzoAvatar(const QString& base, const QString& nomeAvatar)
+{
+    if (!NomeAvatarValido(nomeAvatar))
+        return {};
+    return base + QString::fromLatin1(QUrl::toPercentEncoding(nomeAvatar + QStringLiteral(".jpg")));
+}
+
+bool CancellaAvatarGiocatore(const QString& nomeAvatar)
+{
+    const std::optional<QString> file = FileAvatarGiocatore(nomeAvatar);
+    if (!file)
+        return false;
+    return !QFileInfo::exists(*file) || QFile::remove(*file);
+}
+
+namespace {
+
+QImage Leggi(QIODevice* dispositivo)
+{
+    QImageReader lettore(dispositivo);
+    const QSize dimensione = lettore.size();
+    if (!dimensione.isValid() || dimensione.isEmpty() || dimensione.width() > LatoMassimoAvatar ||
+        dimensione.height() > LatoMassimoAvatar)
+        return {};
+    // Only the top-left part is drawn: a decoder that can skip the rest does.
+    lettore.setClipRect(
+        QRect(0, 0, std::min(dimensione.width(), LatoAvatar), std::min(dimensione.height(), LatoAvatar)));
+    return lettore.read();
+}
+
+} // namespace
+
+QImage LeggiAvatar(const QByteArray& dati)
+{
+    if (dati.isEmpty() || dati.size() > ByteMassimiAvatar)
+        return {};
+    QBuffer buffer;
+    buffer.setData(dati);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    return Leggi(&buffer);
+}
+
+QImage LeggiFileAvatar(const QString& percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > ByteMassimiAvatar)
+        return {};
+    return Leggi(&file);
 }
 
 } // namespace Generale

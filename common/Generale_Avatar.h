@@ -4,7 +4,12 @@
 // avatar files takes its path from here.
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <QString>
+
+#include <cstdint>
+#include <optional>
 
 namespace Generale {
 
@@ -23,5 +28,34 @@ QString NomeFileAvatar(const QString& nick);
 
 // The default picture's name, which no clean-up of the cache removes.
 inline constexpr char AvatarPredefinito[] = "default.jpg";
+
+// A seated player's avatar, named by the server, becomes a file name and an address: only a name
+// of ASCII letters, digits, "_", "-" and "." (not first, never two in a row), at most
+// LunghezzaMassimaNomeAvatar characters, is used for either.
+inline constexpr int LunghezzaMassimaNomeAvatar = 64;
+bool NomeAvatarValido(const QString& nomeAvatar);
+
+// The cache file of a player's avatar, `nomeAvatar` + ".jpg" in the avatar cache; none when the
+// name is not valid or the path would not stay a file of the cache (a link leading out of it).
+std::optional<QString> FileAvatarGiocatore(const QString& nomeAvatar);
+
+// The address a player's avatar is downloaded from: `base` followed by `nomeAvatar` + ".jpg" as
+// one percent-encoded path segment; empty when the name is not valid.
+QString IndirizzoAvatar(const QString& base, const QString& nomeAvatar);
+
+// Deletes the cache file of a player's avatar; only a file that FileAvatarGiocatore gives is ever
+// deleted. True when it is gone.
+bool CancellaAvatarGiocatore(const QString& nomeAvatar);
+
+// Avatar pictures are 80 x 80; what is read of one is its top-left 80 x 80 part. A picture is at
+// most ByteMassimiAvatar bytes, and one that says it is wider or higher than LatoMassimoAvatar
+// pixels is refused before it is decoded, so a small file never makes a huge image.
+inline constexpr int LatoAvatar = 80;
+inline constexpr int64_t ByteMassimiAvatar = 256 * 1024;
+inline constexpr int LatoMassimoAvatar = 2048;
+// The picture in the bytes, or a null image when they are not a picture within those bounds.
+QImage LeggiAvatar(const QByteArray& dati);
+// The same from a file; a file larger than ByteMassimiAvatar is not read.
+QImage LeggiFileAvatar(const QString& percorso);
 
 } // namespace Generale

@@ -70,7 +70,10 @@ Connessione LeggiConnessione(const QStringList& file)
         // A number too large for a port is no port at all; connecting to port 0 then fails.
         const double valore = Vb::ArrotondaPari(Vb::Val(porta));
         c.Porta = valore >= 0 && valore <= 65535 ? static_cast<int32_t>(valore) : 0;
+        c.UrlAvatar = ini.GetValue(QStringLiteral("UrlAvatar"), c.UrlAvatar).trimmed();
     }
+    if (!c.UrlAvatar.isEmpty() && !c.UrlAvatar.endsWith(u'/'))
+        c.UrlAvatar += u'/';
     return c;
 }
 
@@ -109,6 +112,9 @@ EsitoAvvio Main()
         const Connessione connessione = LeggiConnessione(FileDebug());
         modGestione::IPServer = connessione.IP;
         PortaServer = connessione.Porta;
+        // A server of one's own may serve its own avatars; the texts take the address from here.
+        if (!connessione.UrlAvatar.isEmpty())
+            modGestione::UrlAvatar = connessione.UrlAvatar;
         istruzione = 220;
         passo = QStringLiteral("5");
         DefScritte::CaricaScritte();

@@ -31,6 +31,9 @@ struct Connessione
 {
     QString IP;
     int32_t Porta = PortaServerPredefinita;
+    // The base address of the avatar downloads when a debug file names one (key "UrlAvatar"),
+    // with its closing "/"; empty for the portal's own.
+    QString UrlAvatar;
 };
 
 // "debug.ini" in the program folder, then in the user's config folder: those that exist.

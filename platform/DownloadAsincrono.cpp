@@ -51,8 +51,11 @@ void DownloadAsincrono::ScaricaFile(const QString& indirizzo, int32_t)
     }
     ricevuti_ = 0;
     QNetworkRequest richiesta(url);
-    // A redirect may go from http to https, never back: a secure address stays secure.
-    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A redirect may go from http to https, never back: a secure address stays secure. A download
+    // kept to its site is asked about each redirect, and follows only those to its own host.
+    const auto redirezioni =
+        stessoSito_ ? QNetworkRequest::UserVerifiedRedirectPolicy : QNetworkRequest::NoLessSafeRedirectPolicy;
+    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirezioni);
     richiesta.setMaximumRedirectsAllowed(5);
     richiesta.setTransferTimeout(inattivitaMassima_);
     QNetworkReply* risposta = rete_->get(richiesta);
@@ -66,6 +69,12 @@ void DownloadAsincrono::ScaricaFile(const QString& indirizzo, int32_t)
         if (risposta == risposta_)
             SuProgresso(ricevuti, totale);
     });
+    if (stessoSito_) {
+        connect(risposta, &QNetworkReply::redirected, this, [this, risposta, url](const QUrl& verso) {
+            if (risposta == risposta_)
+                SuRedirezione(url, verso);
+        });
+    }
     connect(risposta, &QNetworkReply::finished, this, [this, risposta] {
         if (risposta == risposta_)
             SuFine();
@@ -96,6 +105,13 @@ bool DownloadAsincrono::SalvaFile(const QString& percorso)
             return false;
     }
     return destinazione.commit();
+}
+
+QByteArray DownloadAsincrono::Contenuto() const
+{
+    if (!completato_ || !completato_->seek(0))
+        return {};
+    return completato_->readAll();
 }
 
 namespace {
@@ -132,6 +148,17 @@ void DownloadAsincrono::SuProgresso(qint64 ricevuti, qint64 totale)
         return;
     }
     emit AvanzamentoDownload(ricevuti, totale > 0 ? totale : 0);
+}
+
+void DownloadAsincrono::SuRedirezione(const QUrl& origine, const QUrl& verso)
+{
+    const bool stessoHost = verso.host().compare(origine.host(), Qt::CaseInsensitive) == 0;
+    const bool menoSicuro = risposta_->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+                            verso.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
+    if (stessoHost && !menoSicuro)
+        emit risposta_->redirectAllowed();
+    else
+        Fallisci(QStringLiteral("Rimandato a un altro sito"));
 }
 
 void DownloadAsincrono::SuFine()

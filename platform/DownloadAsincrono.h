@@ -16,6 +16,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QTemporaryFile;
 class QTimer;
+class QUrl;
 
 class DownloadAsincrono : public QObject
 {
@@ -32,6 +33,10 @@ public:
     // The caps of the downloads started from now on: bytes, total milliseconds, milliseconds without
     // any byte arriving.
     void ImpostaLimiti(int64_t byteMassimi, int tempoMassimo, int inattivitaMassima);
+    // With `stessoSito`, the downloads started from now on follow a redirect only to the same host
+    // (and never from https to http): a picture asked of one site never comes from another.
+    // Otherwise a redirect may go anywhere that is not less safe.
+    void SoloStessoSito(bool stessoSito) { stessoSito_ = stessoSito; }
 
     // Starts downloading the address; only http and https are fetched, anything else fails. A
     // download still running is abandoned first. `modo` is kept for the callers that pass one.
@@ -43,6 +48,9 @@ public:
     // Writes the last completed download to the file (replacing it whole, never half); false when
     // there is none or it cannot be written.
     bool SalvaFile(const QString& percorso);
+    // The bytes of the last completed download (empty when there is none); its size is within the
+    // cap it was downloaded with.
+    QByteArray Contenuto() const;
 
 signals:
     // Bytes received so far and the total the server announced (0 when it announced none).
@@ -53,6 +61,8 @@ signals:
 private:
     void SuDati();
     void SuProgresso(qint64 ricevuti, qint64 totale);
+    // A download kept to its site follows a redirect to its own host, never to a less safe scheme.
+    void SuRedirezione(const QUrl& origine, const QUrl& verso);
     void SuFine();
     void Fallisci(const QString& motivo);
     void Chiudi();
@@ -66,4 +76,5 @@ private:
     int tempoMassimo_ = TempoMassimoPredefinito;
     int inattivitaMassima_ = InattivitaMassimaPredefinita;
     int64_t ricevuti_ = 0;
+    bool stessoSito_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "cards/Mosse.h"
 #include "cards/TavoloSuSuperficie.h"
+#include "platform/DownloadAsincrono.h"
 #include "table/GeometriaTavolo.h"
 #include "table/frmGratz.h"
 
@@ -25,6 +26,7 @@
 
 class ElementoCornice;
 class MultiRowLabel;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
@@ -357,6 +359,50 @@ private:
     void MostraRisultato(const QString& titolo, const QString& sottotitolo, int16_t colonne, const QStringList& celle,
                          bool fine);
     QPointer<frmGratz> risultato_;
+
+public:
+    // Seat avatars: each seated player's picture, from the avatar cache or downloaded from the
+    // portal, drawn in the seat's frame and shown by one rule: drawn, its player connected and its
+    // avatar switch in the table's menu not marked. Every download is tagged with the seat and
+    // the player it was asked for; what arrives for a seat whose player has changed is dropped.
+    void DisattivaAvatar(int16_t diChi) override;
+    // The visibility rule for the box of a place.
+    bool AvatarVisibile(int luogo) const;
+    // A player has just sat at the seat: what was asked for the seat before is forgotten, and the
+    // seat's avatar switch follows the player (marked only when the user hid this very player, or
+    // the option "no avatars" is marked).
+    void PostoOccupatoAvatar(uint8_t posto);
+    // The seat's avatar file as the seat knows it: the avatar name + ".jpg", "default.jpg" after a
+    // failed download, empty when nobody sits there or the last load failed.
+    const QString& FileAvatarPosto(int posto) const { return FileAvatar.at(size_t(posto)); }
+    const QImage& AvatarPosto(int posto) const { return AvatarPosti.at(size_t(posto)); }
+    // The download of a seat's avatar that runs now, if any.
+    const DownloadAsincrono* DownloadAvatar(int posto) const { return ad1.at(size_t(posto)); }
+    // The caps of an avatar download: milliseconds in all, and without any byte arriving.
+    static constexpr int TempoMassimoAvatar = 20000;
+    static constexpr int InattivitaMassimaAvatar = 10000;
+
+private:
+    struct RichiestaAvatar
+    {
+        uint32_t numero = 0; // grows at every seating of the seat
+        QString nick;        // the player seated then
+    };
+    void ScaricaAvatar(uint8_t posto, const QString& nomeAvatar);
+    void AvatarScaricato(uint8_t posto, uint32_t numero);
+    void DownloadAvatarFallito(uint8_t posto, uint32_t numero);
+    // The reply belongs to the seat's current request and its player still sits there.
+    bool RichiestaAttuale(uint8_t posto, uint32_t numero) const;
+    void RimuoviDownload(uint8_t posto);
+    // The box of a place shown or hidden by the rule, in front of its frame when shown.
+    void MostraAvatar(uint8_t luogo);
+    void AvatarAssente(uint8_t posto, uint8_t luogo);
+    // The seat's avatar switch in the table's own menu; none while the table has no menu.
+    QAction* InterruttoreAvatar(int assoluto) const;
+    std::array<RichiestaAvatar, 4> richiesteAvatar_;
+    std::array<QPointer<DownloadAsincrono>, 4> ad1;
+    // The players whose avatar the user hid with the table's switches, in lower case.
+    QStringList avatarNascosti_;
 
 signals:
     // The seat frame of a place was clicked.

@@ -180,6 +180,7 @@ void frmBurraco::AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t par
             ScriviChat(QStringLiteral("Staff"), chi + QStringLiteral(" ha la chat disabilitata"));
 
         passo = 15;
+        PostoOccupatoAvatar(static_cast<uint8_t>(dove));
         const bool turista = (tipo & 7) == 1;
         if (((tipo & 0x80) || turista) && !frmMenu::Predefinita().mnuOpzioniNoAvatar->isChecked())
             CaricaAvatar(static_cast<uint8_t>(dove), nomeAvatar, turista);
@@ -612,26 +613,13 @@ void frmBurraco::ScriviPersone(const QString& escluso)
 void frmBurraco::NessunAvatar(uint8_t dove, uint8_t luogo)
 {
     AvatarCaricato[luogo] = false;
+    picAvatar[luogo]->hide();
     picAvatar[luogo]->Cls();
     AvatarPosti[dove] = QImage();
     FileAvatar[dove].clear();
     PosaAvatar(luogo);
     picAvatar[luogo]->raise();
 }
-
-// Until the avatar download is in place the seat keeps only its avatar's name: no picture is
-// fetched or drawn, and the box stays hidden.
-void frmBurraco::CaricaAvatar(uint8_t posto, const QString& nomeAvatar, bool)
-{
-    FileAvatar[posto] = nomeAvatar;
-}
-
-// Until the avatar drawing is in place a seat's picture is only kept by its seat.
-void frmBurraco::DisegnaAvatar(uint8_t, const QImage& immagine, uint8_t posto)
-{
-    AvatarPosti[posto] = immagine;
-}
-
 
 bool frmBurraco::AvatarSpento(int assoluto) const
 {

@@ -71,6 +71,28 @@ INSTANTIATE_TEST_SUITE_P(
                   5000}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+TEST(LetturaDebugAvatar, ADebugFileMayNameTheAvatarAddressWhichEndsWithItsSeparator)
+{
+    CartellaTemporanea cartella;
+    const struct
+    {
+        std::vector<QByteArray> file;
+        const char* atteso;
+    } casi[] = {
+        {{}, ""},
+        {{"[Connessione]\r\nIP=127.0.0.1\r\n"}, ""},
+        {{"[Connessione]\r\nUrlAvatar=http://127.0.0.1:8080/avatar/\r\n"}, "http://127.0.0.1:8080/avatar/"},
+        {{"[Connessione]\r\nUrlAvatar= http://127.0.0.1:8080/a \r\n"}, "http://127.0.0.1:8080/a/"},
+        {{"[Connessione]\r\nUrlAvatar=http://uno/\r\n", "[Connessione]\r\nUrlAvatar=http://due/\r\n"}, "http://due/"},
+    };
+    for (const auto& c : casi) {
+        QStringList file;
+        for (size_t i = 0; i < c.file.size(); ++i)
+            file << cartella.Scrivi(QStringLiteral("debug%1.ini").arg(i), c.file[i]);
+        EXPECT_EQ(Generale::LeggiConnessione(file).UrlAvatar, QString::fromLatin1(c.atteso)) << c.atteso;
+    }
+}
+
 TEST(FileDebugTest, TheProgramFolderComesBeforeTheUsersConfigFolder)
 {
     CartellaTemporanea programma;

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -156,11 +157,18 @@ bool Intreccio(const std::vector<QByteArray>& ricevuti, const std::vector<QByteA
     return true;
 }
 
+// The avatar name a player's record carries: each demonstration player's nick in lower case, none
+// for the user.
+QByteArray Avatar(const QByteArray& nick)
+{
+    return Campo(nick == "Ludovica" ? QByteArray() : nick.toLower());
+}
+
 // A player as the server seats one: nick, seat, four unused bytes, games, title, abandonments, kind
-// (bit 6: chat on), tournament level, seniority, no avatar.
+// (bit 6: chat on, bit 7: an avatar), tournament level, seniority, the avatar name.
 QByteArray Seduto(int32_t tavolo, const QByteArray& nick, const char* posto, const char* dati)
 {
-    return DalServer(3, tavolo, Campo(nick) + Esa(posto) + Esa("00000000") + Esa(dati) + Esa("00"));
+    return DalServer(3, tavolo, Campo(nick) + Esa(posto) + Esa("00000000") + Esa(dati) + Avatar(nick));
 }
 
 // The tail of a table state with no hand dealt: both teams at 0 with no pozzetto and no melds, no
@@ -169,12 +177,12 @@ const char* const SenzaMano = "0000 00 00  0000 00 00  00  00 0000 00000000 00  
 
 // The players' figures as they come with a seat: games, title, abandonments, kind, level, seniority.
 const char* const Ludovica = "00 00 00 42 00 00";
-const char* const Margherita = "78 07 02 42 00 03";
-const char* const Filomena = "1E 02 00 42 00 01";
-const char* const Rodolfo = "5F 06 04 43 00 03";
-const char* const Clotilde = "C8 0C 01 44 00 05";
-const char* const Ermenegilda = "A0 0A 02 43 00 04";
-const char* const Corrado = "3C 05 03 42 00 02";
+const char* const Margherita = "78 07 02 C2 00 03";
+const char* const Filomena = "1E 02 00 C2 00 01";
+const char* const Rodolfo = "5F 06 04 C3 00 03";
+const char* const Clotilde = "C8 0C 01 C4 00 05";
+const char* const Ermenegilda = "A0 0A 02 C3 00 04";
+const char* const Corrado = "3C 05 03 C2 00 02";
 
 class ServerDimostrativo : public AmbienteClient
 {
@@ -190,7 +198,14 @@ protected:
         const QByteArray riga = peer_.readLine().trimmed();
         ASSERT_TRUE(riga.startsWith("PORTA ")) << riga.toStdString();
         ASSERT_TRUE(staffetta_.Avvia(static_cast<quint16>(riga.mid(6).toUInt())));
-        ScriviDebug(QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\n").arg(staffetta_.Porta()));
+        while (!peer_.canReadLine() && peer_.waitForReadyRead(10000)) {
+        }
+        const QByteArray avatar = peer_.readLine().trimmed();
+        ASSERT_TRUE(avatar.startsWith("AVATAR http://127.0.0.1:")) << avatar.toStdString();
+        avatar_ = QString::fromLatin1(avatar.mid(7));
+        ScriviDebug(QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\nUrlAvatar=%2\r\n")
+                        .arg(staffetta_.Porta())
+                        .arg(avatar_));
     }
 
     // The seating cases leave before a full table would deal. The demonstration players keep quiet,
@@ -288,6 +303,8 @@ protected:
 
     QProcess peer_;
     Staffetta staffetta_;
+    // The demonstration server's avatar address.
+    QString avatar_;
 };
 
 TEST_F(ServerDimostrativo, EachRoomListsItsTablesOfTwoAndFourSeatsAndTheirDetailSaysRelaxOrRated)
@@ -360,7 +377,8 @@ TEST_F(ServerDimostrativo, ATableOpenedForTheUserFillsWithPlayersOneByOneAndTheU
         DalServer(67, tavolo, Esa("02 0000 ED03 3C 04 01 00000000 00 00")),
         // The user alone at seat 0: figures, nick, no cards, the seat, no pozzetto, no avatar.
         DalServer(57, tavolo,
-                  Esa("01") + Esa(Ludovica) + Campo("Ludovica") + Esa("00 00 00") + Campo("") + Esa(SenzaMano)),
+                  Esa("01") + Esa(Ludovica) + Campo("Ludovica") + Esa("00 00 00") + Avatar("Ludovica") +
+                      Esa(SenzaMano)),
         DalServer(76, tavolo, Esa("01") + Campo("Ludovica") + Esa("01 00")),
         Seduto(tavolo, "Filomena", "01", Filomena),
         Seduto(tavolo, "Rodolfo", "02", Rodolfo),
@@ -379,6 +397,36 @@ TEST_F(ServerDimostrativo, ATableOpenedForTheUserFillsWithPlayersOneByOneAndTheU
                                            "02 68000000 02 02 00 0000"
                                            "02 C9000000 03 04 00 0000"));
     EXPECT_TRUE(AttendiFinche([&] { return Arrivato(lista, prima); })) << Esadecimale(Ricevuti());
+}
+
+TEST_F(ServerDimostrativo, TheDemonstrationPlayersAvatarsComeFromTheServersOwnAddress)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    EXPECT_EQ(DefScritte::UrlScaricamenti, avatar_);
+    const int32_t tavolo = 101;
+    Invia(PacVaiTavolo, {tavolo}, Client(1, 45, L(tavolo)));
+    auto finestra = [] {
+        const uint8_t slot = Generale::IndiceTavolo(101);
+        return slot < Generale::NumeroSlotTavoli ? qobject_cast<frmBurraco*>(Generale::FinestreTavolo[slot].data())
+                                                 : nullptr;
+    };
+    // Margherita sits there already; Filomena and Rodolfo come one a second. Rodolfo's name has no
+    // picture at the server: his seat shows the default one.
+    ASSERT_TRUE(AttendiFinche(
+        [&] {
+            const frmBurraco* f = finestra();
+            return f && f->FileAvatarPosto(2) == QStringLiteral("default.jpg") && !f->AvatarPosto(0).isNull() &&
+                   !f->DownloadAvatar(0);
+        },
+        10000));
+    const frmBurraco& f = *finestra();
+    EXPECT_EQ(f.FileAvatarPosto(0), QStringLiteral("margherita.jpg"));
+    const QColor fondo = f.AvatarPosto(0).pixelColor(8, 8);
+    EXPECT_LT(std::abs(fondo.red() - 0xC0) + std::abs(fondo.green() - 0x39) + std::abs(fondo.blue() - 0x2B), 40)
+        << fondo.name().toStdString();
+    EXPECT_EQ(f.AvatarPosto(2), frmMain::Istanza()->picDefaultAvatar);
+    EXPECT_TRUE(f.AvatarCaricato[0] && f.AvatarCaricato[2]);
+    EXPECT_FALSE(f.picAvatar[0]->isHidden());
 }
 
 TEST_F(ServerDimostrativo, AWatcherOfAListedTableIsRefusedATakenSeatSitsAtAFreeOneAndLeavesIt)
@@ -407,7 +455,8 @@ TEST_F(ServerDimostrativo, AWatcherOfAListedTableIsRefusedATakenSeatSitsAtAFreeO
     const std::vector<QByteArray> apertura = {
         DalServer(58, tavolo, Esa("02 3C 04 ED03 01 00000000")),
         DalServer(57, tavolo,
-                  Esa("01") + Esa(Margherita) + Campo("Margherita") + Esa("00 00 00") + Campo("") + Esa(SenzaMano)),
+                  Esa("01") + Esa(Margherita) + Campo("Margherita") + Esa("00 00 00") + Avatar("Margherita") +
+                      Esa(SenzaMano)),
         // Margherita plays, the user watches.
         DalServer(76, tavolo, Esa("01") + Campo("Margherita") + Esa("01 01") + Campo("Ludovica") + Esa("01")),
     };
@@ -440,8 +489,8 @@ TEST_F(ServerDimostrativo, AWatcherOfAFullTableSeesItsPlayersAndLeavingClosesThe
     const std::vector<QByteArray> atteso = {
         DalServer(58, tavolo, Esa("02 3C 02 ED03 01 00000000")),
         DalServer(57, tavolo,
-                  Esa("02") + Esa(Ermenegilda) + Campo("Ermenegilda") + Esa("00 00 00") + Campo("") + Esa(Corrado) +
-                      Campo("Corrado") + Esa("00 01 00") + Campo("") + Esa(SenzaMano)),
+                  Esa("02") + Esa(Ermenegilda) + Campo("Ermenegilda") + Esa("00 00 00") + Avatar("Ermenegilda") +
+                      Esa(Corrado) + Campo("Corrado") + Esa("00 01 00") + Avatar("Corrado") + Esa(SenzaMano)),
         DalServer(76, tavolo,
                   Esa("02") + Campo("Ermenegilda") + Esa("01") + Campo("Corrado") + Esa("01 01") + Campo("Ludovica") +
                       Esa("01")),
@@ -674,10 +723,10 @@ TEST_F(PartitaDimostrativa, AFullTableDealsTheUserElevenCardsAndReplaysEachWellF
     Invia(PacStatoTavolo, {tavolo}, Client(2, 41, L(tavolo)));
     EXPECT_EQ(Prossimo(tavolo, letti),
               DalServer(57, tavolo,
-                        Esa("04") + Esa(Ludovica) + Campo("Ludovica") + Esa("05 00 00") + Campo("") + Esa(Filomena) +
-                            Campo("Filomena") + Esa("0B 01 00") + Campo("") + Esa(Rodolfo) + Campo("Rodolfo") +
-                            Esa("0B 02 00") + Campo("") + Esa(Clotilde) + Campo("Clotilde") + Esa("0B 03 00") +
-                            Campo("") +
+                        Esa("04") + Esa(Ludovica) + Campo("Ludovica") + Esa("05 00 00") + Avatar("Ludovica") +
+                            Esa(Filomena) + Campo("Filomena") + Esa("0B 01 00") + Avatar("Filomena") + Esa(Rodolfo) +
+                            Campo("Rodolfo") + Esa("0B 02 00") + Avatar("Rodolfo") + Esa(Clotilde) + Campo("Clotilde") +
+                            Esa("0B 03 00") + Avatar("Clotilde") +
                             Esa("0000 00 02  04 0D0D 1A1A 2727 3434  03 0303 0F04 0505"
                                 "0000 00 00  01 2F  01 0100 01000000 00 0000 01")))
         << Esadecimale(DelTavolo(tavolo));

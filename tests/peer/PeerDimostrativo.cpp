@@ -7,7 +7,10 @@
 // hello by that many milliseconds; --pausa sets the milliseconds the demonstration players think
 // before each move (1000 unless given), --seme the shuffles (a new one every start unless given), and
 // --chat the longest wait in milliseconds between two table chat lines of the demonstration players
-// (20000 unless given; 0: they never chat).
+// (20000 unless given; 0: they never chat). The demonstration players' avatars are served over HTTP
+// on 127.0.0.1 (AvatarDimostrativi), whose address is printed as "AVATAR <address>" on the line
+// after the port.
+#include "tests/peer/AvatarDimostrativi.h"
 #include "tests/peer/MessaggiDimostrativi.h"
 #include "tests/peer/TavoliDimostrativi.h"
 
@@ -263,7 +266,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "peer_dimostrativo: impossibile ascoltare sulla porta %u\n", porta);
         return 1;
     }
-    std::printf("PORTA %u\n", peer.Porta());
+    AvatarDimostrativi avatar;
+    if (!avatar.Avvia()) {
+        std::fprintf(stderr, "peer_dimostrativo: impossibile servire gli avatar\n");
+        return 1;
+    }
+    std::printf("PORTA %u\nAVATAR %s\n", peer.Porta(), avatar.Indirizzo().toLatin1().constData());
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "tests/peer/TavoliDimostrativi.h"
 
+#include "tests/peer/AvatarDimostrativi.h"
 #include "tests/peer/MessaggiDimostrativi.h"
 
 #include <algorithm>
@@ -68,6 +69,8 @@ constexpr uint8_t Burraco = 2;
 constexpr int16_t Hall = 1;
 // Bit 6 of a player's kind: the player's chat is on (without it the table says it is off).
 constexpr uint8_t ChatAccesa = 0x40;
+// Bit 7: the player has an avatar, named in the user record.
+constexpr uint8_t ConAvatar = 0x80;
 // A seat's title when nobody sits there.
 constexpr uint8_t NessunTitolo = 255;
 // Refusals of a seat: taken, the user already plays here, no such seat.
@@ -184,9 +187,13 @@ TavoliDimostrativi::TavoliDimostrativi(std::function<void(const QByteArray&)> in
         t.pinelle = e.pinelle;
         for (int i = 0; i < 4; ++i) {
             if (const Gente* g = e.seduti[static_cast<size_t>(i)] ? Cerca(e.seduti[static_cast<size_t>(i)]) : nullptr)
-                t.seduti[static_cast<size_t>(i)] = {
-                    g->nick,     g->partite, g->titolo, g->abbandoni, static_cast<uint8_t>(g->tipo | ChatAccesa),
-                    g->anzianita};
+                t.seduti[static_cast<size_t>(i)] = {g->nick,
+                                                    g->partite,
+                                                    g->titolo,
+                                                    g->abbandoni,
+                                                    static_cast<uint8_t>(g->tipo | ChatAccesa | ConAvatar),
+                                                    g->anzianita,
+                                                    AvatarDimostrativi::NomeAvatar(g->nick)};
         }
     }
 }
@@ -229,7 +236,7 @@ int TavoliDimostrativi::TavoliUtente() const
 
 TavoliDimostrativi::Persona TavoliDimostrativi::Utente() const
 {
-    return {nick_, 0, 0, 0, static_cast<uint8_t>((tipo_ & 7) | ChatAccesa), 0};
+    return {nick_, 0, 0, 0, static_cast<uint8_t>((tipo_ & 7) | ChatAccesa), 0, {}};
 }
 
 QByteArray TavoliDimostrativi::Lista(int16_t stanza) const
@@ -406,8 +413,13 @@ void TavoliDimostrativi::ArrivaGiocatore(int32_t id)
             if (seduto || StessoNick(nick_, nick))
                 continue;
             const Gente& g = *Cerca(nick);
-            *libero = {g.nick,     g.partite, g.titolo, g.abbandoni, static_cast<uint8_t>(g.tipo | ChatAccesa),
-                       g.anzianita};
+            *libero = {g.nick,
+                       g.partite,
+                       g.titolo,
+                       g.abbandoni,
+                       static_cast<uint8_t>(g.tipo | ChatAccesa | ConAvatar),
+                       g.anzianita,
+                       AvatarDimostrativi::NomeAvatar(g.nick)};
             invia_(Seduto(*t, static_cast<int>(libero - t->seduti.begin())));
             break;
         }
@@ -600,7 +612,7 @@ QByteArray TavoliDimostrativi::Stato(const Tavolo& t) const
         Byte(giocatori, t.mano ? static_cast<int>(t.mano->Carte(i).size()) : 0);
         Byte(giocatori, i);
         Byte(giocatori, 0); // no pozzetto taken
-        Stringa(giocatori, {});
+        Stringa(giocatori, chi.avatar);
     }
     QByteArray p;
     Byte(p, quanti);
@@ -667,7 +679,7 @@ QByteArray TavoliDimostrativi::Seduto(const Tavolo& t, int posto) const
     Long(p, 0);
     for (uint8_t b : {chi.partite, chi.titolo, chi.abbandoni, chi.tipo, uint8_t{0}, chi.anzianita})
         Byte(p, b);
-    Stringa(p, {});
+    Stringa(p, chi.avatar);
     return Messaggio(Tipo::RicGiocatoreSeduto, p, t.id);
 }
 

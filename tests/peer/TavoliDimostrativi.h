@@ -54,6 +54,7 @@ private:
     {
         QByteArray nick;
         uint8_t partite = 0, titolo = 0, abbandoni = 0, tipo = 0, anzianita = 0;
+        QByteArray avatar; // the avatar name; empty for none
     };
     struct Tavolo
     {

@@ -138,4 +138,34 @@ TEST_F(DownloadAsincronoTest, AReplacedDownloadReportsNothingMore)
     EXPECT_EQ(cartella.Leggi(QStringLiteral("s")), QByteArray("secondo"));
 }
 
+TEST_F(DownloadAsincronoTest, ADownloadKeptToItsSiteFollowsARedirectThereAndNowhereElse)
+{
+    ServerHttpLocale altro;
+    ASSERT_TRUE(altro.Avvia());
+    altro.Imposta(QStringLiteral("/foto.jpg"), QByteArray("di un altro sito"));
+    http.Imposta(QStringLiteral("/qui.jpg"), QByteArray("dello stesso sito"));
+    http.Rimanda(QStringLiteral("/stesso.jpg"), http.Indirizzo(QStringLiteral("/qui.jpg")));
+    // Another host: the name of this computer instead of its address.
+    http.Rimanda(
+        QStringLiteral("/altrove.jpg"),
+        altro.Indirizzo(QStringLiteral("/foto.jpg")).replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost")));
+    download.SoloStessoSito(true);
+
+    Esito stesso(download);
+    download.ScaricaFile(http.Indirizzo(QStringLiteral("/stesso.jpg")));
+    ASSERT_TRUE(stesso.Finito());
+    EXPECT_EQ(stesso.completati, 1);
+    EXPECT_EQ(download.Contenuto(), QByteArray("dello stesso sito"));
+
+    DownloadAsincrono verso;
+    verso.SoloStessoSito(true);
+    Esito altrove(verso);
+    verso.ScaricaFile(http.Indirizzo(QStringLiteral("/altrove.jpg")));
+    ASSERT_TRUE(altrove.Finito());
+    EXPECT_EQ(altrove.completati, 0);
+    EXPECT_EQ(altrove.falliti, 1);
+    EXPECT_TRUE(verso.Contenuto().isEmpty());
+    EXPECT_TRUE(altro.Richieste().isEmpty());
+}
+
 } // namespace

@@ -20,7 +20,12 @@ QString ServerHttpLocale::Indirizzo(const QString& percorso) const
 
 void ServerHttpLocale::Imposta(const QString& percorso, const QByteArray& corpo, int stato, qsizetype ferma)
 {
-    risposte_.insert(percorso, {corpo, stato, ferma});
+    risposte_.insert(percorso, {corpo, stato, ferma, {}});
+}
+
+void ServerHttpLocale::Rimanda(const QString& percorso, const QString& indirizzo)
+{
+    risposte_.insert(percorso, {QByteArrayLiteral("altrove"), 302, -1, indirizzo.toLatin1()});
 }
 
 void ServerHttpLocale::NuovoCliente()
@@ -37,9 +42,10 @@ void ServerHttpLocale::NuovoCliente()
             richieste_ << percorso;
             const auto trovata = risposte_.constFind(percorso);
             const Risposta risposta =
-                trovata != risposte_.constEnd() ? *trovata : Risposta{QByteArrayLiteral("non trovato"), 404, -1};
+                trovata != risposte_.constEnd() ? *trovata : Risposta{QByteArrayLiteral("non trovato"), 404, -1, {}};
             QByteArray testata = "HTTP/1.1 " + QByteArray::number(risposta.stato) +
                                  " X\r\nContent-Length: " + QByteArray::number(risposta.corpo.size()) +
+                                 (risposta.altrove.isEmpty() ? QByteArray() : "\r\nLocation: " + risposta.altrove) +
                                  "\r\nConnection: close\r\n\r\n";
             cliente->write(testata);
             if (risposta.ferma >= 0) {

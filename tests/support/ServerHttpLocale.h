@@ -23,6 +23,8 @@ public:
     // `ferma` from 0 on, only that many bytes of the body are sent and the link then stays silent.
     void Imposta(const QString& percorso, const QByteArray& corpo, int stato = 200, qsizetype ferma = -1);
     // Paths not set answer 404.
+    // The path answers 302 with `indirizzo` as its new place.
+    void Rimanda(const QString& percorso, const QString& indirizzo);
 
     QStringList Richieste() const { return richieste_; }
 
@@ -32,6 +34,7 @@ private:
         QByteArray corpo;
         int stato = 200;
         qsizetype ferma = -1;
+        QByteArray altrove;
     };
     void NuovoCliente();
 

@@ -1,0 +1,394 @@
+// The seat avatars of a set-up table window of a logged-in client, with the portal's avatar
+// address on a small HTTP server of the test's own on 127.0.0.1: a picture of the avatar cache
+// drawn at once, a download drawn from memory, the default picture for a tourist and for every
+// kind of failed download, the names that never become a file or an address, no download while
+// the own tables are taken back, the replies that come too late, a cached picture that does not
+// decode, and the rule that shows or hides each box with the table's switches and the option
+// "no avatars".
+#include "cards/SuperficieCarte.h"
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "common/Generale_Avatar.h"
+#include "common/Generale_Tavoli.h"
+#include "connection/frmMain.h"
+#include "platform/Finestre.h"
+#include "table/frmBurraco.h"
+#include "tests/connection/AmbienteClient.h"
+#include "tests/support/ServerHttpLocale.h"
+#include "ui/Superficie.h"
+#include "ui/frmMenu.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A user record's kind byte: a member with the chat on and an avatar, and a tourist.
+constexpr uint8_t ConAvatar = 0x80 | 0x40 | 2;
+constexpr uint8_t Turista = 0x40 | 1;
+
+const QColor Rosso(220, 20, 20);
+const QColor Verde(20, 200, 20);
+const QColor Blu(20, 20, 220);
+
+QByteArray Figura(const QColor& colore, int lato = 80, const char* formato = "JPG")
+{
+    QImage immagine(lato, lato, QImage::Format_RGB32);
+    immagine.fill(colore);
+    QByteArray dati;
+    QBuffer buffer(&dati);
+    buffer.open(QIODevice::WriteOnly);
+    immagine.save(&buffer, formato, 95);
+    return dati;
+}
+
+bool Simile(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+           std::abs(a.blue() - b.blue()) < 40;
+}
+
+class AvatarTavolo : public AmbienteClient
+{
+protected:
+    void SetUp() override
+    {
+        Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1280, 984), QSize(1280, 1024));
+        AmbienteClient::SetUp();
+        AccediComeMembro();
+        ASSERT_TRUE(http.Avvia());
+        DefScritte::UrlScaricamenti = http.Indirizzo(QStringLiteral("/avatar/"));
+        QDir(Generale::CartellaAvatar()).removeRecursively();
+        cache = Generale::CartellaAvatar();
+        frmMenu::Predefinita().mnuOpzioniNoAvatar->setChecked(false);
+        Generale::AzzeraTavoli();
+        tavolo = std::make_unique<frmBurraco>();
+        tavolo->TempoMax = 30;
+        tavolo->NumeroGiocatori = 4;
+        tavolo->IDTavolo = 7;
+        Generale::FinestreTavolo[0] = tavolo.get();
+        Generale::IDTavoli[0] = 7;
+        server.Aspetta(Client(1, 41, Esa("07000000")));
+        tavolo->Inizializza();
+        ASSERT_TRUE(AttendiCopione());
+        ASSERT_NE(Generale::MenuTavolo[0], nullptr);
+    }
+
+    void TearDown() override
+    {
+        tavolo.reset();
+        delete Generale::MenuTavolo[0];
+        Generale::AzzeraTavoli();
+        Generale::flgRecuperoTavoli = false;
+        frmMenu::Predefinita().mnuOpzioniNoAvatar->setChecked(false);
+        AmbienteClient::TearDown();
+        Finestre::ImpostaSchermoDiProva({}, {});
+    }
+
+    void Siedi(int posto, const QString& nick, const QString& avatar, uint8_t tipo = ConAvatar)
+    {
+        tavolo->AggiungiGiocatore(static_cast<int16_t>(posto), nick, 10, 255, 0, tipo, 0, 0, avatar);
+    }
+
+    void InCache(const QString& nome, const QByteArray& dati) const
+    {
+        QFile file(cache + nome);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(dati);
+    }
+
+    // The box of a place is shown and counts as drawn.
+    bool Mostrato(int luogo) const
+    {
+        return tavolo->AvatarCaricato[luogo] && !tavolo->picAvatar[size_t(luogo)]->isHidden();
+    }
+
+    // The colour in the middle of the photo of a place's box.
+    QColor Foto(int luogo) const
+    {
+        const double s = tavolo->Misure().ScalaFinestra().LarghezzaPosto / 138;
+        return tavolo->picAvatar[size_t(luogo)]->Immagine().pixelColor(int((21 + 46) * s), int((12 + 46) * s));
+    }
+
+    // Lets the downloads run until the seat has none left.
+    bool Scaricato(int posto)
+    {
+        return AttendiFinche([this, posto] { return tavolo->DownloadAvatar(posto) == nullptr; });
+    }
+
+    // Switch 4 (seat 3) marked and unmarked on a table whose every box shows: only the box at
+    // `luogo` follows it.
+    void SwitchDelPosto3(int luogo)
+    {
+        for (int l = 0; l < 4; ++l)
+            ASSERT_TRUE(Mostrato(l)) << l;
+        Interruttore(3)->trigger();
+        for (int l = 0; l < 4; ++l)
+            EXPECT_EQ(Mostrato(l), l != luogo) << l;
+        Interruttore(3)->trigger();
+        for (int l = 0; l < 4; ++l)
+            EXPECT_TRUE(Mostrato(l)) << l;
+    }
+
+    QAction* Interruttore(int posto) const { return Generale::MenuTavolo[0]->mnuGiocatoriAvatarG[size_t(posto + 1)]; }
+
+    ServerHttpLocale http;
+    QString cache;
+    std::unique_ptr<frmBurraco> tavolo;
+};
+
+TEST_F(AvatarTavolo, ACachedPictureIsDrawnAtOnceInItsFrameWithoutADownload)
+{
+    InCache(QStringLiteral("mario.jpg"), Figura(Rosso));
+    Siedi(1, QStringLiteral("Mario"), QStringLiteral("mario"));
+    EXPECT_TRUE(Mostrato(1));
+    EXPECT_TRUE(Simile(Foto(1), Rosso)) << Foto(1).name().toStdString();
+    EXPECT_EQ(tavolo->FileAvatarPosto(1), QStringLiteral("mario.jpg"));
+    EXPECT_EQ(tavolo->DownloadAvatar(1), nullptr);
+    // The box lies on the seat frame and shows the frame round the photo.
+    const ::Superficie* riquadro = tavolo->picAvatar[1];
+    const ::Superficie* cornice = tavolo->fraPosto[1];
+    EXPECT_EQ(riquadro->pos(), cornice->pos());
+    EXPECT_EQ(riquadro->Immagine().pixelColor(2, 2), cornice->Immagine().pixelColor(2, 2));
+    Attendi(100);
+    EXPECT_TRUE(http.Richieste().isEmpty());
+}
+
+TEST_F(AvatarTavolo, AMissingPictureIsDownloadedAndDrawnFromMemory)
+{
+    http.Imposta(QStringLiteral("/avatar/luigi-2.jpg"), Figura(Verde));
+    Siedi(2, QStringLiteral("Luigi"), QStringLiteral("luigi-2"));
+    // Nothing shows until the picture is there.
+    EXPECT_TRUE(tavolo->picAvatar[2]->isHidden());
+    EXPECT_EQ(tavolo->FileAvatarPosto(2), QStringLiteral("luigi-2.jpg"));
+    ASSERT_TRUE(Scaricato(2));
+    EXPECT_EQ(http.Richieste(), QStringList{QStringLiteral("/avatar/luigi-2.jpg")});
+    EXPECT_TRUE(Mostrato(2));
+    EXPECT_TRUE(Simile(Foto(2), Verde)) << Foto(2).name().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cache + QStringLiteral("luigi-2.jpg")));
+}
+
+TEST_F(AvatarTavolo, EveryFailedDownloadShowsTheDefaultPicture)
+{
+    ServerHttpLocale altro;
+    ASSERT_TRUE(altro.Avvia());
+    altro.Imposta(QStringLiteral("/x.jpg"), Figura(Blu));
+    http.Imposta(QStringLiteral("/avatar/pagina.jpg"), "<html>non una foto</html>");
+    http.Imposta(QStringLiteral("/avatar/enorme.jpg"), Figura(Blu) + QByteArray(Generale::ByteMassimiAvatar, 'x'));
+    http.Imposta(QStringLiteral("/avatar/vasta.jpg"), Figura(Blu, Generale::LatoMassimoAvatar + 8, "PNG"));
+    http.Rimanda(
+        QStringLiteral("/avatar/altrove.jpg"),
+        altro.Indirizzo(QStringLiteral("/x.jpg")).replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost")));
+    const QImage& predefinita = frmMain::Istanza()->picDefaultAvatar;
+    ASSERT_FALSE(predefinita.isNull());
+    const char* casi[] = {"assente", "pagina", "enorme", "vasta", "altrove"};
+    for (const char* caso : casi) {
+        SCOPED_TRACE(caso);
+        Siedi(3, QStringLiteral("Gino"), QString::fromLatin1(caso));
+        ASSERT_TRUE(Scaricato(3));
+        EXPECT_TRUE(Mostrato(3));
+        EXPECT_EQ(tavolo->FileAvatarPosto(3), QStringLiteral("default.jpg"));
+        EXPECT_EQ(tavolo->AvatarPosto(3), predefinita);
+        tavolo->RimuoviGiocatore(3, false);
+        EXPECT_TRUE(tavolo->picAvatar[3]->isHidden());
+    }
+    EXPECT_TRUE(altro.Richieste().isEmpty());
+}
+
+TEST_F(AvatarTavolo, ATouristGetsTheProgramsDefaultPictureWithoutADownload)
+{
+    Siedi(1, QStringLiteral("Turista"), QString(), Turista);
+    EXPECT_TRUE(Mostrato(1));
+    EXPECT_EQ(tavolo->FileAvatarPosto(1), QStringLiteral("default.jpg"));
+    EXPECT_EQ(tavolo->AvatarPosto(1).size(), QSize(80, 80));
+    Attendi(100);
+    EXPECT_TRUE(http.Richieste().isEmpty());
+}
+
+TEST_F(AvatarTavolo, ANameThatIsNoPlainFileNameIsUsedForNoFileAndNoAddress)
+{
+    // A picture where "../fuori" would lead, which must stay unread and undeleted.
+    const QString fuori = QDir(cache + QStringLiteral("..")).absoluteFilePath(QStringLiteral("fuori.jpg"));
+    {
+        QFile file(fuori);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("non un avatar");
+    }
+    const QString nomi[] = {QStringLiteral("../fuori"), QStringLiteral("a/b"),     QStringLiteral("..\\fuori"),
+                            QStringLiteral("c:fuori"),  QStringLiteral("x?y#z"),   QStringLiteral(".fuori"),
+                            QString(65, u'a'),          QStringLiteral("a%2e%2e"), QString::fromUtf16(u"a\0b", 3)};
+    for (const QString& nome : nomi) {
+        SCOPED_TRACE(nome.toStdString());
+        Siedi(1, QStringLiteral("Strano"), nome);
+        EXPECT_TRUE(tavolo->picAvatar[1]->isHidden());
+        EXPECT_FALSE(tavolo->AvatarCaricato[1]);
+        EXPECT_TRUE(tavolo->FileAvatarPosto(1).isEmpty());
+        EXPECT_EQ(tavolo->DownloadAvatar(1), nullptr);
+    }
+    Attendi(100);
+    EXPECT_TRUE(http.Richieste().isEmpty());
+    QFile file(fuori);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("non un avatar"));
+    file.remove();
+}
+
+TEST_F(AvatarTavolo, WhileTheOwnTablesAreTakenBackNothingIsDownloaded)
+{
+    Generale::flgRecuperoTavoli = true;
+    http.Imposta(QStringLiteral("/avatar/luigi.jpg"), Figura(Verde));
+    InCache(QStringLiteral("mario.jpg"), Figura(Rosso));
+    Siedi(1, QStringLiteral("Luigi"), QStringLiteral("luigi"));
+    Siedi(2, QStringLiteral("Mario"), QStringLiteral("mario"));
+    Attendi(200);
+    EXPECT_TRUE(http.Richieste().isEmpty());
+    EXPECT_TRUE(tavolo->picAvatar[1]->isHidden());
+    EXPECT_FALSE(tavolo->AvatarCaricato[1]);
+    // What the cache holds is still drawn.
+    EXPECT_TRUE(Mostrato(2));
+}
+
+TEST_F(AvatarTavolo, AReplyForASeatWhosePlayerLeftIsDropped)
+{
+    http.Imposta(QStringLiteral("/avatar/mario.jpg"), Figura(Rosso));
+    // The picture arrives after its player stood up: the free seat stays free.
+    Siedi(1, QStringLiteral("Mario"), QStringLiteral("mario"));
+    tavolo->RimuoviGiocatore(1, false);
+    ASSERT_TRUE(Scaricato(1));
+    EXPECT_EQ(http.Richieste().size(), 1);
+    EXPECT_TRUE(tavolo->picAvatar[1]->isHidden());
+    EXPECT_FALSE(tavolo->AvatarCaricato[1]);
+    EXPECT_TRUE(tavolo->AvatarPosto(1).isNull());
+
+    // A failure for a seat whose player left draws no default picture either.
+    Siedi(2, QStringLiteral("Gino"), QStringLiteral("assente"));
+    tavolo->RimuoviGiocatore(2, false);
+    ASSERT_TRUE(Scaricato(2));
+    EXPECT_TRUE(tavolo->picAvatar[2]->isHidden());
+    EXPECT_TRUE(tavolo->AvatarPosto(2).isNull());
+
+    // A seat taken again at once shows its new player, never the picture asked for the one before.
+    InCache(QStringLiteral("luigi.jpg"), Figura(Blu));
+    Siedi(3, QStringLiteral("Mario"), QStringLiteral("mario"));
+    tavolo->RimuoviGiocatore(3, false);
+    Siedi(3, QStringLiteral("Luigi"), QStringLiteral("luigi"));
+    Attendi(300);
+    EXPECT_TRUE(Mostrato(3));
+    EXPECT_TRUE(Simile(Foto(3), Blu)) << Foto(3).name().toStdString();
+    EXPECT_EQ(tavolo->FileAvatarPosto(3), QStringLiteral("luigi.jpg"));
+}
+
+TEST_F(AvatarTavolo, AWindowClosedWhileAPictureDownloadsTakesTheDownloadWithIt)
+{
+    // The server sends a few bytes and then stays silent.
+    http.Imposta(QStringLiteral("/avatar/lento.jpg"), Figura(Rosso), 200, 10);
+    Siedi(1, QStringLiteral("Lento"), QStringLiteral("lento"));
+    ASSERT_TRUE(AttendiFinche([this] { return !http.Richieste().isEmpty(); }));
+    QPointer<const DownloadAsincrono> download(tavolo->DownloadAvatar(1));
+    ASSERT_TRUE(download && download->InCorso());
+    tavolo.reset();
+    Attendi(100);
+    EXPECT_TRUE(download.isNull());
+}
+
+TEST_F(AvatarTavolo, ACachedPictureThatDoesNotDecodeIsDeletedAndDownloadedAgain)
+{
+    InCache(QStringLiteral("mario.jpg"), QByteArray("\xFF\xD8\xFF rovinato", 12));
+    http.Imposta(QStringLiteral("/avatar/mario.jpg"), Figura(Verde));
+    Siedi(1, QStringLiteral("Mario"), QStringLiteral("mario"));
+    EXPECT_FALSE(QFileInfo::exists(cache + QStringLiteral("mario.jpg")));
+    // Never a black box counted as drawn meanwhile.
+    EXPECT_TRUE(tavolo->picAvatar[1]->isHidden());
+    EXPECT_FALSE(tavolo->AvatarCaricato[1]);
+    ASSERT_TRUE(Scaricato(1));
+    EXPECT_EQ(http.Richieste(), QStringList{QStringLiteral("/avatar/mario.jpg")});
+    EXPECT_TRUE(Mostrato(1));
+    EXPECT_TRUE(Simile(Foto(1), Verde)) << Foto(1).name().toStdString();
+}
+
+TEST_F(AvatarTavolo, TheOptionNoAvatarsHidesEveryBoxAndMarksEverySwitch)
+{
+    for (const char* nome : {"a", "b", "c", "d"})
+        InCache(QString::fromLatin1(nome) + QStringLiteral(".jpg"), Figura(Rosso));
+    Siedi(0, QStringLiteral("Anna"), QStringLiteral("a"));
+    Siedi(1, QStringLiteral("Bruno"), QStringLiteral("b"));
+    Siedi(2, QStringLiteral("Carla"), QStringLiteral("c"));
+    Siedi(3, QStringLiteral("Dario"), QStringLiteral("d"));
+    tavolo->Disconnessione(2, true, false);
+
+    frmMenu::Predefinita().mnuOpzioniNoAvatar->trigger();
+    ASSERT_TRUE(frmMenu::Predefinita().mnuOpzioniNoAvatar->isChecked());
+    for (int posto = 0; posto < 4; ++posto) {
+        EXPECT_TRUE(tavolo->picAvatar[size_t(posto)]->isHidden()) << posto;
+        EXPECT_TRUE(Interruttore(posto)->isChecked()) << posto;
+    }
+    frmMenu::Predefinita().mnuOpzioniNoAvatar->trigger();
+    for (int posto = 0; posto < 4; ++posto) {
+        // The disconnected player's stays hidden.
+        EXPECT_EQ(Mostrato(posto), posto != 2) << posto;
+        EXPECT_FALSE(Interruttore(posto)->isChecked()) << posto;
+    }
+    // With the option marked a player who sits down gets no avatar.
+    frmMenu::Predefinita().mnuOpzioniNoAvatar->trigger();
+    tavolo->RimuoviGiocatore(1, false);
+    Siedi(1, QStringLiteral("Bruno"), QStringLiteral("b"));
+    EXPECT_TRUE(tavolo->picAvatar[1]->isHidden());
+    EXPECT_FALSE(tavolo->AvatarCaricato[1]);
+    EXPECT_TRUE(Interruttore(1)->isChecked());
+}
+
+TEST_F(AvatarTavolo, ASwitchActsOnTheBoxWhereItsSeatIsDrawn)
+{
+    for (const char* nome : {"a", "b", "c", "d"})
+        InCache(QString::fromLatin1(nome) + QStringLiteral(".jpg"), Figura(Rosso));
+    Siedi(0, QStringLiteral("Anna"), QStringLiteral("a"));
+    Siedi(1, Generale::NickUtente, QStringLiteral("b"));
+    Siedi(2, QStringLiteral("Carla"), QStringLiteral("c"));
+    Siedi(3, QStringLiteral("Dario"), QStringLiteral("d"));
+    tavolo->RuotaPosti();
+    SwitchDelPosto3(2);
+}
+
+TEST_F(AvatarTavolo, AnObserversSwitchActsOnTheBoxOfItsSeat)
+{
+    for (const char* nome : {"a", "b", "c", "d"})
+        InCache(QString::fromLatin1(nome) + QStringLiteral(".jpg"), Figura(Rosso));
+    Siedi(0, QStringLiteral("Anna"), QStringLiteral("a"));
+    Siedi(1, QStringLiteral("Bruno"), QStringLiteral("b"));
+    Siedi(2, QStringLiteral("Carla"), QStringLiteral("c"));
+    Siedi(3, QStringLiteral("Dario"), QStringLiteral("d"));
+    tavolo->RuotaPosti();
+    SwitchDelPosto3(3);
+}
+
+TEST_F(AvatarTavolo, AnAvatarSwitchFollowsThePlayerNotTheSeat)
+{
+    InCache(QStringLiteral("b.jpg"), Figura(Rosso));
+    InCache(QStringLiteral("e.jpg"), Figura(Blu));
+    Siedi(1, QStringLiteral("Bruno"), QStringLiteral("b"));
+    Interruttore(1)->trigger();
+    EXPECT_TRUE(tavolo->picAvatar[1]->isHidden());
+
+    // A new occupant of the seat starts with the avatar shown.
+    tavolo->RimuoviGiocatore(1, false);
+    Siedi(1, QStringLiteral("Elena"), QStringLiteral("e"));
+    EXPECT_FALSE(Interruttore(1)->isChecked());
+    EXPECT_TRUE(Mostrato(1));
+    EXPECT_TRUE(Simile(Foto(1), Blu));
+
+    // The player the user hid stays hidden at another seat.
+    Siedi(3, QStringLiteral("BRUNO"), QStringLiteral("b"));
+    EXPECT_TRUE(Interruttore(3)->isChecked());
+    EXPECT_TRUE(tavolo->picAvatar[3]->isHidden());
+    EXPECT_TRUE(tavolo->AvatarCaricato[3]);
+}
+
+} // namespace
