@@ -16,6 +16,7 @@
 #include "table/frmBurraco.h"
 #include "table/frmDimCarte.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/table/ConfermaFinta.h"
 #include "ui/Generale_Conferme.h"
 #include "ui/Superficie.h"
 #include "ui/frmMenu.h"
@@ -112,22 +113,6 @@ TEST(DimensioneCarte, TheScreenFactorAndThePreviewCard)
     EXPECT_EQ(DimensioneCarte::Esempio(130, 1.5), QSize(195, 273));
     EXPECT_EQ(DimensioneCarte::Esempio(69, 1366 / 1280.0), QSize(73, 102));
 }
-
-// A confirmation window that remembers its question.
-class ConfermaFinta : public QWidget, public FinestraConferma
-{
-public:
-    explicit ConfermaFinta(std::vector<QPointer<ConfermaFinta>>& fatte) { fatte.push_back(this); }
-    QWidget* Finestra() override { return this; }
-    void SettaParametri(int CheRichiesta, const QVariantList& parametri) override
-    {
-        tipo = CheRichiesta;
-        valori = parametri;
-    }
-    void SetProprietario(QWidget*) override {}
-    int tipo = -1;
-    QVariantList valori;
-};
 
 // A table set up in slot 0, as the slots open one, with its own menu instance.
 class MenuTavolo : public AmbienteClient

@@ -13,6 +13,7 @@
 #include "table/frmBurraco.h"
 #include "table/frmGratz.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/table/ConfermaFinta.h"
 #include "tests/table/TavoloPronto.h"
 #include "ui/Generale_Conferme.h"
 #include "ui/Superficie.h"
@@ -67,22 +68,6 @@ QStringList Colonna(const frmGratz& g, int c)
 {
     return Celle(g).mid(c * 10, 10);
 }
-
-// A question of the confirmation window, written down.
-class DomandaFinta : public QWidget, public FinestraConferma
-{
-public:
-    explicit DomandaFinta(std::vector<QPointer<DomandaFinta>>& fatte) { fatte.push_back(this); }
-    QWidget* Finestra() override { return this; }
-    void SettaParametri(int CheRichiesta, const QVariantList& parametri) override
-    {
-        tipo = CheRichiesta;
-        valori = parametri;
-    }
-    void SetProprietario(QWidget*) override {}
-    int tipo = -1;
-    QVariantList valori;
-};
 
 TEST(FinestraRisultato, TheGridOfTwoLineRowsStaysClearOfTheCloseButtonAndShowsItsTextsAsTheyAre)
 {
@@ -188,13 +173,13 @@ protected:
         Generale::AzzeraTavoli();
         Generale::NickUtente = Io;
         TestiDelleTabelle();
-        Generale::RegistraFabbricaConferme([this] { return std::make_unique<DomandaFinta>(domande); });
+        Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(domande); });
     }
 
     void TearDown() override
     {
         t.reset();
-        for (const QPointer<DomandaFinta>& d : domande)
+        for (const QPointer<ConfermaFinta>& d : domande)
             delete d.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Generale::RegistraFabbricaConferme({});
@@ -222,7 +207,7 @@ protected:
     std::array<int16_t, 16> Mano() const { return {2, 1, 1, 0x11, 35, 420, 1185, 1185, 0, 1, 0, 0, 80, 150, -30, 970}; }
 
     std::unique_ptr<frmBurraco> t;
-    std::vector<QPointer<DomandaFinta>> domande;
+    std::vector<QPointer<ConfermaFinta>> domande;
 };
 
 TEST_F(Punteggi, AHandsEndShowsAFreshScoreTableAndKeepsEachTeamsTotalForItsSeats)
@@ -389,12 +374,12 @@ protected:
     {
         AmbienteClient::SetUp();
         Generale::ImpostaPreparazioneTavolo([](frmBurraco& finestra) { SegnaTavoloPronto::Segna(finestra); });
-        Generale::RegistraFabbricaConferme([this] { return std::make_unique<DomandaFinta>(domande); });
+        Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(domande); });
     }
 
     void TearDown() override
     {
-        for (const QPointer<DomandaFinta>& d : domande)
+        for (const QPointer<ConfermaFinta>& d : domande)
             delete d.data();
         Generale::RegistraFabbricaConferme({});
         Generale::ImpostaPreparazioneTavolo({});
@@ -403,7 +388,7 @@ protected:
 
     frmBurraco* Tavolo() const { return qobject_cast<frmBurraco*>(Generale::FinestreTavolo[0].data()); }
 
-    std::vector<QPointer<DomandaFinta>> domande;
+    std::vector<QPointer<ConfermaFinta>> domande;
 };
 
 // A player seated: nick, seat, four unused bytes, games, title, abandonments, kind (chat on),

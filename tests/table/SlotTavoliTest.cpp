@@ -10,6 +10,7 @@
 #include "protocol/Generale_Ricezione.h"
 #include "table/Generale_Slot.h"
 #include "table/frmBurraco.h"
+#include "tests/table/ConfermaFinta.h"
 #include "tests/table/TavoloPronto.h"
 #include "ui/Generale_Conferme.h"
 #include "ui/Generale_Finestre.h"
@@ -34,22 +35,6 @@ namespace {
 using Generale::FinestreTavolo;
 using Generale::IDTavoli;
 using Generale::StatoTavoli;
-
-// A confirmation window that remembers its question and where it was shown.
-class ConfermaFinta : public QWidget, public FinestraConferma
-{
-public:
-    explicit ConfermaFinta(std::vector<QPointer<ConfermaFinta>>& fatte) { fatte.push_back(this); }
-    QWidget* Finestra() override { return this; }
-    void SettaParametri(int CheRichiesta, const QVariantList& parametri) override
-    {
-        tipo = CheRichiesta;
-        valori = parametri;
-    }
-    void SetProprietario(QWidget*) override {}
-    int tipo = -1;
-    QVariantList valori;
-};
 
 // The main window as far as the quit check goes: it counts log-outs and leavings.
 class PrincipaleFinto : public ServiziPrincipali
