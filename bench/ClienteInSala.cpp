@@ -1,15 +1,21 @@
 #include "bench/ClienteInSala.h"
 
+#include "common/Generale_Tavoli.h"
+#include "common/ServiziTavoli.h"
+#include "table/frmBurraco.h"
+
 #include "connection/Generale_Avvio.h"
 #include "connection/ProcessRunning.h"
 #include "connection/frmMain.h"
 #include "platform/Eventi.h"
 #include "platform/Percorsi.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstdio>
 
 void ClienteInSala::PreparaCartelle(const QTemporaryDir& casa, bool offscreen)
@@ -79,4 +85,29 @@ void ClienteInSala::Chiudi()
     servizi.Ritira();
     peer.kill();
     peer.waitForFinished();
+}
+
+int ClienteInSala::Volte(int predefinito, int minimo)
+{
+    const QStringList argomenti = QCoreApplication::arguments();
+    if (const qsizetype i = argomenti.indexOf(QStringLiteral("--volte")); i >= 0 && i + 1 < argomenti.size())
+        return std::max(minimo, argomenti[i + 1].toInt());
+    return predefinito;
+}
+
+frmBurraco* ClienteInSala::Tavolo(int32_t id)
+{
+    const uint8_t slot = Generale::IndiceTavolo(id);
+    return slot < Generale::NumeroSlotTavoli ? qobject_cast<frmBurraco*>(Generale::FinestreTavolo[slot].data())
+                                             : nullptr;
+}
+
+void ClienteInSala::ChiudiTavolo(int32_t id)
+{
+    const uint8_t slot = Generale::IndiceTavolo(id);
+    if (slot < Generale::NumeroSlotTavoli)
+        ServiziTavoli::Attuali().ScaricaTavolo(slot);
+    Eventi::Attendi(50);
+    // A benchmark runs its waits without the main loop, which is where unloaded windows go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

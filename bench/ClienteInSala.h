@@ -9,6 +9,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdint>
+
+class frmBurraco;
 class frmMain;
 
 class ClienteInSala
@@ -23,6 +26,13 @@ public:
     bool Accedi(const QTemporaryDir& casa, const char* nome, const QString& utente);
     // Ends the client and the server.
     void Chiudi();
+
+    // The number after "--volte" on the command line, at least `minimo`; `predefinito` without one.
+    static int Volte(int predefinito, int minimo);
+    // The table window of table `id`, nullptr when none is open.
+    static frmBurraco* Tavolo(int32_t id);
+    // Unloads the window of table `id` and deletes it.
+    static void ChiudiTavolo(int32_t id);
 
     frmMain* principale = nullptr;
     ServiziProgramma servizi;

@@ -133,13 +133,6 @@ std::vector<QByteArray> Apertura(int32_t id)
     return m;
 }
 
-frmBurraco* Finestra(int32_t id)
-{
-    const uint8_t slot = Generale::IndiceTavolo(id);
-    return slot < Generale::NumeroSlotTavoli ? qobject_cast<frmBurraco*>(Generale::FinestreTavolo[slot].data())
-                                             : nullptr;
-}
-
 // Reads one message and runs what it posted, its repaint included; the milliseconds it took.
 double Riproduci(const QByteArray& messaggio)
 {
@@ -159,10 +152,7 @@ int main(int argc, char** argv)
     ClienteInSala::PreparaCartelle(casa, true);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    int volte = 3;
-    const QStringList argomenti = QCoreApplication::arguments();
-    if (const qsizetype i = argomenti.indexOf(QStringLiteral("--volte")); i >= 0 && i + 1 < argomenti.size())
-        volte = std::max(1, argomenti[i + 1].toInt());
+    const int volte = ClienteInSala::Volte(3, 1);
     Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1920, 1080), QSize(1920, 1080));
 
     ClienteInSala cliente;
@@ -180,7 +170,7 @@ int main(int argc, char** argv)
         for (const QByteArray& m : Apertura(id))
             Generale::LeggiPac(m);
         Eventi::Attendi(300);
-        frmBurraco* t = Finestra(id);
+        frmBurraco* t = ClienteInSala::Tavolo(id);
         if (!t || t->Osservatore) {
             std::fprintf(stderr, "bench_riproduzione: table %d did not open with the user seated\n", id);
             return 1;
@@ -198,17 +188,14 @@ int main(int argc, char** argv)
                 totale += ms;
             }
         }
-        t = Finestra(id);
+        t = ClienteInSala::Tavolo(id);
         if (!t || t->Mani[0].Count() != 11 || t->PilaScarti.Count() != mano.pila || t->Giochi[1].NGruppi() != 0 ||
             t->Giochi[1].carte(0).Count() != 5) {
             std::fprintf(stderr, "bench_riproduzione: table %d does not show the hand replayed (hand %d, pile %d)\n",
                          id, t ? t->Mani[0].Count() : -1, t ? t->PilaScarti.Count() : -1);
             return 1;
         }
-        const uint8_t slot = Generale::IndiceTavolo(id);
-        ServiziTavoli::Attuali().ScaricaTavolo(slot);
-        Eventi::Attendi(50);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ClienteInSala::ChiudiTavolo(id);
     }
     std::vector<double> ordinati = tempi;
     std::sort(ordinati.begin(), ordinati.end());

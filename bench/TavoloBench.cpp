@@ -103,15 +103,6 @@ double Apri(int32_t id)
     return dipinta ? ms : -1;
 }
 
-void Chiudi(int32_t id)
-{
-    const uint8_t slot = Generale::IndiceTavolo(id);
-    if (slot < Generale::NumeroSlotTavoli)
-        ServiziTavoli::Attuali().ScaricaTavolo(slot);
-    Eventi::Attendi(50);
-    // This program runs its waits without the main loop, which is where unloaded windows go.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 } // namespace
 
@@ -121,10 +112,7 @@ int main(int argc, char** argv)
     ClienteInSala::PreparaCartelle(casa, true);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    int volte = 15;
-    const QStringList argomenti = QCoreApplication::arguments();
-    if (const qsizetype i = argomenti.indexOf(QStringLiteral("--volte")); i >= 0 && i + 1 < argomenti.size())
-        volte = std::max(2, argomenti[i + 1].toInt());
+    const int volte = ClienteInSala::Volte(15, 2);
     Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1920, 1080), QSize(1920, 1080));
 
     ClienteInSala cliente;
@@ -142,7 +130,7 @@ int main(int argc, char** argv)
             return 1;
         }
         tempi.push_back(ms);
-        Chiudi(id);
+        ClienteInSala::ChiudiTavolo(id);
     }
     const double primo = tempi.front();
     std::vector<double> altri(tempi.begin() + 1, tempi.end());
@@ -163,7 +151,7 @@ int main(int argc, char** argv)
     const double dieci = MegabyteResidenti();
     const double picco = MegabytePicco();
     for (int k = 1; k < Generale::NumeroSlotTavoli; ++k)
-        Chiudi(9500 + k);
+        ClienteInSala::ChiudiTavolo(9500 + k);
     Eventi::Attendi(500);
     // Freed memory the allocator still holds is no leak: it is handed back before the count.
     malloc_trim(0);
@@ -172,7 +160,7 @@ int main(int argc, char** argv)
                 dieci, picco);
     std::printf("Memory after closing nine: %.1f MB, %+.1f %% of the one-table figure (goal: within 10 %%)\n", dopo,
                 100.0 * (dopo - uno) / uno);
-    Chiudi(9500);
+    ClienteInSala::ChiudiTavolo(9500);
     cliente.Chiudi();
     return 0;
 }
