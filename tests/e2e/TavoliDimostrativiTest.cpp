@@ -18,6 +18,8 @@
 #include "table/frmBurraco.h"
 #include "table/frmGratz.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/table/ConfermaFinta.h"
+#include "ui/Generale_Conferme.h"
 #include "ui/frmMsgBox.h"
 
 #include <QApplication>
@@ -902,6 +904,61 @@ TEST_F(PartitaVeloce, AfterAGameNothingWasStakedOnTheUsersYesSeatsEveryoneAgainA
     // After the refusal the table stays over: nothing is dealt.
     Invia(PacPescaMazzo, {Tavolo}, Client(2, 25, L(Tavolo)));
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(43, Tavolo, Esa("00 01"))) << Esadecimale(DelTavolo(Tavolo));
+}
+
+// The player's road at the end of a game, at the real window: the hand's score table, the final
+// scores over it, the rematch question, the user's no and each player's answer, then the leave
+// and the lobby in front.
+TEST_F(PartitaVeloce, AtTheGamesEndThePlayerIsAskedForARematchAnswersNoAndLeavesForTheLobby)
+{
+    std::vector<QPointer<ConfermaFinta>> domande;
+    Generale::RegistraFabbricaConferme([&domande] { return std::make_unique<ConfermaFinta>(domande); });
+    const auto finestra = [] {
+        const uint8_t slot = Generale::IndiceTavolo(Tavolo);
+        return slot < Generale::NumeroSlotTavoli ? qobject_cast<frmBurraco*>(Generale::FinestreTavolo[slot].data())
+                                                 : nullptr;
+    };
+    ASSERT_NO_FATAL_FAILURE(ApriPartitaDiUnaMano());
+    int turni = 0;
+    const QByteArray punteggi = GiocaFinoAlMazzoVuoto(turni);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(punteggi.mid(11, 2), Esa("3600"));
+    ASSERT_EQ(Prossimo(Tavolo, letti).mid(11, 2), Esa("3700"));
+    frmBurraco* t = finestra();
+    ASSERT_NE(t, nullptr);
+    // The final scores replace the hand's table; the user was a player, so the outcome is the
+    // user's own (the other side won), and the question of a rematch is asked of this table.
+    ASSERT_TRUE(AttendiFinche(
+        [&] { return t->Risultato() && t->Risultato()->lblGratz->text() == DefScritte::Generico::PuntiFine; }));
+    EXPECT_FALSE(t->Risultato()->lblHaiVinto->text().isEmpty());
+    EXPECT_NE(t->Risultato()->lblHaiVinto->text(), DefScritte::Generico::Terminata);
+    EXPECT_TRUE(t->Osservatore);
+    ASSERT_TRUE(AttendiFinche([&] {
+        return std::any_of(domande.begin(), domande.end(), [](const QPointer<ConfermaFinta>& d) {
+            return d && d->tipo == 12 && !d->valori.isEmpty() && d->valori[0].toInt() == Tavolo;
+        });
+    }));
+    // The user's no: the server sends each player's answer, which the table shows.
+    Invia(PacRispostaRivincita, {Tavolo, 0}, Client(2, 82, L(Tavolo) + Esa("00")));
+    EXPECT_EQ(Prossimo(Tavolo, letti),
+              DalServer(147, Tavolo, Esa("02") + Campo("Ludovica") + Esa("00 00") + Campo("Filomena") + Esa("01 01")));
+    EXPECT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("Nessuna rivincita")) != nullptr; }));
+    if (frmMsgBox* box = Messaggio(QStringLiteral("Nessuna rivincita")))
+        box->close();
+    // A finished game is left at once: only the leave goes out (the rematch is settled), the
+    // result window closes with the table and the lobby comes to the front.
+    const size_t inviatiPrima = Taglia(staffetta_.daClient).size();
+    QTest::mouseClick(t->cmdEsci, Qt::LeftButton);
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 6, L(Tavolo))); }));
+    const std::vector<QByteArray> inviati = Taglia(staffetta_.daClient);
+    for (size_t i = inviatiPrima; i < inviati.size(); ++i)
+        EXPECT_NE(inviati[i].mid(6, 2), Esa("5200")) << "a rematch answer went out again";
+    EXPECT_TRUE(AttendiFinche([&] { return finestra() == nullptr; }));
+    EXPECT_TRUE(lobby.Finestra() && lobby.Finestra()->isVisible());
+    EXPECT_TRUE(AttendiFinche([this] { return QApplication::activeWindow() == lobby.Finestra(); }));
+    for (const QPointer<ConfermaFinta>& d : domande)
+        delete d.data();
+    Generale::RegistraFabbricaConferme({});
 }
 
 TEST_F(PartitaVeloce, AWatchedGameOfThreeHandsEndsAndPlaysItsRematchByItself)
