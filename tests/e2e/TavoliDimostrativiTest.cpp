@@ -3,7 +3,9 @@
 // request and filled by arriving players, a listed table watched and sat at, a full table watched
 // and left, and the requests it turns down; then the play at a full table: the deal, the
 // demonstration players' turns, the user's moves replayed or refused, and a game to its end; and the
-// demonstration players' table chat with the user's own line sent back. The
+// demonstration players' table chat with the user's own line sent back; and the lobby's side: the
+// room list with its users, each room's rules and users and tables, the room change, the rooms'
+// public chat, the friend and black lists with their refusals and the notice board. The
 // table requests go out as the lobby and the table window send them; what comes back is compared
 // with bytes written here from the message tables (the server's clock, bytes 4 to 6 of each
 // message, left out).
@@ -1365,6 +1367,27 @@ TEST_F(ServerDimostrativo, EachRoomListsItsOwnUsersOfEveryKindWithFiguresThatFit
                 EXPECT_TRUE(u.nick.startsWith("Ospite"));
             }
         }
+        // Some who are known: the players of the tables in their rooms, busy, and the staff.
+        struct Noto
+        {
+            int16_t stanza;
+            const char* nick;
+            uint8_t tipo, stato, partite, abbandoni, titolo, anzianita;
+        } const noti[] = {
+            {2, "Margherita", 2, 0x07, 120, 2, 7, 3},
+            {3, "Tancredi", 5, 0x03, 230, 1, 15, 6},
+            {6, "Staff_Paolo", 5, 0x0A, 255, 0, 20, 6},
+        };
+        for (const Noto& n : noti) {
+            if (n.stanza != stanza)
+                continue;
+            const auto u = std::find_if(utenti->begin(), utenti->end(),
+                                        [&](const UtenteLetto& u) { return u.nick == n.nick; });
+            ASSERT_NE(u, utenti->end()) << n.nick;
+            EXPECT_EQ(std::vector<int>({u->tipo, u->stato, u->partite, u->abbandoni, u->titolo, u->anzianita}),
+                      std::vector<int>({n.tipo, n.stato, n.partite, n.abbandoni, n.titolo, n.anzianita}))
+                << n.nick;
+        }
         // The user is listed in the room the user is in, and only there: the Hall, then room 4.
         EXPECT_EQ(io, stanza == 1 || stanza == 4) << stanza;
     }
@@ -1564,6 +1587,25 @@ TEST_F(ServerDimostrativo, TheFriendAndBlackListsAreKeptAndChangedAsTheServerAns
         << Esadecimale(Ricevuti());
     EXPECT_TRUE(AttendiFinche([&] { return Messaggio(QStringLiteral("La lista è piena")) != nullptr; }))
         << TestiMessaggi().join(QLatin1Char('\n')).toStdString();
+
+    // A user's notice board: two groups of trophies, each a count and its records of year and kind;
+    // a made-up user has none.
+    struct Bacheca
+    {
+        const char* nick;
+        const char* risposta;
+    } const bacheche[] = {
+        {"Tancredi", "03 E9070000 01 E8070000 02 E7070000 03  01 E8070000 01"},
+        {"Gualtiero", "00 00"},
+        {"Nessunissimo", "00 00"},
+    };
+    for (const Bacheca& b : bacheche) {
+        prima = Ricevuti().size();
+        Invia(PacRichiediBacheca, {QString::fromLatin1(b.nick)}, Client(1, 91, Campo(b.nick)));
+        EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(160, 0, Esa(b.risposta)), prima); }))
+            << b.nick << "\n"
+            << Esadecimale(Ricevuti());
+    }
 
     // The lists stay with the user: a second link of the same user, straight to the server, finds
     // the fifty friends.
