@@ -1437,6 +1437,26 @@ TEST_F(ServerDimostrativo, TheOtherRoomsListTheirTablesAndATablesDetailComesWith
         << Esadecimale(Ricevuti());
 }
 
+TEST_F(ServerDimostrativo, TheRegularsOfTheOtherTablesSitWithoutAvatarsAndSomeWithTheirChatOff)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    const int32_t tavolo = 109;
+    Invia(PacVaiTavolo, {tavolo}, Client(1, 45, L(tavolo)));
+    ASSERT_TRUE(AttendiDelTavolo(tavolo, 1));
+    ChiediTavolo(tavolo);
+    // Figures (bit 6 of the kind: the chat is on; no bit 7: no avatar), nick, no cards, the seat, no
+    // pozzetto, an empty avatar name: Oreste keeps his chat off.
+    const QByteArray stato =
+        DalServer(57, tavolo,
+                  Esa("03") + Esa("23 02 02 42 00 01") + Campo("Nives") + Esa("00 00 00") + Campo("") +
+                      Esa("96 0A 03 02 00 04") + Campo("Oreste") + Esa("00 01 00") + Campo("") +
+                      Esa("58 06 01 42 00 03") + Campo("Pasqualina") + Esa("00 02 00") + Campo("") + Esa(SenzaMano));
+    EXPECT_TRUE(AttendiFinche([&] {
+        const std::vector<QByteArray> m = DelTavolo(tavolo);
+        return std::find(m.begin(), m.end(), stato) != m.end();
+    })) << Esadecimale(DelTavolo(tavolo));
+}
+
 class ChatDellaSala : public ServerDimostrativo
 {
 protected:
