@@ -3,7 +3,9 @@
 // request and filled by arriving players, a listed table watched and sat at, a full table watched
 // and left, and the requests it turns down; then the play at a full table: the deal, the
 // demonstration players' turns, the user's moves replayed or refused, and a game to its end; and the
-// demonstration players' table chat with the user's own line sent back. The
+// demonstration players' table chat with the user's own line sent back; and the lobby's side: the
+// room list with its users, each room's rules and users and tables, the room change, the rooms'
+// public chat, the friend and black lists with their refusals and the notice board. The
 // table requests go out as the lobby and the table window send them; what comes back is compared
 // with bytes written here from the message tables (the server's clock, bytes 4 to 6 of each
 // message, left out).
@@ -36,6 +38,8 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <functional>
 #include <cstdlib>
 #include <vector>
@@ -195,11 +199,13 @@ protected:
         if (HasFatalFailure())
             return;
         peer_.start(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "/tests/peer_dimostrativo"),
-                    QStringList{QStringLiteral("--porta"), QStringLiteral("0")} + Opzioni());
+                    QStringList{QStringLiteral("--porta"), QStringLiteral("0")} + Opzioni() +
+                        QStringList{QStringLiteral("--chat-sala"), QStringLiteral("0")});
         ASSERT_TRUE(peer_.waitForReadyRead(10000)) << "the demonstration server did not start";
         const QByteArray riga = peer_.readLine().trimmed();
         ASSERT_TRUE(riga.startsWith("PORTA ")) << riga.toStdString();
-        ASSERT_TRUE(staffetta_.Avvia(static_cast<quint16>(riga.mid(6).toUInt())));
+        portaPeer_ = static_cast<quint16>(riga.mid(6).toUInt());
+        ASSERT_TRUE(staffetta_.Avvia(portaPeer_));
         while (!peer_.canReadLine() && peer_.waitForReadyRead(10000)) {
         }
         const QByteArray avatar = peer_.readLine().trimmed();
@@ -211,7 +217,8 @@ protected:
     }
 
     // The seating cases leave before a full table would deal. The demonstration players keep quiet,
-    // so that each table's messages come in the order written here.
+    // so that each table's messages come in the order written here; so do the rooms' users, unless
+    // a case's own options say otherwise.
     virtual QStringList Opzioni() const
     {
         return {QStringLiteral("--pausa"), QStringLiteral("60000"), QStringLiteral("--chat"), QStringLiteral("0")};
@@ -304,6 +311,7 @@ protected:
     }
 
     QProcess peer_;
+    quint16 portaPeer_ = 0;
     Staffetta staffetta_;
     // The demonstration server's avatar address.
     QString avatar_;
@@ -313,12 +321,23 @@ TEST_F(ServerDimostrativo, EachRoomListsItsTablesOfTwoAndFourSeatsAndTheirDetail
 {
     ASSERT_NO_FATAL_FAILURE(Entra());
     // Game, table, seated, seats, state 0 (waiting), information 0. The Hall, where nobody plays,
-    // lists the tables of every room.
+    // lists the tables of every room: 101 to 104 and 105 to 108 in rooms 2 and 3, 109 to 112 in
+    // rooms 4 and 5.
     const char* const t101 = "02 65000000 01 04 00 0000";
     const char* const t102 = "02 66000000 01 02 00 0000";
     const char* const t103 = "02 67000000 03 04 00 0000";
     const char* const t104 = "02 68000000 02 02 00 0000";
-    const QByteArray hall = DalServer(77, 0, Esa("04000000") + Esa(t101) + Esa(t102) + Esa(t103) + Esa(t104));
+    const char* const t105 = "02 69000000 04 04 00 0000";
+    const char* const t106 = "02 6A000000 01 02 00 0000";
+    const char* const t107 = "02 6B000000 02 04 00 0000";
+    const char* const t108 = "02 6C000000 02 02 00 0000";
+    const QByteArray hall = DalServer(77, 0,
+                                      Esa("0C000000") + Esa(t101) + Esa(t102) + Esa(t103) + Esa(t104) + Esa(t105) +
+                                          Esa(t106) + Esa(t107) + Esa(t108) +
+                                          Esa("02 6D000000 03 04 00 0000"
+                                              "02 6E000000 01 02 00 0000"
+                                              "02 6F000000 02 02 00 0000"
+                                              "02 70000000 01 04 00 0000"));
     EXPECT_TRUE(AttendiFinche([&] { return Arrivato(hall); })) << Esadecimale(Ricevuti());
 
     // Per team its two players with their titles and the team's figure, then seconds per move,
@@ -332,12 +351,12 @@ TEST_F(ServerDimostrativo, EachRoomListsItsTablesOfTwoAndFourSeatsAndTheirDetail
     } const sale[] = {
         {2,
          "0200 00 00000000",
-         Esa("02000000") + Esa(t101) + Esa(t104),
+         Esa("04000000") + Esa(t101) + Esa(t104) + Esa(t105) + Esa(t106),
          {{104, Esa("00") + Campo("Ermenegilda") + Esa("0A") + Campo("") + Esa("FF 0000") + Campo("Corrado") +
                     Esa("05") + Campo("") + Esa("FF 0000") + Esa("3C 02 ED03 01 00000000")}}},
         {3,
          "0300 01 01000000",
-         Esa("02000000") + Esa(t102) + Esa(t103),
+         Esa("04000000") + Esa(t102) + Esa(t103) + Esa(t107) + Esa(t108),
          {{102, Esa("00") + Campo("Tancredi") + Esa("0F") + Campo("") + Esa("FF 0000") + Campo("") + Esa("FF") +
                     Campo("") + Esa("FF 0000") + Esa("1E 02 D507 00 32000000")},
           {103, Esa("00") + Campo("Baldassarre") + Esa("04") + Campo("Clotilde") + Esa("0C 0000") + Campo("Gualtiero") +
@@ -394,9 +413,11 @@ TEST_F(ServerDimostrativo, ATableOpenedForTheUserFillsWithPlayersOneByOneAndTheU
     const size_t prima = Ricevuti().size();
     Invia(PacListaTavoli, {}, Client(2, 42));
     const QByteArray lista = DalServer(77, 0,
-                                       Esa("03000000"
+                                       Esa("05000000"
                                            "02 65000000 01 04 00 0000"
                                            "02 68000000 02 02 00 0000"
+                                           "02 69000000 04 04 00 0000"
+                                           "02 6A000000 01 02 00 0000"
                                            "02 C9000000 03 04 00 0000"));
     EXPECT_TRUE(AttendiFinche([&] { return Arrivato(lista, prima); })) << Esadecimale(Ricevuti());
 }
@@ -1269,6 +1290,419 @@ TEST_F(ManoColMouse, DraggingReordersTheHandAttachesToAMeldAndDiscards)
     ASSERT_TRUE(AttendiCalmo(t));
     EXPECT_EQ(t.Mani[0].Count(), 7);
     EXPECT_EQ(t.PilaScarti.Item(t.PilaScarti.Count()).indiceCarta(), 37);
+}
+
+// The rooms: one user record of a users list as the message carries it.
+struct UtenteLetto
+{
+    QByteArray nick;
+    uint8_t tipo = 0, stato = 0, partite = 0, vittorie = 0, abbandoni = 0, titolo = 0, anzianita = 0;
+};
+
+// The records of a users list (78), or nothing when the list runs past its end or counts other
+// than it holds.
+std::optional<std::vector<UtenteLetto>> LeggiUtenti(const QByteArray& m)
+{
+    if (m.size() < 17)
+        return std::nullopt;
+    const int32_t n = IdTavolo(m.mid(6)); // the Long at 13
+    std::vector<UtenteLetto> utenti;
+    qsizetype da = 17;
+    for (int32_t i = 0; i < n; ++i) {
+        const qsizetype fine = m.indexOf('\0', da);
+        if (fine < 0 || fine + 8 > m.size())
+            return std::nullopt;
+        UtenteLetto u;
+        u.nick = m.mid(da, fine - da);
+        const auto b = [&](int k) { return static_cast<uint8_t>(m[fine + 1 + k]); };
+        u.tipo = b(0), u.stato = b(1), u.partite = b(2), u.vittorie = b(3), u.abbandoni = b(4), u.titolo = b(5),
+        u.anzianita = b(6);
+        utenti.push_back(u);
+        da = fine + 8;
+    }
+    if (da != m.size())
+        return std::nullopt;
+    return utenti;
+}
+
+QByteArray Tipo(const QByteArray& m)
+{
+    return m.mid(11, 2);
+}
+
+// The room list: six rooms numbered 1 to 6 as the client looks them up, each with its users; the
+// user of the link counts in the room the user is in.
+QByteArray ListaStanze(const char* conteggi)
+{
+    const char* const nomi[] = {"Hall", "Sala amichevole", "Sala classifica", "Sala del cuore", "Sala delle pinelle",
+                                "Sala tornei"};
+    const QByteArray utenti = Esa(conteggi);
+    QByteArray p = Esa("0600");
+    for (int i = 0; i < 6; ++i)
+        p += Campo(nomi[i]) + QByteArray(1, static_cast<char>(i + 1)) + QByteArray(1, '\0') + utenti.mid(2 * i, 2) +
+             Esa("0000");
+    return DalServer(149, 0, p);
+}
+
+TEST_F(ServerDimostrativo, TheRoomsAreListedWithTheirUsersAndTheirRulesAndTheUserMovesBetweenThem)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    // 96 people in the Hall and the user, 62, 48, 27, 20 and 17 in the other rooms.
+    size_t prima = Ricevuti().size();
+    Invia(PacListaStanze, {}, Client(1, 85));
+    EXPECT_TRUE(AttendiFinche([&] { return Arrivato(ListaStanze("6100 3E00 3000 1B00 1400 1100"), prima); }))
+        << Esadecimale(Ricevuti());
+
+    // Each room's rules, asked for with the room in the header: access code, kind, level limit.
+    struct Regole
+    {
+        int16_t stanza;
+        const char* info;
+    } const regole[] = {
+        {1, "00 00000000 00000000"}, {2, "00 00000000 00000000"}, {3, "01 01000000 03000000"},
+        {4, "01 02000000 00000000"}, {5, "01 03000000 00000000"}, {6, "01 00000000 00000000"},
+    };
+    for (const Regole& r : regole) {
+        prima = Ricevuti().size();
+        Generale::CreaPac(r.stanza, PacInfoStanza, {});
+        EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(r.stanza, 86)); })) << r.stanza;
+        EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(150, 0, Esa(r.info)), prima); }))
+            << r.stanza << "\n"
+            << Esadecimale(Ricevuti());
+    }
+
+    // The room change answers with the room, its access code and its kind; the user then counts there.
+    ASSERT_NO_FATAL_FAILURE(VaiStanza(4, "0400 01 02000000"));
+    prima = Ricevuti().size();
+    Invia(PacListaStanze, {}, Client(4, 85));
+    EXPECT_TRUE(AttendiFinche([&] { return Arrivato(ListaStanze("6000 3E00 3000 1C00 1400 1100"), prima); }))
+        << Esadecimale(Ricevuti());
+    ASSERT_NO_FATAL_FAILURE(VaiStanza(6, "0600 01 00000000"));
+    ASSERT_NO_FATAL_FAILURE(VaiStanza(1, "0100 00 00000000"));
+}
+
+TEST_F(ServerDimostrativo, EachRoomListsItsOwnUsersOfEveryKindWithFiguresThatFit)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    const int conteggi[] = {97, 62, 48, 28, 20, 17};
+    std::set<QByteArray> visti;
+    std::set<int> tipi;
+    size_t tutti = 0;
+    for (int16_t stanza = 1; stanza <= 6; ++stanza) {
+        if (stanza == 4) {
+            ASSERT_NO_FATAL_FAILURE(VaiStanza(4, "0400 01 02000000"));
+        }
+        const size_t prima = Ricevuti().size();
+        Generale::CreaPac(stanza, PacListaUtenti, {2});
+        ASSERT_TRUE(AttendiFinche([&] { return Inviato(Client(stanza, 43, Esa("02"))); })) << stanza;
+        std::optional<std::vector<UtenteLetto>> utenti;
+        ASSERT_TRUE(AttendiFinche([&] {
+            const std::vector<QByteArray> m = Ricevuti();
+            for (size_t i = prima; i < m.size(); ++i)
+                if (Tipo(m[i]) == Esa("4E00") && (utenti = LeggiUtenti(m[i])))
+                    return true;
+            return false;
+        })) << stanza;
+        ASSERT_EQ(utenti->size(), size_t(conteggi[stanza - 1])) << stanza;
+        tutti += utenti->size();
+        bool io = false;
+        for (const UtenteLetto& u : *utenti) {
+            SCOPED_TRACE(u.nick.toStdString());
+            io = io || u.nick == "Ludovica";
+            if (u.nick != "Ludovica") {
+                EXPECT_TRUE(visti.insert(u.nick.toLower()).second) << "listed twice";
+            }
+            tipi.insert(u.tipo);
+            EXPECT_LE(u.tipo, 5);
+            // Busy, connected and the sex code 0 to 2 only.
+            EXPECT_EQ(u.stato & 0xF0, 0);
+            EXPECT_LE((u.stato >> 2) & 3, 2);
+            EXPECT_LE(u.vittorie, u.partite);
+            EXPECT_LE(u.abbandoni, 4);
+            EXPECT_LE(u.titolo, 20);
+            if (u.tipo == 0) {
+                EXPECT_TRUE(u.nick.startsWith("Ospite"));
+            }
+        }
+        // Some who are known: the players of the tables in their rooms, busy, and the staff.
+        struct Noto
+        {
+            int16_t stanza;
+            const char* nick;
+            uint8_t tipo, stato, partite, abbandoni, titolo, anzianita;
+        } const noti[] = {
+            {2, "Margherita", 2, 0x07, 120, 2, 7, 3},
+            {3, "Tancredi", 5, 0x03, 230, 1, 15, 6},
+            {6, "Staff_Paolo", 5, 0x0A, 255, 0, 20, 6},
+        };
+        for (const Noto& n : noti) {
+            if (n.stanza != stanza)
+                continue;
+            const auto u = std::find_if(utenti->begin(), utenti->end(),
+                                        [&](const UtenteLetto& u) { return u.nick == n.nick; });
+            ASSERT_NE(u, utenti->end()) << n.nick;
+            EXPECT_EQ(std::vector<int>({u->tipo, u->stato, u->partite, u->abbandoni, u->titolo, u->anzianita}),
+                      std::vector<int>({n.tipo, n.stato, n.partite, n.abbandoni, n.titolo, n.anzianita}))
+                << n.nick;
+        }
+        // The user is listed in the room the user is in, and only there: the Hall, then room 4.
+        EXPECT_EQ(io, stanza == 1 || stanza == 4) << stanza;
+    }
+    EXPECT_EQ(tipi, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(tutti, size_t(272));
+}
+
+TEST_F(ServerDimostrativo, TheOtherRoomsListTheirTablesAndATablesDetailComesWithItsPeople)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    struct Sala
+    {
+        int16_t stanza;
+        const char* cambio;
+        const char* lista;
+        int32_t tavolo;
+        QByteArray dettaglio;
+        QByteArray persone;
+    } const sale[] = {
+        {4, "0400 01 02000000", "02000000 02 6D000000 03 04 00 0000 02 6E000000 01 02 00 0000", 109,
+         Esa("00") + Campo("Nives") + Esa("02") + Campo("Pasqualina") + Esa("06 0000") + Campo("Oreste") + Esa("0A") +
+             Campo("") + Esa("FF 0000") + Esa("5A 04 D507 00 00000000"),
+         Esa("03") + Campo("Nives") + Esa("01") + Campo("Oreste") + Esa("01") + Campo("Pasqualina") + Esa("01 00")},
+        {5, "0500 01 03000000", "02000000 02 6F000000 02 02 00 0000 02 70000000 01 04 00 0000", 111,
+         Esa("00") + Campo("Settimio") + Esa("03") + Campo("") + Esa("FF 0000") + Campo("Fortunato") + Esa("01") +
+             Campo("") + Esa("FF 0000") + Esa("3C 02 E105 00 64000000"),
+         Esa("02") + Campo("Settimio") + Esa("01") + Campo("Fortunato") + Esa("01 00")},
+    };
+    for (const Sala& sala : sale) {
+        ASSERT_NO_FATAL_FAILURE(VaiStanza(sala.stanza, sala.cambio));
+        const size_t prima = Ricevuti().size();
+        Invia(PacListaTavoli, {}, Client(sala.stanza, 42));
+        EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(77, 0, Esa(sala.lista)), prima); }))
+            << sala.stanza << "\n"
+            << Esadecimale(Ricevuti());
+        Invia(PacInfoTavolo, {sala.tavolo}, Client(sala.stanza, 14, L(sala.tavolo)));
+        ASSERT_TRUE(AttendiDelTavolo(sala.tavolo, 2)) << sala.tavolo;
+        const std::vector<QByteArray> atteso = {DalServer(23, sala.tavolo, sala.dettaglio),
+                                                DalServer(76, sala.tavolo, sala.persone)};
+        EXPECT_EQ(DelTavolo(sala.tavolo), atteso) << Esadecimale(DelTavolo(sala.tavolo));
+    }
+    // The tournament room plays no ordinary tables.
+    ASSERT_NO_FATAL_FAILURE(VaiStanza(6, "0600 01 00000000"));
+    const size_t prima = Ricevuti().size();
+    Invia(PacListaTavoli, {}, Client(6, 42));
+    EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(77, 0, Esa("00000000")), prima); }))
+        << Esadecimale(Ricevuti());
+}
+
+TEST_F(ServerDimostrativo, TheRegularsOfTheOtherTablesSitWithoutAvatarsAndSomeWithTheirChatOff)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    const int32_t tavolo = 109;
+    Invia(PacVaiTavolo, {tavolo}, Client(1, 45, L(tavolo)));
+    ASSERT_TRUE(AttendiDelTavolo(tavolo, 1));
+    ChiediTavolo(tavolo);
+    // Figures (bit 6 of the kind: the chat is on; no bit 7: no avatar), nick, no cards, the seat, no
+    // pozzetto, an empty avatar name: Oreste keeps his chat off.
+    const QByteArray stato =
+        DalServer(57, tavolo,
+                  Esa("03") + Esa("23 02 02 42 00 01") + Campo("Nives") + Esa("00 00 00") + Campo("") +
+                      Esa("96 0A 03 02 00 04") + Campo("Oreste") + Esa("00 01 00") + Campo("") +
+                      Esa("58 06 01 42 00 03") + Campo("Pasqualina") + Esa("00 02 00") + Campo("") + Esa(SenzaMano));
+    EXPECT_TRUE(AttendiFinche([&] {
+        const std::vector<QByteArray> m = DelTavolo(tavolo);
+        return std::find(m.begin(), m.end(), stato) != m.end();
+    })) << Esadecimale(DelTavolo(tavolo));
+}
+
+class ChatDellaSala : public ServerDimostrativo
+{
+protected:
+    QStringList Opzioni() const override
+    {
+        return {QStringLiteral("--pausa"), QStringLiteral("60000"), QStringLiteral("--chat"), QStringLiteral("0"),
+                QStringLiteral("--chat-sala"), QStringLiteral("200")};
+    }
+
+    // The senders of the room chat lines, sub-kind 0 with one line each, after the first `da`
+    // messages.
+    std::vector<QByteArray> Parlanti(size_t da) const
+    {
+        std::vector<QByteArray> chi;
+        const std::vector<QByteArray> m = Ricevuti();
+        for (size_t i = da; i < m.size(); ++i)
+            if (IdTavolo(m[i]) == 0 && Tipo(m[i]) == Esa("0B00") && m[i].mid(13, 2) == Esa("00 01")) {
+                EXPECT_EQ(m[i].count('\0'), 2 + m[i].left(15).count('\0')) << m[i].toHex(' ').toStdString();
+                chi.push_back(m[i].mid(15, m[i].indexOf('\0', 15) - 15));
+            }
+        return chi;
+    }
+
+    // The nicks the room's users list gives.
+    std::set<QByteArray> UtentiDellaSala(int16_t stanza)
+    {
+        const size_t prima = Ricevuti().size();
+        Generale::CreaPac(stanza, PacListaUtenti, {2});
+        std::set<QByteArray> nick;
+        EXPECT_TRUE(AttendiFinche([&] {
+            const std::vector<QByteArray> m = Ricevuti();
+            for (size_t i = prima; i < m.size(); ++i)
+                if (Tipo(m[i]) == Esa("4E00"))
+                    if (const auto utenti = LeggiUtenti(m[i])) {
+                        for (const UtenteLetto& u : *utenti)
+                            if (u.tipo != 0)
+                                nick.insert(u.nick);
+                        return true;
+                    }
+            return false;
+        }));
+        return nick;
+    }
+};
+
+TEST_F(ChatDellaSala, TheRoomsUsersSayALineNowAndThenAndTheUsersOwnLineComesBackToTheRoom)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    const std::set<QByteArray> hall = UtentiDellaSala(1);
+    ASSERT_TRUE(AttendiFinche([&] { return Parlanti(0).size() >= 2; })) << Esadecimale(Ricevuti());
+    for (const QByteArray& chi : Parlanti(0))
+        EXPECT_TRUE(hall.count(chi)) << chi.toStdString() << " is no member in the Hall";
+
+    // Sub-kind 0 and the text; the server sends it back as one line of the room, from the user.
+    size_t prima = Ricevuti().size();
+    Invia(PacChat, {0, "Buonasera a tutti"}, Client(1, 8, Esa("00") + Campo("Buonasera a tutti")));
+    EXPECT_TRUE(AttendiFinche(
+        [&] { return Arrivato(DalServer(11, 0, Esa("00 01") + Campo("Ludovica") + Campo("Buonasera a tutti")), prima); }))
+        << Esadecimale(Ricevuti());
+
+    // In another room its own users speak.
+    ASSERT_NO_FATAL_FAILURE(VaiStanza(2, "0200 00 00000000"));
+    const std::set<QByteArray> sala = UtentiDellaSala(2);
+    prima = Ricevuti().size();
+    ASSERT_TRUE(AttendiFinche([&] { return Parlanti(prima).size() >= 2; })) << Esadecimale(Ricevuti());
+    for (const QByteArray& chi : Parlanti(prima))
+        EXPECT_TRUE(sala.count(chi)) << chi.toStdString() << " is no member in room 2";
+}
+
+TEST_F(ServerDimostrativo, TheFriendAndBlackListsAreKeptAndChangedAsTheServerAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    auto chiedi = [&](int lista, const QByteArray& atteso) {
+        const size_t prima = Ricevuti().size();
+        Generale::CreaPac(1, PacRichiediLista, {lista});
+        EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(158, 0, atteso), prima); }))
+            << lista << "\n"
+            << Esadecimale(Ricevuti());
+    };
+    // The answer to each change: the change confirmed (list, operation, nick as the server spells it)
+    // or the generic result for action 90 with its code.
+    struct Modifica
+    {
+        int lista, operazione;
+        const char* nick;
+        int16_t tipo;
+        QByteArray risposta;
+        const char* testo; // what the client shows of a refusal
+    } const modifiche[] = {
+        {0, 0, "margherita", 159, Esa("00 00") + Campo("Margherita"), nullptr},
+        // Already a friend.
+        {0, 0, "Margherita", -4096, Esa("5A00 03"), "L'utente è già nella lista."},
+        // Nobody is called so.
+        {0, 0, "Nessunissimo", -4096, Esa("5A00 01"), "L'utente indicato non esiste."},
+        {0, 0, "Tancredi", 159, Esa("00 00") + Campo("Tancredi"), nullptr},
+        // Onto the black list: off the friends.
+        {1, 0, "MARGHERITA", 159, Esa("01 00") + Campo("Margherita"), nullptr},
+        {0, 1, "tancredi", 159, Esa("00 01") + Campo("Tancredi"), nullptr},
+        {1, 0, "Corrado", 159, Esa("01 00") + Campo("Corrado"), nullptr},
+    };
+    for (const Modifica& c : modifiche) {
+        const size_t prima = Ricevuti().size();
+        Generale::CreaPac(1, PacModificaLista, {c.lista, c.operazione, QString::fromLatin1(c.nick)});
+        EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(c.tipo, 0, c.risposta), prima); }))
+            << c.lista << " " << c.operazione << " " << c.nick << "\n"
+            << Esadecimale(Ricevuti());
+        if (!c.testo)
+            continue;
+        const QString testo = QString::fromUtf8(c.testo);
+        EXPECT_TRUE(AttendiFinche([&] { return Messaggio(testo) != nullptr; }))
+            << TestiMessaggi().join(QLatin1Char('\n')).toStdString();
+        if (frmMsgBox* box = Messaggio(testo))
+            box->close();
+    }
+    chiedi(0, Esa("00 00"));
+    chiedi(1, Esa("01 02") + Campo("Margherita") + Campo("Corrado"));
+    // Clearing the black list.
+    size_t prima = Ricevuti().size();
+    Generale::CreaPac(1, PacModificaLista, {1, 2, QString()});
+    EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(159, 0, Esa("01 02 00")), prima); }));
+    chiedi(1, Esa("01 00"));
+
+    // Fifty friends from the Hall, and the fifty-first is refused: the list is full.
+    prima = Ricevuti().size();
+    Generale::CreaPac(1, PacListaUtenti, {2});
+    std::optional<std::vector<UtenteLetto>> utenti;
+    ASSERT_TRUE(AttendiFinche([&] {
+        const std::vector<QByteArray> m = Ricevuti();
+        for (size_t i = prima; i < m.size(); ++i)
+            if (Tipo(m[i]) == Esa("4E00") && (utenti = LeggiUtenti(m[i])))
+                return true;
+        return false;
+    }));
+    std::vector<QByteArray> nick;
+    for (const UtenteLetto& u : *utenti)
+        if (u.nick != "Ludovica")
+            nick.push_back(u.nick);
+    ASSERT_GT(nick.size(), size_t(51));
+    for (int i = 0; i < 50; ++i) {
+        prima = Ricevuti().size();
+        Generale::CreaPac(1, PacModificaLista, {0, 0, QString::fromLatin1(nick[size_t(i)])});
+        ASSERT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(159, 0, Esa("00 00") + Campo(nick[size_t(i)])), prima); }))
+            << i;
+    }
+    prima = Ricevuti().size();
+    Generale::CreaPac(1, PacModificaLista, {0, 0, QString::fromLatin1(nick[50])});
+    EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(-4096, 0, Esa("5A00 02")), prima); }))
+        << Esadecimale(Ricevuti());
+    EXPECT_TRUE(AttendiFinche([&] { return Messaggio(QStringLiteral("La lista è piena")) != nullptr; }))
+        << TestiMessaggi().join(QLatin1Char('\n')).toStdString();
+
+    // A user's notice board: two groups of trophies, each a count and its records of year and kind;
+    // a made-up user has none.
+    struct Bacheca
+    {
+        const char* nick;
+        const char* risposta;
+    } const bacheche[] = {
+        {"Tancredi", "03 E9070000 01 E8070000 02 E7070000 03  01 E8070000 01"},
+        {"Gualtiero", "00 00"},
+        {"Nessunissimo", "00 00"},
+    };
+    for (const Bacheca& b : bacheche) {
+        prima = Ricevuti().size();
+        Invia(PacRichiediBacheca, {QString::fromLatin1(b.nick)}, Client(1, 91, Campo(b.nick)));
+        EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(160, 0, Esa(b.risposta)), prima); }))
+            << b.nick << "\n"
+            << Esadecimale(Ricevuti());
+    }
+
+    // The lists stay with the user: a second link of the same user, straight to the server, finds
+    // the fifty friends.
+    QTcpSocket altro;
+    altro.connectToHost(QHostAddress::LocalHost, portaPeer_);
+    ASSERT_TRUE(altro.waitForConnected(5000));
+    altro.write(Client(1, 1, Campo("Ludovica") + Campo("segreta") + Campo("macchina") + Esa("00")) +
+                Client(1, 89, Esa("00")));
+    QByteArray amici = Esa("00 32");
+    for (int i = 0; i < 50; ++i)
+        amici += Campo(nick[size_t(i)]);
+    QByteArray letto;
+    EXPECT_TRUE(AttendiFinche([&] {
+        letto += altro.readAll();
+        for (QByteArray m : Taglia(letto))
+            if (m.replace(4, 3, Esa("000000")) == DalServer(158, 0, amici))
+                return true;
+        return false;
+    })) << Esadecimale(Taglia(letto));
+    altro.abort();
 }
 
 } // namespace

@@ -1,17 +1,20 @@
 // A small game server to look around the client without the portal: it greets the client with the
-// client's own version, lists four rooms, admits any nick with a password (the password "sbagliata"
-// is refused, and the guest account "Ospite" enters as a guest) into the Hall with a few users,
-// moves the user between rooms, and lists, opens, shows, seats and plays tables (TavoliDimostrativi).
+// client's own version, admits any nick with a password (the password "sbagliata" is refused, and
+// the guest account "Ospite" enters as a guest) into the Hall, serves the rooms, their users, their
+// public chat and each user's friend and black lists (SaleDimostrative), and lists, opens, shows,
+// seats and plays tables (TavoliDimostrativi).
 // Started by scripts/run --peer, on 127.0.0.1 and the port given (--porta; 0 for any free one,
 // printed as "PORTA <n>" once it listens); --attesa-saluto delays the answer to each client's first
 // hello by that many milliseconds; --pausa sets the milliseconds the demonstration players think
 // before each move (1000 unless given), --seme the shuffles (a new one every start unless given), and
 // --chat the longest wait in milliseconds between two table chat lines of the demonstration players
-// (20000 unless given; 0: they never chat). The demonstration players' avatars are served over HTTP
+// (20000 unless given; 0: they never chat), --chat-sala the same for the lines the rooms' users say
+// in the lobby's public chat. The demonstration players' avatars are served over HTTP
 // on 127.0.0.1 (AvatarDimostrativi), whose address is printed as "AVATAR <address>" on the line
 // after the port.
 #include "tests/peer/AvatarDimostrativi.h"
 #include "tests/peer/MessaggiDimostrativi.h"
+#include "tests/peer/SaleDimostrative.h"
 #include "tests/peer/TavoliDimostrativi.h"
 
 #include <QByteArray>
@@ -30,63 +33,6 @@
 namespace {
 
 using namespace Dimostrazione;
-
-QByteArray ListaStanze()
-{
-    struct
-    {
-        const char* nome;
-        int id;
-        int utenti;
-    } const stanze[] = {{"Hall", 1, 5}, {"Sala amichevole", 2, 2}, {"Sala classifica", 3, 1}, {"Sala tornei", 6, 0}};
-    QByteArray p;
-    Int(p, 4);
-    for (const auto& s : stanze) {
-        Stringa(p, s.nome);
-        Int(p, s.id);
-        Int(p, s.utenti);
-        Int(p, 0);
-    }
-    return Messaggio(149, p);
-}
-
-QByteArray ListaUtenti(const QByteArray& io)
-{
-    struct
-    {
-        QByteArray nick;
-        int tipo, partite, vittorie;
-    } const utenti[] = {{io, 2, 0, 0},
-                        {"Margherita", 2, 120, 64},
-                        {"Tancredi", 5, 230, 170},
-                        {"Ortensia", 1, 12, 3},
-                        {"Baldassarre", 4, 88, 41}};
-    QByteArray p;
-    Long(p, 5);
-    for (const auto& u : utenti) {
-        Stringa(p, u.nick);
-        Byte(p, u.tipo);
-        Byte(p, 0);
-        Byte(p, u.partite);
-        Byte(p, u.vittorie);
-        Byte(p, 0);
-        Byte(p, 0);
-        Byte(p, 1);
-    }
-    return Messaggio(78, p);
-}
-
-// The ranking room 3 opens rated tables only and counts them for the ranking; the others open relax
-// tables.
-int Accesso(int32_t stanza)
-{
-    return stanza == 3 ? 1 : 0;
-}
-
-int32_t TipoStanza(int32_t stanza)
-{
-    return stanza == 3 ? 1 : 0;
-}
 
 QByteArray EsitoLogin(int esito, int tipo, int16_t stanza)
 {
@@ -112,11 +58,14 @@ public:
                 auto* tavoli = new TavoliDimostrativi([c](const QByteArray& m) { c->write(m); }, pausa, seme, c);
                 tavoli->ImpostaChiacchiere(chiacchiere);
                 tavoli_.insert(c, tavoli);
+                auto* sala = new SalaDimostrativa([c](const QByteArray& m) { c->write(m); }, liste_, seme ^ 0x5A1A, c);
+                sala->ImpostaChiacchiere(chiacchiereSala);
+                sale_.insert(c, sala);
                 connect(c, &QTcpSocket::disconnected, this, [this, c] {
                     buffer_.remove(c);
                     salutati_.remove(c);
                     tavoli_.remove(c);
-                    nick_.remove(c);
+                    sale_.remove(c);
                     c->deleteLater();
                 });
                 connect(c, &QIODevice::readyRead, this, [this, c] { Leggi(c); });
@@ -130,6 +79,8 @@ public:
     uint32_t seme = 0;
     // The longest wait between two chat lines of the demonstration players; 0: no chat.
     int chiacchiere = TavoliDimostrativi::AttesaChiacchiere;
+    // The same for the room chat of the lobby.
+    int chiacchiereSala = SalaDimostrativa::AttesaChiacchiere;
     quint16 Porta() const { return server_.serverPort(); }
 
 private:
@@ -176,9 +127,6 @@ private:
             }
             break;
         }
-        case 85:
-            c->write(ListaStanze());
-            break;
         case 1: {
             qsizetype da = 8;
             const QByteArray nick = Testo(m, da);
@@ -191,42 +139,22 @@ private:
             }
             const uint8_t tipo = nick.compare("Ospite", Qt::CaseInsensitive) == 0 ? 0 : 2;
             c->write(EsitoLogin(0, tipo, 1));
-            c->write(ListaUtenti(nick));
-            nick_.insert(c, nick);
+            SalaDimostrativa* sala = sale_.value(c);
+            sala->Accedi(nick, tipo);
+            c->write(sala->ListaUtenti(1));
             TavoliDimostrativi* tavoli = tavoli_.value(c);
             tavoli->Accedi(nick, tipo);
             c->write(tavoli->Lista(1));
             break;
         }
-        case 86: {
-            QByteArray p;
-            Byte(p, Accesso(stanza));
-            Long(p, TipoStanza(stanza));
-            Long(p, 0);
-            c->write(Messaggio(150, p));
-            break;
-        }
-        case 84: {
-            // The lobby then asks for the room's users and tables.
-            const int32_t nuova = LeggiLong(m, 8);
-            if (nuova != 1 && nuova != 2 && nuova != 3 && nuova != 6)
-                break;
-            QByteArray p;
-            Int(p, nuova);
-            Byte(p, Accesso(nuova));
-            Long(p, TipoStanza(nuova));
-            c->write(Messaggio(148, p));
-            break;
-        }
-        case 43:
-            c->write(ListaUtenti(nick_.value(c)));
-            break;
         case 7:
             std::printf("Uscita\n");
             std::fflush(stdout);
             c->disconnectFromHost();
             break;
         default:
+            if (SalaDimostrativa* sala = sale_.value(c); sala && sala->Rispondi(stanza, azione, m))
+                break;
             if (TavoliDimostrativi* tavoli = tavoli_.value(c))
                 tavoli->Rispondi(stanza, azione, m);
             break;
@@ -237,7 +165,9 @@ private:
     QHash<QTcpSocket*, QByteArray> buffer_;
     QSet<QTcpSocket*> salutati_;
     QHash<QTcpSocket*, TavoliDimostrativi*> tavoli_;
-    QHash<QTcpSocket*, QByteArray> nick_;
+    QHash<QTcpSocket*, SalaDimostrativa*> sale_;
+    // Every user's friend and black lists, kept while the server runs.
+    ListeUtenti liste_;
 };
 
 } // namespace
@@ -260,6 +190,9 @@ int main(int argc, char** argv)
     const qsizetype q = argomenti.indexOf(QStringLiteral("--chat"));
     if (q >= 0 && q + 1 < argomenti.size())
         peer.chiacchiere = std::max(0, argomenti[q + 1].toInt());
+    const qsizetype r = argomenti.indexOf(QStringLiteral("--chat-sala"));
+    if (r >= 0 && r + 1 < argomenti.size())
+        peer.chiacchiereSala = std::max(0, argomenti[r + 1].toInt());
     const qsizetype s = argomenti.indexOf(QStringLiteral("--seme"));
     peer.seme = s >= 0 && s + 1 < argomenti.size() ? argomenti[s + 1].toUInt() : QRandomGenerator::global()->generate();
     if (!peer.Avvia(porta)) {

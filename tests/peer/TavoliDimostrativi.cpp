@@ -1,6 +1,7 @@
 #include "tests/peer/TavoliDimostrativi.h"
 
 #include "tests/peer/AvatarDimostrativi.h"
+#include "tests/peer/GenteDimostrativa.h"
 #include "tests/peer/MessaggiDimostrativi.h"
 
 #include <algorithm>
@@ -67,6 +68,10 @@ enum : int16_t {
 
 constexpr uint8_t Burraco = 2;
 constexpr int16_t Hall = 1;
+// The tournament room plays the tournaments' tables only.
+constexpr int16_t SalaTornei = 6;
+// A listed table's state while a hand is played; 0: it waits.
+constexpr uint8_t InCorso = 3;
 // Bit 6 of a player's kind: the player's chat is on (without it the table says it is off).
 constexpr uint8_t ChatAccesa = 0x40;
 // Bit 7: the player has an avatar, named in the user record.
@@ -108,19 +113,6 @@ void Coppie(QByteArray& p, const ManoDimostrativa::Gioco& gioco)
     }
 }
 
-struct Gente
-{
-    const char* nick;
-    uint8_t partite, titolo, abbandoni, tipo, anzianita;
-};
-
-// The demonstration players: games, title, abandonments, user kind, seniority.
-constexpr Gente Giocatori[] = {
-    {"Margherita", 120, 7, 2, 2, 3}, {"Tancredi", 230, 15, 1, 5, 6}, {"Baldassarre", 88, 4, 5, 4, 2},
-    {"Gualtiero", 45, 3, 1, 2, 1},   {"Clotilde", 200, 12, 1, 4, 5}, {"Ermenegilda", 160, 10, 2, 3, 4},
-    {"Corrado", 60, 5, 3, 2, 2},     {"Filomena", 30, 2, 0, 2, 1},   {"Rodolfo", 95, 6, 4, 3, 3},
-};
-
 // Who comes to sit at a table, in this order, skipping whoever is there already.
 constexpr const char* Arrivi[] = {"Filomena",    "Rodolfo",    "Clotilde",    "Gualtiero", "Corrado",
                                   "Ermenegilda", "Margherita", "Baldassarre", "Tancredi"};
@@ -142,12 +134,15 @@ constexpr const char* Frasi[] = {
 // The table chat's sub-kind.
 constexpr uint8_t ChatDelTavolo = 2;
 
-const Gente* Cerca(const char* nick)
+// A named person as seated: the kind carries the chat flag and, for the demonstration players, the
+// avatar flag; the avatar's name goes with it.
+TavoliDimostrativi::Persona PersonaSeduta(const QByteArray& nick)
 {
-    for (const Gente& g : Giocatori)
-        if (qstrcmp(g.nick, nick) == 0)
-            return &g;
-    return nullptr;
+    bool avatar = false;
+    const Gente& g = *CercaGente(nick, &avatar);
+    const auto tipo = static_cast<uint8_t>(g.tipo | (g.chat ? ChatAccesa : 0) | (avatar ? ConAvatar : 0));
+    return {g.nick, g.partite, g.titolo, g.abbandoni, tipo, g.anzianita,
+            avatar ? AvatarDimostrativi::NomeAvatar(g.nick) : QByteArray()};
 }
 
 bool StessoNick(const QByteArray& a, const QByteArray& b)
@@ -161,7 +156,8 @@ TavoliDimostrativi::TavoliDimostrativi(std::function<void(const QByteArray&)> in
                                        QObject* genitore)
     : QObject(genitore), invia_(std::move(invia)), pausa_(pausa), seme_(seme), caso_(seme)
 {
-    // Relax tables in the friendly room 2, rated ones in the ranking room 3.
+    // Relax tables in the friendly room 2, rated ones in the ranking room 3, the heart's room 4 and
+    // room 5, whose tables put points at stake.
     struct Elencato
     {
         int32_t id;
@@ -175,6 +171,14 @@ TavoliDimostrativi::TavoliDimostrativi(std::function<void(const QByteArray&)> in
         {102, 3, 2, 0, 30, 2005, 50, {"Tancredi", nullptr, nullptr, nullptr}},
         {103, 3, 4, 0, 120, 3, 0, {"Baldassarre", "Gualtiero", "Clotilde", nullptr}},
         {104, 2, 2, 1, 60, 1005, 0, {"Ermenegilda", "Corrado", nullptr, nullptr}},
+        {105, 2, 4, 1, 60, 1505, 0, {"Annunziata", "Bonifacio", "Cesira", "Dionigi"}},
+        {106, 2, 2, 1, 30, 1005, 0, {"Eleonora", nullptr, nullptr, nullptr}},
+        {107, 3, 4, 0, 60, 2005, 0, {"Gemma", "Ippolito", nullptr, nullptr}},
+        {108, 3, 2, 0, 60, 1505, 0, {"Letizia", "Manfredi", nullptr, nullptr}},
+        {109, 4, 4, 0, 90, 2005, 0, {"Nives", "Oreste", "Pasqualina", nullptr}},
+        {110, 4, 2, 0, 60, 3, 0, {"Rosalba", nullptr, nullptr, nullptr}},
+        {111, 5, 2, 0, 60, 1505, 100, {"Settimio", "Fortunato", nullptr, nullptr}},
+        {112, 5, 4, 0, 120, 2005, 200, {"Quirino", nullptr, nullptr, nullptr}},
     };
     for (const Elencato& e : elencati) {
         Tavolo& t = tavoli_[e.id];
@@ -186,14 +190,8 @@ TavoliDimostrativi::TavoliDimostrativi(std::function<void(const QByteArray&)> in
         t.uscita = e.uscita;
         t.pinelle = e.pinelle;
         for (int i = 0; i < 4; ++i) {
-            if (const Gente* g = e.seduti[static_cast<size_t>(i)] ? Cerca(e.seduti[static_cast<size_t>(i)]) : nullptr)
-                t.seduti[static_cast<size_t>(i)] = {g->nick,
-                                                    g->partite,
-                                                    g->titolo,
-                                                    g->abbandoni,
-                                                    static_cast<uint8_t>(g->tipo | ChatAccesa | ConAvatar),
-                                                    g->anzianita,
-                                                    AvatarDimostrativi::NomeAvatar(g->nick)};
+            if (const char* nick = e.seduti[static_cast<size_t>(i)])
+                t.seduti[static_cast<size_t>(i)] = PersonaSeduta(nick);
         }
     }
 }
@@ -254,7 +252,7 @@ QByteArray TavoliDimostrativi::Lista(int16_t stanza) const
         Long(record, id);
         Byte(record, t.posti - Liberi(t));
         Byte(record, t.posti);
-        Byte(record, 0);
+        Byte(record, t.mano && !t.finita ? InCorso : 0);
         Int(record, 0);
     }
     QByteArray p;
@@ -333,7 +331,7 @@ void TavoliDimostrativi::CreaTavolo(int16_t stanza, uint8_t giocatori, uint8_t r
                                     int32_t pinelle, bool privato)
 {
     const int16_t azione = privato ? Azione::CreaTavoloPrivato : Azione::CreaTavolo;
-    if (stanza == Hall || (giocatori != 2 && giocatori != 4)) {
+    if (stanza == Hall || stanza == SalaTornei || (giocatori != 2 && giocatori != 4)) {
         invia_(Esito(azione, NonInQuestaSala));
         return;
     }
@@ -412,14 +410,7 @@ void TavoliDimostrativi::ArrivaGiocatore(int32_t id)
                                             [&](const Persona& p) { return StessoNick(p.nick, nick); });
             if (seduto || StessoNick(nick_, nick))
                 continue;
-            const Gente& g = *Cerca(nick);
-            *libero = {g.nick,
-                       g.partite,
-                       g.titolo,
-                       g.abbandoni,
-                       static_cast<uint8_t>(g.tipo | ChatAccesa | ConAvatar),
-                       g.anzianita,
-                       AvatarDimostrativi::NomeAvatar(g.nick)};
+            *libero = PersonaSeduta(nick);
             invia_(Seduto(*t, static_cast<int>(libero - t->seduti.begin())));
             break;
         }
@@ -568,6 +559,8 @@ void TavoliDimostrativi::InfoTavolo(int32_t id)
     Byte(p, t->relax);
     Long(p, t->pinelle);
     invia_(Messaggio(Tipo::RicInfoTavolo, p, id));
+    // Who is there, for the lobby's list of the table's people.
+    invia_(Persone(*t));
 }
 
 QByteArray TavoliDimostrativi::TavoloAperto(const Tavolo& t, uint8_t rifiutato, uint8_t posto) const
@@ -646,7 +639,8 @@ QByteArray TavoliDimostrativi::Stato(const Tavolo& t) const
 
 QByteArray TavoliDimostrativi::Persone(const Tavolo& t) const
 {
-    // The players, then whoever watches: here only the user, when not seated. State 1: connected.
+    // The players, then whoever watches: here only the user, with the table's window open and not
+    // seated. State 1: connected.
     QByteArray giocatori;
     int quanti = 0;
     for (int i = 0; i < t.posti; ++i) {
@@ -660,7 +654,7 @@ QByteArray TavoliDimostrativi::Persone(const Tavolo& t) const
     QByteArray p;
     Byte(p, quanti);
     p += giocatori;
-    if (PostoUtente(t) < 0) {
+    if (t.utentePresente && PostoUtente(t) < 0) {
         Byte(p, 1);
         Stringa(p, nick_);
         Byte(p, 1);

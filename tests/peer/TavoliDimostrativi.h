@@ -1,5 +1,6 @@
-// The tables that one client of the demonstration server sees: a few listed in the rooms (of two and
-// four seats, relax and rated, some with free seats), the ones the user opens, the user's joining,
+// The tables that one client of the demonstration server sees: a few listed in each ordinary room
+// (of two and four seats, relax and rated, some with free seats, some with points at stake; the
+// Hall lists them all, the tournament room none), the ones the user opens, the user's joining,
 // watching, sitting down and leaving, and demonstration players who take the free seats one a
 // second once the user's table window has asked for the table. A full table that the user sits at
 // or watches plays: hands are dealt, the demonstration players draw and discard in their turns, the
@@ -39,7 +40,8 @@ public:
     void Accedi(const QByteArray& nick, uint8_t tipo);
     // The table list of a room.
     QByteArray Lista(int16_t stanza) const;
-    // Answers a client message about tables; false when the action is not one.
+    // Answers a client message about tables; false when the action is not one. A table's detail
+    // comes with its people.
     bool Rispondi(int16_t stanza, int azione, const QByteArray& m);
 
     // How long the players take to come, one after the other.
@@ -49,13 +51,14 @@ public:
     static constexpr int AttesaChiacchiere = 20000;
     void ImpostaChiacchiere(int attesaMassima) { attesaChiacchiere_ = attesaMassima; }
 
-private:
     struct Persona
     {
         QByteArray nick;
         uint8_t partite = 0, titolo = 0, abbandoni = 0, tipo = 0, anzianita = 0;
         QByteArray avatar; // the avatar name; empty for none
     };
+
+private:
     struct Tavolo
     {
         int32_t id = 0;
