@@ -5,8 +5,11 @@
 
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/Generale_Errori.h"
+#include "common/ServiziPrincipali.h"
 #include "common/modGestione.h"
 #include "platform/Colori.h"
+#include "platform/Errore.h"
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
 #include "platform/Percorsi.h"
@@ -14,6 +17,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -327,6 +332,42 @@ TEST_F(Lobby, ArrediDellaFinestra)
     EXPECT_EQ(arredi.Finestra(), finestra);
     delete finestra;
     EXPECT_EQ(arredi.Finestra(), nullptr);
+}
+
+// A part that fails during the load stops it there: the window keeps what was placed, and the
+// failure is reported under the load's name with the step reached, a reconnection asked.
+class Riconnessioni final : public ServiziPrincipali
+{
+public:
+    void ChiudiSferanza() override {}
+    void RiconnettiSferanza(uint8_t, const QString&) override { ++richieste; }
+    int richieste = 0;
+};
+
+TEST_F(Lobby, UnaParteCheFallisceFermaIlCaricamento)
+{
+    Riconnessioni principale;
+    ServiziPrincipali::Registra(&principale);
+    const QString cache = Percorsi::CartellaCache();
+    for (const QString& nome : QDir(cache).entryList({QStringLiteral("LogErr*.txt")}, QDir::Files))
+        QFile::remove(cache + QLatin1Char('/') + nome);
+    frmListaUtenti::Parti().CaricaIcone = [] { throw ErroreVB(5, QStringLiteral("Icone mancanti")); };
+    frmListaUtenti& f = Carica({0, 0, 1024, 768});
+    ServiziPrincipali::Registra(nullptr);
+
+    EXPECT_EQ(principale.richieste, 1);
+    const QStringList log = QDir(cache).entryList({QStringLiteral("LogErr*.txt")}, QDir::Files);
+    ASSERT_EQ(log.size(), 1);
+    QFile file(cache + QLatin1Char('/') + log[0]);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromLatin1(file.readAll());
+    // Procedure, number, description and the step, one a line.
+    EXPECT_TRUE(testo.contains(QStringLiteral("ListaUtenti_Load\n5\nIcone mancanti\n21\r\n"))) << testo.toStdString();
+    // Placed before the failing step; the counter boxes of the next step are not.
+    EXPECT_EQ(f.grdLista->geometry(), f.Disposizione()[QStringLiteral("grdLista")]);
+    EXPECT_NE(f.picTavoliOccupati->geometry(), f.Disposizione()[QStringLiteral("picTavoliOccupati")]);
+    file.close();
+    QFile::remove(file.fileName());
 }
 
 } // namespace
