@@ -1,17 +1,20 @@
 // Shows the lobby window as its load lays it out, with no server and no list filled: the panels,
 // their frames and bands, the buttons, the chat panel and the logo under the empty tables grid.
 // "--dimensione 1024x768" lays it out on a work area of that size (the screen's own otherwise),
-// "--torneo" shows the tournament panel over the lists, "--salva file.png" writes the window's
-// picture and ends.
+// "--torneo" shows the tournament panel over the lists, "--hall" hides the tables grid and the
+// table detail as the Hall does, showing the logo and the hint painted under them, "--salva file.png" writes the
+// window's picture and ends.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Finestre.h"
+#include "platform/Griglia.h"
 #include "platform/Percorsi.h"
 #include "ui/FunzioniGDIp.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 
 #include <cmath>
 #include <cstdio>
@@ -26,6 +29,7 @@ int main(int argc, char** argv)
     QString salva;
     QSize dimensione;
     bool torneo = false;
+    bool hall = false;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--salva") && i + 1 < argc)
@@ -36,6 +40,8 @@ int main(int argc, char** argv)
                 dimensione = QSize(parti[0].toInt(), parti[1].toInt());
         } else if (a == QLatin1String("--torneo"))
             torneo = true;
+        else if (a == QLatin1String("--hall"))
+            hall = true;
     }
     const QString cartella = QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA);
     Percorsi::ImpostaCartellaProgramma(cartella);
@@ -54,6 +60,11 @@ int main(int argc, char** argv)
     auto* lobby = new frmListaUtenti();
     if (torneo)
         lobby->picSfondoTornei->show();
+    if (hall) {
+        lobby->grdLista->hide();
+        lobby->grdInfo->hide();
+        lobby->txtParam->hide();
+    }
     if (!salva.isEmpty()) {
         lobby->show();
         if (!lobby->grab().save(salva)) {
