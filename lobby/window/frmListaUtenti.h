@@ -1,0 +1,138 @@
+// The lobby window: the rooms' users and tables, the table detail, the public and private chat,
+// the room list and the tournament panel, laid out by its load on the work area against a
+// 1024 x 768 design and painted on its persistent background. Its grids are public so the lists,
+// the chat and the tournament classes work on them directly; it fills none of them itself.
+#pragma once
+
+#include "common/ServiziLobby.h"
+#include "lobby/window/DisposizioneLobby.h"
+#include "ui/Superficie.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class Griglia;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimer;
+
+class frmListaUtenti : public Superficie
+{
+    Q_OBJECT
+
+public:
+    frmListaUtenti();
+    ~frmListaUtenti() override;
+
+    // The one lobby window while it is loaded, else nullptr.
+    static frmListaUtenti* Istanza();
+
+    // What the load calls of the lobby's other parts, joined by them; an empty one does nothing.
+    struct Agganci
+    {
+        std::function<void()> CaricaIcone;
+        std::function<void(const QString&)> ScriviTavoliOccupati;
+        std::function<void(const QString& testo, const QString& chi)> MostraInfoTavolo;
+        std::function<void(const QString&)> MostraUtenteSelezionato;
+        std::function<void(const QString&)> ScriviUtentiConnessi;
+        std::function<void(const QString&)> ScriviStanza;
+    };
+    static Agganci& Parti();
+
+    // The title label and the window caption, and the title painted across the top band.
+    void SetTitolo(const QString& testo);
+    // The membership button by the own user kind.
+    void SetPulsanti();
+    // Gives the parameters box its borderless rounded background, always from the place the load
+    // gave it, so that each return to a table room leaves it where the last one did.
+    void IncassaParametri();
+
+    // Layout scale and the top of the panel area (design pixels), as the load set them.
+    float RapportoX = 1;
+    float RapportoY = 1;
+    int32_t AltezzaTestata = DisposizioneLobby::AltezzaTestata;
+    // The whole layout of the last load.
+    const DisposizioneLobby& Disposizione() const { return disposizione_; }
+
+    // Window state the load sets.
+    int32_t RigaUtenti = 1;
+    int32_t RigaTavoli = 1;
+    QString UtenteSelezionato;
+    int32_t RigaUtenteSelezionato = 1;
+    QMap<int32_t, QString> NomiTornei;
+    uint8_t OldIDGioco = 2;
+    // Sort state of the tournament panel's grids.
+    uint8_t TipiOrdineTornei[9] = {};
+    int32_t RigaTornei = 1;
+    int32_t ColonnaOrdineTornei = 7;
+    uint8_t TipiOrdineTavoliTorneo[3] = {};
+    int32_t RigaTavoliTorneo = 1;
+    int32_t ColonnaOrdineTavoliTorneo = 0;
+    uint8_t TipiOrdineIscritti[5] = {};
+    int32_t RigaIscritti = 1;
+    int32_t ColonnaOrdineIscritti = 0;
+
+    // Title and menu bar.
+    QLabel* lblTitolo;
+    Superficie *imgMnuOpzioni, *imgMnuStrumenti, *imgMnuClassifica, *imgMnuMail;
+    QLabel *cmdMinimize, *cmdTerminate;
+    // Rooms.
+    Superficie *picStanza, *cmdStanze, *picListaStanze, *txtInfoStanza, *cmdVaiStanza;
+    std::vector<Superficie*> cmdListaStanze;
+    // Users, tables and table detail.
+    Superficie *picUtentiConnessi, *picTavoliOccupati, *picInfoTavolo, *picInfoUtente;
+    Griglia *grdUtenti, *grdLista, *grdInfo, *grdTavoliUtente;
+    QLineEdit* txtCercaUtente;
+    Superficie* cmdCerca;
+    QLabel* lblLegenda;
+    QPlainTextEdit* txtParam;
+    Superficie *cmdApriTavolo, *cmdVaiTavolo, *cmdEntraCoppia, *cmdVaiPrivato, *cmdProfilo, *cmdAggiorna, *cmdLogout,
+        *cmdEsci, *cmdContatti, *cmdAssociati;
+    // Chat: txtChat[0] is the model of the rooms' chat grids.
+    std::vector<Griglia*> txtChat;
+    Griglia* txtMessaggio;
+    QLineEdit *txtOutChat, *txtOut;
+    Superficie* picDivisore;
+    QCheckBox* chkSound;
+    QLabel *lblSound, *lblTest, *lblTest2;
+    Superficie *cmdInvia, *cmdInviaPrivato;
+    // Tournament panel.
+    Superficie* picSfondoTornei;
+    Griglia *grdListaTornei, *grdInfoTorneo, *grdTavoliTorneo, *grdInfoTavoloTorneo, *grdUtentiIscritti;
+    QCheckBox *chkMostraTornei, *chkNoTerminati;
+    QLabel *lblMostraTornei, *lblNoTerminati, *lblRegolamentoTornei, *lblTempoServer, *lblTestTornei;
+    Superficie *cmdIscriviti, *cmdCancellati, *cmdOsservaTavolo, *picOraServer;
+    // Hidden holders.
+    Superficie* picCondividi;
+    std::vector<Superficie*> picTempIco;
+    QTimer* tmrTutorial;
+
+private:
+    void Form_Load();
+    void Carica(int& passo);
+    void Applica(QWidget* controllo, const QString& nome);
+    void CostruisciControlli();
+    void ImpostaGriglie();
+    void DisegnaTornei();
+    MisureLobby Misura() const;
+
+    DisposizioneLobby disposizione_;
+};
+
+// The lobby's furniture that the window carries so far: the window itself, its load, title and
+// membership button. Every other member stays with the stand-in until its part joins.
+class ArrediFinestraLobby : public ArrediLobby
+{
+public:
+    QWidget* Finestra() override;
+    void Carica() override;
+    void SetTitolo(const QString& testo) override;
+    void SetPulsanti() override;
+};
