@@ -139,28 +139,36 @@ int main(int argc, char** argv)
     Generale::LeggiPac(listaTavoli);
 
     bool tutti = true;
-    tutti &= Riporta("users list of 500, bytes to repaint", Misura(200, [&](int) {
-                         Generale::LeggiPac(listaUtenti);
-                         grdUtenti.viewport()->repaint();
-                     }),
+    tutti &= Riporta("users list of 500, bytes to repaint",
+                     Misura(200,
+                            [&](int) {
+                                Generale::LeggiPac(listaUtenti);
+                                grdUtenti.viewport()->repaint();
+                            }),
                      10);
-    tutti &= Riporta("table list of 100, bytes to repaint", Misura(200, [&](int) {
-                         Generale::LeggiPac(listaTavoli);
-                         grdLista.viewport()->repaint();
-                     }),
+    tutti &= Riporta("table list of 100, bytes to repaint",
+                     Misura(200,
+                            [&](int) {
+                                Generale::LeggiPac(listaTavoli);
+                                grdLista.viewport()->repaint();
+                            }),
                      5);
     ModelloGriglia& g = grdUtenti.Modello();
     const int passi = utenti.RigaUtenti - 14;
-    tutti &= Riporta("users grid, one scroll step", Misura(passi, [&](int i) {
-                         g.SetTopRow(1 + i % passi);
-                         grdUtenti.viewport()->repaint();
-                     }),
+    tutti &= Riporta("users grid, one scroll step",
+                     Misura(passi,
+                            [&](int i) {
+                                g.SetTopRow(1 + i % passi);
+                                grdUtenti.viewport()->repaint();
+                            }),
                      2, true);
     // The same steps painted into an image: the grid's own painting without the window flush.
-    Riporta("users grid, scroll step painted only", Misura(passi, [&](int i) {
-                g.SetTopRow(1 + i % passi);
-                (void)grdUtenti.Fotografia();
-            }),
+    Riporta("users grid, scroll step painted only",
+            Misura(passi,
+                   [&](int i) {
+                       g.SetTopRow(1 + i % passi);
+                       (void)grdUtenti.Fotografia();
+                   }),
             2, true);
     ElenchiLobby::Registra(nullptr);
     return tutti ? 0 : 1;

@@ -5,6 +5,7 @@
 #include "common/Generale_Invio.h"
 #include "lobby/lists/GrigliaUtenti.h"
 #include "platform/Colori.h"
+#include "platform/Errore.h"
 #include "platform/Griglia.h"
 
 #include <algorithm>
@@ -75,7 +76,16 @@ void GrigliaTavoli::CancellaTavoli()
 }
 
 void GrigliaTavoli::ScriviTavolo(uint8_t CheGioco, int32_t cheTavolo, uint8_t NGiocanti, uint8_t nMax, uint8_t Stato,
-                                 int16_t)
+                                 int16_t info)
+{
+    try {
+        Scrivi(CheGioco, cheTavolo, NGiocanti, nMax, Stato, info);
+    } catch (...) {
+        throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("ScriviTavolo"));
+    }
+}
+
+void GrigliaTavoli::Scrivi(uint8_t CheGioco, int32_t cheTavolo, uint8_t NGiocanti, uint8_t nMax, uint8_t Stato, int16_t)
 {
     ModelloGriglia& g = grdLista.Modello();
     if (RigaTavoli == 0)

@@ -71,6 +71,7 @@ public:
     void SetAttesaAggiornamento(int millisecondi) { attesa_.setInterval(millisecondi); }
 
 private:
+    void Scrivi(uint8_t CheGioco, int32_t cheTavolo, uint8_t NGiocanti, uint8_t nMax, uint8_t Stato, int16_t info);
     void grdLista_MouseDown(int x, int y);
     void grdLista_MouseMove();
     void SelezionaRigaIntera();

@@ -1,11 +1,13 @@
 #include "lobby/lists/GrigliaUtenti.h"
 
 #include "common/Generale.h"
+#include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
 #include "common/ServiziLobby.h"
 #include "common/modGestione.h"
 #include "lobby/lists/modIcone_Elenchi.h"
 #include "platform/Colori.h"
+#include "platform/Errore.h"
 #include "platform/Griglia.h"
 #include "ui/frmMenu.h"
 
@@ -30,7 +32,7 @@ struct Tipo
 // Kind 0 guest to 5 staff: the prefixes sort staff first and guests last; a friend takes the
 // organisers' prefix whatever the kind.
 const Tipo Tipi[6] = {
-    {RGB(128, 128, 128), "z", "z"}, {RGB(0, 0, 0), "e", "b"},   {RGB(0, 0, 0), "d", "a"},
+    {RGB(128, 128, 128), "z", "z"}, {RGB(0, 0, 0), "e", "b"},    {RGB(0, 0, 0), "d", "a"},
     {RGB(0, 0, 255), "c", " "},     {RGB(0, 200, 0), "b", "  "}, {0, "a", "   "},
 };
 constexpr const char* PrefissoAmico = " ";
@@ -38,13 +40,26 @@ constexpr const char* PrefissoAmico = " ";
 constexpr int TitoloMassimo = 20;
 constexpr int AbbandonoMassimo = 5;
 
+// The grid's own procedures report a failure themselves and have the link made again, since the
+// list they were working on can no longer be trusted; `righe` says where they stood.
+template <typename Corpo, typename Righe> void Segnalando(const char* procedura, Corpo corpo, Righe righe)
+{
+    try {
+        corpo();
+    } catch (...) {
+        const ErroreVB errore = ComeErroreVB(std::current_exception());
+        Generale::SegnalaErrore(true, QString::fromLatin1(procedura), errore.Numero, errore.Descrizione, righe());
+    }
+}
+
 } // namespace
 
 GrigliaUtenti::GrigliaUtenti(Griglia& griglia) : grdUtenti(griglia)
 {
     modIcone::CaricaIcone();
-    connect(&grdUtenti, &Griglia::MouseDown, this,
-            [this](Qt::MouseButton pulsante, Qt::KeyboardModifiers, int x, int y) { grdUtenti_MouseDown(pulsante, x, y); });
+    connect(
+        &grdUtenti, &Griglia::MouseDown, this,
+        [this](Qt::MouseButton pulsante, Qt::KeyboardModifiers, int x, int y) { grdUtenti_MouseDown(pulsante, x, y); });
     connect(&grdUtenti, &Griglia::MouseMove, this, [this] { grdUtenti_MouseMove(); });
     connect(&grdUtenti, &Griglia::MouseUp, this,
             [this](Qt::MouseButton pulsante, Qt::KeyboardModifiers, int, int) { Rilascio(pulsante); });
@@ -81,7 +96,11 @@ void GrigliaUtenti::Prepara()
 void GrigliaUtenti::ScriviUtente(const QString& chi, uint8_t tipo, uint8_t Stato, uint8_t partite, uint8_t vittorie,
                                  uint8_t abbandoni, uint8_t titolo, bool, uint8_t anzianita)
 {
-    Scrivi(chi, tipo, Stato, partite, vittorie, abbandoni, titolo, anzianita, true);
+    try {
+        Scrivi(chi, tipo, Stato, partite, vittorie, abbandoni, titolo, anzianita, true);
+    } catch (...) {
+        throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("ScriviUtente"));
+    }
 }
 
 void GrigliaUtenti::Scrivi(const QString& chi, uint8_t tipo, uint32_t Stato, uint8_t partite, uint8_t vittorie,
@@ -150,6 +169,15 @@ void GrigliaUtenti::ElencaUtentiChat(uint8_t quanti, std::span<const QString> ch
 
 void GrigliaUtenti::CancellaUtenti()
 {
+    Segnalando(
+        "CancUtenti", [this] { Cancella(); },
+        [this] {
+            return QStringList{QStringLiteral("0"), QStringLiteral("riga utenti %1").arg(RigaUtenti)};
+        });
+}
+
+void GrigliaUtenti::Cancella()
+{
     ModelloGriglia& g = grdUtenti.Modello();
     RigaUtenti = 1;
     g.SetRows(RigheMinime);
@@ -161,6 +189,17 @@ void GrigliaUtenti::CancellaUtenti()
 }
 
 void GrigliaUtenti::SortUtenti()
+{
+    Segnalando(
+        "SortUtenti", [this] { Ordina(); },
+        [this] {
+            return QStringList{QStringLiteral("0"), QStringLiteral("oldrow %1").arg(RigaUtenteSelezionato),
+                               QStringLiteral("rigautenti %1").arg(RigaUtenti),
+                               QStringLiteral("riga %1").arg(grdUtenti.Modello().Row())};
+        });
+}
+
+void GrigliaUtenti::Ordina()
 {
     ModelloGriglia& g = grdUtenti.Modello();
     if (RigaUtenti > 2) {
@@ -234,6 +273,16 @@ void GrigliaUtenti::DecoraUtenti()
 
 void GrigliaUtenti::SelezionaUtente(QString chi, bool Parziale)
 {
+    Segnalando(
+        "SelUtente", [&] { Seleziona(chi, Parziale); },
+        [&] {
+            return QStringList{QStringLiteral("0"), QStringLiteral("chi ") + chi,
+                               QStringLiteral("oldrow %1").arg(RigaUtenteSelezionato)};
+        });
+}
+
+void GrigliaUtenti::Seleziona(QString chi, bool Parziale)
+{
     ModelloGriglia& g = grdUtenti.Modello();
     const auto primaRiga = [&] {
         g.SetRow(1);
@@ -255,8 +304,8 @@ void GrigliaUtenti::SelezionaUtente(QString chi, bool Parziale)
             int32_t trovata = 0;
             for (int32_t k = 1; k < RigaUtenti && trovata == 0; ++k) {
                 const QString& nick = g.TextMatrix(k, ColNick);
-                const bool uguale = Parziale ? nick.startsWith(chi, Qt::CaseInsensitive)
-                                             : nick.compare(chi, Qt::CaseInsensitive) == 0;
+                const bool uguale =
+                    Parziale ? nick.startsWith(chi, Qt::CaseInsensitive) : nick.compare(chi, Qt::CaseInsensitive) == 0;
                 if (uguale)
                     trovata = k;
             }
@@ -344,6 +393,15 @@ void GrigliaUtenti::Rilascio(Qt::MouseButton pulsante)
 
 void GrigliaUtenti::grdUtenti_MouseDown(Qt::MouseButton pulsante, int x, int y)
 {
+    // A press is only a gesture: one that fails leaves the grid as it is, without a word.
+    try {
+        Premuto(pulsante, x, y);
+    } catch (...) {
+    }
+}
+
+void GrigliaUtenti::Premuto(Qt::MouseButton pulsante, int x, int y)
+{
     const int32_t riga = grdUtenti.RigaIn(y);
     if (riga == 0) {
         OrdinaPerColonna(grdUtenti.ColonnaIn(x));
@@ -372,7 +430,7 @@ void GrigliaUtenti::OrdinaPerColonna(int32_t colonna)
         int32_t colonna;
         bool numerica;
     };
-    static const Chiave Chiavi[6] = {{LetteraTipo, false},  {ChiaveOrdine, false},   {NumeroTitolo, true},
+    static const Chiave Chiavi[6] = {{LetteraTipo, false},     {ChiaveOrdine, false},  {NumeroTitolo, true},
                                      {LivelloAbbandoni, true}, {CodicePresenza, true}, {CodiceSesso, true}};
     const Chiave chiave = colonna >= 0 && colonna < 6 ? Chiavi[colonna] : Chiave{0, false};
     // The rows are rewritten and decorated unseen and shown once, even if one of them fails.
@@ -410,9 +468,9 @@ void GrigliaUtenti::OrdinaPerColonna(int32_t colonna)
             g.SetRowSel(e);
             g.SetColSel(chiave.colonna);
             const int codice = chiave.numerica ? (VersoOrdineUtenti ? OrdinamentoGriglia::NumericoCrescente
-                                                                   : OrdinamentoGriglia::NumericoDecrescente)
+                                                                    : OrdinamentoGriglia::NumericoDecrescente)
                                                : (VersoOrdineUtenti ? OrdinamentoGriglia::TestoCrescente
-                                                                   : OrdinamentoGriglia::TestoDecrescente);
+                                                                    : OrdinamentoGriglia::TestoDecrescente);
             g.SetSort(codice);
             VersoOrdineUtenti = !VersoOrdineUtenti;
         }

@@ -77,10 +77,14 @@ public:
     std::function<void()> MenuUtente;
 
 private:
+    void Cancella();
+    void Ordina();
+    void Seleziona(QString chi, bool Parziale);
     void Scrivi(const QString& chi, uint8_t tipo, uint32_t Stato, uint8_t partite, uint8_t vittorie, uint8_t abbandoni,
                 uint8_t titolo, uint8_t anzianita, bool statisticheProprie);
     void Rilascio(Qt::MouseButton pulsante);
     void grdUtenti_MouseDown(Qt::MouseButton pulsante, int x, int y);
+    void Premuto(Qt::MouseButton pulsante, int x, int y);
     void grdUtenti_MouseMove();
     void OrdinaPerColonna(int32_t colonna);
     void SelezionaRigaIntera();

@@ -17,9 +17,9 @@ inline constexpr int Occupato = 1;
 inline constexpr int Disconnesso = 2;
 inline constexpr int Amico = 3;
 inline constexpr int Nemico = 4;
-inline constexpr int Titoli = 21;    // titles 0 to 20
-inline constexpr int Abbandoni = 5;  // levels 1 to 4 in slots 0 to 3; slot 4 stays empty
-inline constexpr int SlotSesso = 2;  // 0 male, 1 female
+inline constexpr int Titoli = 21;   // titles 0 to 20
+inline constexpr int Abbandoni = 5; // levels 1 to 4 in slots 0 to 3; slot 4 stays empty
+inline constexpr int SlotSesso = 2; // 0 male, 1 female
 
 // Paints every cache from the program's picture folder; again only after RilasciaIcone.
 void CaricaIcone();

@@ -74,7 +74,7 @@ TEST_F(UtentiInGriglia, OgniTipoHaIlSuoColoreEOgniRigaLeSueFigure)
         Utente u;
         uint32_t colore;
         int presenza;
-        int titolo;   // -1: the blank picture
+        int titolo;    // -1: the blank picture
         int abbandoni; // -1: the blank picture
         int sesso;     // -1: the blank picture
     };

@@ -45,7 +45,8 @@ std::vector<Tavolo> CinquantaTavoli()
     for (int i = 0; i < 50; ++i) {
         const int n = (i * 13) % 50;
         const uint8_t posti = n % 2 ? 2 : 4;
-        tavoli.push_back({1000 + n, static_cast<uint8_t>(n % (posti + 1)), posti, static_cast<uint8_t>(n % 4 | (n % 5 == 0 ? 4 : 0))});
+        tavoli.push_back({1000 + n, static_cast<uint8_t>(n % (posti + 1)), posti,
+                          static_cast<uint8_t>(n % 4 | (n % 5 == 0 ? 4 : 0))});
     }
     return tavoli;
 }
