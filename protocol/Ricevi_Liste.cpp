@@ -11,18 +11,49 @@ constexpr int32_t InizioTavoli = 17;
 constexpr int32_t LunghezzaTavolo = 10;
 constexpr int MassimoTavoliUtente = 10;
 
+// Switches a grid's redrawing back on however its list ends, refused half-way or failing in the
+// lobby, so that no grid is left blank and frozen; a list that ends well switches it on itself
+// before the repaint.
+class RidisegnoSospeso
+{
+public:
+    using Redraw = void (ElenchiLobby::*)(bool);
+    RidisegnoSospeso(ElenchiLobby& lobby, Redraw redraw) : lobby_(lobby), redraw_(redraw) { (lobby_.*redraw_)(false); }
+    ~RidisegnoSospeso()
+    {
+        if (!finito_)
+            (lobby_.*redraw_)(true);
+    }
+    void Riattiva()
+    {
+        finito_ = true;
+        (lobby_.*redraw_)(true);
+    }
+    RidisegnoSospeso(const RidisegnoSospeso&) = delete;
+    RidisegnoSospeso& operator=(const RidisegnoSospeso&) = delete;
+
+private:
+    ElenchiLobby& lobby_;
+    Redraw redraw_;
+    bool finito_ = false;
+};
+
 } // namespace
 
 void RicListaTavoli(Messaggio& m)
 {
-    // Records follow until the end of the message; the count at 13 is only shown.
+    // Records follow until the end of the message; the count at 13 is only shown, but a count
+    // above the records there are, like a cut last record, means the list did not arrive whole.
     if ((m.lunghezza - InizioTavoli) % LunghezzaTavolo != 0)
         FuoriIntervallo("RecordTavolo");
-    ServiziLobby& lobby = ServiziLobby::Attuali();
-    lobby.RedrawTavoli(false);
-    lobby.CancellaTavoli();
     int32_t cursore = LunghezzaTestata;
-    lobby.SetTavoli(Generale::LeggiLong(m.byte, cursore));
+    const int32_t quanti = Generale::LeggiLong(m.byte, cursore);
+    if (quanti < 0 || quanti > (m.lunghezza - InizioTavoli) / LunghezzaTavolo)
+        FuoriIntervallo("NumeroTavoli");
+    ServiziLobby& lobby = ServiziLobby::Attuali();
+    RidisegnoSospeso ridisegno(lobby, &ElenchiLobby::RedrawTavoli);
+    lobby.CancellaTavoli();
+    lobby.SetTavoli(quanti);
     for (Lettore l(m.byte, InizioTavoli); l.Cursore() < m.lunghezza;) {
         const uint8_t gioco = l.Byte();
         const int32_t tavolo = l.Long();
@@ -33,7 +64,7 @@ void RicListaTavoli(Messaggio& m)
         lobby.ScriviTavolo(gioco, tavolo, seduti, posti, stato, info);
     }
     lobby.SortTavoli();
-    lobby.RedrawTavoli(true);
+    ridisegno.Riattiva();
     lobby.RefreshTavoli();
 }
 
@@ -47,7 +78,7 @@ void RicListaUtenti(Messaggio& m)
         prova.Salta(7);
     }
     ServiziLobby& lobby = ServiziLobby::Attuali();
-    lobby.RedrawUtenti(false);
+    RidisegnoSospeso ridisegno(lobby, &ElenchiLobby::RedrawUtenti);
     lobby.CancellaUtenti();
     lobby.SetConnessi(n);
     QString& nick = m.appunti.testo1;
@@ -63,7 +94,7 @@ void RicListaUtenti(Messaggio& m)
         lobby.ScriviUtente(nick, tipo, stato, partite, vittorie, abbandoni, titolo, false, anzianita);
     }
     lobby.SortUtenti();
-    lobby.RedrawUtenti(true);
+    ridisegno.Riattiva();
     lobby.RefreshUtenti();
     lobby.SelezionaUtente(QString(), false);
 }

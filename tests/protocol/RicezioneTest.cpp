@@ -422,7 +422,7 @@ TEST_F(Provvisori, FannoIlMinimoSenzaErrori)
     nuda.Posto = 1;
     Generale::FinestreTavolo[0] = &nuda;
     const QByteArray messaggi[] = {
-        Messaggio(0, 77, "09000000 02 0C000000 03 04 01 0500"),
+        Messaggio(0, 77, "01000000 02 0C000000 03 04 01 0500"),
         Messaggio(0, 78, "01000000 416E6E6100 02 01 0A 05 00 03 07"),
         Messaggio(0, 80, "01 02 0C000000 00 00"),
         Messaggio(0, 11, "00 01 416E6E6100 6369616F00"),
