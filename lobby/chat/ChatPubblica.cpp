@@ -98,7 +98,6 @@ Griglia* ChatPubblica::NuovaGriglia()
     auto* griglia = new Griglia(c_.txtChat0.parentWidget());
     griglia->hide();
     griglia->setGeometry(c_.txtChat0.geometry());
-    griglia->setFont(c_.txtChat0.font());
     modGestione::ApplicaFont(griglia, Generale::DimFontChat);
     griglia->SetScrollBars(Griglia::BarreScorrimento::Verticale);
     ModelloGriglia& modello = griglia->Modello();
@@ -143,7 +142,8 @@ void ChatPubblica::PreparaGriglie(int16_t stanze)
     // The counters start again at 0 with the new rooms: a grid that kept its lines would have
     // them overwritten from the first row.
     for (Stanza& stanza : griglie_)
-        Svuota(stanza);
+        if (stanza.griglia)
+            Svuota(stanza);
     while (griglie_.size() < numero) {
         Griglia* griglia = NuovaGriglia();
         griglie_.push_back(Stanza{griglia, 0, 0});
@@ -242,6 +242,8 @@ void ChatPubblica::ImpostaFontChat(int16_t punti)
     CambiaDimensione(c_.txtMessaggio, punti);
     CambiaDimensione(c_.lblTest, punti);
     for (Stanza& stanza : griglie_) {
+        if (!stanza.griglia)
+            continue;
         Griglia& griglia = *stanza.griglia;
         CambiaDimensione(griglia, punti);
         // The lines already there would be cut or float in rows of the old size.
@@ -358,7 +360,8 @@ void ChatPubblica::picDivisore_MouseMove(int y)
     c_.picDivisore.move(c_.picDivisore.x(), c_.picDivisore.y() + d);
     c_.txtChat0.resize(c_.txtChat0.width(), c_.txtChat0.height() + d);
     for (Stanza& stanza : griglie_)
-        stanza.griglia->resize(stanza.griglia->width(), stanza.griglia->height() + d);
+        if (stanza.griglia)
+            stanza.griglia->resize(stanza.griglia->width(), stanza.griglia->height() + d);
     c_.txtOutChat.move(c_.txtOutChat.x(), c_.txtOutChat.y() + d);
     c_.cmdInvia.move(c_.cmdInvia.x(), c_.cmdInvia.y() + d);
     c_.txtMessaggio.setGeometry(c_.txtMessaggio.x(), c_.txtMessaggio.y() + d, c_.txtMessaggio.width(),

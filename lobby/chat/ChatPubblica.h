@@ -4,7 +4,10 @@
 // The lobby window places the controls, hands them over and hosts this with one member.
 #pragma once
 
+#include "platform/Griglia.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTime>
 
@@ -12,8 +15,6 @@
 #include <functional>
 #include <vector>
 
-class Griglia;
-class ModelloGriglia;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -91,7 +92,8 @@ protected:
 private:
     struct Stanza
     {
-        Griglia* griglia = nullptr;
+        // Owned here, parented to the chat panel: whichever goes first takes the grid with it.
+        QPointer<Griglia> griglia;
         int32_t righe = 0;   // next row to write
         int64_t scritte = 0; // lines written since the grid was emptied, for the colours' alternation
     };

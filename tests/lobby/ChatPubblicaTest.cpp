@@ -368,4 +368,29 @@ TEST_F(ChatPubblicaTest, UnaGrigliaPassaLaTastieraAllaRigaDaScrivere)
     EXPECT_TRUE(txtOutChat.hasFocus());
 }
 
+TEST(ChatPubblicaPannello, UnPannelloChiusoPrimaPortaConSeLeSueGriglie)
+{
+    // The window's controls may go before the chat that works on them, as a window's children go
+    // with it.
+    QWidget finestra;
+    auto* pannello = new QWidget(&finestra);
+    Griglia txtChat0{pannello};
+    QLineEdit txtOutChat;
+    QLabel cmdInvia;
+    QLabel lblTest;
+    QWidget picDivisore;
+    Griglia txtMessaggio;
+    Generale::StanzaCorrente = 1;
+    auto chat = std::make_unique<ChatPubblica>(
+        ChatPubblica::Controlli{finestra, txtChat0, txtOutChat, cmdInvia, lblTest, picDivisore, txtMessaggio});
+    chat->PreparaGriglie(2);
+    txtChat0.setParent(nullptr);
+    delete pannello;
+    EXPECT_EQ(chat->GrigliaStanza(1), nullptr);
+    chat->ScriviChat(QStringLiteral("Bob"), QStringLiteral("ciao"), false);
+    chat->ImpostaFontChat(12);
+    chat.reset();
+    Generale::StanzaCorrente = 0;
+}
+
 } // namespace
