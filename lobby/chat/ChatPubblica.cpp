@@ -180,7 +180,7 @@ void ChatPubblica::ScriviChat(const QString& chi, const QString& testo, bool Son
     ModelloGriglia& modello = griglia.Modello();
     try {
         QColor colore;
-        if (SonoIo || chi.compare(Generale::NickUtente, Qt::CaseInsensitive) == 0)
+        if (SonoIo || (!chi.isEmpty() && chi.compare(Generale::NickUtente, Qt::CaseInsensitive) == 0))
             colore = ColoreProprio;
         else
             colore = stanza.scritte % 2 == 0 ? ColorePari : ColoreDispari;
