@@ -389,29 +389,35 @@ bool ChatPubblica::eventFilter(QObject* oggetto, QEvent* evento)
         }
         return false;
     }
+    const bool mouse =
+        tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseMove || tipo == QEvent::MouseButtonRelease;
     if (oggetto == &c_.cmdInvia) {
-        const auto* mouse = static_cast<const QMouseEvent*>(evento);
-        if (tipo == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        if (!mouse)
+            return false;
+        const auto* evMouse = static_cast<const QMouseEvent*>(evento);
+        if (tipo == QEvent::MouseButtonPress && evMouse->button() == Qt::LeftButton) {
             premutoInvia_ = true;
         } else if (tipo == QEvent::MouseButtonRelease) {
-            const bool clic = premutoInvia_ && mouse->button() == Qt::LeftButton &&
-                              c_.cmdInvia.rect().contains(mouse->position().toPoint());
-            if (mouse->button() == Qt::LeftButton)
+            const bool clic = premutoInvia_ && evMouse->button() == Qt::LeftButton &&
+                              c_.cmdInvia.rect().contains(evMouse->position().toPoint());
+            if (evMouse->button() == Qt::LeftButton)
                 premutoInvia_ = false;
             // The release comes before the click, as the button's events always came.
-            cmdInvia_MouseUp(mouse->button(), mouse->modifiers());
+            cmdInvia_MouseUp(evMouse->button(), evMouse->modifiers());
             if (clic)
                 cmdInvia_Click();
         }
         return false;
     }
     if (oggetto == &c_.picDivisore) {
-        const auto* mouse = static_cast<const QMouseEvent*>(evento);
+        if (!mouse)
+            return false;
+        const auto* evMouse = static_cast<const QMouseEvent*>(evento);
         if (tipo == QEvent::MouseButtonPress)
-            picDivisore_MouseDown(mouse->button(), qRound(mouse->position().y()));
+            picDivisore_MouseDown(evMouse->button(), qRound(evMouse->position().y()));
         else if (tipo == QEvent::MouseMove)
-            picDivisore_MouseMove(qRound(mouse->position().y()));
-        else if (tipo == QEvent::MouseButtonRelease)
+            picDivisore_MouseMove(qRound(evMouse->position().y()));
+        else
             picDivisore_MouseUp();
         return false;
     }
