@@ -592,10 +592,31 @@ int32_t Griglia::ColonnaIn(int x) const
                    [this](int32_t c) { return modello_.ColWidth(c); });
 }
 
+namespace {
+
+// The room a cell leaves between its text and its left and right edges.
+constexpr int MargineTesto = 2;
+
+int FlagACapo(const ModelloGriglia& modello)
+{
+    if (!modello.WordWrap())
+        return 0;
+    return modello.SpezzaParole ? Qt::TextWordWrap | Qt::TextWrapAnywhere : Qt::TextWordWrap;
+}
+
+} // namespace
+
+int Griglia::AltezzaTestoInCella(int32_t colonna, const QString& testo) const
+{
+    // The cell's last pixel column holds its line, as painted.
+    const int larghezza = std::max(1, modello_.ColWidth(colonna) - 1 - 2 * MargineTesto);
+    return fontMetrics().boundingRect(QRect(0, 0, larghezza, 1 << 20), FlagACapo(modello_), testo).height();
+}
+
 void Griglia::DipingiCella(QPainter& pittore, const QRect& rettangolo, int32_t riga, int32_t colonna)
 {
     const bool fissa = riga < modello_.FixedRows() || colonna < modello_.FixedCols();
-    const bool selezionata = !fissa && modello_.Selezionata(riga, colonna);
+    const bool selezionata = !fissa && modello_.EvidenziaSelezione && modello_.Selezionata(riga, colonna);
     const QString testo = modello_.TextMatrix(riga, colonna);
     QColor sfondo =
         modello_.CellBackColor(riga, colonna).value_or(fissa ? modello_.BackColorFixed : modello_.BackColor);
@@ -637,9 +658,8 @@ void Griglia::DipingiCella(QPainter& pittore, const QRect& rettangolo, int32_t r
     if (!testo.isEmpty()) {
         pittore.setPen(primoPiano);
         int flag = static_cast<int>(AllineamentoQt(modello_.ColAlignment(colonna), testo));
-        if (modello_.WordWrap())
-            flag |= Qt::TextWordWrap;
-        pittore.drawText(interno.adjusted(2, 0, -2, 0), flag, testo);
+        flag |= FlagACapo(modello_);
+        pittore.drawText(interno.adjusted(MargineTesto, 0, -MargineTesto, 0), flag, testo);
     }
     pittore.setPen(fissa ? modello_.GridColorFixed : modello_.GridColor);
     pittore.drawLine(rettangolo.topRight(), rettangolo.bottomRight());

@@ -132,6 +132,12 @@ public:
     QColor BackColor, ForeColor, BackColorFixed, ForeColorFixed, BackColorSel, ForeColorSel, BackColorBkg, GridColor,
         GridColorFixed;
 
+    // For the chat grids: the newest line is the current cell without being painted as a
+    // selection (which would hide its colour), and a word wider than the cell breaks instead of
+    // being cut off at the cell's edge.
+    bool EvidenziaSelezione = true;
+    bool SpezzaParole = false;
+
     // The whole grid for a view of Qt's: every row and column, the colours, pictures and
     // alignments as the usual roles.
     int rowCount(const QModelIndex& genitore = {}) const override;
@@ -205,6 +211,10 @@ public:
 
     // Repaints now.
     void Refresh();
+
+    // The height a text needs in a cell of the column, wrapped as the grid paints it in its font
+    // (with word wrap on).
+    int AltezzaTestoInCella(int32_t colonna, const QString& testo) const;
 
     // The whole grid as it is painted, for a look without a screen.
     QImage Fotografia();

@@ -1,5 +1,6 @@
 #include "table/ChatTavolo.h"
 
+#include "common/TestiChat.h"
 #include "common/modGestione.h"
 
 namespace ChatTavolo {
@@ -67,22 +68,9 @@ Esito Decidi(const QString& chi, const QString& testo, const Tavolo& tavolo, con
 
 QString RigaDaInviare(const QString& scritta)
 {
-    QString riga;
-    riga.reserve(scritta.size());
-    for (const QChar c : scritta) {
-        // Tabs and line breaks are control characters too; a lone half of a pair has no character.
-        if (c.category() == QChar::Other_Control)
-            continue;
-        riga.append(c);
-    }
-    riga = riga.trimmed();
-    if (riga.size() > LunghezzaMassima) {
-        riga.truncate(LunghezzaMassima);
-        if (riga.back().isHighSurrogate())
-            riga.chop(1);
-        riga = riga.trimmed();
-    }
-    return riga;
+    const QString riga = TestiChat::SenzaControllo(scritta).trimmed();
+    // Cut, the line may end in blanks that were inside it.
+    return riga.size() > LunghezzaMassima ? TestiChat::Tronca(riga, LunghezzaMassima).trimmed() : riga;
 }
 
 } // namespace ChatTavolo

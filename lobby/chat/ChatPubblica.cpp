@@ -1,0 +1,428 @@
+#include "lobby/chat/ChatPubblica.h"
+
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "common/Generale_Invio.h"
+#include "common/TestiChat.h"
+#include "common/modGestione.h"
+#include "platform/ControlloSocket.h"
+#include "platform/Griglia.h"
+#include "platform/VbNumeri.h"
+#include "protocol/Generale_Invio.h"
+#include "ui/Generale_Messaggi.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+// The user kinds that change how a line is sent.
+constexpr uint8_t Ospite = 0;
+constexpr uint8_t Staff = 5;
+// The lowest kind of the users grid that counts as staff: moderators.
+constexpr int Moderatore = 4;
+// The users grid's columns read by the staff test.
+constexpr int32_t ColonnaNick = 1;
+constexpr int32_t ColonnaTipo = 12;
+
+// Neither pane of the chat panel may be dragged this small or smaller.
+constexpr int AltezzaMinima = 50;
+
+const QColor ColoreProprio(0, 0, 0);
+const QColor ColorePari(0, 105, 50);
+const QColor ColoreDispari(0, 50, 155);
+const QColor ColoreStaff(255, 0, 0);
+
+int LarghezzaBarra()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+void CambiaDimensione(QWidget& controllo, int punti)
+{
+    QFont carattere = controllo.font();
+    carattere.setPointSize(punti);
+    controllo.setFont(carattere);
+}
+
+// Redrawing off while a line is written, on again however the writing ends.
+class SenzaRidisegno
+{
+public:
+    explicit SenzaRidisegno(ModelloGriglia& modello) : modello_(modello) { modello_.SetRedraw(false); }
+    ~SenzaRidisegno() { modello_.SetRedraw(true); }
+    SenzaRidisegno(const SenzaRidisegno&) = delete;
+    SenzaRidisegno& operator=(const SenzaRidisegno&) = delete;
+
+private:
+    ModelloGriglia& modello_;
+};
+
+// The total height of rows `da` to `a`.
+int AltezzaRighe(const ModelloGriglia& modello, int32_t da, int32_t a)
+{
+    int totale = 0;
+    for (int32_t r = std::max(da, 0); r <= a && r < modello.Rows(); ++r)
+        totale += modello.RowHeight(r);
+    return totale;
+}
+
+} // namespace
+
+ChatPubblica::ChatPubblica(const Controlli& controlli, QObject* genitore) : QObject(genitore), c_(controlli)
+{
+    // Received text is shown as it was written, never read as markup.
+    c_.lblTest.setTextFormat(Qt::PlainText);
+    c_.lblTest.setWordWrap(true);
+    c_.lblTest.hide();
+    c_.txtOutChat.installEventFilter(this);
+    c_.cmdInvia.installEventFilter(this);
+    c_.picDivisore.installEventFilter(this);
+}
+
+ChatPubblica::~ChatPubblica()
+{
+    for (Stanza& stanza : griglie_)
+        delete stanza.griglia;
+}
+
+Griglia* ChatPubblica::NuovaGriglia()
+{
+    auto* griglia = new Griglia(c_.txtChat0.parentWidget());
+    griglia->hide();
+    griglia->setGeometry(c_.txtChat0.geometry());
+    modGestione::ApplicaFont(griglia, Generale::DimFontChat);
+    griglia->SetScrollBars(Griglia::BarreScorrimento::Verticale);
+    ModelloGriglia& modello = griglia->Modello();
+    modello.SetFixedRows(0);
+    modello.SetFixedCols(0);
+    modello.SetCols(1);
+    modello.SetRows(1);
+    modello.SetWordWrap(true);
+    modello.SpezzaParole = true;
+    modello.EvidenziaSelezione = false;
+    // No lines between the rows: a chat, not a table.
+    modello.GridColor = modello.BackColor;
+    modello.SetColWidth(0, std::max(0, griglia->width() - LarghezzaBarra() - 5));
+    modello.SetColAlignment(0, AllineamentoGriglia::SinistraCentro);
+    griglia->installEventFilter(this);
+    const auto indice = static_cast<int16_t>(griglie_.size() + 1);
+    connect(griglia, &Griglia::Scroll, this, [this, indice] { txtChat_Scroll(indice); });
+    return griglia;
+}
+
+void ChatPubblica::Svuota(Stanza& stanza)
+{
+    ModelloGriglia& modello = stanza.griglia->Modello();
+    SenzaRidisegno guardia(modello);
+    modello.SetRows(1);
+    modello.Clear();
+    modello.SetRowHeight(0, modello.AltezzaRigaPredefinita());
+    modello.SetTopRow(0);
+    stanza.righe = 0;
+    stanza.scritte = 0;
+}
+
+void ChatPubblica::PreparaGriglie(int16_t stanze)
+{
+    const size_t numero = static_cast<size_t>(std::max<int16_t>(stanze, 0));
+    if (numero == griglie_.size())
+        return;
+    while (griglie_.size() > numero) {
+        delete griglie_.back().griglia;
+        griglie_.pop_back();
+    }
+    // The counters start again at 0 with the new rooms: a grid that kept its lines would have
+    // them overwritten from the first row.
+    for (Stanza& stanza : griglie_)
+        if (stanza.griglia)
+            Svuota(stanza);
+    while (griglie_.size() < numero) {
+        Griglia* griglia = NuovaGriglia();
+        griglie_.push_back(Stanza{griglia, 0, 0});
+    }
+}
+
+Griglia* ChatPubblica::GrigliaStanza(int16_t k) const
+{
+    if (k < 1 || static_cast<size_t>(k) > griglie_.size())
+        return nullptr;
+    return griglie_[static_cast<size_t>(k) - 1].griglia;
+}
+
+int32_t ChatPubblica::RigheChat(int16_t k) const
+{
+    if (k < 1 || static_cast<size_t>(k) > griglie_.size())
+        return 0;
+    return griglie_[static_cast<size_t>(k) - 1].righe;
+}
+
+Griglia& ChatPubblica::GrigliaCorrente() const
+{
+    Griglia* griglia = GrigliaStanza(Generale::StanzaCorrente);
+    return griglia ? *griglia : c_.txtChat0;
+}
+
+void ChatPubblica::ScriviChat(const QString& chi, const QString& testo, bool SonoIo)
+{
+    const int16_t k = Generale::StanzaCorrente;
+    if (!GrigliaStanza(k))
+        return;
+    Stanza& stanza = griglie_[static_cast<size_t>(k) - 1];
+    Griglia& griglia = *stanza.griglia;
+    ModelloGriglia& modello = griglia.Modello();
+    try {
+        QColor colore;
+        if (SonoIo || (!chi.isEmpty() && chi.compare(Generale::NickUtente, Qt::CaseInsensitive) == 0))
+            colore = ColoreProprio;
+        else
+            colore = stanza.scritte % 2 == 0 ? ColorePari : ColoreDispari;
+        if (StaffConnesso && StaffConnesso(chi))
+            colore = ColoreStaff;
+
+        const QString minuscolo = testo.toLower();
+        const QString corpo = chi.isEmpty() ? minuscolo : chi + QStringLiteral(": ") + minuscolo;
+        const QString riga = Ora().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') + corpo;
+
+        SenzaRidisegno guardia(modello);
+        int32_t alta = modello.TopRow();
+        int32_t n = stanza.righe;
+        if (n >= RigheMassime) {
+            // The oldest line goes; the view stays on the lines it showed.
+            modello.RemoveItem(0);
+            --n;
+            alta = std::max(alta - 1, 0);
+        }
+        if (n < modello.Rows())
+            modello.SetTextMatrix(n, 0, riga);
+        else
+            modello.AddItem(riga, n);
+        modello.SetRowHeight(n, griglia.AltezzaTestoInCella(0, riga) + 2);
+        modello.SetRow(n);
+        modello.SetCol(0);
+        modello.SetCellForeColor(n, 0, colore);
+        modello.SetTopRow(alta);
+        TieniInVista(griglia, n);
+        stanza.righe = n + 1;
+        ++stanza.scritte;
+    } catch (...) {
+        // A line that cannot be written is left out, and the counter stays where it was.
+    }
+}
+
+void ChatPubblica::TieniInVista(Griglia& griglia, int32_t riga)
+{
+    if (flgChatScorsa)
+        return;
+    const ModelloGriglia& modello = griglia.Modello();
+    const int spazio = griglia.height();
+    if (AltezzaRighe(modello, 0, riga) <= spazio)
+        return;
+    // The first row from which the whole of `riga` is in view, or `riga` itself when it alone is
+    // taller than the grid.
+    int32_t prima = riga;
+    int somma = modello.RowHeight(riga);
+    while (prima > 0 && somma + modello.RowHeight(prima - 1) <= spazio) {
+        --prima;
+        somma += modello.RowHeight(prima);
+    }
+    griglia.Modello().SetTopRow(prima);
+}
+
+void ChatPubblica::ImpostaFontChat(int16_t punti)
+{
+    CambiaDimensione(c_.txtChat0, punti);
+    CambiaDimensione(c_.txtMessaggio, punti);
+    CambiaDimensione(c_.lblTest, punti);
+    for (Stanza& stanza : griglie_) {
+        if (!stanza.griglia)
+            continue;
+        Griglia& griglia = *stanza.griglia;
+        CambiaDimensione(griglia, punti);
+        // The lines already there would be cut or float in rows of the old size.
+        ModelloGriglia& modello = griglia.Modello();
+        SenzaRidisegno guardia(modello);
+        for (int32_t r = 0; r < stanza.righe && r < modello.Rows(); ++r)
+            modello.SetRowHeight(r, griglia.AltezzaTestoInCella(0, modello.TextMatrix(r, 0)) + 2);
+        if (stanza.righe > 0)
+            TieniInVista(griglia, stanza.righe - 1);
+    }
+}
+
+bool ChatPubblica::IsStaffConnesso(const ModelloGriglia& grdUtenti, int32_t rigaUtenti, const QString& nick)
+{
+    const int32_t fine = std::min(rigaUtenti, grdUtenti.Rows());
+    if (grdUtenti.Cols() <= ColonnaTipo)
+        return false;
+    for (int32_t r = 1; r < fine; ++r) {
+        if (Vb::Val(grdUtenti.TextMatrix(r, ColonnaTipo)) < Moderatore)
+            return false;
+        if (grdUtenti.TextMatrix(r, ColonnaNick).compare(nick, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Sending
+
+void ChatPubblica::MostraAvviso(const QString& testo)
+{
+    Generale::MostraMessaggio(testo, &c_.finestra, false, false, -1, 0);
+}
+
+void ChatPubblica::Invia()
+{
+    const QString scritta = c_.txtOutChat.text();
+    // The text goes as typed, blanks included, but for what the wire cannot carry in one line.
+    const QString riga = TestiChat::Tronca(TestiChat::SenzaControllo(scritta), LunghezzaMassima);
+    if (riga.isEmpty()) {
+        MostraAvviso(DefScritte::frmListaUtenti::InserisciMessaggio);
+        return;
+    }
+    // Without a live link the line stays in the box, to be sent once the link is back.
+    const ControlloSocket* socket = Protocollo::Socket();
+    if (!Generale::flgLoggato || !socket || socket->State() != ControlloSocket::sckConnected)
+        return;
+    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacChat, {0, riga});
+    // The line shows in the chat when the server relays it, like everybody else's.
+    c_.txtOutChat.clear();
+}
+
+void ChatPubblica::cmdInvia_Click()
+{
+    if (Generale::TipoUtente == Ospite) {
+        MostraAvviso(DefScritte::frmListaUtenti::OspitiNoChat + QStringLiteral("\r\n") +
+                     DefScritte::frmListaUtenti::PuoiRegistrartiGratis);
+        return;
+    }
+    // Staff send on the release, so that a release with Shift alone can be kept from sending.
+    if (Generale::TipoUtente == Staff)
+        return;
+    Invia();
+}
+
+void ChatPubblica::cmdInvia_MouseUp(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti)
+{
+    if (Generale::TipoUtente != Staff || pulsante != Qt::LeftButton)
+        return;
+    if ((tasti & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier)
+        return;
+    Invia();
+}
+
+void ChatPubblica::txtOutChat_KeyUp(int tasto)
+{
+    if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter)
+        return;
+    if (Generale::TipoUtente == Staff)
+        cmdInvia_MouseUp(Qt::LeftButton, Qt::NoModifier);
+    else
+        cmdInvia_Click();
+}
+
+// Scrolling and the splitter
+
+void ChatPubblica::txtChat_Scroll(int16_t indice)
+{
+    Griglia* griglia = GrigliaStanza(indice);
+    if (!griglia)
+        return;
+    const ModelloGriglia& modello = griglia->Modello();
+    const int32_t ultima = RigheChat(indice) - 1;
+    flgChatScorsa = griglia->height() < AltezzaRighe(modello, modello.TopRow(), ultima);
+}
+
+void ChatPubblica::picDivisore_MouseDown(Qt::MouseButton pulsante, int y)
+{
+    if (pulsante != Qt::LeftButton)
+        return;
+    YDivisore = y;
+    flgTrascinaDivisore = true;
+}
+
+void ChatPubblica::picDivisore_MouseMove(int y)
+{
+    if (!flgTrascinaDivisore)
+        return;
+    const int d = y - YDivisore;
+    if (d == 0)
+        return;
+    Griglia& corrente = GrigliaCorrente();
+    if (corrente.height() + d <= AltezzaMinima || c_.txtMessaggio.height() - d <= AltezzaMinima)
+        return;
+    c_.picDivisore.move(c_.picDivisore.x(), c_.picDivisore.y() + d);
+    c_.txtChat0.resize(c_.txtChat0.width(), c_.txtChat0.height() + d);
+    for (Stanza& stanza : griglie_)
+        if (stanza.griglia)
+            stanza.griglia->resize(stanza.griglia->width(), stanza.griglia->height() + d);
+    c_.txtOutChat.move(c_.txtOutChat.x(), c_.txtOutChat.y() + d);
+    c_.cmdInvia.move(c_.cmdInvia.x(), c_.cmdInvia.y() + d);
+    c_.txtMessaggio.setGeometry(c_.txtMessaggio.x(), c_.txtMessaggio.y() + d, c_.txtMessaggio.width(),
+                                c_.txtMessaggio.height() - d);
+    // A shorter chat still shows its newest line, unless the user is reading older ones.
+    if (&corrente != &c_.txtChat0 && RigheChat(Generale::StanzaCorrente) > 0)
+        TieniInVista(corrente, RigheChat(Generale::StanzaCorrente) - 1);
+}
+
+void ChatPubblica::picDivisore_MouseUp()
+{
+    flgTrascinaDivisore = false;
+    if (DisponiChat)
+        DisponiChat();
+}
+
+bool ChatPubblica::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (oggetto == &c_.txtOutChat) {
+        if (tipo == QEvent::KeyRelease) {
+            const auto* tasto = static_cast<QKeyEvent*>(evento);
+            if (!tasto->isAutoRepeat())
+                txtOutChat_KeyUp(tasto->key());
+        }
+        return false;
+    }
+    const bool mouse =
+        tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseMove || tipo == QEvent::MouseButtonRelease;
+    if (oggetto == &c_.cmdInvia) {
+        if (!mouse)
+            return false;
+        const auto* evMouse = static_cast<const QMouseEvent*>(evento);
+        if (tipo == QEvent::MouseButtonPress && evMouse->button() == Qt::LeftButton) {
+            premutoInvia_ = true;
+        } else if (tipo == QEvent::MouseButtonRelease) {
+            const bool clic = premutoInvia_ && evMouse->button() == Qt::LeftButton &&
+                              c_.cmdInvia.rect().contains(evMouse->position().toPoint());
+            if (evMouse->button() == Qt::LeftButton)
+                premutoInvia_ = false;
+            // The release comes before the click, as the button's events always came.
+            cmdInvia_MouseUp(evMouse->button(), evMouse->modifiers());
+            if (clic)
+                cmdInvia_Click();
+        }
+        return false;
+    }
+    if (oggetto == &c_.picDivisore) {
+        if (!mouse)
+            return false;
+        const auto* evMouse = static_cast<const QMouseEvent*>(evento);
+        if (tipo == QEvent::MouseButtonPress)
+            picDivisore_MouseDown(evMouse->button(), qRound(evMouse->position().y()));
+        else if (tipo == QEvent::MouseMove)
+            picDivisore_MouseMove(qRound(evMouse->position().y()));
+        else
+            picDivisore_MouseUp();
+        return false;
+    }
+    // A chat grid never keeps the keyboard: typing goes to the line being written.
+    if (tipo == QEvent::FocusIn && qobject_cast<Griglia*>(oggetto))
+        c_.txtOutChat.setFocus(Qt::OtherFocusReason);
+    return false;
+}

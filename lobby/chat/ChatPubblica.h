@@ -1,0 +1,112 @@
+// The public chat of the lobby: one chat grid per room, the lines the server relays written with
+// their time, wrapped, coloured and kept in view, the line the user sends, the chat font size and
+// the splitter that shares the chat panel's height between the public chat and the private pane.
+// The lobby window places the controls, hands them over and hosts this with one member.
+#pragma once
+
+#include "platform/Griglia.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTime>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+class ChatPubblica : public QObject
+{
+public:
+    // The window's controls, placed by it; all outlive this object.
+    struct Controlli
+    {
+        QWidget& finestra;     // the lobby window, owner of the notices
+        Griglia& txtChat0;     // the model grid: the rooms' grids take its parent, place and size
+        QLineEdit& txtOutChat; // the line being typed
+        QWidget& cmdInvia;     // its send button
+        QLabel& lblTest;       // the hidden measuring label, kept in the chat font
+        QWidget& picDivisore;  // the splitter bar
+        Griglia& txtMessaggio; // the private pane under the bar
+    };
+
+    // The longest public line a user sends: what a chat line of the server holds.
+    static constexpr qsizetype LunghezzaMassima = 255;
+    // The lines a room's grid keeps: hours of a busy room. Beyond them the oldest line goes.
+    static constexpr int32_t RigheMassime = 1000;
+
+    explicit ChatPubblica(const Controlli& controlli, QObject* genitore = nullptr);
+    ~ChatPubblica() override;
+
+    // Makes sure rooms 1 to `stanze` have their grids, in the chat font, hidden. When the number of
+    // rooms changes every grid is emptied with its line counter, so the lines of the new rooms
+    // start on a clean grid; grids of rooms beyond the new number go.
+    void PreparaGriglie(int16_t stanze);
+    // No room has its grid yet (only the model grid exists).
+    bool GriglieMancanti() const { return griglie_.empty(); }
+    int16_t NumeroGriglie() const { return static_cast<int16_t>(griglie_.size()); }
+    // The chat grid of room k (1 on), nullptr when the room has none.
+    Griglia* GrigliaStanza(int16_t k) const;
+    // The lines written into room k's grid, the row the next one goes to.
+    int32_t RigheChat(int16_t k) const;
+
+    // Appends a line to the current room's grid: the time, the sender's nick and the text in lower
+    // case, in the colour of the line's kind. A room without a grid drops the line.
+    void ScriviChat(const QString& chi, const QString& testo, bool SonoIo);
+    // Gives every chat grid, the private pane and the measuring label the chat font size; the rows
+    // already written take the height their lines need in it.
+    void ImpostaFontChat(int16_t punti);
+
+    // Whether `nick` is a moderator or staff member in the users grid: its rows 1 to
+    // rigaUtenti - 1 list them first, so the scan stops at the first row of a lower kind.
+    static bool IsStaffConnesso(const ModelloGriglia& grdUtenti, int32_t rigaUtenti, const QString& nick);
+
+    // The handlers of the controls' events, connected by the constructor.
+    void cmdInvia_Click();
+    void cmdInvia_MouseUp(Qt::MouseButton pulsante, Qt::KeyboardModifiers tasti);
+    void txtOutChat_KeyUp(int tasto);
+    void txtChat_Scroll(int16_t indice);
+    void picDivisore_MouseDown(Qt::MouseButton pulsante, int y);
+    void picDivisore_MouseMove(int y);
+    void picDivisore_MouseUp();
+
+    // Set by the window: the staff test on its users grid, and the chat panel's repainting after a
+    // drag of the splitter. Either may stay empty.
+    std::function<bool(const QString&)> StaffConnesso;
+    std::function<void()> DisponiChat;
+    // The clock the lines are stamped with.
+    std::function<QTime()> Ora = [] { return QTime::currentTime(); };
+
+    // The user has scrolled the visible grid away from its last line: new lines leave it alone.
+    bool flgChatScorsa = false;
+    bool flgTrascinaDivisore = false;
+    int YDivisore = 0;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    struct Stanza
+    {
+        // Owned here, parented to the chat panel: whichever goes first takes the grid with it.
+        QPointer<Griglia> griglia;
+        int32_t righe = 0;   // next row to write
+        int64_t scritte = 0; // lines written since the grid was emptied, for the colours' alternation
+    };
+
+    Griglia* NuovaGriglia();
+    void Svuota(Stanza& stanza);
+    void Invia();
+    void MostraAvviso(const QString& testo);
+    // Row `riga` comes into view unless the user has scrolled away.
+    void TieniInVista(Griglia& griglia, int32_t riga);
+    Griglia& GrigliaCorrente() const;
+
+    Controlli c_;
+    std::vector<Stanza> griglie_; // element k - 1 is room k
+    bool premutoInvia_ = false;
+};
