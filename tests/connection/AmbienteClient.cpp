@@ -13,6 +13,7 @@
 #include "connection/frmInizializza.h"
 #include "connection/frmMain.h"
 #include "platform/DatiMacchina.h"
+#include "common/Generale_Liste.h"
 #include "platform/Eventi.h"
 #include "platform/MessaggioDiSistema.h"
 #include "platform/Percorsi.h"
@@ -157,6 +158,7 @@ void AzzeraStato()
     FaseAggiornamento = 0;
     AzzeraTavoli();
     IDMacchina.clear();
+    Generale::SvuotaListe();
 }
 
 // The build's program folder, with an avatar folder and a top folder of the test's own.
