@@ -141,8 +141,8 @@ bool ListeAmici::GestisciListe(int16_t IdAzione, const QByteArray& lista)
     const uint8_t quale = Generale::LeggiByte(lista, cursore);
     const uint8_t operazione = Generale::LeggiByte(lista, cursore);
     // A clear names nobody: its nick may be left out.
-    const QString nick = operazione == OpAzzera && cursore >= lista.size() ? QString()
-                                                                           : Generale::LeggiStringa(lista, cursore);
+    const QString nick =
+        operazione == OpAzzera && cursore >= lista.size() ? QString() : Generale::LeggiStringa(lista, cursore);
     switch (Generale::ApplicaModifica(quale, operazione, nick)) {
     case Generale::EsitoModifica::AmiciAzzerati:
         Avviso(QStringLiteral("Lista amici azzerata"));

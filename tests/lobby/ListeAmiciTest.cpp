@@ -1,15 +1,19 @@
 // The friend and black lists against the scripted server: a member logged in to the Hall asks
 // for changes with the users grid's commands and the list window, and the lists follow what the
 // server confirms. Every message is written here by hand from the message tables.
+#include "lobby/community/ListeAmici.h"
+
 #include "common/Generale.h"
 #include "common/Generale_Liste.h"
 #include "common/ServiziLobby.h"
-#include "lobby/community/ListeAmici.h"
+#include "connection/frmMain.h"
 #include "lobby/community/frmListe.h"
+#include "platform/Finestre.h"
 #include "platform/Griglia.h"
-#include "ui/frmMsgBox.h"
 #include "tests/connection/AmbienteClient.h"
+#include "ui/frmMsgBox.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -242,8 +246,10 @@ TEST_F(Liste, TheListWindowShowsEachListOverAtLeastTwentyRows)
     EXPECT_TRUE(finestra.isVisible());
     EXPECT_EQ(finestra.size(), QSize(440, 343));
     EXPECT_EQ(finestra.grdLista->geometry(), QRect(2, 40, 300, 300));
-    for (auto [pulsante, alto] : {std::pair{finestra.cmdAmici, 100}, {finestra.cmdNemici, 140},
-                                  {finestra.cmdRimuovi, 220}, {finestra.cmdChiudi, 300}})
+    for (auto [pulsante, alto] : {std::pair{finestra.cmdAmici, 100},
+                                  {finestra.cmdNemici, 140},
+                                  {finestra.cmdRimuovi, 220},
+                                  {finestra.cmdChiudi, 300}})
         EXPECT_EQ(pulsante->geometry(), QRect(321, alto, 100, 30)) << pulsante->objectName().toStdString();
 
     QStringList amici = {"Lista amici", "Mario", "<b>Anna</b>"};
@@ -343,6 +349,47 @@ TEST_F(Liste, ATouristsFriendGoesAtOnceAndNothingElseChanges)
     EXPECT_EQ(Generale::NickAmici, QStringList());
     EXPECT_EQ(Righe(finestra).at(1), QString());
     NienteDopo(prima, 300);
+}
+
+} // namespace
+
+namespace {
+
+void Mouse(QWidget* su, QEvent::Type tipo, QPoint punto, Qt::MouseButtons premuti)
+{
+    QMouseEvent evento(tipo, punto, su->mapToGlobal(punto), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                       premuti, Qt::NoModifier);
+    QCoreApplication::sendEvent(su, &evento);
+}
+
+TEST_F(Liste, TheListWindowOpensInTheMiddleOfTheWorkAreaAndMovesByItsBand)
+{
+    // A work area that does not start at the screen's corner.
+    Finestre::ImpostaSchermoDiProva(QRect(100, 60, 1000, 700), QSize(1280, 800));
+    frmListe& finestra = Finestra();
+    Finestre::ImpostaSchermoDiProva(QRect(), QSize());
+    EXPECT_EQ(finestra.frameGeometry().center(), QRect(100, 60, 1000, 700).center());
+
+    const QPoint prima = finestra.pos();
+    Mouse(finestra.imgSposta, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+    Mouse(finestra.imgSposta, QEvent::MouseMove, QPoint(30, 25), Qt::LeftButton);
+    EXPECT_EQ(finestra.pos(), prima + QPoint(20, 15));
+    Mouse(finestra.imgSposta, QEvent::MouseButtonRelease, QPoint(30, 25), Qt::NoButton);
+    // Released, the mouse moves the window no more.
+    Mouse(finestra.imgSposta, QEvent::MouseMove, QPoint(90, 25), Qt::NoButton);
+    EXPECT_EQ(finestra.pos(), prima + QPoint(20, 15));
+}
+
+TEST_F(Liste, ALogOutForgetsBothListsAndClosesTheListWindow)
+{
+    Elenco(0, {"Mario"});
+    Elenco(1, {"Bruno"});
+    Finestra();
+    Principale().GestioneLogOut();
+    EXPECT_EQ(Generale::NumeroAmici(), 0);
+    EXPECT_EQ(Generale::NumeroNemici(), 0);
+    EXPECT_FALSE(Generale::IsNemico(QStringLiteral("Bruno")));
+    EXPECT_TRUE(AttendiFinche([this] { return servizi.liste.Finestra() == nullptr; }));
 }
 
 } // namespace
