@@ -5,6 +5,7 @@
 #include "common/Generale_Invio.h"
 #include "common/Generale_Liste.h"
 #include "lobby/community/frmListe.h"
+#include "platform/Errore.h"
 #include "platform/Finestre.h"
 #include "protocol/Generale_Ricezione.h"
 #include "ui/Generale_Finestre.h"
@@ -118,7 +119,13 @@ void ListeAmici::RemoveNemico()
 
 void ListeAmici::GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista)
 {
-    if (!GestisciListe(IdAzione, lista))
+    bool letto = false;
+    try {
+        letto = GestisciListe(IdAzione, lista);
+    } catch (...) {
+        throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("GestisciPacchetti"));
+    }
+    if (!letto)
         PacchettiLobby::GestisciPacchetti(LPacchetto, IdAzione, lista);
 }
 

@@ -8,6 +8,7 @@
 #include "common/ServiziLobby.h"
 #include "connection/frmMain.h"
 #include "lobby/community/frmListe.h"
+#include "platform/Errore.h"
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
 #include "tests/connection/AmbienteClient.h"
@@ -130,7 +131,13 @@ TEST_F(Liste, AListShorterThanItsCountOrAChangeWithoutItsNickIsRefusedWhole)
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
         const QByteArray messaggio = Server(caso.tipo, caso.payload);
-        EXPECT_ANY_THROW(servizi.liste.GestisciPacchetti(int32_t(messaggio.size()), caso.tipo, messaggio));
+        try {
+            servizi.liste.GestisciPacchetti(int32_t(messaggio.size()), caso.tipo, messaggio);
+            ADD_FAILURE() << "read past its end";
+        } catch (const ErroreVB& errore) {
+            EXPECT_EQ(errore.Numero, 9);
+            EXPECT_TRUE(errore.Sorgente.endsWith(QLatin1String("_GestisciPacchetti"))) << errore.Sorgente.toStdString();
+        }
         EXPECT_EQ(Generale::NickAmici, QStringList({"Mario"}));
         NienteDopo(prima, 50);
     }
