@@ -12,6 +12,8 @@ void ServiziProgramma::Registra()
 {
     // The main window registers itself as it loads, the start-up registers the packet builder.
     ServiziLobby::Registra(&lobby);
+    AmiciLobby::Registra(&liste);
+    PacchettiLobby::Registra(&liste);
     ServiziTavoli::Registra(&tavoli);
     registrati_ = true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "connection/LobbyProvvisoria.h"
+#include "lobby/community/ListeAmici.h"
 #include "table/Generale_Slot.h"
 
 class ServiziProgramma
@@ -21,6 +22,8 @@ public:
 
     // The lobby until its own window exists.
     LobbyProvvisoria lobby;
+    // The friend and black lists: the menu commands, the list window and the list messages.
+    ListeAmici liste;
     // The table windows with their slots, the table cloth and the card pictures' loader.
     TavoliFinestre tavoli;
 

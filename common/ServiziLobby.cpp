@@ -2,6 +2,7 @@
 
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
+#include "common/Generale_Liste.h"
 #include "common/ServiziPrincipali.h"
 
 namespace {
@@ -236,24 +237,26 @@ void ChatLobby::InviaTrillo()
 
 // The friend and black lists
 
+// The lists themselves live in Generale, with or without the lobby window.
+
 int16_t AmiciLobby::NumeroAmici()
 {
-    return 0;
+    return Generale::NumeroAmici();
 }
 
 int32_t AmiciLobby::NumeroNemici()
 {
-    return 0;
+    return Generale::NumeroNemici();
 }
 
 void AmiciLobby::SvuotaListe()
 {
-    Provvisorio("SvuotaListe");
+    Generale::SvuotaListe();
 }
 
-bool AmiciLobby::IsNemico(const QString&)
+bool AmiciLobby::IsNemico(const QString& nick)
 {
-    return false;
+    return Generale::IsNemico(nick);
 }
 
 void AmiciLobby::MostraListe()

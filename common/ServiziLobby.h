@@ -125,7 +125,8 @@ class AmiciLobby : public Registro<AmiciLobby>
 public:
     virtual ~AmiciLobby() = default;
 
-    // Their sizes, and emptied by a log-out.
+    // Their sizes, and emptied by a log-out. The stand-in answers from the lists themselves
+    // (common/Generale_Liste.h), so these hold with or without the lobby window.
     virtual int16_t NumeroAmici();
     virtual int32_t NumeroNemici();
     virtual void SvuotaListe();

@@ -43,7 +43,6 @@ public:
     void SetPulsanti() override {}
     void CheckAggiornamento(bool) override {}
     void RecuperaTavoli() override;
-    void SvuotaListe() override {}
     void CancellaUtenti() override;
     void CancellaTavoli() override;
     void ScriviUtente(const QString& chi, uint8_t tipo, uint8_t Stato, uint8_t partite, uint8_t vittorie,

@@ -3,6 +3,7 @@
 // by the result.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/Generale_Liste.h"
 #include "common/Impostazioni.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
@@ -97,6 +98,10 @@ void RicEsito(Messaggio& m)
         ServiziLobby::Attuali().SetNuoviMessaggi(true);
         return;
     }
+    // A refused change of the friend or black list: the list window waits for it no more, so the
+    // next change the server confirms refreshes the users grid as usual.
+    if (azione == 90 && esito != 0)
+        Generale::flgAttesaListe = false;
     MostraTesto(TestoEsito(azione, esito), nullptr);
     if (azione == 34 && esito == 9)
         Generale::flgRichiestaInCorso = false;

@@ -3,6 +3,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/Generale_Liste.h"
 #include "common/Generale_Tavoli.h"
 #include "common/Impostazioni.h"
 #include "common/ServiziLobby.h"
@@ -157,6 +158,7 @@ void AzzeraStato()
     FaseAggiornamento = 0;
     AzzeraTavoli();
     IDMacchina.clear();
+    Generale::SvuotaListe();
 }
 
 // The build's program folder, with an avatar folder and a top folder of the test's own.
