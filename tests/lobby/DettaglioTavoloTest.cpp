@@ -131,6 +131,8 @@ protected:
             m.SetRows(5);
             m.SetFixedRows(1);
             m.SetFixedCols(0);
+            m.SetLeftCol(0);
+            m.SetTopRow(1);
             m.SetColWidth(-1, 150);
             m.SetRowHeight(-1, 20);
             g->resize(302, 102);
@@ -187,7 +189,10 @@ protected:
 
 TEST_F(DettaglioDalServer, QuattroGiocatoriSiedonoSudNordOvestEstConIBadgeELeCifreDelleSquadre)
 {
-    ASSERT_TRUE(Leggi(Info(Quattro())));
+    // Ada (title 3) and Bea (7) with 1520 against Cleo (20) and Dino (0) with -40; 30 seconds,
+    // four players, closing at 2005, rated, prize figure 300.
+    ASSERT_TRUE(Leggi(Server(
+        23, Esa("09 41646100 03 42656100 07 F005 436C656F00 14 44696E6F00 00 D8FF 1E 04 D507 00 2C010000"), 12)));
 
     EXPECT_EQ(Colonna(grdInfo, 0), (QStringList{"Giocatore", "N: Bea", "S: Ada", "E: Dino", "W: Cleo"}));
     EXPECT_EQ(Colonna(grdInfo, 1), (QStringList{"Punti", "1520", "", "-40", ""}));
@@ -208,11 +213,9 @@ TEST_F(DettaglioDalServer, QuattroGiocatoriSiedonoSudNordOvestEstConIBadgeELeCif
 
 TEST_F(DettaglioDalServer, DueGiocatoriSiedonoNordESudERigheVuoteSenzaBadge)
 {
-    Dettaglio d = Quattro();
-    d.giocatori = 2;
-    d.prima.secondo = {};
-    d.seconda.secondo = {};
-    ASSERT_TRUE(Leggi(Info(d)));
+    // Ada (title 3) with 1520 against Cleo (20) with -40, the second seats empty; two players.
+    ASSERT_TRUE(Leggi(Server(
+        23, Esa("09 41646100 03 00 00 F005 436C656F00 14 00 00 D8FF 1E 02 D507 00 2C010000"), 12)));
 
     EXPECT_EQ(Colonna(grdInfo, 0), (QStringList{"Giocatore", "N: Cleo", "", "S: Ada", ""}));
     EXPECT_EQ(Colonna(grdInfo, 1), (QStringList{"Punti", "-40", "", "1520", ""}));
