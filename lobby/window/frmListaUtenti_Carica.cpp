@@ -409,8 +409,11 @@ void frmListaUtenti::Carica(int& passo)
     if (Parti().ScriviTavoliOccupati)
         Parti().ScriviTavoliOccupati(QStringLiteral("0"));
     Applica(picInfoTavolo, QStringLiteral("picInfoTavolo"));
+    // The information panel's painter lays the band under the panel itself.
     if (Parti().MostraInfoTavolo)
         Parti().MostraInfoTavolo({}, {});
+    else
+        FunzioniGDIp::CopiaSfondo(picInfoTavolo, Immagine());
     Applica(picInfoUtente, QStringLiteral("picInfoUtente"));
     if (Parti().MostraUtenteSelezionato)
         Parti().MostraUtenteSelezionato({});
@@ -418,7 +421,7 @@ void frmListaUtenti::Carica(int& passo)
     if (Parti().ScriviUtentiConnessi)
         Parti().ScriviUtentiConnessi(QStringLiteral("1"));
     // Until their painters join, the counter and information boxes show the panel's band under them.
-    for (Superficie* s : {picTavoliOccupati, picInfoTavolo, picInfoUtente, picUtentiConnessi})
+    for (Superficie* s : {picTavoliOccupati, picInfoUtente, picUtentiConnessi})
         FunzioniGDIp::CopiaSfondo(s, Immagine());
 
     passo = 23;
