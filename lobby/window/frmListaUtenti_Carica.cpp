@@ -417,8 +417,8 @@ void frmListaUtenti::Carica(int& passo)
     Applica(picUtentiConnessi, QStringLiteral("picUtentiConnessi"));
     if (Parti().ScriviUtentiConnessi)
         Parti().ScriviUtentiConnessi(QStringLiteral("1"));
-    // Until their painters join, the counter and information boxes show the panel's band under them.
-    for (Superficie* s : {picTavoliOccupati, picInfoTavolo, picInfoUtente, picUtentiConnessi})
+    // Until their painters join, the information boxes show the panel's band under them.
+    for (Superficie* s : {picInfoTavolo, picInfoUtente})
         FunzioniGDIp::CopiaSfondo(s, Immagine());
 
     passo = 23;
