@@ -70,7 +70,8 @@ private:
         const bool riduci = figura == f_.cmdMinimize;
         const QString nome = riduci ? QStringLiteral("riduci.gif") : QStringLiteral("chiudi.gif");
         if (evento->type() == QEvent::MouseButtonPress) {
-            figura->setPixmap(QPixmap(Percorsi::Risolvi(DefScritte::PercorsoPulsanti + QStringLiteral("down\\") + nome)));
+            figura->setPixmap(
+                QPixmap(Percorsi::Risolvi(DefScritte::PercorsoPulsanti + QStringLiteral("down\\") + nome)));
             premuto_ = figura;
         } else if (evento->type() == QEvent::MouseButtonRelease) {
             figura->setPixmap(QPixmap(Percorsi::Risolvi(DefScritte::PercorsoPulsanti + QStringLiteral("up\\") + nome)));
@@ -197,8 +198,8 @@ void frmListaUtenti::ApriMenu(Superficie* figura)
         return;
     EvidenziaMenu(figura);
     frmMenu& m = frmMenu::Predefinita();
-    QMenu* menu = figura == imgMnuOpzioni     ? m.mnuOpzioni
-                  : figura == imgMnuStrumenti ? m.mnuStrumenti
+    QMenu* menu = figura == imgMnuOpzioni      ? m.mnuOpzioni
+                  : figura == imgMnuStrumenti  ? m.mnuStrumenti
                   : figura == imgMnuClassifica ? m.mnuClassifica
                                                : m.mnuMail;
     // The picture looks normal again once its pop-up has closed, chosen or dismissed; its mark
@@ -220,9 +221,9 @@ void frmListaUtenti::ScriviTavoliOccupati(const QString& n)
     Superficie* s = picTavoliOccupati;
     s->Cls();
     FunzioniGDIp::DisegnaFigura(s, Immagine(), 0, 0, s->width(), s->height(), s->x(), s->y(), s->width(), s->height());
-    const QString testo = Generale::StanzaCorrente == Hall
-                              ? QStringLiteral("Benvenuto a")
-                              : DefScritte::frmListaUtenti::ListaTavAperti + QStringLiteral(" (") + n + QLatin1Char(')');
+    const QString testo = Generale::StanzaCorrente == Hall ? QStringLiteral("Benvenuto a")
+                                                           : DefScritte::frmListaUtenti::ListaTavAperti +
+                                                                 QStringLiteral(" (") + n + QLatin1Char(')');
     s->setAccessibleName(testo);
     Pulsanti::ScriviEtichetta(s, testo, 0, 0, RapportoX * 292, 30, 20, modGestione::ColoreTitoliARGB, 2, SegoeUI);
 }

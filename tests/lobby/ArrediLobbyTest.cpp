@@ -2,21 +2,22 @@
 // counters, the new-mail mark across repaints and menus, the server clock, the membership
 // reminder, dragging by the top band, the minimise and close pictures, the keep-alive switch on
 // activation and deactivation, the tutorial page once per run and what the unload leaves behind.
-#include "lobby/window/frmListaUtenti.h"
-
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Istruzioni.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
 #include "common/modGestione.h"
+#include "lobby/window/frmListaUtenti.h"
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
 #include "platform/Percorsi.h"
 #include "protocol/Generale_Ricezione.h"
+#include "tests/connection/AmbienteClient.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Messaggi.h"
 #include "ui/colMsgBox.h"
+#include "ui/colUrgenti.h"
 #include "ui/frmMenu.h"
 #include "ui/frmMsgBox.h"
 
@@ -114,6 +115,10 @@ protected:
     void TearDown() override
     {
         Generale::flgChiusura = false;
+        Generale::CodaUrgenti().ScartaInAttesa();
+        for (clsUrgenti* voce : Generale::CodaUrgenti().NewEnum())
+            if (voce->Finestra)
+                voce->Finestra->close();
         Generale::CodaMsgBox().Azzera();
         frmMsgBox::ChiudiPredefinita();
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -268,10 +273,8 @@ TEST_F(Arredi, ContatoriMostranoIlConteggioDelMessaggio)
         int32_t quanti;
         QString atteso;
     } tavoli[] = {
-        {1, 0, QStringLiteral("Benvenuto a")},
-        {1, 17, QStringLiteral("Benvenuto a")},
-        {3, 0, aperti + QStringLiteral(" (0)")},
-        {3, 12, aperti + QStringLiteral(" (12)")},
+        {1, 0, QStringLiteral("Benvenuto a")},   {1, 17, QStringLiteral("Benvenuto a")},
+        {3, 0, aperti + QStringLiteral(" (0)")}, {3, 12, aperti + QStringLiteral(" (12)")},
         {6, 1, aperti + QStringLiteral(" (1)")},
     };
     for (const auto& c : tavoli) {
@@ -330,6 +333,27 @@ TEST_F(Arredi, PulsanteAssociatiPerTipoEPromemoriaDiRinnovo)
     EXPECT_TRUE(lobby->cmdAssociati->isVisible());
 }
 
+TEST_F(Arredi, PromemoriaEAcquistoDalServerMostranoIlPulsante)
+{
+    lobby->show();
+    Generale::TipoUtente = 3;
+    ServiziLobby::Attuali().SetPulsanti();
+    // Notice 2 is another reminder; only notice 1, the renewal, shows the button.
+    Generale::LeggiPac(Server(200, QByteArray("\x02\x00", 2)));
+    EXPECT_FALSE(lobby->cmdAssociati->isVisible());
+    Generale::LeggiPac(Server(200, QByteArray("\x01\x00", 2)));
+    EXPECT_TRUE(lobby->cmdAssociati->isVisible());
+
+    // A guest buys membership (50 spent): the button stays, now for the renewal.
+    lobby->cmdAssociati->hide();
+    Generale::TipoUtente = 0;
+    ServiziLobby::Attuali().SetPulsanti();
+    ASSERT_TRUE(lobby->cmdAssociati->isVisible());
+    Generale::LeggiPac(Server(165, QByteArray("\x32\x00\x00\x00", 4)));
+    EXPECT_EQ(Generale::TipoUtente, 2);
+    EXPECT_TRUE(lobby->cmdAssociati->isVisible());
+}
+
 // Dragging, minimise and close pictures, focus of the parameters box
 
 TEST_F(Arredi, SiTrascinaSoloColSinistroNellaFasciaAlta)
@@ -364,9 +388,11 @@ TEST_F(Arredi, SiTrascinaSoloColSinistroNellaFasciaAlta)
 TEST_F(Arredi, RiduciEChiudiCambianoFiguraEAlClicRiduce)
 {
     lobby->show();
-    for (auto [figura, nome] : {std::pair{lobby->cmdMinimize, "riduci.gif"}, std::pair{lobby->cmdTerminate, "chiudi.gif"}}) {
+    for (auto [figura, nome] :
+         {std::pair{lobby->cmdMinimize, "riduci.gif"}, std::pair{lobby->cmdTerminate, "chiudi.gif"}}) {
         SCOPED_TRACE(nome);
-        const QImage giu(Percorsi::Risolvi(DefScritte::PercorsoPulsanti + QStringLiteral("down\\") + QLatin1String(nome)));
+        const QImage giu(
+            Percorsi::Risolvi(DefScritte::PercorsoPulsanti + QStringLiteral("down\\") + QLatin1String(nome)));
         const QImage su(Percorsi::Risolvi(DefScritte::PercorsoPulsanti + QStringLiteral("up\\") + QLatin1String(nome)));
         ASSERT_FALSE(giu.isNull());
         ASSERT_NE(giu, su);
