@@ -23,6 +23,7 @@ bool flgPrimoAvvio = false;
 bool flgAggiornamento = false;
 bool flgAttesaStanza = false;
 bool flgRecuperoTavoli = false;
+bool flgAperturaTavolo = false;
 
 int16_t TipoCarte = 0;
 uint8_t PercentualeFont = 100;

@@ -53,6 +53,9 @@ extern bool flgAttesaStanza;
 // for them and cleared once their answer has been handled. Table windows start no avatar download
 // meanwhile.
 extern bool flgRecuperoTavoli;
+// A public table is being opened from the table options window: the lobby's next activation
+// then leaves its lists as they are (and clears this).
+extern bool flgAperturaTavolo;
 
 // Options that live beside the options menu's check marks: the deck (0 standard, 1 generiche,
 // 2 special edition; another number loads the standard pictures), the chat size in percent

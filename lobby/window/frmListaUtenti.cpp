@@ -77,6 +77,7 @@ frmListaUtenti::frmListaUtenti() : Superficie(nullptr, Qt::Window | Qt::Frameles
     istanza = this;
     CostruisciControlli();
     Form_Load();
+    Arreda();
 }
 
 frmListaUtenti::~frmListaUtenti() = default;
@@ -242,8 +243,10 @@ QWidget* ArrediFinestraLobby::Finestra()
 
 void ArrediFinestraLobby::Carica()
 {
-    if (!frmListaUtenti::Istanza())
+    if (!frmListaUtenti::Istanza()) {
+        frmListaUtenti::AgganciaArredi();
         new frmListaUtenti();
+    }
 }
 
 void ArrediFinestraLobby::SetTitolo(const QString& testo)

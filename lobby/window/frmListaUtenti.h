@@ -114,6 +114,62 @@ public:
     std::vector<Superficie*> picTempIco;
     QTimer* tmrTutorial;
 
+    // Furniture: the menu bar, the counters, the new-mail mark, the clock, the membership
+    // reminder, dragging by the top band, the minimise and close pictures, and what the window
+    // does when it is activated, deactivated and unloaded.
+    struct StatoArredi
+    {
+        // A menu picture whose pop-up counts as open: its next click only clears the mark.
+        bool flgMenuOpzioni = false;
+        bool flgMenuStrumenti = false;
+        bool flgMenuClassifica = false;
+        bool flgMenuMessaggi = false;
+        bool flgTrascina = false;
+        float TrascinaX = 0;
+        float TrascinaY = 0;
+        // The lobby's tutorial page has been shown, or tried, in this run.
+        bool flgTutorialMostrato = false;
+        // The lobby's state code of the last keep-alive switch.
+        int32_t CodiceTimer = 0;
+    };
+    // Kept by the program, not by the window: a log-out unloads the window, a login loads a new
+    // one, and these carry on (the tutorial comes once per run).
+    static StatoArredi& Arredi();
+    // What the unload releases of the lobby's other parts; an empty one does nothing.
+    struct AgganciScarico
+    {
+        std::function<void()> AzzeraStanze;
+        std::function<void()> RilasciaIcone;
+    };
+    static AgganciScarico& AlloScarico();
+    // The load's writers of the two counters, joined into Parti().
+    static void AgganciaArredi();
+
+    void ResettaMenu();
+    void AggiornaOrario();
+    void MostraAssociati();
+    void SetNuoviMessaggi(bool nuovi);
+    bool NuoviMessaggi() const { return nuoviMessaggi_; }
+    void SetTavoli(int32_t quanti);
+    void SetConnessi(int32_t quanti);
+    void ScriviTavoliOccupati(const QString& n);
+    void ScriviUtentiConnessi(const QString& n);
+    // The four menu pictures' clicks; each waits (without blocking) for its pop-up to close.
+    void ApriMenu(Superficie* figura);
+    void tmrTutorial_Timer();
+    void Form_Activate();
+    void Form_Deactivate();
+    void Form_Unload();
+
+private:
+    void Arreda();
+    void EvidenziaMenu(Superficie* figura);
+    void DidascaliaMenu(Superficie* figura);
+    bool& ApertoMenu(Superficie* figura);
+    bool nuoviMessaggi_ = false;
+    QString oraDisegnata_;
+    // End of the furniture.
+
 private:
     void Form_Load();
     void Carica(int& passo);
@@ -126,13 +182,18 @@ private:
     DisposizioneLobby disposizione_;
 };
 
-// The lobby's furniture that the window carries so far: the window itself, its load, title and
-// membership button. Every other member stays with the stand-in until its part joins.
+// The lobby's furniture as the lower folders reach it: the window itself, its load, title,
+// buttons, menus, clock and mail mark, and the keep-alive switch.
 class ArrediFinestraLobby : public ArrediLobby
 {
 public:
     QWidget* Finestra() override;
     void Carica() override;
+    void ResettaMenu() override;
+    void SetTimerLista(int32_t codice) override;
     void SetTitolo(const QString& testo) override;
     void SetPulsanti() override;
+    void AggiornaOrario() override;
+    void MostraAssociati() override;
+    void SetNuoviMessaggi(bool nuovi) override;
 };

@@ -420,8 +420,8 @@ void frmListaUtenti::Carica(int& passo)
     Applica(picUtentiConnessi, QStringLiteral("picUtentiConnessi"));
     if (Parti().ScriviUtentiConnessi)
         Parti().ScriviUtentiConnessi(QStringLiteral("1"));
-    // Until their painters join, the counter and information boxes show the panel's band under them.
-    for (Superficie* s : {picTavoliOccupati, picInfoUtente, picUtentiConnessi})
+    // Until its painter joins, the selected user's box shows the panel's band under it.
+    for (Superficie* s : {picInfoUtente})
         FunzioniGDIp::CopiaSfondo(s, Immagine());
 
     passo = 23;
