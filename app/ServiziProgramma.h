@@ -4,7 +4,8 @@
 // that they walk the same roads as the program.
 #pragma once
 
-#include "connection/LobbyProvvisoria.h"
+#include "lobby/window/ServiziFinestraLobby.h"
+#include "lobby/window/frmListaUtenti.h"
 #include "table/Generale_Slot.h"
 
 class ServiziProgramma
@@ -19,8 +20,14 @@ public:
     void Registra();
     void Ritira();
 
-    // The lobby until its own window exists.
-    LobbyProvvisoria lobby;
+    // The lobby window frmListaUtenti, concern by concern: its furniture, its users and tables
+    // grids, its room title and chat grids, its public chat. The concerns it does not carry yet
+    // (friend and black lists, moderation, the lobby's own packets) keep their stand-ins; each
+    // part that joins adds its member here and registers it in Registra().
+    ArrediFinestraLobby arredi;
+    ElenchiFinestraLobby elenchi;
+    StanzeFinestraLobby stanze;
+    ChatFinestraLobby chat;
     // The table windows with their slots, the table cloth and the card pictures' loader.
     TavoliFinestre tavoli;
 

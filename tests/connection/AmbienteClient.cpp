@@ -8,6 +8,7 @@
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
 #include "common/Versione.h"
+#include "common/modGestione.h"
 #include "connection/ProcessRunning.h"
 #include "connection/frmConnessione.h"
 #include "connection/frmInizializza.h"
@@ -26,6 +27,7 @@
 #include "ui/colMsgBox.h"
 #include "ui/frmMenu.h"
 #include "ui/frmMsgBox.h"
+#include "ui/Superficie.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,6 +57,17 @@ void Appendi(QByteArray& dati, uint32_t valore, int byte)
 }
 
 } // namespace
+
+int PuntiTitolo(const Superficie& striscia)
+{
+    const QImage& immagine = striscia.Immagine();
+    const QRgb titoli = modGestione::ColoreTitoliARGB & 0xFFFFFF;
+    int punti = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            punti += (immagine.pixel(x, y) & 0xFFFFFF) == titoli;
+    return punti;
+}
 
 QByteArray Client(int16_t stanza, int16_t azione, const QByteArray& payload)
 {
