@@ -1606,12 +1606,22 @@ TEST_F(ChatDellaSala, TheLobbyShowsTheHallsUsersAndTablesAndItsChatBothWaysAndAD
     EXPECT_EQ(f->lblTitolo->text(), DefScritte::Generico::ConnessoAs + QStringLiteral(" Ludovica"));
     EXPECT_GT(PuntiTitolo(*f->picStanza), 20) << "the room title strip is written";
 
-    // The users grid holds the people of the Hall's last users list, one row each.
-    std::optional<std::vector<UtenteLetto>> utenti;
+    // The tables list selects its first table and asks for its detail, whose people then fill the
+    // users grid; once they have come, the Hall's users asked for again fill it, one row each.
     ASSERT_TRUE(AttendiFinche([&] {
         for (const QByteArray& m : Ricevuti())
-            if (Tipo(m) == Esa("4E00"))
-                utenti = LeggiUtenti(m);
+            if (Tipo(m) == Esa("4C00"))
+                return true;
+        return false;
+    })) << Esadecimale(Ricevuti());
+    const size_t prima = Ricevuti().size();
+    Invia(PacListaUtenti, {2}, Client(1, 43, Esa("02")));
+    std::optional<std::vector<UtenteLetto>> utenti;
+    ASSERT_TRUE(AttendiFinche([&] {
+        const std::vector<QByteArray> m = Ricevuti();
+        for (size_t i = prima; i < m.size(); ++i)
+            if (Tipo(m[i]) == Esa("4E00"))
+                utenti = LeggiUtenti(m[i]);
         return utenti && f->Utenti->RigaUtenti - 1 == static_cast<int32_t>(utenti->size());
     })) << Esadecimale(Ricevuti());
     std::set<QString> nelLista, nellaGriglia;
