@@ -16,6 +16,33 @@
 #include "ui/FunzioniGDIp.h"
 #include "ui/Pulsanti.h"
 
+#include <QEvent>
+
+namespace {
+
+// A close asked by the window system (Alt+F4, the desktop's window list) while logged in is the
+// exit button, with its check of the tables where the user plays: otherwise the lobby would go
+// and leave the user logged in without a window. The program's own closes pass.
+class ChiusuraDelSistema : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Close && evento->spontaneous() && Generale::flgLoggato &&
+            !Generale::flgInChiusura && !Generale::flgChiusuraFinestre) {
+            evento->ignore();
+            ServiziTavoli::Attuali().ConfermaUscita(false, false);
+            return true;
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
+} // namespace
+
 void frmListaUtenti::OspitaParti()
 {
     // The list pictures are painted once for the program; a lobby loaded again finds them.
@@ -44,6 +71,7 @@ void frmListaUtenti::OspitaParti()
     // Both leave through the check of the tables where the user sits as a player.
     connect(cmdLogout, &Superficie::Click, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, true); });
     connect(cmdEsci, &Superficie::Click, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, false); });
+    installEventFilter(new ChiusuraDelSistema(this));
 
     // What the load's room title gives a window on its own: the Hall.
     ScriviStanza(QStringLiteral("Hall"));
