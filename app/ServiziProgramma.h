@@ -4,8 +4,9 @@
 // that they walk the same roads as the program.
 #pragma once
 
-#include "connection/LobbyProvvisoria.h"
 #include "lobby/community/ListeAmici.h"
+#include "lobby/window/ServiziFinestraLobby.h"
+#include "lobby/window/frmListaUtenti.h"
 #include "table/Generale_Slot.h"
 
 class ServiziProgramma
@@ -20,8 +21,15 @@ public:
     void Registra();
     void Ritira();
 
-    // The lobby until its own window exists.
-    LobbyProvvisoria lobby;
+#include "lobby/community/ListeAmici.h"
+    // The lobby window frmListaUtenti, concern by concern: its furniture, its users and tables
+    // grids, its room title and chat grids, its public chat, the friend and black lists. The
+    // concerns it does not carry yet (moderation, the lobby's own packets but the lists) keep
+    // their stand-ins; each part that joins adds its member here and registers it in Registra().
+    ArrediFinestraLobby arredi;
+    ElenchiFinestraLobby elenchi;
+    StanzeFinestraLobby stanze;
+    ChatFinestraLobby chat;
     // The friend and black lists: the menu commands, the list window and the list messages.
     ListeAmici liste;
     // The table windows with their slots, the table cloth and the card pictures' loader.

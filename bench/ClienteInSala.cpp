@@ -70,7 +70,7 @@ bool ClienteInSala::Accedi(const QTemporaryDir& casa, const char* nome, const QS
     principale->txtUserName->setText(utente);
     principale->txtPassword->setText(utente.toLower());
     principale->cmdLogin_Click();
-    LobbyProvvisoria& lobby = servizi.lobby;
+    ServiziLobby& lobby = ServiziLobby::Attuali();
     if (!Eventi::AttendiFinche([&lobby] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }, 10000)) {
         std::fprintf(stderr, "%s: the lobby did not open\n", nome);
         return false;

@@ -110,6 +110,8 @@ Griglia* ChatPubblica::NuovaGriglia()
     modello.EvidenziaSelezione = false;
     // No lines between the rows: a chat, not a table.
     modello.GridColor = modello.BackColor;
+    // White below the last line too, as the model grid the window designed.
+    modello.BackColorBkg = c_.txtChat0.Modello().BackColorBkg;
     modello.SetColWidth(0, std::max(0, griglia->width() - LarghezzaBarra() - 5));
     modello.SetColAlignment(0, AllineamentoGriglia::SinistraCentro);
     griglia->installEventFilter(this);

@@ -3,6 +3,10 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"
+#include "lobby/chat/ChatPubblica.h"
+#include "lobby/lists/ElenchiGriglie.h"
+#include "lobby/lists/GrigliaTavoli.h"
+#include "lobby/lists/GrigliaUtenti.h"
 #include "platform/Colori.h"
 #include "platform/Griglia.h"
 #include "ui/Pulsanti.h"
@@ -77,6 +81,7 @@ frmListaUtenti::frmListaUtenti() : Superficie(nullptr, Qt::Window | Qt::Frameles
     istanza = this;
     CostruisciControlli();
     Form_Load();
+    OspitaParti();
     Arreda();
 }
 

@@ -15,8 +15,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+class ChatPubblica;
+class ElenchiGriglie;
 class Griglia;
+class GrigliaTavoli;
+class GrigliaUtenti;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -170,7 +175,22 @@ private:
     QString oraDisegnata_;
     // End of the furniture.
 
+public:
+    // The parts the window hosts, one each, made by OspitaParti once the load has placed their
+    // controls: the users and tables grids with the lists' members over them, and the public chat.
+    // They go before the window's controls they work on.
+    std::unique_ptr<GrigliaUtenti> Utenti;
+    std::unique_ptr<GrigliaTavoli> Tavoli;
+    std::unique_ptr<ElenchiGriglie> Elenchi;
+    std::unique_ptr<ChatPubblica> Chat;
+    // The room title strip above the lists; the rooms' chat grids are made when they are missing.
+    void ScriviStanza(const QString& cosa);
+    // Only the current room's chat grid shows, in front.
+    void MostraChatStanza();
+
 private:
+    void OspitaParti();
+
     void Form_Load();
     void Carica(int& passo);
     void Applica(QWidget* controllo, const QString& nome);

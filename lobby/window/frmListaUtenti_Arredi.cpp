@@ -341,7 +341,11 @@ void frmListaUtenti::Form_Unload()
     // next login loads a new one from empty.
     RigaUtenti = 0;
     RigaTavoli = 0;
-    Generale::PortaInPrimoPiano(ServiziPrincipali::Attuali().Finestra());
+    // Brought forward, not shown: the log-out shows the login window itself when it should, and a
+    // reconnection's log-out keeps it hidden.
+    QWidget* principale = ServiziPrincipali::Attuali().Finestra();
+    if (principale && principale->isVisible())
+        Generale::PortaInPrimoPiano(principale);
 }
 
 // The furniture registered for the window

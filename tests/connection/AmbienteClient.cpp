@@ -9,10 +9,12 @@
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
 #include "common/Versione.h"
+#include "common/modGestione.h"
 #include "connection/ProcessRunning.h"
 #include "connection/frmConnessione.h"
 #include "connection/frmInizializza.h"
 #include "connection/frmMain.h"
+#include "lobby/window/frmListaUtenti.h"
 #include "platform/DatiMacchina.h"
 #include "platform/Eventi.h"
 #include "platform/MessaggioDiSistema.h"
@@ -23,6 +25,7 @@
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
 #include "ui/Generale_Messaggi.h"
+#include "ui/Superficie.h"
 #include "ui/clsUrgenti.h"
 #include "ui/colMsgBox.h"
 #include "ui/frmMenu.h"
@@ -56,6 +59,17 @@ void Appendi(QByteArray& dati, uint32_t valore, int byte)
 }
 
 } // namespace
+
+int PuntiTitolo(const Superficie& striscia)
+{
+    const QImage& immagine = striscia.Immagine();
+    const QRgb titoli = modGestione::ColoreTitoliARGB & 0xFFFFFF;
+    int punti = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            punti += (immagine.pixel(x, y) & 0xFFFFFF) == titoli;
+    return punti;
+}
 
 QByteArray Client(int16_t stanza, int16_t azione, const QByteArray& payload)
 {
@@ -241,6 +255,9 @@ void AmbienteClient::SetUp()
     osservatore_ = new OsservaFinestre(messaggiAperti, loginMostrato);
     QCoreApplication::instance()->installEventFilter(osservatore_);
 
+    // The lobby's tutorial page counts as shown, once a run: the tests that look for it clear the
+    // mark, and the others would find its box among theirs a second after the lobby shows.
+    frmListaUtenti::Arredi().flgTutorialMostrato = true;
     ASSERT_TRUE(server.Avvia());
     ScriviDebug(QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\n").arg(server.Porta()));
     QFile impostazioni(Impostazioni::FileImpostazioni());
@@ -318,6 +335,9 @@ void AmbienteClient::AccediComeMembro(const QByteArray& utente, const QByteArray
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    // The lobby switches the keep-alive on again each time it is activated: its hello is passed
+    // over wherever it comes.
+    server.Tollera(Wire::Saluto);
 }
 
 void AmbienteClient::LoginMembro(const QByteArray& utente, const QByteArray& password)

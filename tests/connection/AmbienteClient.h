@@ -7,7 +7,7 @@
 
 #include "app/ServiziProgramma.h"
 #include "connection/Generale_Avvio.h"
-#include "connection/LobbyProvvisoria.h"
+#include "common/ServiziLobby.h"
 #include "tests/peer/ServerScriptato.h"
 #include "tests/support/CartellaTemporanea.h"
 
@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+class Superficie;
 class frmMain;
 class frmMsgBox;
 
@@ -29,6 +30,9 @@ QByteArray Client(int16_t stanza, int16_t azione, const QByteArray& payload = {}
 // A server message: length, an unused byte, the clock at 07:05, the table id (0 for the lobby), the
 // type, then the payload.
 QByteArray Server(int16_t tipo, const QByteArray& payload = {}, int32_t idTavolo = 0);
+// The pixels of a lobby strip painted in the titles' colour: more than a few when its title is
+// written on it.
+int PuntiTitolo(const Superficie& striscia);
 
 // What the tests send and expect most.
 namespace Wire {
@@ -101,9 +105,9 @@ protected:
     CartellaTemporanea programma;
     CartellaTemporanea macchina;
     ServerScriptato server;
-    // What the program registers at start-up; its lobby stands in for the lobby window.
+    // What the program registers at start-up, and the lobby as the lower folders reach it.
     ServiziProgramma servizi;
-    LobbyProvvisoria& lobby = servizi.lobby;
+    ServiziLobby& lobby = ServiziLobby::Attuali();
     QStringList messaggiDiSistema;
     QStringList pagineAperte;
     QStringList programmiAvviati;

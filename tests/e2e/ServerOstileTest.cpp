@@ -4,7 +4,6 @@
 // its memory stays bounded, it tells the user what happened once and connects again by itself.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
-#include "connection/LobbyProvvisoria.h"
 #include "connection/frmMain.h"
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Ricezione.h"

@@ -5,9 +5,9 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Versione.h"
-#include "connection/LobbyProvvisoria.h"
 #include "connection/frmInizializza.h"
 #include "connection/frmMain.h"
+#include "lobby/window/frmListaUtenti.h"
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
 #include "tests/connection/AmbienteClient.h"
@@ -60,9 +60,11 @@ TEST_F(StradaPrincipale, AMemberLogsInAndTheLobbyOpens)
     EXPECT_FALSE(Principale().isVisible());
     EXPECT_TRUE(Generale::flgLoggato);
     EXPECT_EQ(Generale::NickUtente, QStringLiteral("Ludovica"));
-    auto* finestra = static_cast<frmListaUtentiProvvisoria*>(lobby.Finestra());
+    frmListaUtenti* finestra = frmListaUtenti::Istanza();
+    ASSERT_EQ(lobby.Finestra(), finestra);
     EXPECT_EQ(finestra->lblTitolo->text(), DefScritte::Generico::ConnessoAs + QStringLiteral(" Ludovica"));
-    EXPECT_TRUE(finestra->lblStanza->text().endsWith(QStringLiteral("Hall")));
+    EXPECT_EQ(finestra->windowTitle(), finestra->lblTitolo->text());
+    EXPECT_GT(PuntiTitolo(*finestra->picStanza), 20) << "the room title strip is written";
     EXPECT_TRUE(messaggiDiSistema.isEmpty()) << messaggiDiSistema.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -385,8 +387,7 @@ TEST_F(StradaPrincipale, TheLogOutReachesTheServerAndTheLoginWindowComesBack)
 {
     AccediComeMembro();
     server.Aspetta(Wire::Logout);
-    auto* finestra = static_cast<frmListaUtentiProvvisoria*>(lobby.Finestra());
-    finestra->cmdLogout->click();
+    QTest::mouseClick(frmListaUtenti::Istanza()->cmdLogout, Qt::LeftButton);
     ASSERT_TRUE(AttendiCopione());
     ASSERT_TRUE(AttendiFinche([this] { return !server.Collegato(); }));
     EXPECT_FALSE(Generale::flgLoggato);
@@ -407,8 +408,7 @@ TEST_F(StradaPrincipale, LeavingThePortalSaysGoodbyeAndEndsTheProgram)
 {
     AccediComeMembro();
     server.Aspetta(Wire::Logout);
-    auto* finestra = static_cast<frmListaUtentiProvvisoria*>(lobby.Finestra());
-    finestra->cmdEsci->click();
+    QTest::mouseClick(frmListaUtenti::Istanza()->cmdEsci, Qt::LeftButton);
     ASSERT_TRUE(AttendiCopione());
     ASSERT_TRUE(AttendiFinche([this] { return finiProcesso == 1; }));
     EXPECT_TRUE(Generale::flgUscita);

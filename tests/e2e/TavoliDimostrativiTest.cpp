@@ -15,6 +15,11 @@
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"
+#include "lobby/chat/ChatPubblica.h"
+#include "lobby/lists/GrigliaTavoli.h"
+#include "lobby/lists/GrigliaUtenti.h"
+#include "lobby/window/frmListaUtenti.h"
+#include "platform/Griglia.h"
 #include "platform/Finestre.h"
 #include "protocol/Generale_DatiServer.h"
 #include "table/frmBurraco.h"
@@ -1581,6 +1586,100 @@ TEST_F(ChatDellaSala, TheRoomsUsersSayALineNowAndThenAndTheUsersOwnLineComesBack
     ASSERT_TRUE(AttendiFinche([&] { return Parlanti(prima).size() >= 2; })) << Esadecimale(Ricevuti());
     for (const QByteArray& chi : Parlanti(prima))
         EXPECT_TRUE(sala.count(chi)) << chi.toStdString() << " is no member in room 2";
+}
+
+// The tables of a tables list (77): per table game, Long number, seated, seats, state, Integer info.
+std::set<QString> NumeriTavoli(const QByteArray& m)
+{
+    std::set<QString> numeri;
+    const int32_t n = IdTavolo(m.mid(6)); // the Long at 13
+    for (int32_t i = 0; i < n && 17 + 10 * (i + 1) <= m.size(); ++i)
+        numeri.insert(QString::number(IdTavolo(m.mid(11 + 10 * i)))); // the Long after the game byte
+    return numeri;
+}
+
+TEST_F(ChatDellaSala, TheLobbyShowsTheHallsUsersAndTablesAndItsChatBothWaysAndADoubleClickedTableOpens)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->lblTitolo->text(), DefScritte::Generico::ConnessoAs + QStringLiteral(" Ludovica"));
+    EXPECT_GT(PuntiTitolo(*f->picStanza), 20) << "the room title strip is written";
+
+    // The tables list selects its first table and asks for its detail, whose people then fill the
+    // users grid; once they have come, the Hall's users asked for again fill it, one row each.
+    ASSERT_TRUE(AttendiFinche([&] {
+        for (const QByteArray& m : Ricevuti())
+            if (Tipo(m) == Esa("4C00"))
+                return true;
+        return false;
+    })) << Esadecimale(Ricevuti());
+    const size_t prima = Ricevuti().size();
+    Invia(PacListaUtenti, {2}, Client(1, 43, Esa("02")));
+    std::optional<std::vector<UtenteLetto>> utenti;
+    ASSERT_TRUE(AttendiFinche([&] {
+        const std::vector<QByteArray> m = Ricevuti();
+        for (size_t i = prima; i < m.size(); ++i)
+            if (Tipo(m[i]) == Esa("4E00"))
+                utenti = LeggiUtenti(m[i]);
+        return utenti && f->Utenti->RigaUtenti - 1 == static_cast<int32_t>(utenti->size());
+    })) << Esadecimale(Ricevuti());
+    std::set<QString> nelLista, nellaGriglia;
+    for (const UtenteLetto& u : *utenti)
+        nelLista.insert(QString::fromLatin1(u.nick));
+    for (int32_t r = 1; r < f->Utenti->RigaUtenti; ++r)
+        nellaGriglia.insert(f->grdUtenti->Modello().TextMatrix(r, GrigliaUtenti::ColNick));
+    EXPECT_EQ(nellaGriglia, nelLista);
+    EXPECT_GT(nelLista.size(), 50U);
+
+    // The tables grid holds the tables of the Hall's last tables list.
+    std::set<QString> tavoliLista;
+    ASSERT_TRUE(AttendiFinche([&] {
+        for (const QByteArray& m : Ricevuti())
+            if (Tipo(m) == Esa("4D00") && IdTavolo(m) == 0)
+                tavoliLista = NumeriTavoli(m);
+        return !tavoliLista.empty() && f->Tavoli->RigaTavoli - 1 == static_cast<int32_t>(tavoliLista.size());
+    })) << Esadecimale(Ricevuti());
+    std::set<QString> tavoliGriglia;
+    for (int32_t r = 1; r < f->Tavoli->RigaTavoli; ++r)
+        tavoliGriglia.insert(f->grdLista->Modello().TextMatrix(r, GrigliaTavoli::ColTavolo));
+    EXPECT_EQ(tavoliGriglia, tavoliLista);
+
+    // The Hall's chat grid is the one shown; a line a user of the room says is written there.
+    Griglia* chat = f->Chat->GrigliaStanza(1);
+    ASSERT_NE(chat, nullptr);
+    EXPECT_TRUE(chat->isVisible());
+    ASSERT_TRUE(AttendiFinche([&] { return Parlanti(0).size() >= 1 && f->Chat->RigheChat(1) >= 1; }))
+        << Esadecimale(Ricevuti());
+    const QByteArray primo = Parlanti(0).front();
+    EXPECT_TRUE(chat->Modello().TextMatrix(0, 0).contains(QString::fromLatin1(primo) + QStringLiteral(": ")))
+        << chat->Modello().TextMatrix(0, 0).toStdString();
+
+    // The user's own line goes out as typed and is written when the server relays it.
+    QTest::keyClicks(f->txtOutChat, QStringLiteral("Buonasera a tutti"));
+    QTest::mouseClick(f->cmdInvia, Qt::LeftButton);
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 8, Esa("00") + Campo("Buonasera a tutti"))); }));
+    EXPECT_TRUE(f->txtOutChat->text().isEmpty());
+    EXPECT_TRUE(AttendiFinche([&] {
+        for (int32_t r = 0; r < f->Chat->RigheChat(1); ++r)
+            if (chat->Modello().TextMatrix(r, 0).endsWith(QStringLiteral(" Ludovica: buonasera a tutti")))
+                return true;
+        return false;
+    }));
+
+    // A double click on a table's row goes to that table, whose window opens to watch it.
+    const ModelloGriglia& lista = f->grdLista->Modello();
+    const int32_t tavolo = lista.TextMatrix(1, GrigliaTavoli::ColTavolo).toInt();
+    ASSERT_GT(tavolo, 0);
+    const QPoint riga(lista.ColWidth(0) / 2, lista.RowHeight(0) + lista.RowHeight(1) / 2);
+    QTest::mouseClick(f->grdLista->viewport(), Qt::LeftButton, {}, riga);
+    QTest::mouseDClick(f->grdLista->viewport(), Qt::LeftButton, {}, riga);
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 45, L(tavolo))); }));
+    ASSERT_TRUE(AttendiFinche([&] {
+        const int slot = Generale::IndiceTavolo(tavolo);
+        return slot != Generale::SlotNessuno && Generale::FinestreTavolo[slot] &&
+               Generale::FinestreTavolo[slot]->isVisible();
+    })) << Esadecimale(DelTavolo(tavolo));
 }
 
 TEST_F(ServerDimostrativo, TheFriendAndBlackListsAreKeptAndChangedAsTheServerAnswers)

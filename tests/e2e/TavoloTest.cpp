@@ -6,13 +6,14 @@
 #include "cards/SuperficieCarte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
+#include "lobby/window/frmListaUtenti.h"
+#include "platform/Griglia.h"
 #include "table/MultiRowLabel.h"
 #include "table/frmBurraco.h"
 #include "tests/connection/AmbienteClient.h"
 #include "ui/Superficie.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,20 +113,23 @@ TEST_F(TavoloDalServer, ADoubleClickOnAListedTableOpensItToWatchAndAFreeSeatClic
     AccediComeMembro();
     server.Tollera(Wire::Saluto);
     lobby.ScriviTavolo(2, 77, 1, 2, 0, 0);
-    auto* finestra = qobject_cast<frmListaUtentiProvvisoria*>(lobby.Finestra());
+    frmListaUtenti* finestra = frmListaUtenti::Istanza();
     ASSERT_NE(finestra, nullptr);
-    QListWidget* lista = finestra->lstTavoli;
-    ASSERT_EQ(lista->count(), 1);
+    Griglia& lista = *finestra->grdLista;
+    ASSERT_EQ(lista.Modello().TextMatrix(1, 0), QStringLiteral("77"));
+    // Selecting the row asks for the table's detail, which this server leaves unanswered.
+    server.Tollera(Client(1, 14, Esa("4D000000")));
     // Going to table 77 is answered by opening it: game 2, 30 s a move, two players, three hands,
     // relax, no pinelle. The window asks for the state: anna alone at seat 0.
     QByteArray stato = Esa("01") + Esa("0C FF 00 42 00 00") + Campo("anna") + Esa("00 00 00") + Campo("");
     stato += Esa("0000 00 00  0000 00 00  00  00 0000 00000000 00  0000 00");
     server.Aspetta(Client(1, 45, Esa("4D000000")), Tavolo77(58, Esa("02 1E 02 0300 01 00000000")));
     server.Aspetta(Client(1, 41, Esa("4D000000")), Tavolo77(57, stato));
-    const QRect riga = lista->visualItemRect(lista->item(0));
-    // A double click as the mouse makes it: a click, then the second press.
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, riga.center());
-    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, riga.center());
+    // A double click as the mouse makes it on the first table row: a click, then the second press.
+    const ModelloGriglia& m = lista.Modello();
+    const QPoint riga(m.ColWidth(0) / 2, m.RowHeight(0) + m.RowHeight(1) / 2);
+    QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, riga);
+    QTest::mouseDClick(lista.viewport(), Qt::LeftButton, {}, riga);
     ASSERT_TRUE(AttendiCopione());
     ASSERT_TRUE(AttendiFinche([this] { return Finestra() && Finestra()->isVisible(); }));
     frmBurraco& t = *Finestra();

@@ -29,6 +29,8 @@ protected:
             return;
         // The keep-alive would come between the lines these tests wait for.
         Principale().tmrAggiornaLista->stop();
+        // The lobby starts the keep-alive again each time it is activated.
+        server.Tollera(Wire::Saluto);
         chat = std::make_unique<ChatPubblica>(
             ChatPubblica::Controlli{finestra, txtChat0, txtOutChat, cmdInvia, lblTest, picDivisore, txtMessaggio});
         chat->PreparaGriglie(2);

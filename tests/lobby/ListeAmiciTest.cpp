@@ -31,8 +31,8 @@ QByteArray Modificata(uint8_t lista, uint8_t operazione, const QByteArray& nick)
     return Server(159, QByteArray(1, char(lista)) + QByteArray(1, char(operazione)) + Campo(nick));
 }
 
-// The users of the Hall asked again; the stand-in lobby names game 0.
-const QByteArray AggiornaUtenti = Client(1, 43, Esa("00"));
+// The users of the Hall asked again; the lobby names its game, 2.
+const QByteArray AggiornaUtenti = Client(1, 43, Esa("02"));
 
 class Liste : public AmbienteClient
 {

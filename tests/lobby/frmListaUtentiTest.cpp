@@ -118,9 +118,17 @@ TEST_P(LobbySulloSchermo, LeGriglieHannoLeColonneDellaDisposizione)
     for (const auto& [nome, larghezze] : f.Disposizione().colonne) {
         auto* g = f.findChild<Griglia*>(nome);
         ASSERT_NE(g, nullptr) << nome.toStdString();
+        // The tables grid hosted by the window takes its columns from its own part, below.
+        if (g == f.grdLista)
+            continue;
         for (size_t c = 0; c < larghezze.size(); ++c)
             EXPECT_EQ(g->Modello().ColWidth(int32_t(c)), larghezze[c]) << nome.toStdString() << " " << c;
     }
+    // Three visible columns of a third of the grid each; the sort keys past them are not shown.
+    for (int32_t c = 0; c < 3; ++c)
+        EXPECT_EQ(f.grdLista->Modello().ColWidth(c), f.grdLista->width() / 3) << c;
+    for (int32_t c = 3; c < f.grdLista->Modello().Cols(); ++c)
+        EXPECT_EQ(f.grdLista->Modello().ColWidth(c), 0) << c;
     EXPECT_EQ(f.grdUtenti->Modello().RowHeight(0), 18);
     EXPECT_EQ(f.grdUtenti->Modello().RowHeight(1), 32);
     EXPECT_EQ(f.grdLista->Modello().RowHeight(5), 20);
@@ -146,7 +154,8 @@ TEST_F(Lobby, GriglieComeProgettate)
     };
     const Caso casi[] = {
         {f.grdUtenti, 30, 14, 1, {"Nome utente", "Tipo", "", "", "", "A", "Titolo"}},
-        {f.grdLista, 30, 4, 1, {"Tavolo N°", "# giocatori", "Stato partita", ""}},
+        // The tables part adds a column past the right edge: the seats as a number, to sort by.
+        {f.grdLista, 30, 5, 1, {"Tavolo N°", "# giocatori", "Stato partita", ""}},
         {f.grdInfo, 5, 2, 1, {"Nome giocatore", "Punti"}},
         {f.grdTavoliUtente, 5, 2, 0, {}},
         {f.grdListaTornei, 30, 13, 1, {"ID", "Torneo", "Partecipanti", "Inizio Torneo", "Stato"}},

@@ -71,7 +71,11 @@ bool ServerScriptato::ArrivaQualcosa(int millisecondi)
 {
     const qsizetype prima = ricevuti_.size();
     Eventi::Attendi(millisecondi);
-    return ricevuti_.size() != prima;
+    // What the client sends on its own time, which the test has said to pass over, is no answer.
+    QByteArray nuovi = ricevuti_.mid(prima);
+    for (const QByteArray& tollerato : tollerati_)
+        nuovi.replace(tollerato, QByteArray());
+    return !nuovi.isEmpty();
 }
 
 void ServerScriptato::Invia(const QByteArray& dati)

@@ -50,7 +50,8 @@ public:
     QByteArray PrendiRicevuti();
     // Waits until at least `quanti` bytes have been received; false on time-out.
     bool AttendiByte(qsizetype quanti, int millisecondi = 5000);
-    // Lets events run for `millisecondi` and tells whether anything arrived meanwhile.
+    // Lets events run for `millisecondi` and tells whether anything arrived meanwhile, the
+    // messages it tolerates left out.
     bool ArrivaQualcosa(int millisecondi);
 
     void Invia(const QByteArray& dati);

@@ -134,7 +134,7 @@ TEST(Inclusioni, CheCosaUnaCartellaPuoIncludere)
         {"lobby", "community/frmProfilo.h", false},
         {"community", "tables_setup/frmConferma.h", true},
         {"app", "community/frmProfilo.h", true},
-        {"app", "connection/LobbyProvvisoria.h", true},
+        {"app", "lobby/window/frmListaUtenti.h", true},
         {"common", "ftp/IMyFTP.h", true},
         {"connection", "ftp/IMyFTP.h", true},
         {"common", "ftp/cFTP.h", false},

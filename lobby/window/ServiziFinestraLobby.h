@@ -1,0 +1,50 @@
+// The concerns of the lobby that the window's hosted parts answer, as the program registers them:
+// each member goes to the part of the window while one is loaded, and to the concern's stand-in
+// before the first load and after the window has gone. The members a part does not carry yet stay
+// with the stand-in too.
+#pragma once
+
+#include "common/ServiziLobby.h"
+
+// The users and tables grids.
+class ElenchiFinestraLobby : public ElenchiLobby
+{
+public:
+    void RedrawTavoli(bool attivo) override;
+    void RefreshTavoli() override;
+    void RedrawUtenti(bool attivo) override;
+    void RefreshUtenti() override;
+    void CancellaTavoli() override;
+    void CancellaUtenti() override;
+    void CancellaTavoliUtente() override;
+    void ScriviTavolo(uint8_t CheGioco, int32_t cheTavolo, uint8_t NGiocanti, uint8_t nMax, uint8_t Stato,
+                      int16_t info) override;
+    void SortTavoli() override;
+    void SortUtenti() override;
+    void ScriviUtente(const QString& chi, uint8_t tipo, uint8_t Stato, uint8_t partite, uint8_t vittorie,
+                      uint8_t abbandoni, uint8_t titolo, bool chat, uint8_t seniority) override;
+    void SelezionaUtente(const QString& chi, bool Parziale) override;
+    void ElencaUtentiChat(uint8_t quanti, std::span<const QString> chi, std::span<const uint8_t> stato) override;
+    void CheckAggiornamento(bool controlla) override;
+    // Asks for the own open tables after a login; a guest has none.
+    void RecuperaTavoli() override;
+    uint8_t OldIDGioco() override;
+};
+
+// The room title and the rooms' chat grids, until the rooms' own part joins: the title strip, the
+// current room's chat shown, and a room change that only moves the client to the new room.
+class StanzeFinestraLobby : public StanzeLobby
+{
+public:
+    void CambiaStanza(int16_t NewID, uint8_t accesso, int32_t tipo) override;
+    void ScriviStanza(const QString& cosa) override;
+    void SetChat() override;
+};
+
+// The public chat.
+class ChatFinestraLobby : public ChatLobby
+{
+public:
+    void ScriviChat(const QString& chi, const QString& testo, bool SonoIo) override;
+    void ImpostaFontChat(int16_t punti) override;
+};

@@ -1,0 +1,107 @@
+// The parts the lobby window hosts once its load has placed their controls: the users and tables
+// grids, the public chat with the room title above the lists, the tables grid's double click and
+// the log-out and exit buttons.
+#include "common/Generale.h"
+#include "common/Generale_Invio.h"
+#include "common/ServiziTavoli.h"
+#include "common/modGestione.h"
+#include "lobby/chat/ChatPubblica.h"
+#include "lobby/lists/ElenchiGriglie.h"
+#include "lobby/lists/GrigliaTavoli.h"
+#include "lobby/lists/GrigliaUtenti.h"
+#include "lobby/lists/modIcone_Elenchi.h"
+#include "lobby/window/frmListaUtenti.h"
+#include "platform/Griglia.h"
+#include "protocol/Generale_DatiServer.h"
+#include "ui/FunzioniGDIp.h"
+#include "ui/Pulsanti.h"
+
+#include <QEvent>
+
+namespace {
+
+// A close asked by the window system (Alt+F4, the desktop's window list) while logged in is the
+// exit button, with its check of the tables where the user plays: otherwise the lobby would go
+// and leave the user logged in without a window. The program's own closes pass.
+class ChiusuraDelSistema : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Close && evento->spontaneous() && Generale::flgLoggato &&
+            !Generale::flgInChiusura && !Generale::flgChiusuraFinestre) {
+            evento->ignore();
+            ServiziTavoli::Attuali().ConfermaUscita(false, false);
+            return true;
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
+} // namespace
+
+void frmListaUtenti::OspitaParti()
+{
+    // The list pictures are painted once for the program; a lobby loaded again finds them.
+    if (!modIcone::Caricate())
+        modIcone::CaricaIcone();
+
+    Utenti = std::make_unique<GrigliaUtenti>(*grdUtenti);
+    Tavoli = std::make_unique<GrigliaTavoli>(*grdLista, *grdTavoliUtente, *Utenti);
+    Utenti->Prepara();
+    Tavoli->Prepara();
+    Elenchi = std::make_unique<ElenchiGriglie>(*Utenti, *Tavoli);
+
+    Chat = std::make_unique<ChatPubblica>(
+        ChatPubblica::Controlli{*this, *txtChat[0], *txtOutChat, *cmdInvia, *lblTest, *picDivisore, *txtMessaggio});
+    Chat->StaffConnesso = [this](const QString& nick) {
+        return ChatPubblica::IsStaffConnesso(grdUtenti->Modello(), Utenti->RigaUtenti, nick);
+    };
+
+    // Until the table subsystem joins, a double click on a table only asks the server to go to it.
+    connect(grdLista, &Griglia::DblClick, this, [this] {
+        const int32_t tavolo = Tavoli->TavoloCorrente();
+        if (tavolo > 0)
+            Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacVaiTavolo,
+                              {QVariant::fromValue<int32_t>(tavolo)});
+    });
+    // Both leave through the check of the tables where the user sits as a player.
+    connect(cmdLogout, &Superficie::Click, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, true); });
+    connect(cmdEsci, &Superficie::Click, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, false); });
+    installEventFilter(new ChiusuraDelSistema(this));
+
+    // What the load's room title gives a window on its own: the Hall.
+    ScriviStanza(QStringLiteral("Hall"));
+}
+
+void frmListaUtenti::ScriviStanza(const QString& cosa)
+{
+    FunzioniGDIp::CopiaSfondo(picStanza, Immagine());
+    Pulsanti::ScriviEtichetta(picStanza, QStringLiteral("Sei nella ") + cosa, 0, 0, float(picStanza->width()),
+                              float(picStanza->height()), 20, modGestione::ColoreTitoliARGB, 2,
+                              QStringLiteral("Segoe UI"));
+    picStanza->update();
+    // The first title after a load makes the grids of the rooms the room table holds.
+    if (Chat && Chat->GriglieMancanti() && !Generale::ElencoStanze.empty()) {
+        Chat->PreparaGriglie(static_cast<int16_t>(Generale::ElencoStanze.size()));
+        MostraChatStanza();
+    }
+}
+
+void frmListaUtenti::MostraChatStanza()
+{
+    if (!Chat)
+        return;
+    for (int16_t k = 1; k <= Chat->NumeroGriglie(); ++k) {
+        Griglia* griglia = Chat->GrigliaStanza(k);
+        if (!griglia)
+            continue;
+        griglia->setVisible(k == Generale::StanzaCorrente);
+        if (k == Generale::StanzaCorrente)
+            griglia->raise();
+    }
+    picListaStanze->raise();
+}
