@@ -339,6 +339,26 @@ TEST_F(Stanze, LInformazioneVaAllaSalaCheLHaChiesta)
     EXPECT_EQ(Generale::TipoStanza, 0);
 }
 
+TEST_F(Stanze, LaRispostaAttesaDalLoginPrendeAccessoETipoPrimaDelPannello)
+{
+    // The login into a room asked for its information before the panel asked for the Hall's.
+    Generale::flgAttesaStanza = true;
+    ApriPannello(QuattroSale, false);
+    server.Invia(Server(150, Esa("04 03000000 00000000")));
+    ASSERT_TRUE(AttendiFinche([] { return !Generale::flgAttesaStanza; }));
+    EXPECT_EQ(Generale::AccessoStanza, 4);
+    EXPECT_EQ(Generale::TipoStanza, 3);
+    EXPECT_EQ(stanze->InfoAttese(), std::deque<int16_t>{1});
+    // It was the current room's, which the panel presents.
+    EXPECT_TRUE(Info().startsWith(QStringLiteral("Hall\r\n\r\nAperta a tutti gli utenti.\r\n")));
+
+    server.Invia(InfoLivello5);
+    ASSERT_TRUE(AttendiFinche([this] { return stanze->InfoAttese().empty(); }));
+    EXPECT_TRUE(Info().startsWith(QStringLiteral("Hall\r\n\r\nAperta a tutti gli utenti di livello 5")));
+    EXPECT_EQ(Generale::AccessoStanza, 4);
+    EXPECT_EQ(Generale::TipoStanza, 3);
+}
+
 TEST_F(Stanze, VaiAllaSalaSenzaTavoloApertoChiedeIlCambio)
 {
     ApriPannello();
