@@ -9,6 +9,8 @@ float ScalaMinimaGruppi = 0;
 QString NickUtente;
 uint8_t TipoUtente = 0;
 int16_t StanzaCorrente = 1;
+uint8_t AccessoStanza = 0;
+int32_t TipoStanza = 0;
 int32_t IDUtente = 0;
 uint8_t StatisticheUtente[5] = {0, 0, 0, 0, 0};
 

@@ -30,6 +30,10 @@ extern float ScalaMinimaGruppi;
 extern QString NickUtente;
 extern uint8_t TipoUtente;
 extern int16_t StanzaCorrente;
+// The current room's access code and kind (0 to 3), as the room change or the room information last
+// gave them; the table options window reads them for the room's table rules.
+extern uint8_t AccessoStanza;
+extern int32_t TipoStanza;
 // The own user number that the server gave with the login.
 extern int32_t IDUtente;
 // The own figures as the lobby last listed them, by number: 1 games played, 2 wins, 3 abandons,

@@ -183,7 +183,8 @@ void frmMain::LogIn()
             passo = 70;
             lobby.SetTitolo(QString());
             flgAttesaStanza = false;
-            lobby.ScriviStanza(LeggiNomeStanza(StanzaCorrente - 1));
+            // The room by its number: the list may skip numbers (the tournament room is 6).
+            lobby.ScriviStanza(LeggiNomeStanza(IndiceStanza(StanzaCorrente)));
             passo = 100;
             if (StanzaCorrente > 1) {
                 RichiediInfoStanza();

@@ -335,9 +335,10 @@ void AmbienteClient::AccediComeMembro(const QByteArray& utente, const QByteArray
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
-    // The lobby switches the keep-alive on again each time it is activated: its hello is passed
-    // over wherever it comes.
-    server.Tollera(Wire::Saluto);
+    // The lobby switches the keep-alive on again each time it is activated: its hello, in whichever
+    // room the user is, is passed over wherever it comes.
+    for (int16_t stanza = 1; stanza <= 6; ++stanza)
+        server.Tollera(Client(stanza, 9999, {}));
 }
 
 void AmbienteClient::LoginMembro(const QByteArray& utente, const QByteArray& password)
