@@ -95,6 +95,19 @@ void ElenchiFinestraLobby::ElencaUtentiChat(uint8_t quanti, std::span<const QStr
     Elenchi().ElencaUtentiChat(quanti, chi, stato);
 }
 
+void ElenchiFinestraLobby::ScriviInfo(uint8_t CheGioco, const std::array<QString, 10>& Nome,
+                                      const std::array<int32_t, 10>& soldi, const std::array<int32_t, 6>& Param)
+{
+    Elenchi().ScriviInfo(CheGioco, Nome, soldi, Param);
+}
+
+void ElenchiFinestraLobby::ElencaTavoli(uint8_t numTav, const std::array<uint8_t, 10>& qualegioco,
+                                        const std::array<int32_t, 10>& qualeTavolo,
+                                        const std::array<uint8_t, 10>& qualiprivati, const QString& nomeAvatar)
+{
+    Elenchi().ElencaTavoli(numTav, qualegioco, qualeTavolo, qualiprivati, nomeAvatar);
+}
+
 void ElenchiFinestraLobby::CheckAggiornamento(bool controlla)
 {
     Elenchi().CheckAggiornamento(controlla);

@@ -25,6 +25,11 @@ public:
                       uint8_t abbandoni, uint8_t titolo, bool chat, uint8_t seniority) override;
     void SelezionaUtente(const QString& chi, bool Parziale) override;
     void ElencaUtentiChat(uint8_t quanti, std::span<const QString> chi, std::span<const uint8_t> stato) override;
+    void ScriviInfo(uint8_t CheGioco, const std::array<QString, 10>& Nome, const std::array<int32_t, 10>& soldi,
+                    const std::array<int32_t, 6>& Param) override;
+    void ElencaTavoli(uint8_t numTav, const std::array<uint8_t, 10>& qualegioco,
+                      const std::array<int32_t, 10>& qualeTavolo, const std::array<uint8_t, 10>& qualiprivati,
+                      const QString& nomeAvatar) override;
     void CheckAggiornamento(bool controlla) override;
     // Asks for the own open tables after a login; a guest has none.
     void RecuperaTavoli() override;

@@ -19,6 +19,7 @@
 
 class ChatPubblica;
 class ElenchiGriglie;
+class DettaglioTavolo;
 class Griglia;
 class GrigliaTavoli;
 class GrigliaUtenti;
@@ -181,6 +182,8 @@ public:
     // They go before the window's controls they work on.
     std::unique_ptr<GrigliaUtenti> Utenti;
     std::unique_ptr<GrigliaTavoli> Tavoli;
+    // The table detail and information panel, which the lists hand the detail and a user's tables.
+    std::unique_ptr<DettaglioTavolo> Dettaglio;
     std::unique_ptr<ElenchiGriglie> Elenchi;
     std::unique_ptr<ChatPubblica> Chat;
     // The room title strip above the lists; the rooms' chat grids are made when they are missing.

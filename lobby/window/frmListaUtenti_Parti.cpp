@@ -6,6 +6,7 @@
 #include "common/ServiziTavoli.h"
 #include "common/modGestione.h"
 #include "lobby/chat/ChatPubblica.h"
+#include "lobby/lists/DettaglioTavolo.h"
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
@@ -53,7 +54,19 @@ void frmListaUtenti::OspitaParti()
     Tavoli = std::make_unique<GrigliaTavoli>(*grdLista, *grdTavoliUtente, *Utenti);
     Utenti->Prepara();
     Tavoli->Prepara();
-    Elenchi = std::make_unique<ElenchiGriglie>(*Utenti, *Tavoli);
+    Dettaglio = std::make_unique<DettaglioTavolo>(DettaglioTavolo::Controlli{*this, *grdInfo, *grdInfoTavoloTorneo,
+                                                                              *txtParam, *picInfoTavolo, *cmdVaiTavolo,
+                                                                              *grdTavoliUtente},
+                                                  *Tavoli, *Utenti);
+    Elenchi = std::make_unique<ElenchiConDettaglio>(*Utenti, *Tavoli, *Dettaglio);
+    // The load painted the information panel's place before the panel existed.
+    // The hook outlives this window: it goes to whichever lobby is loaded.
+    Parti().MostraInfoTavolo = [](const QString& testo, const QString& chi) {
+        frmListaUtenti* f = Istanza();
+        if (f && f->Dettaglio)
+            f->Dettaglio->MostraInfoTavolo(testo, chi);
+    };
+    Dettaglio->MostraInfoTavolo({}, {});
 
     Chat = std::make_unique<ChatPubblica>(
         ChatPubblica::Controlli{*this, *txtChat[0], *txtOutChat, *cmdInvia, *lblTest, *picDivisore, *txtMessaggio});
