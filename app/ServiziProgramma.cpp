@@ -2,6 +2,8 @@
 
 #include "common/ServiziLobby.h"
 #include "common/ServiziTavoli.h"
+#include "lobby/window/frmListaUtenti.h"
+#include "platform/Griglia.h"
 
 ServiziProgramma::~ServiziProgramma()
 {
@@ -15,6 +17,14 @@ void ServiziProgramma::Registra()
     ElenchiLobby::Registra(&elenchi);
     StanzeLobby::Registra(&stanze);
     ChatLobby::Registra(&chat);
+    // The lists' menu commands act on the user chosen in the loaded lobby's users grid.
+    liste.UtenteCorrente = [] {
+        frmListaUtenti* f = frmListaUtenti::Istanza();
+        if (!f || !f->grdUtenti)
+            return QString();
+        const ModelloGriglia& griglia = f->grdUtenti->Modello();
+        return griglia.Row() < 1 ? QString() : griglia.TextMatrix(griglia.Row(), 1);
+    };
     AmiciLobby::Registra(&liste);
     PacchettiLobby::Registra(&liste);
     ServiziTavoli::Registra(&tavoli);
