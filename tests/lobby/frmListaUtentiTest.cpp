@@ -29,22 +29,6 @@
 
 namespace {
 
-class Ambiente : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        Percorsi::ImpostaCartellaProgramma(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA));
-        Generale::PercorsoApp = QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA);
-        modGestione::CaricaImpostazioni();
-        DefScritte::Lingua = QStringLiteral("ita");
-        DefScritte::CaricaScritte();
-        FunzioniGDIp::AvviaGDIp();
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const ambiente = ::testing::AddGlobalTestEnvironment(new Ambiente);
-
 class Lobby : public ::testing::Test
 {
 protected:
