@@ -86,7 +86,10 @@ frmListaUtenti::frmListaUtenti() : Superficie(nullptr, Qt::Window | Qt::Frameles
     Arreda();
 }
 
-frmListaUtenti::~frmListaUtenti() = default;
+frmListaUtenti::~frmListaUtenti()
+{
+    SmontaArredi();
+}
 
 frmListaUtenti* frmListaUtenti::Istanza()
 {

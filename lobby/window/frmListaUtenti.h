@@ -169,6 +169,10 @@ public:
 
 private:
     void Arreda();
+    // Takes the furniture's event watcher off the window and its controls before they go, so that
+    // nothing the window's destruction sends reaches a window already half gone.
+    void SmontaArredi();
+    QObject* filtroArredi_ = nullptr;
     void EvidenziaMenu(Superficie* figura);
     void DidascaliaMenu(Superficie* figura);
     bool& ApertoMenu(Superficie* figura);

@@ -137,10 +137,17 @@ void frmListaUtenti::Arreda()
     connect(tmrTutorial, &QTimer::timeout, this, [this] { tmrTutorial_Timer(); });
 
     auto* filtro = new FiltroArredi(*this);
+    filtroArredi_ = filtro;
     installEventFilter(filtro);
     txtParam->installEventFilter(filtro);
     cmdMinimize->installEventFilter(filtro);
     cmdTerminate->installEventFilter(filtro);
+}
+
+void frmListaUtenti::SmontaArredi()
+{
+    delete filtroArredi_;
+    filtroArredi_ = nullptr;
 }
 
 // Menu bar

@@ -171,8 +171,9 @@ protected:
         Clic(f->cmdStanze);
         ASSERT_TRUE(AttendiCopione());
         ASSERT_TRUE(AttendiFinche([this] { return f->picListaStanze->isVisible(); }));
-        if (rispondi)
+        if (rispondi) {
             ASSERT_TRUE(AttendiFinche([this] { return stanze->InfoAttese().empty(); }));
+        }
     }
 
     QPointer<frmListaUtenti> f;
@@ -486,8 +487,9 @@ TEST_F(Stanze, LaLobbySiDisponePerIlTipoDiSala)
             EXPECT_EQ(f->txtParam->geometry(), incassato);
             EXPECT_TRUE(bordoBianco());
         }
-        if (p.numero == 1)
+        if (p.numero == 1) {
             EXPECT_FALSE(bordoBianco());
+        }
     }
 
     // A change to the current room sends and repaints nothing.
