@@ -2,6 +2,9 @@
 
 #include "common/ServiziLobby.h"
 #include "common/ServiziTavoli.h"
+#include "lobby/lists/GrigliaTavoli.h"
+#include "lobby/lists/modIcone_Elenchi.h"
+#include "lobby/rooms/StanzeFinestra.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
 
@@ -17,6 +20,18 @@ void ServiziProgramma::Registra()
     ElenchiLobby::Registra(&elenchi);
     StanzeLobby::Registra(&stanze);
     ChatLobby::Registra(&chat);
+    // The rooms part of each lobby window, and what the window's unload releases.
+    frmListaUtenti::Parti().OspitaStanze = [](frmListaUtenti& f) -> StanzeLobby* {
+        auto* stanze = new StanzeFinestra(f, *f.Chat, *f.Utenti, *f.Tavoli);
+        stanze->DisponiChat = [&f] { f.DisponiChat(); };
+        return stanze;
+    };
+    frmListaUtenti::AlloScarico().AzzeraStanze = [] {
+        if (frmListaUtenti* f = frmListaUtenti::Istanza())
+            if (auto* stanze = dynamic_cast<StanzeFinestra*>(f->Stanze))
+                stanze->NumeroStanzeDisegnate = 0;
+    };
+    frmListaUtenti::AlloScarico().RilasciaIcone = [] { modIcone::RilasciaIcone(); };
     // The lists' menu commands act on the user chosen in the loaded lobby's users grid.
     liste.UtenteCorrente = [] {
         frmListaUtenti* f = frmListaUtenti::Istanza();
@@ -37,6 +52,8 @@ void ServiziProgramma::Ritira()
         return;
     // Every concern of the lobby, also those not registered here, goes back to its stand-in.
     ServiziLobby::Registra(nullptr);
+    frmListaUtenti::Parti().OspitaStanze = {};
+    frmListaUtenti::AlloScarico() = {};
     ServiziTavoli::Registra(nullptr);
     registrati_ = false;
 }

@@ -21,7 +21,6 @@ public:
     void Registra();
     void Ritira();
 
-#include "lobby/community/ListeAmici.h"
     // The lobby window frmListaUtenti, concern by concern: its furniture, its users and tables
     // grids, its room title and chat grids, its public chat, the friend and black lists. The
     // concerns it does not carry yet (moderation, the lobby's own packets but the lists) keep

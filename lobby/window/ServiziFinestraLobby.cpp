@@ -119,15 +119,40 @@ void ElenchiFinestraLobby::RecuperaTavoli()
         Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacTavoliUtente, {Generale::NickUtente});
 }
 
+void ElenchiFinestraLobby::SetTavoli(int32_t quanti)
+{
+    if (frmListaUtenti* f = frmListaUtenti::Istanza())
+        f->SetTavoli(quanti);
+}
+
+void ElenchiFinestraLobby::SetConnessi(int32_t quanti)
+{
+    if (frmListaUtenti* f = frmListaUtenti::Istanza())
+        f->SetConnessi(quanti);
+}
+
 uint8_t ElenchiFinestraLobby::OldIDGioco()
 {
     return Elenchi().OldIDGioco();
 }
 
-// The room title and chat
+// The rooms
 
-void StanzeFinestraLobby::CambiaStanza(int16_t NewID, uint8_t, int32_t)
+namespace {
+
+// The rooms' part of the loaded window, or nullptr.
+StanzeLobby* StanzeOspitate()
 {
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    return f ? f->Stanze : nullptr;
+}
+
+} // namespace
+
+void StanzeFinestraLobby::CambiaStanza(int16_t NewID, uint8_t accesso, int32_t tipo)
+{
+    if (StanzeLobby* s = StanzeOspitate())
+        return s->CambiaStanza(NewID, accesso, tipo);
     if (NewID == Generale::StanzaCorrente)
         return;
     Generale::StanzaCorrente = NewID;
@@ -137,16 +162,39 @@ void StanzeFinestraLobby::CambiaStanza(int16_t NewID, uint8_t, int32_t)
     SetChat();
 }
 
+void StanzeFinestraLobby::ScriviStanze(int16_t NStanze, bool prima)
+{
+    // Before the window is loaded the room table is all there is: the load lays the list out from it.
+    if (StanzeLobby* s = StanzeOspitate())
+        s->ScriviStanze(NStanze, prima);
+}
+
+void StanzeFinestraLobby::ScriviInfoStanza(uint8_t accesso, int32_t tipo, int32_t limite)
+{
+    if (StanzeLobby* s = StanzeOspitate())
+        return s->ScriviInfoStanza(accesso, tipo, limite);
+    // The login's own question about the current room is answered even with no window to show it.
+    if (Generale::flgAttesaStanza) {
+        Generale::AccessoStanza = accesso;
+        Generale::TipoStanza = tipo;
+        Generale::flgAttesaStanza = false;
+    }
+}
+
 void StanzeFinestraLobby::ScriviStanza(const QString& cosa)
 {
     ArrediLobby::Attuali().Carica();
-    if (frmListaUtenti* f = frmListaUtenti::Istanza())
+    if (StanzeLobby* s = StanzeOspitate())
+        s->ScriviStanza(cosa);
+    else if (frmListaUtenti* f = frmListaUtenti::Istanza())
         f->ScriviStanza(cosa);
 }
 
 void StanzeFinestraLobby::SetChat()
 {
-    if (frmListaUtenti* f = frmListaUtenti::Istanza())
+    if (StanzeLobby* s = StanzeOspitate())
+        s->SetChat();
+    else if (frmListaUtenti* f = frmListaUtenti::Istanza())
         f->MostraChatStanza();
 }
 

@@ -17,6 +17,9 @@ public:
     void CancellaTavoli() override;
     void CancellaUtenti() override;
     void CancellaTavoliUtente() override;
+    // The counters above the two grids: the number the server's list carries.
+    void SetTavoli(int32_t quanti) override;
+    void SetConnessi(int32_t quanti) override;
     void ScriviTavolo(uint8_t CheGioco, int32_t cheTavolo, uint8_t NGiocanti, uint8_t nMax, uint8_t Stato,
                       int16_t info) override;
     void SortTavoli() override;
@@ -36,12 +39,15 @@ public:
     uint8_t OldIDGioco() override;
 };
 
-// The room title and the rooms' chat grids, until the rooms' own part joins: the title strip, the
-// current room's chat shown, and a room change that only moves the client to the new room.
+// The rooms: the loaded window's rooms part when it has one. A window without it (a test's) keeps
+// the room title strip, the current room's chat shown, and a room change that only moves the
+// client to the new room.
 class StanzeFinestraLobby : public StanzeLobby
 {
 public:
     void CambiaStanza(int16_t NewID, uint8_t accesso, int32_t tipo) override;
+    void ScriviStanze(int16_t NStanze, bool prima) override;
+    void ScriviInfoStanza(uint8_t accesso, int32_t tipo, int32_t limite) override;
     void ScriviStanza(const QString& cosa) override;
     void SetChat() override;
 };

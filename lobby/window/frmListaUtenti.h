@@ -49,6 +49,9 @@ public:
         std::function<void(const QString&)> MostraUtenteSelezionato;
         std::function<void(const QString&)> ScriviUtentiConnessi;
         std::function<void(const QString&)> ScriviStanza;
+        // Makes the rooms' part over a window whose other parts are hosted (the rooms sit above
+        // the window); the window owns what it returns.
+        std::function<StanzeLobby*(frmListaUtenti&)> OspitaStanze;
     };
     static Agganci& Parti();
 
@@ -190,10 +193,15 @@ public:
     std::unique_ptr<DettaglioTavolo> Dettaglio;
     std::unique_ptr<ElenchiGriglie> Elenchi;
     std::unique_ptr<ChatPubblica> Chat;
+    // The rooms, made by Parti().OspitaStanze as a child of the window; nullptr without one.
+    StanzeLobby* Stanze = nullptr;
     // The room title strip above the lists; the rooms' chat grids are made when they are missing.
     void ScriviStanza(const QString& cosa);
     // Only the current room's chat grid shows, in front.
     void MostraChatStanza();
+    // Repaints the chat panel: its frame and titles, the two input boxes and the rounded boxes of
+    // the private pane and of the current room's grid.
+    void DisponiChat();
 
 private:
     void OspitaParti();

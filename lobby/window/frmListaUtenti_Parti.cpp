@@ -13,11 +13,14 @@
 #include "lobby/lists/modIcone_Elenchi.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
+#include "platform/Colori.h"
 #include "protocol/Generale_DatiServer.h"
+#include "ui/ArrotondaAngoli.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Pulsanti.h"
 
 #include <QEvent>
+#include <QLineEdit>
 
 namespace {
 
@@ -70,6 +73,7 @@ void frmListaUtenti::OspitaParti()
 
     Chat = std::make_unique<ChatPubblica>(
         ChatPubblica::Controlli{*this, *txtChat[0], *txtOutChat, *cmdInvia, *lblTest, *picDivisore, *txtMessaggio});
+    Chat->DisponiChat = [this] { DisponiChat(); };
     Chat->StaffConnesso = [this](const QString& nick) {
         return ChatPubblica::IsStaffConnesso(grdUtenti->Modello(), Utenti->RigaUtenti, nick);
     };
@@ -85,9 +89,15 @@ void frmListaUtenti::OspitaParti()
     connect(cmdLogout, &Superficie::Click, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, true); });
     connect(cmdEsci, &Superficie::Click, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, false); });
     installEventFilter(new ChiusuraDelSistema(this));
+    connect(cmdAggiorna, &Superficie::Click, this, [this] { Tavoli->cmdAggiorna_Click(); });
 
+    if (Parti().OspitaStanze)
+        Stanze = Parti().OspitaStanze(*this);
     // What the load's room title gives a window on its own: the Hall.
-    ScriviStanza(QStringLiteral("Hall"));
+    if (Stanze)
+        Stanze->ScriviStanza(QStringLiteral("Hall"));
+    else
+        ScriviStanza(QStringLiteral("Hall"));
 }
 
 void frmListaUtenti::ScriviStanza(const QString& cosa)
@@ -117,4 +127,30 @@ void frmListaUtenti::MostraChatStanza()
             griglia->raise();
     }
     picListaStanze->raise();
+}
+
+void frmListaUtenti::DisponiChat()
+{
+    const QRectF& cornice = disposizione_.cornici.at(QStringLiteral("chat"));
+    FunzioniGDIp::DisegnaCornice(this, cornice.x(), cornice.y(), cornice.width(), cornice.height());
+    Pulsanti::ScriviEtichetta(this, QStringLiteral("Chat"), RapportoX * 680, RapportoY * float(AltezzaTestata),
+                              RapportoX * 325, 30, 20, modGestione::ColoreTitoliARGB, 2, QStringLiteral("Segoe UI"));
+    Griglia* modello = txtChat[0];
+    Pulsanti::ScriviEtichetta(this, QStringLiteral("Pubblica"), float(modello->x()), float(modello->y() - 20),
+                              float(modello->width()), 20, 14, Colori::NeroOpacoARGB, 2, QStringLiteral("Segoe UI"));
+    // Both boxes are placed afresh before their border moves them in, so each repainting leaves
+    // them where the last one did.
+    txtOutChat->setGeometry(modello->x(), txtOutChat->y(), modello->width() - 65, txtOutChat->height());
+    txtOut->setGeometry(txtOutChat->x(), txtOut->y(), txtOutChat->width(), txtOut->height());
+    ArrotondaAngoli::BordoCasella(txtOut, 1, 1, 128, 128, 128);
+    ArrotondaAngoli::BordoCasella(txtOutChat, 1, 1, 128, 128, 128);
+    Griglia* corrente = Chat ? Chat->GrigliaStanza(Generale::StanzaCorrente) : nullptr;
+    for (Griglia* g : {txtMessaggio, corrente}) {
+        if (!g)
+            continue;
+        ArrotondaAngoli::ArrotondaOggetto(g, 0, 0, 0, 1.5f);
+        ArrotondaAngoli::DisegnaRiquadro(this, float(g->x()), float(g->y()), float(g->width()), float(g->height()),
+                                         Colori::RGB(255, 255, 255), 1, 1, Colori::RGB(0, 0, 0));
+    }
+    update();
 }

@@ -335,10 +335,17 @@ void AmbienteClient::AccediComeMembro(const QByteArray& utente, const QByteArray
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
-    // The lobby switches the keep-alive on again each time it is activated: its hello, in whichever
-    // room the user is, is passed over wherever it comes.
-    for (int16_t stanza = 1; stanza <= 6; ++stanza)
+    // Its first activation refreshes the lists: what a test reads of the link starts after that.
+    AttendiFinche([this] { return QApplication::activeWindow() == lobby.Finestra(); }, 1000);
+    Attendi(30);
+    // The lobby switches the keep-alive on again each time it is activated, and refreshes its users
+    // and tables lists as its refresh button does: the hello and the two list requests, in whichever
+    // room the user is, are passed over wherever they come.
+    for (int16_t stanza = 1; stanza <= 6; ++stanza) {
         server.Tollera(Client(stanza, 9999, {}));
+        server.Tollera(Client(stanza, 43, QByteArray(1, '\x02')));
+        server.Tollera(Client(stanza, 42, {}));
+    }
 }
 
 void AmbienteClient::LoginMembro(const QByteArray& utente, const QByteArray& password)
@@ -346,6 +353,9 @@ void AmbienteClient::LoginMembro(const QByteArray& utente, const QByteArray& pas
     server.Aspetta(Wire::Login(utente, password), Wire::LoginAccettato(1, 2));
     server.Aspetta(Wire::RichiestaLista(1, 0));
     server.Aspetta(Wire::RichiestaLista(1, 1));
+    // The program's lobby, loaded by the login, lays its room list out and asks for the information
+    // of the room it shows; a test's own lobby may not.
+    server.Tollera(Client(1, 86, {}));
     server.Aspetta(Client(1, 46, Campo(utente)));
     Digita(QString::fromLatin1(utente), QString::fromLatin1(password));
     ASSERT_TRUE(AttendiCopione());

@@ -272,6 +272,9 @@ TEST_F(Login, ALoginIntoAnotherRoomAsksForItsInformationInItsHeaderAndMovesThere
     server.Aspetta(Wire::RichiestaLista(3, 0));
     server.Aspetta(Wire::RichiestaLista(3, 1));
     server.Aspetta(Client(3, 86));
+    // Moving there the lobby asks for the room's users and tables.
+    server.Aspetta(Client(3, 43, QByteArray(1, '\x02')));
+    server.Aspetta(Client(3, 42));
     server.Aspetta(Client(3, 46, Campo("Ludovica")));
     Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
     ASSERT_TRUE(AttendiCopione());

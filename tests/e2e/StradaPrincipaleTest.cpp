@@ -53,6 +53,7 @@ TEST_F(StradaPrincipale, AMemberLogsInAndTheLobbyOpens)
     server.Aspetta(Wire::Login("Ludovica", "segreta"), Wire::LoginAccettato(1, 2));
     server.Aspetta(Wire::RichiestaLista(1, 0));
     server.Aspetta(Wire::RichiestaLista(1, 1));
+    server.Tollera(Client(1, 86));
     server.Aspetta(Client(1, 46, Campo("Ludovica")));
     Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
     ASSERT_TRUE(AttendiCopione());
@@ -92,6 +93,10 @@ TEST_F(StradaPrincipale, AGuestEntersWithTheGuestAccountAndAsksForNoLists)
     QTest::keyClick(principale.txtPassword, Qt::Key_Return);
     ASSERT_TRUE(AttendiCopione());
     ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    // The room's information and its users and tables are every user's; the friend and black lists
+    // and the own tables are a member's.
+    for (const QByteArray& sala : {Client(1, 86), Client(1, 43, QByteArray(1, '\x02')), Client(1, 42)})
+        server.Tollera(sala);
     EXPECT_FALSE(server.ArrivaQualcosa(100)) << "a guest asks for no lists and no tables";
     EXPECT_EQ(Generale::TipoUtente, 0);
 }

@@ -1489,7 +1489,12 @@ TEST_F(ServerDimostrativo, TheOtherRoomsListTheirTablesAndATablesDetailComesWith
         ASSERT_TRUE(AttendiDelTavolo(sala.tavolo, 2)) << sala.tavolo;
         const std::vector<QByteArray> atteso = {DalServer(23, sala.tavolo, sala.dettaglio),
                                                 DalServer(76, sala.tavolo, sala.persone)};
-        EXPECT_EQ(DelTavolo(sala.tavolo), atteso) << Esadecimale(DelTavolo(sala.tavolo));
+        // The lobby asks for its selected table's detail too, each time the room's tables arrive:
+        // every answer is the same pair.
+        const std::vector<QByteArray> arrivati = DelTavolo(sala.tavolo);
+        ASSERT_EQ(arrivati.size() % 2, 0u) << Esadecimale(arrivati);
+        for (size_t i = 0; i < arrivati.size(); i += 2)
+            EXPECT_EQ((std::vector<QByteArray>{arrivati[i], arrivati[i + 1]}), atteso) << Esadecimale(arrivati);
     }
     // The tournament room plays no ordinary tables.
     ASSERT_NO_FATAL_FAILURE(VaiStanza(6, "0600 01 00000000"));

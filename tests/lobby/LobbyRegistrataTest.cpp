@@ -7,7 +7,10 @@
 #include "lobby/chat/ChatPubblica.h"
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
+#include "lobby/lists/modIcone_Elenchi.h"
+#include "lobby/rooms/StanzeFinestra.h"
 #include "lobby/window/frmListaUtenti.h"
+#include "ui/Superficie.h"
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
 #include "protocol/Generale_DatiServer.h"
@@ -66,6 +69,7 @@ TEST_F(LobbyRegistrata, ListsAndChatReachTheLoadedWindowAndTheStandInsBeforeAndA
     EXPECT_EQ(lobby.Finestra(), nullptr);
 
     lobby.SetTitolo({});
+    lobby.SetChat();
     frmListaUtenti* f = frmListaUtenti::Istanza();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(lobby.Finestra(), f);
@@ -82,13 +86,13 @@ TEST_F(LobbyRegistrata, ListsAndChatReachTheLoadedWindowAndTheStandInsBeforeAndA
     lobby.ScriviChat(QStringLiteral("anna"), QStringLiteral("Ciao a Tutti"), false);
     EXPECT_TRUE(f->Chat->GrigliaStanza(1)->Modello().TextMatrix(0, 0).endsWith(QStringLiteral(" anna: ciao a tutti")));
 
-    // Another room: its own chat grid shows, the lists wait for the room's own.
+    // Another room: its own chat grid shows; the lists stay until the new room's arrive.
     lobby.CambiaStanza(2, 0, 0);
     EXPECT_EQ(Generale::StanzaCorrente, 2);
     EXPECT_TRUE(f->Chat->GrigliaStanza(1)->isHidden());
     EXPECT_FALSE(f->Chat->GrigliaStanza(2)->isHidden());
-    EXPECT_EQ(f->Tavoli->RigaTavoli, 1);
-    EXPECT_EQ(f->Utenti->RigaUtenti, 1);
+    EXPECT_EQ(f->Tavoli->RigaTavoli, 2);
+    EXPECT_EQ(f->Utenti->RigaUtenti, 2);
     EXPECT_EQ(f->Chat->RigheChat(1), 1) << "the Hall keeps its line";
 
     // Once the window has gone the lists and the chat go to the stand-ins again.
@@ -100,6 +104,47 @@ TEST_F(LobbyRegistrata, ListsAndChatReachTheLoadedWindowAndTheStandInsBeforeAndA
     lobby.ImpostaFontChat(12);
     EXPECT_EQ(lobby.OldIDGioco(), 0);
     EXPECT_EQ(lobby.Finestra(), nullptr);
+}
+
+TEST_F(LobbyRegistrata, TheRoomsCountersAndRefreshButtonOfTheLoadedWindowAreItsOwn)
+{
+    ServiziLobby& lobby = ServiziLobby::Attuali();
+    lobby.SetTitolo({});
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    ASSERT_NE(f, nullptr);
+    auto* stanze = dynamic_cast<StanzeFinestra*>(f->Stanze);
+    ASSERT_NE(stanze, nullptr) << "each lobby window gets its rooms";
+    // The room title laid the room list out from the room table in memory.
+    EXPECT_EQ(stanze->NumeroStanzeDisegnate, 2);
+    EXPECT_EQ(f->picStanza->accessibleName(), QStringLiteral("Sei nella Hall"));
+
+    // The counters show the number the server's list carries, not the rows that follow.
+    Generale::StanzaCorrente = 2;
+    lobby.SetTavoli(17);
+    lobby.SetConnessi(240);
+    EXPECT_TRUE(f->picTavoliOccupati->accessibleName().endsWith(QStringLiteral(" (17)")))
+        << f->picTavoliOccupati->accessibleName().toStdString();
+    EXPECT_TRUE(f->picUtentiConnessi->accessibleName().endsWith(QStringLiteral(" (240)")))
+        << f->picUtentiConnessi->accessibleName().toStdString();
+    Generale::StanzaCorrente = 1;
+
+    // A room change goes through the rooms: the tournament room shows its panel, the Hall hides it.
+    lobby.CambiaStanza(6, 0, 0);
+    EXPECT_FALSE(f->picSfondoTornei->isHidden());
+    lobby.CambiaStanza(1, 0, 0);
+    EXPECT_TRUE(f->picSfondoTornei->isHidden());
+    EXPECT_TRUE(f->grdLista->isHidden()) << "the Hall lists no tables";
+
+    // The refresh button refreshes the lists: its pending mark goes up.
+    f->Tavoli->CheckAggiornamento(false);
+    emit f->cmdAggiorna->Click();
+    EXPECT_TRUE(f->Tavoli->flgControllaAggiornamento);
+
+    // The unload forgets the room list's layout and hands the list pictures back.
+    ASSERT_TRUE(modIcone::Caricate());
+    f->Form_Unload();
+    EXPECT_EQ(stanze->NumeroStanzeDisegnate, 0);
+    EXPECT_FALSE(modIcone::Caricate());
 }
 
 } // namespace

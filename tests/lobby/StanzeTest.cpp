@@ -105,6 +105,8 @@ protected:
         // The keep-alive would come between the messages these tests wait for.
         Principale().tmrAggiornaLista->stop();
         Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1024, 768), QSize(1024, 768));
+        // These tests make the rooms over parts of their own: the window gets none of the program's.
+        frmListaUtenti::Parti().OspitaStanze = {};
         f = new frmListaUtenti();
         chat = new ChatPubblica(
             {*f, *f->txtChat[0], *f->txtOutChat, *f->cmdInvia, *f->lblTest, *f->picDivisore, *f->txtMessaggio}, f);
