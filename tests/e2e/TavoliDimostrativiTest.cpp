@@ -1457,7 +1457,7 @@ TEST_F(ServerDimostrativo, EachRoomListsItsOwnUsersOfEveryKindWithFiguresThatFit
     EXPECT_EQ(tutti, size_t(272));
 }
 
-TEST_F(ServerDimostrativo, TheOtherRoomsListTheirTablesAndATablesDetailComesWithItsPeople)
+TEST_F(ServerDimostrativo, TheOtherRoomsListTheirTablesAndATablesDetailComesWhenAsked)
 {
     ASSERT_NO_FATAL_FAILURE(Entra());
     struct Sala
@@ -1467,16 +1467,13 @@ TEST_F(ServerDimostrativo, TheOtherRoomsListTheirTablesAndATablesDetailComesWith
         const char* lista;
         int32_t tavolo;
         QByteArray dettaglio;
-        QByteArray persone;
     } const sale[] = {
         {4, "0400 01 02000000", "02000000 02 6D000000 03 04 00 0000 02 6E000000 01 02 00 0000", 109,
          Esa("00") + Campo("Nives") + Esa("02") + Campo("Pasqualina") + Esa("06 0000") + Campo("Oreste") + Esa("0A") +
-             Campo("") + Esa("FF 0000") + Esa("5A 04 D507 00 00000000"),
-         Esa("03") + Campo("Nives") + Esa("01") + Campo("Oreste") + Esa("01") + Campo("Pasqualina") + Esa("01 00")},
+             Campo("") + Esa("FF 0000") + Esa("5A 04 D507 00 00000000")},
         {5, "0500 01 03000000", "02000000 02 6F000000 02 02 00 0000 02 70000000 01 04 00 0000", 111,
          Esa("00") + Campo("Settimio") + Esa("03") + Campo("") + Esa("FF 0000") + Campo("Fortunato") + Esa("01") +
-             Campo("") + Esa("FF 0000") + Esa("3C 02 E105 00 64000000"),
-         Esa("02") + Campo("Settimio") + Esa("01") + Campo("Fortunato") + Esa("01 00")},
+             Campo("") + Esa("FF 0000") + Esa("3C 02 E105 00 64000000")},
     };
     for (const Sala& sala : sale) {
         ASSERT_NO_FATAL_FAILURE(VaiStanza(sala.stanza, sala.cambio));
@@ -1486,15 +1483,11 @@ TEST_F(ServerDimostrativo, TheOtherRoomsListTheirTablesAndATablesDetailComesWith
             << sala.stanza << "\n"
             << Esadecimale(Ricevuti());
         Invia(PacInfoTavolo, {sala.tavolo}, Client(sala.stanza, 14, L(sala.tavolo)));
-        ASSERT_TRUE(AttendiDelTavolo(sala.tavolo, 2)) << sala.tavolo;
-        const std::vector<QByteArray> atteso = {DalServer(23, sala.tavolo, sala.dettaglio),
-                                                DalServer(76, sala.tavolo, sala.persone)};
-        // The lobby asks for its selected table's detail too, each time the room's tables arrive:
-        // every answer is the same pair.
-        const std::vector<QByteArray> arrivati = DelTavolo(sala.tavolo);
-        ASSERT_EQ(arrivati.size() % 2, 0u) << Esadecimale(arrivati);
-        for (size_t i = 0; i < arrivati.size(); i += 2)
-            EXPECT_EQ((std::vector<QByteArray>{arrivati[i], arrivati[i + 1]}), atteso) << Esadecimale(arrivati);
+        ASSERT_TRUE(AttendiDelTavolo(sala.tavolo, 1)) << sala.tavolo;
+        // The detail alone: the lobby's users list stays the room's. The lobby asks for its selected
+        // table's detail too, each time the room's tables arrive: every answer is the same.
+        for (const QByteArray& arrivato : DelTavolo(sala.tavolo))
+            EXPECT_EQ(arrivato, DalServer(23, sala.tavolo, sala.dettaglio)) << Esadecimale(DelTavolo(sala.tavolo));
     }
     // The tournament room plays no ordinary tables.
     ASSERT_NO_FATAL_FAILURE(VaiStanza(6, "0600 01 00000000"));
@@ -1611,11 +1604,11 @@ TEST_F(ChatDellaSala, TheLobbyShowsTheHallsUsersAndTablesAndItsChatBothWaysAndAD
     EXPECT_EQ(f->lblTitolo->text(), DefScritte::Generico::ConnessoAs + QStringLiteral(" Ludovica"));
     EXPECT_GT(PuntiTitolo(*f->picStanza), 20) << "the room title strip is written";
 
-    // The tables list selects its first table and asks for its detail, whose people then fill the
-    // users grid; once they have come, the Hall's users asked for again fill it, one row each.
+    // The tables list selects its first table and asks for its detail; once it has come, the Hall's
+    // users asked for again fill the users grid, one row each.
     ASSERT_TRUE(AttendiFinche([&] {
         for (const QByteArray& m : Ricevuti())
-            if (Tipo(m) == Esa("4C00"))
+            if (Tipo(m) == Esa("1700"))
                 return true;
         return false;
     })) << Esadecimale(Ricevuti());

@@ -558,9 +558,8 @@ void TavoliDimostrativi::InfoTavolo(int32_t id)
     Int(p, t->uscita);
     Byte(p, t->relax);
     Long(p, t->pinelle);
+    // The detail alone: the people of a table go to its window, the lobby's users list is the room's.
     invia_(Messaggio(Tipo::RicInfoTavolo, p, id));
-    // Who is there, for the lobby's list of the table's people.
-    invia_(Persone(*t));
 }
 
 QByteArray TavoliDimostrativi::TavoloAperto(const Tavolo& t, uint8_t rifiutato, uint8_t posto) const
