@@ -1,6 +1,7 @@
 #include "common/Generale_Avatar.h"
 
 #include "common/Generale.h"
+#include "platform/DownloadAsincrono.h"
 #include "platform/Percorsi.h"
 
 #include <QBuffer>
@@ -98,6 +99,12 @@ QImage Leggi(QIODevice* dispositivo)
 }
 
 } // namespace
+
+void PreparaDownloadAvatar(DownloadAsincrono& download)
+{
+    download.ImpostaLimiti(ByteMassimiAvatar, TempoMassimoDownloadAvatar, InattivitaMassimaDownloadAvatar);
+    download.SoloStessoSito(true);
+}
 
 QImage LeggiAvatar(const QByteArray& dati)
 {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+class DownloadAsincrono;
+
 namespace Generale {
 
 // The avatar cache, "$XDG_CACHE_HOME/Tessimora/immagini/avatar/" with its closing separator,
@@ -53,6 +55,13 @@ bool CancellaAvatarGiocatore(const QString& nomeAvatar);
 inline constexpr int LatoAvatar = 80;
 inline constexpr int64_t ByteMassimiAvatar = 256 * 1024;
 inline constexpr int LatoMassimoAvatar = 2048;
+// A download of an avatar picture takes at most TempoMassimoDownloadAvatar milliseconds in all
+// and InattivitaMassimaDownloadAvatar without a byte arriving, stops past ByteMassimiAvatar bytes
+// and follows redirects only within the avatar site. PreparaDownloadAvatar gives a download those
+// caps; every avatar download of the program goes through it.
+inline constexpr int TempoMassimoDownloadAvatar = 20000;
+inline constexpr int InattivitaMassimaDownloadAvatar = 10000;
+void PreparaDownloadAvatar(DownloadAsincrono& download);
 // The picture in the bytes, or a null image when they are not a picture within those bounds.
 QImage LeggiAvatar(const QByteArray& dati);
 // The same from a file; a file larger than ByteMassimiAvatar is not read.

@@ -7,6 +7,7 @@
 
 #include "cards/Mosse.h"
 #include "cards/TavoloSuSuperficie.h"
+#include "common/Generale_Avatar.h"
 #include "platform/DownloadAsincrono.h"
 #include "table/GeometriaTavolo.h"
 #include "table/frmGratz.h"
@@ -379,8 +380,8 @@ public:
     // The download of a seat's avatar that runs now, if any.
     const DownloadAsincrono* DownloadAvatar(int posto) const { return ad1.at(size_t(posto)); }
     // The caps of an avatar download: milliseconds in all, and without any byte arriving.
-    static constexpr int TempoMassimoAvatar = 20000;
-    static constexpr int InattivitaMassimaAvatar = 10000;
+    static constexpr int TempoMassimoAvatar = Generale::TempoMassimoDownloadAvatar;
+    static constexpr int InattivitaMassimaAvatar = Generale::InattivitaMassimaDownloadAvatar;
 
 private:
     struct RichiestaAvatar

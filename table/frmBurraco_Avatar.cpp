@@ -157,8 +157,7 @@ void frmBurraco::ScaricaAvatar(uint8_t posto, const QString& nomeAvatar)
 {
     RimuoviDownload(posto);
     auto* download = new DownloadAsincrono(this);
-    download->ImpostaLimiti(Generale::ByteMassimiAvatar, TempoMassimoAvatar, InattivitaMassimaAvatar);
-    download->SoloStessoSito(true);
+    Generale::PreparaDownloadAvatar(*download);
     const uint32_t numero = richiesteAvatar_[posto].numero;
     const QPointer<DownloadAsincrono> questo(download);
     connect(download, &DownloadAsincrono::FileScaricato, this, [this, posto, numero, questo] {

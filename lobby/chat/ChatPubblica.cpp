@@ -5,11 +5,15 @@
 #include "common/Generale_Invio.h"
 #include "common/TestiChat.h"
 #include "common/modGestione.h"
+#include "platform/Colori.h"
 #include "platform/ControlloSocket.h"
 #include "platform/Griglia.h"
 #include "platform/VbNumeri.h"
 #include "protocol/Generale_Invio.h"
+#include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Messaggi.h"
+#include "ui/Pulsanti.h"
+#include "ui/Superficie.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 
 #include <algorithm>
@@ -427,4 +432,23 @@ bool ChatPubblica::eventFilter(QObject* oggetto, QEvent* evento)
     if (tipo == QEvent::FocusIn && qobject_cast<Griglia*>(oggetto))
         c_.txtOutChat.setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+// The splitter's caption
+
+void ChatPubblica::ScriviDivisore(const QString& didascalia)
+{
+    auto* barra = qobject_cast<Superficie*>(&c_.picDivisore);
+    auto* finestra = qobject_cast<Superficie*>(&c_.finestra);
+    if (!barra || !finestra)
+        return;
+    FunzioniGDIp::CopiaSfondo(barra, finestra->Immagine());
+    {
+        QPainter pittore(&barra->Immagine());
+        pittore.fillRect(QRect(0, 0, barra->width(), 1), Colori::DaRGB(modGestione::ColoreChiaro));
+    }
+    Pulsanti::ScriviEtichetta(barra, didascalia, 0, 0, float(barra->width()), 32, 14, Colori::NeroOpacoARGB, 2,
+                              QStringLiteral("Segoe UI"));
+    barra->setAccessibleName(didascalia);
+    barra->Refresh();
 }

@@ -86,6 +86,11 @@ public:
     bool flgTrascinaDivisore = false;
     int YDivisore = 0;
 
+    // The splitter bar's caption, naming whom private messages go to: the window's picture under
+    // the bar, a light band along its top and `didascalia` centred on it. It takes away whatever
+    // was drawn on the bar before.
+    void ScriviDivisore(const QString& didascalia);
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 

@@ -3,6 +3,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "lobby/chat/ChatPubblica.h"
+#include "lobby/lists/CercaUtenti.h"
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "protocol/Generale_DatiServer.h"
@@ -134,6 +135,26 @@ void ElenchiFinestraLobby::SetConnessi(int32_t quanti)
 uint8_t ElenchiFinestraLobby::OldIDGioco()
 {
     return Elenchi().OldIDGioco();
+}
+
+// User search and profiles
+
+void ElenchiFinestraLobby::TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato)
+{
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    if (f && f->Cerca)
+        f->Cerca->TrovaUtente(stanza, idTavolo, privato);
+    else
+        ElenchiLobby::TrovaUtente(stanza, idTavolo, privato);
+}
+
+void ElenchiFinestraLobby::MostraProfilo()
+{
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    if (f && f->Cerca)
+        f->Cerca->MostraProfilo();
+    else
+        ElenchiLobby::MostraProfilo();
 }
 
 // The rooms

@@ -37,6 +37,10 @@ public:
     // Asks for the own open tables after a login; a guest has none.
     void RecuperaTavoli() override;
     uint8_t OldIDGioco() override;
+
+    // User search and profiles: the server's answer to a search, and the user menu's profile.
+    void TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato) override;
+    void MostraProfilo() override;
 };
 
 // The rooms: the loaded window's rooms part when it has one. A window without it (a test's) keeps

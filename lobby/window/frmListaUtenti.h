@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class CercaUtenti;
 class ChatPubblica;
 class ElenchiGriglie;
 class DettaglioTavolo;
@@ -202,6 +203,14 @@ public:
     // Repaints the chat panel: its frame and titles, the two input boxes and the rounded boxes of
     // the private pane and of the current room's grid.
     void DisponiChat();
+
+public:
+    // User search, profile requests and the selected-user panel: the search box and button, the
+    // profile button, the heading above the users grid and the user named on the splitter bar.
+    std::unique_ptr<CercaUtenti> Cerca;
+    // Joins the search part to the users grid's selection, the detail's avatar, the chat's bar and
+    // the load's painting of the panel, and paints the panel for no user.
+    void AgganciaCerca();
 
 private:
     void OspitaParti();

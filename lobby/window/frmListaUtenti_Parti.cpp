@@ -6,6 +6,7 @@
 #include "common/ServiziTavoli.h"
 #include "common/modGestione.h"
 #include "lobby/chat/ChatPubblica.h"
+#include "lobby/lists/CercaUtenti.h"
 #include "lobby/lists/DettaglioTavolo.h"
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/lists/GrigliaTavoli.h"
@@ -77,6 +78,10 @@ void frmListaUtenti::OspitaParti()
     Chat->StaffConnesso = [this](const QString& nick) {
         return ChatPubblica::IsStaffConnesso(grdUtenti->Modello(), Utenti->RigaUtenti, nick);
     };
+    Cerca = std::make_unique<CercaUtenti>(CercaUtenti::Controlli{*this, *txtCercaUtente, *cmdCerca, *cmdProfilo,
+                                                                 *picInfoUtente, *picDivisore, *grdUtenti},
+                                          *Utenti);
+    AgganciaCerca();
 
     // Until the table subsystem joins, a double click on a table only asks the server to go to it.
     connect(grdLista, &Griglia::DblClick, this, [this] {

@@ -16,6 +16,7 @@
 #include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"
 #include "lobby/chat/ChatPubblica.h"
+#include "lobby/lists/CercaUtenti.h"
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
 #include "lobby/window/frmListaUtenti.h"
@@ -1800,6 +1801,63 @@ TEST_F(ServerDimostrativo, TheFriendAndBlackListsAreKeptAndChangedAsTheServerAns
         return false;
     })) << Esadecimale(Taglia(letto));
     altro.abort();
+}
+
+TEST_F(ServerDimostrativo, AUserIsFoundAnywhereAndTheSelectedPlayerShowsWithTheAvatarOfTheServersAddress)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    ASSERT_TRUE(f && f->Cerca);
+    std::vector<QPointer<ConfermaFinta>> domande;
+    Generale::RegistraFabbricaConferme([&domande] { return std::make_unique<ConfermaFinta>(domande); });
+    auto cerca = [&](const char* nick, int16_t tipo, const char* risposta) {
+        const size_t prima = Ricevuti().size();
+        f->txtCercaUtente->setText(QString::fromLatin1(nick));
+        QTest::mouseClick(f->cmdCerca, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 87, Campo(nick))); })) << nick;
+        EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(tipo, 0, Esa(risposta)), prima); }))
+            << nick << "\n"
+            << Esadecimale(Ricevuti());
+    };
+    // Margherita sits at table 101 of the friendly room, the staff on duty in the Hall at none.
+    cerca("Margherita", 151, "0200 65000000 00");
+    ASSERT_TRUE(AttendiFinche([&] { return domande.size() == 1 && domande[0]; }));
+    EXPECT_EQ(domande[0]->tipo, 14);
+    EXPECT_EQ(domande[0]->valori, (QVariantList{2, 101, 0}));
+    cerca("staff_ilaria", 151, "0100 00000000 00");
+    ASSERT_TRUE(AttendiFinche([&] { return domande.size() == 2 && domande[1]; }));
+    EXPECT_EQ(domande[1]->valori, (QVariantList{1, 0, 0}));
+    // Nobody on the server is called so.
+    cerca("Nessunissimo", -4096, "5700 01");
+    const QString nonConnesso = QStringLiteral("L'utente cercato non è connesso.");
+    EXPECT_TRUE(AttendiFinche([&] { return Messaggio(nonConnesso) != nullptr; }))
+        << TestiMessaggi().join(QLatin1Char('\n')).toStdString();
+    if (frmMsgBox* box = Messaggio(nonConnesso))
+        box->close();
+    EXPECT_EQ(domande.size(), 2u);
+
+    // In her room, typing the start of her nick selects her; her table and her avatar come.
+    ASSERT_NO_FATAL_FAILURE(VaiStanza(2, "0200 00 00000000"));
+    Generale::CreaPac(2, PacListaUtenti, {2});
+    ASSERT_TRUE(AttendiFinche([&] { return f->Utenti->RigaUtenti > 2; }));
+    const size_t prima = Ricevuti().size();
+    f->txtCercaUtente->setText(QStringLiteral("marg"));
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 46, Campo("Margherita"))); }));
+    EXPECT_TRUE(AttendiFinche([&] {
+        return Arrivato(DalServer(80, 0, Esa("01 02 65000000 00") + Campo("margherita")), prima);
+    })) << Esadecimale(Ricevuti());
+    EXPECT_EQ(f->picInfoUtente->accessibleName(), QStringLiteral("Informazioni su Margherita"));
+    EXPECT_EQ(f->picDivisore->accessibleName(), QStringLiteral("Privata con Margherita"));
+    // The picture covers the window's background at the bar's right end.
+    const Superficie& barra = *f->picDivisore;
+    const QPoint punto(barra.width() - 34 + 16, 2 + 16);
+    EXPECT_TRUE(AttendiFinche([&] {
+        return f->Cerca->DownloadAvatar() == nullptr &&
+               barra.Immagine().pixelColor(punto) != f->Immagine().pixelColor(barra.pos() + punto);
+    }));
+    Generale::RegistraFabbricaConferme({});
+    for (const QPointer<ConfermaFinta>& d : domande)
+        delete d.data();
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // A small game server to look around the client without the portal: it greets the client with the
 // client's own version, admits any nick with a password (the password "sbagliata" is refused, and
 // the guest account "Ospite" enters as a guest) into the Hall, serves the rooms, their users, their
-// public chat and each user's friend and black lists (SaleDimostrative), and lists, opens, shows,
-// seats and plays tables (TavoliDimostrativi).
+// public chat and each user's friend and black lists (SaleDimostrative), finds where a user is and
+// lists a user's tables (CercaDimostrativi), and lists, opens, shows, seats and plays tables
+// (TavoliDimostrativi).
 // Started by scripts/run --peer, on 127.0.0.1 and the port given (--porta; 0 for any free one,
 // printed as "PORTA <n>" once it listens); --attesa-saluto delays the answer to each client's first
 // hello by that many milliseconds; --pausa sets the milliseconds the demonstration players think
@@ -13,6 +14,7 @@
 // on 127.0.0.1 (AvatarDimostrativi), whose address is printed as "AVATAR <address>" on the line
 // after the port.
 #include "tests/peer/AvatarDimostrativi.h"
+#include "tests/peer/CercaDimostrativi.h"
 #include "tests/peer/MessaggiDimostrativi.h"
 #include "tests/peer/SaleDimostrative.h"
 #include "tests/peer/TavoliDimostrativi.h"
@@ -154,6 +156,9 @@ private:
             break;
         default:
             if (SalaDimostrativa* sala = sale_.value(c); sala && sala->Rispondi(stanza, azione, m))
+                break;
+            if (CercaDimostrativi::Rispondi(
+                    *sale_.value(c), *tavoli_.value(c), [c](const QByteArray& r) { c->write(r); }, azione, m))
                 break;
             if (TavoliDimostrativi* tavoli = tavoli_.value(c))
                 tavoli->Rispondi(stanza, azione, m);

@@ -75,6 +75,8 @@ public:
     // The user of this link enters the Hall.
     void Accedi(const QByteArray& nick, uint8_t tipo);
     int16_t StanzaUtente() const { return stanza_; }
+    // The user of this link, as the login spelt the nick; empty until the login.
+    const QByteArray& NickUtente() const { return nick_; }
     // Answers a client message about rooms, users, the room chat and the lists; false when the
     // action is not one. `stanza` is the message's header room.
     bool Rispondi(int16_t stanza, int azione, const QByteArray& m);

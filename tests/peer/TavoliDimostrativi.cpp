@@ -232,6 +232,18 @@ int TavoliDimostrativi::TavoliUtente() const
         std::count_if(tavoli_.begin(), tavoli_.end(), [](const auto& t) { return t.second.utentePresente; }));
 }
 
+std::vector<TavoliDimostrativi::Seduta> TavoliDimostrativi::TavoliDi(const QByteArray& nick) const
+{
+    std::vector<Seduta> tavoli;
+    for (const auto& [id, t] : tavoli_)
+        for (int i = 0; i < t.posti; ++i)
+            if (StessoNick(t.seduti[static_cast<size_t>(i)].nick, nick)) {
+                tavoli.push_back({id, t.stanza, t.privato});
+                break;
+            }
+    return tavoli;
+}
+
 TavoliDimostrativi::Persona TavoliDimostrativi::Utente() const
 {
     return {nick_, 0, 0, 0, static_cast<uint8_t>((tipo_ & 7) | ChatAccesa), 0, {}};

@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class TavoliDimostrativi : public QObject
 {
@@ -50,6 +51,16 @@ public:
     // of it; 0: they never chat.
     static constexpr int AttesaChiacchiere = 20000;
     void ImpostaChiacchiere(int attesaMassima) { attesaChiacchiere_ = attesaMassima; }
+
+    // Where a person sits, for the user search and a user's tables: each table with the person at
+    // a seat (the user of this link included), its room and whether it is private.
+    struct Seduta
+    {
+        int32_t id;
+        int16_t stanza;
+        bool privato;
+    };
+    std::vector<Seduta> TavoliDi(const QByteArray& nick) const;
 
     struct Persona
     {

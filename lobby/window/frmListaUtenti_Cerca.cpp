@@ -1,0 +1,26 @@
+// The lobby window's user search and selected-user panel joined to the parts around it: a
+// selection in the users grid paints the panel, a user's tables bring the avatar, and the chat
+// writes the splitter bar's caption.
+#include "lobby/chat/ChatPubblica.h"
+#include "lobby/lists/CercaUtenti.h"
+#include "lobby/lists/DettaglioTavolo.h"
+#include "lobby/lists/GrigliaUtenti.h"
+#include "lobby/window/frmListaUtenti.h"
+
+void frmListaUtenti::AgganciaCerca()
+{
+    Cerca->ScriviDivisore = [this](const QString& didascalia) {
+        if (Chat)
+            Chat->ScriviDivisore(didascalia);
+    };
+    Utenti->MostraUtente = [this](const QString& nick) { Cerca->MostraUtenteSelezionato(nick); };
+    Dettaglio->ScaricaAvatar = [this](const QString& nome) { Cerca->ScaricaAvatar(nome); };
+    // The hook outlives this window: it goes to whichever lobby is loaded.
+    Parti().MostraUtenteSelezionato = [](const QString& nick) {
+        frmListaUtenti* f = Istanza();
+        if (f && f->Cerca)
+            f->Cerca->MostraUtenteSelezionato(nick);
+    };
+    // The load painted the panel's place before the panel existed.
+    Cerca->MostraUtenteSelezionato({});
+}
