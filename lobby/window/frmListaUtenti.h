@@ -17,9 +17,11 @@
 #include <functional>
 #include <memory>
 
+class AvvisiTornei;
 class ChatPubblica;
 class ElenchiGriglie;
 class DettaglioTavolo;
+class DettaglioTorneo;
 class Griglia;
 class GrigliaTavoli;
 class GrigliaUtenti;
@@ -194,6 +196,12 @@ public:
     void ScriviStanza(const QString& cosa);
     // Only the current room's chat grid shows, in front.
     void MostraChatStanza();
+
+public:
+    // The tournament detail under the tournament list (its tables, entrants and prize link), and
+    // the tournament notices with the names of rounds and tournaments.
+    std::unique_ptr<DettaglioTorneo> DettaglioTornei;
+    std::unique_ptr<AvvisiTornei> AvvisiTorneo;
 
 private:
     void OspitaParti();
