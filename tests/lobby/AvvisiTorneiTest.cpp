@@ -95,7 +95,6 @@ protected:
         Imposta(TT::ConsultaListaPremi, "Consulta la lista dei premi.");
         Imposta(DefScritte::dichiaro::AvvisoDa, "Avviso da");
         Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(conferme); });
-        Suoni::SoloAnnota(true);
         Suoni::Ferma();
     }
     void TearDown() override
