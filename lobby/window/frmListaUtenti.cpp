@@ -9,6 +9,8 @@
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
+#include "lobby/tournaments/AvvisiTornei.h"
+#include "lobby/tournaments/DettaglioTorneo.h"
 #include "platform/Colori.h"
 #include "platform/Griglia.h"
 #include "ui/Pulsanti.h"

@@ -18,9 +18,12 @@
 #include <memory>
 
 class CercaUtenti;
+
+class AvvisiTornei;
 class ChatPubblica;
 class ElenchiGriglie;
 class DettaglioTavolo;
+class DettaglioTorneo;
 class Griglia;
 class GrigliaTavoli;
 class GrigliaUtenti;
@@ -211,6 +214,12 @@ public:
     // Joins the search part to the users grid's selection, the detail's avatar, the chat's bar and
     // the load's painting of the panel, and paints the panel for no user.
     void AgganciaCerca();
+
+public:
+    // The tournament detail under the tournament list (its tables, entrants and prize link), and
+    // the tournament notices with the names of rounds and tournaments.
+    std::unique_ptr<DettaglioTorneo> DettaglioTornei;
+    std::unique_ptr<AvvisiTornei> AvvisiTorneo;
 
 private:
     void OspitaParti();

@@ -12,6 +12,8 @@
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
 #include "lobby/lists/modIcone_Elenchi.h"
+#include "lobby/tournaments/AvvisiTornei.h"
+#include "lobby/tournaments/DettaglioTorneo.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
 #include "platform/Colori.h"
@@ -71,6 +73,13 @@ void frmListaUtenti::OspitaParti()
             f->Dettaglio->MostraInfoTavolo(testo, chi);
     };
     Dettaglio->MostraInfoTavolo({}, {});
+
+    DettaglioTornei = std::make_unique<DettaglioTorneo>(DettaglioTorneo::Controlli{
+        *this, *grdListaTornei, *grdInfoTorneo, *grdTavoliTorneo, *grdUtentiIscritti, *lblTest2, *cmdOsservaTavolo,
+        RigaTavoliTorneo, ColonnaOrdineTavoliTorneo, TipiOrdineTavoliTorneo, RigaIscritti, ColonnaOrdineIscritti,
+        TipiOrdineIscritti});
+    DettaglioTornei->PulisciInfoTavolo = [this] { Dettaglio->PulisciInfoTavolo(); };
+    AvvisiTorneo = std::make_unique<AvvisiTornei>(NomiTornei);
 
     Chat = std::make_unique<ChatPubblica>(
         ChatPubblica::Controlli{*this, *txtChat[0], *txtOutChat, *cmdInvia, *lblTest, *picDivisore, *txtMessaggio});
