@@ -1837,9 +1837,17 @@ TEST_F(ServerDimostrativo, AUserIsFoundAnywhereAndTheSelectedPlayerShowsWithTheA
     EXPECT_EQ(domande.size(), 2u);
 
     // In her room, typing the start of her nick selects her; her table and her avatar come.
+    // The room change itself asks for the room's users: typing waits for them.
+    const size_t primaDelCambio = Ricevuti().size();
     ASSERT_NO_FATAL_FAILURE(VaiStanza(2, "0200 00 00000000"));
-    Generale::CreaPac(2, PacListaUtenti, {2});
-    ASSERT_TRUE(AttendiFinche([&] { return f->Utenti->RigaUtenti > 2; }));
+    ASSERT_TRUE(AttendiFinche([&] {
+        const std::vector<QByteArray> m = Ricevuti();
+        for (size_t i = primaDelCambio; i < m.size(); ++i)
+            if (Tipo(m[i]) == Esa("4E00"))
+                return true;
+        return false;
+    }));
+    Attendi(50);
     const size_t prima = Ricevuti().size();
     f->txtCercaUtente->setText(QStringLiteral("marg"));
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 46, Campo("Margherita"))); }));
