@@ -195,6 +195,24 @@ public:
     // Only the current room's chat grid shows, in front.
     void MostraChatStanza();
 
+public:
+    // The commands that lead out of the lobby (the membership page, the staff's address, a new
+    // table, the pair entry, log-out and exit, the close picture) and the icon legend label.
+    void cmdAssociati_Click();
+    void cmdContatti_Click();
+    void cmdApriTavolo_Click();
+    void cmdEntraCoppia_Click();
+    void cmdLogout_Click();
+    void cmdEsci_Click();
+    void lblLegenda_Click();
+    // The legend window while it is open.
+    QWidget* Legenda() const { return legenda_; }
+
+private:
+    void CollegaComandi();
+    QPointer<QWidget> legenda_;
+    // End of the commands.
+
 private:
     void OspitaParti();
 
