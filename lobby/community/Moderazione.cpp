@@ -141,9 +141,7 @@ void Moderazione::KickServer(const QString& chi, const QString&)
     Invia(AzioneClient::PacKickServer, {nick});
 }
 
-void Moderazione::KickTavolo()
-{
-}
+void Moderazione::KickTavolo() {}
 
 // The commands with prompts.
 
@@ -156,10 +154,9 @@ void Moderazione::Bannalo()
     const QString nick = ChiediNick(QStringLiteral("Quale utente vuoi bannare?"), titolo);
     if (nick.isEmpty())
         return;
-    const auto giorni =
-        ChiediGiorni(DefScritte::frmListaUtenti::PerQuantiGiorni + ACapo +
-                         QStringLiteral("NOTA BENE: per bannare a tempo indeterminato inserire 0"),
-                     titolo);
+    const auto giorni = ChiediGiorni(DefScritte::frmListaUtenti::PerQuantiGiorni + ACapo +
+                                         QStringLiteral("NOTA BENE: per bannare a tempo indeterminato inserire 0"),
+                                     titolo);
     if (!giorni)
         return;
     if (Conferma(QStringLiteral("Vuoi bannare l'utente %1 %2?").arg(nick, PerGiorni(*giorni)), titolo, true))

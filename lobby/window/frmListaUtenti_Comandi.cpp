@@ -25,9 +25,7 @@ namespace {
 class ClicEtichetta : public QObject
 {
 public:
-    ClicEtichetta(QLabel* etichetta, std::function<void()> azione)
-        : QObject(etichetta)
-        , azione_(std::move(azione))
+    ClicEtichetta(QLabel* etichetta, std::function<void()> azione) : QObject(etichetta), azione_(std::move(azione))
     {
         etichetta->installEventFilter(this);
     }
@@ -73,7 +71,7 @@ void frmListaUtenti::cmdAssociati_Click()
     // A guest registers; every member renews or upgrades from the site's home page. The browser
     // layer takes only web addresses.
     ServiziPrincipali::Attuali().OpenBrowser(Generale::TipoUtente == 0 ? DefScritte::frmMenu::UrlRegistrazione
-                                                                        : DefScritte::UrlPagine);
+                                                                       : DefScritte::UrlPagine);
 }
 
 void frmListaUtenti::cmdContatti_Click()

@@ -139,21 +139,45 @@ TEST_F(ComandiStaff, EachCommandSendsItsMessageAsTheTablesLayItOutAfterAQuestion
         QByteArray atteso;
         const char* domanda;
     } casi[] = {
-        {"ban for three days", &frmMenu::mnuToolBan, {"Piero", "3"}, Ban(48, "01 0300", "Piero"),
+        {"ban for three days",
+         &frmMenu::mnuToolBan,
+         {"Piero", "3"},
+         Ban(48, "01 0300", "Piero"),
          "Vuoi bannare l'utente Piero per 3 giorni?"},
-        {"ban for good", &frmMenu::mnuToolBan, {"Piero", " 0 "}, Ban(48, "01 0000", "Piero"),
+        {"ban for good",
+         &frmMenu::mnuToolBan,
+         {"Piero", " 0 "},
+         Ban(48, "01 0000", "Piero"),
          "Vuoi bannare l'utente Piero a tempo indeterminato?"},
-        {"the longest ban", &frmMenu::mnuToolBan, {"Piero", "32767"}, Ban(48, "01 ff7f", "Piero"),
+        {"the longest ban",
+         &frmMenu::mnuToolBan,
+         {"Piero", "32767"},
+         Ban(48, "01 ff7f", "Piero"),
          "Vuoi bannare l'utente Piero per 32767 giorni?"},
-        {"another nick typed", &frmMenu::mnuToolNoBan, {"Zeno"}, Ban(48, "00 0000", "Zeno"),
+        {"another nick typed",
+         &frmMenu::mnuToolNoBan,
+         {"Zeno"},
+         Ban(48, "00 0000", "Zeno"),
          "Vuoi riattivare l'utente Zeno?"},
-        {"chat taken for a week", &frmMenu::mnuToolNoChat, {"Piero", "7"}, Ban(50, "00 0700", "Piero"),
+        {"chat taken for a week",
+         &frmMenu::mnuToolNoChat,
+         {"Piero", "7"},
+         Ban(50, "00 0700", "Piero"),
          "Vuoi togliere la chat all'utente Piero per 7 giorni?"},
-        {"chat given back", &frmMenu::mnuToolChat, {"Piero"}, Ban(50, "01 0000", "Piero"),
+        {"chat given back",
+         &frmMenu::mnuToolChat,
+         {"Piero"},
+         Ban(50, "01 0000", "Piero"),
          "Vuoi ridare la chat all'utente Piero?"},
-        {"thrown off the server", &frmMenu::mnuToolGreatKick, {}, Client(1, 51, Campo("Piero")),
+        {"thrown off the server",
+         &frmMenu::mnuToolGreatKick,
+         {},
+         Client(1, 51, Campo("Piero")),
          "Vuoi espellere l'utente Piero dal server di gioco?"},
-        {"made a moderator", &frmMenu::mnuToolModTipo, {"Piero", "4"}, Client(1, 52, Esa("04") + Campo("Piero")),
+        {"made a moderator",
+         &frmMenu::mnuToolModTipo,
+         {"Piero", "4"},
+         Client(1, 52, Esa("04") + Campo("Piero")),
          "Vuoi cambiare il tipo dell'utente Piero in 4?"},
     };
     for (const auto& c : casi) {
@@ -219,8 +243,8 @@ TEST_F(ComandiStaff, OnlyModeratorsAndStaffModerateAndOnlyStaffBanAccountsOrChan
     };
     for (uint8_t tipo = 0; tipo <= 5; ++tipo) {
         for (const auto& c : comandi) {
-            SCOPED_TRACE(testing::Message() << "tipo " << int(tipo) << ' '
-                                            << qPrintable((frmMenu::Predefinita().*c.voce)->objectName()));
+            SCOPED_TRACE(testing::Message()
+                         << "tipo " << int(tipo) << ' ' << qPrintable((frmMenu::Predefinita().*c.voce)->objectName()));
             Generale::TipoUtente = 5;
             ApriMenuSu(QStringLiteral("Piero"));
             // The kind as it is now, whatever the menu showed: the command asks again.
