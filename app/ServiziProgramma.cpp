@@ -42,6 +42,9 @@ void ServiziProgramma::Registra()
     };
     AmiciLobby::Registra(&liste);
     PacchettiLobby::Registra(&liste);
+    // The staff's commands act on the same user of the users grid as the lists' commands.
+    moderazione.UtenteCorrente = liste.UtenteCorrente;
+    ModerazioneLobby::Registra(&moderazione);
     ServiziTavoli::Registra(&tavoli);
     registrati_ = true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lobby/community/ListeAmici.h"
+#include "lobby/community/Moderazione.h"
 #include "lobby/window/ServiziFinestraLobby.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "table/Generale_Slot.h"
@@ -23,7 +24,7 @@ public:
 
     // The lobby window frmListaUtenti, concern by concern: its furniture, its users and tables
     // grids, its room title and chat grids, its public chat, the friend and black lists. The
-    // concerns it does not carry yet (moderation, the lobby's own packets but the lists) keep
+    // concerns it does not carry yet (the lobby's own packets but the lists) keep
     // their stand-ins; each part that joins adds its member here and registers it in Registra().
     ArrediFinestraLobby arredi;
     ElenchiFinestraLobby elenchi;
@@ -31,6 +32,8 @@ public:
     ChatFinestraLobby chat;
     // The friend and black lists: the menu commands, the list window and the list messages.
     ListeAmici liste;
+    // The staff's commands on a user of the users grid.
+    Moderazione moderazione;
     // The table windows with their slots, the table cloth and the card pictures' loader.
     TavoliFinestre tavoli;
 

@@ -322,6 +322,10 @@ void ModerazioneLobby::KickServer(const QString& chi, const QString&)
         QStringLiteral("Lobby: KickServer(\"%1\") chiesto prima che la sala esista: nessuna azione.").arg(chi));
 }
 
+void ModerazioneLobby::MenuAperto()
+{
+}
+
 // The lobby's own packets
 
 void PacchettiLobby::GestisciPacchetti(int32_t, int16_t, const QByteArray&)
@@ -440,6 +444,7 @@ public:
     {
         ModerazioneLobby::Attuali().KickServer(chi, testo);
     }
+    void MenuAperto() override { ModerazioneLobby::Attuali().MenuAperto(); }
     void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista) override
     {
         PacchettiLobby::Attuali().GestisciPacchetti(LPacchetto, IdAzione, lista);

@@ -155,6 +155,9 @@ public:
     virtual void ModificaTipoUtente();
     // Removes `chi` from the game server; an empty `chi` means the user selected in the list.
     virtual void KickServer(const QString& chi, const QString& testo);
+    // The tools menu is opening: the commands chosen from it act on the user it was opened on,
+    // whatever the list does meanwhile. The stand-in has nobody to remember.
+    virtual void MenuAperto();
 };
 
 // The lobby's own packets: tournaments, friend and black lists, the notice board.

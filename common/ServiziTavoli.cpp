@@ -48,6 +48,12 @@ void ServiziTavoli::ConfermaUscita(bool, bool logOut)
         ServiziPrincipali::Attuali().LasciaSferanza();
 }
 
+void ServiziTavoli::EntrataCoppia()
+{
+    Generale::AnnotaSviluppo(
+        QStringLiteral("Tavoli: entrata in coppia chiesta prima che la finestra delle opzioni esista: nessuna azione."));
+}
+
 // Server messages
 
 void ServiziTavoli::ApriTavolo(uint8_t gioco, bool, const std::array<int32_t, 7>& parametri)

@@ -33,6 +33,9 @@ public:
     // Before the user logs out (`logOut`) or leaves the portal: a user seated as a player at an open
     // table is asked first unless `saltaDomanda`; otherwise the log-out or the leaving runs now.
     virtual void ConfermaUscita(bool saltaDomanda, bool logOut);
+    // Starts an entry as a pair from the table options window: the partner is asked for and the
+    // options of a four-player public table are set.
+    virtual void EntrataCoppia();
 
     // Server messages
     // Opens a table window for game 2 or 102 in the next free slot, or brings forward the window

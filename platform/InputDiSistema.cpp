@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 
 namespace InputDiSistema {
@@ -45,6 +46,41 @@ QString Chiedi(const QString& prompt, const QString& titolo, const QString& pred
 void ImpostaGestore(Gestore gestore)
 {
     Attuale() = std::move(gestore);
+}
+
+namespace {
+
+using GestoreConferma = std::function<bool(const QString&, const QString&)>;
+
+GestoreConferma& ConfermaAttuale()
+{
+    static GestoreConferma gestore;
+    return gestore;
+}
+
+} // namespace
+
+bool Conferma(const QString& domanda, const QString& titolo)
+{
+    if (ConfermaAttuale())
+        return ConfermaAttuale()(domanda, titolo);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, titolo, domanda,
+                                                QMessageBox::Yes | QMessageBox::No);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::No);
+    const int risposta = box->exec();
+    // The box may have gone while it waited, with the program shutting down.
+    if (!box)
+        return false;
+    delete box;
+    return risposta == QMessageBox::Yes;
+}
+
+void ImpostaConferma(GestoreConferma gestore)
+{
+    ConfermaAttuale() = std::move(gestore);
 }
 
 } // namespace InputDiSistema

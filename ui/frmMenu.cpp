@@ -271,6 +271,9 @@ void frmMenu::CostruisciTool()
         this->*d.voce = d.gestore ? Voce(mnuTool, d.testo, d.gestore) : mnuTool->addSeparator();
         (this->*d.voce)->setObjectName(QString::fromLatin1(d.nome));
     }
+    // The moderation commands act on the user the menu was opened on, not on whoever the row
+    // holds once the list has been re-sorted under the open menu.
+    connect(mnuTool, &QMenu::aboutToShow, this, [] { ModerazioneLobby::Attuali().MenuAperto(); });
 }
 
 void frmMenu::CostruisciStrumenti()
@@ -604,6 +607,9 @@ void frmMenu::ImpostaStrumentiStaff(uint8_t tipoUtente)
     for (QAction* voce : {mnuToolBan, mnuToolChat, mnuToolChatPubblica, mnuToolStealth, mnuToolGreatKick, mnuToolKick,
                           mnuToolModTipo, mnuToolNoBan, mnuToolNoChat})
         voce->setVisible(visibili);
+    // Banning an account and changing a user's kind are the staff's alone.
+    for (QAction* voce : {mnuToolBan, mnuToolNoBan, mnuToolModTipo})
+        voce->setVisible(tipoUtente == Staff);
 }
 
 void frmMenu::ApriSotto(QMenu* menu, const QWidget* controllo)

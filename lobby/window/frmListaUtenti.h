@@ -221,6 +221,24 @@ public:
     std::unique_ptr<DettaglioTorneo> DettaglioTornei;
     std::unique_ptr<AvvisiTornei> AvvisiTorneo;
 
+public:
+    // The commands that lead out of the lobby (the membership page, the staff's address, a new
+    // table, the pair entry, log-out and exit, the close picture) and the icon legend label.
+    void cmdAssociati_Click();
+    void cmdContatti_Click();
+    void cmdApriTavolo_Click();
+    void cmdEntraCoppia_Click();
+    void cmdLogout_Click();
+    void cmdEsci_Click();
+    void lblLegenda_Click();
+    // The legend window while it is open.
+    QWidget* Legenda() const { return legenda_; }
+
+private:
+    void CollegaComandi();
+    QPointer<QWidget> legenda_;
+    // End of the commands.
+
 private:
     void OspitaParti();
 

@@ -1,6 +1,6 @@
 // The parts the lobby window hosts once its load has placed their controls: the users and tables
 // grids, the public chat with the room title above the lists, the tables grid's double click and
-// the log-out and exit buttons.
+// the lobby's commands.
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/ServiziTavoli.h"
@@ -99,9 +99,7 @@ void frmListaUtenti::OspitaParti()
             Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacVaiTavolo,
                               {QVariant::fromValue<int32_t>(tavolo)});
     });
-    // Both leave through the check of the tables where the user sits as a player.
-    connect(cmdLogout, &Superficie::Click, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, true); });
-    connect(cmdEsci, &Superficie::Click, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, false); });
+    CollegaComandi();
     installEventFilter(new ChiusuraDelSistema(this));
     connect(cmdAggiorna, &Superficie::Click, this, [this] { Tavoli->cmdAggiorna_Click(); });
 

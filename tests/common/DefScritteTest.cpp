@@ -78,7 +78,7 @@ TEST(TabellaTesti, LeChiaviCheIlClientLegge)
         EXPECT_TRUE(valori.insert(voce.valore).second) << voce.chiave;
         predefiniti += std::strlen(voce.predefinito) > 0;
     }
-    EXPECT_EQ(DefScritte::NumeroVoci(), 364);
+    EXPECT_EQ(DefScritte::NumeroVoci(), 365);
     EXPECT_EQ(predefiniti, 32);
     ASSERT_EQ(sezioni.size(), std::size(ordine)); // each section in one run, in the loader's order
     for (size_t i = 0; i < sezioni.size(); ++i)

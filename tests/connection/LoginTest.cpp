@@ -367,8 +367,11 @@ TEST_P(VociStaff, OnlyModeratorsAndStaffSeeTheModerationItems)
     frmMenu& menu = frmMenu::Predefinita();
     for (QAction* voce :
          {menu.mnuToolBan, menu.mnuToolChat, menu.mnuToolChatPubblica, menu.mnuToolStealth, menu.mnuToolGreatKick,
-          menu.mnuToolKick, menu.mnuToolModTipo, menu.mnuToolNoBan, menu.mnuToolNoChat})
-        EXPECT_EQ(voce->isVisible(), staff) << voce->objectName().toStdString();
+          menu.mnuToolKick, menu.mnuToolModTipo, menu.mnuToolNoBan, menu.mnuToolNoChat}) {
+        // Banning an account and changing a kind are the staff's alone.
+        const bool soloStaff = voce == menu.mnuToolBan || voce == menu.mnuToolNoBan || voce == menu.mnuToolModTipo;
+        EXPECT_EQ(voce->isVisible(), soloStaff ? tipo == 5 : staff) << voce->objectName().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipi, VociStaff,

@@ -14,6 +14,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/ServiziLobby.h"
 #include "connection/frmMain.h"
 #include "lobby/chat/ChatPubblica.h"
 #include "lobby/lists/CercaUtenti.h"
@@ -22,15 +23,18 @@
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
 #include "platform/Finestre.h"
+#include "platform/InputDiSistema.h"
 #include "protocol/Generale_DatiServer.h"
 #include "table/frmBurraco.h"
 #include "table/frmGratz.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/table/ConfermaFinta.h"
 #include "ui/Generale_Conferme.h"
+#include "ui/frmMenu.h"
 #include "ui/frmMsgBox.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -44,6 +48,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <set>
 #include <functional>
@@ -1866,6 +1871,54 @@ TEST_F(ServerDimostrativo, AUserIsFoundAnywhereAndTheSelectedPlayerShowsWithTheA
     Generale::RegistraFabbricaConferme({});
     for (const QPointer<ConfermaFinta>& d : domande)
         delete d.data();
+}
+
+// The staff's commands: a nick of the staff logs in as staff, and the tools menu's commands reach
+// the demonstration server, which takes them.
+TEST_F(ServerDimostrativo, AStaffLoginThrowsAUserOffAndTakesTheChatAwayFromTheToolsMenu)
+{
+    ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
+    ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }));
+    Digita(QStringLiteral("Staff_Prova"), QStringLiteral("segreta"));
+    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    EXPECT_EQ(Generale::TipoUtente, 5);
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    ASSERT_TRUE(AttendiFinche([f] { return !f->grdUtenti->Modello().TextMatrix(2, 1).isEmpty(); }));
+    const ModelloGriglia& g = f->grdUtenti->Modello();
+    const QString nick = g.TextMatrix(2, 1);
+    ServiziLobby::Attuali().SelezionaUtente(nick, false);
+
+    QStringList domande;
+    InputDiSistema::ImpostaConferma([&](const QString& d, const QString&) {
+        domande << d;
+        return true;
+    });
+    std::deque<QString> risposte = {nick, QStringLiteral("2")};
+    InputDiSistema::ImpostaGestore([&](const QString&, const QString&, const QString&) {
+        const QString r = risposte.empty() ? QString() : risposte.front();
+        if (!risposte.empty())
+            risposte.pop_front();
+        return r;
+    });
+    QMenu* menu = frmMenu::Predefinita().mnuTool;
+    EXPECT_TRUE(frmMenu::Predefinita().mnuToolGreatKick->isVisible());
+    menu->popup(QPoint(10, 10));
+    frmMenu::Predefinita().mnuToolNoChat->trigger();
+    menu->close();
+    menu->popup(QPoint(10, 10));
+    frmMenu::Predefinita().mnuToolGreatKick->trigger();
+    menu->close();
+    InputDiSistema::ImpostaConferma({});
+    InputDiSistema::ImpostaGestore({});
+    EXPECT_EQ(domande.size(), 2);
+
+    QByteArray uscita;
+    const QByteArray chat = "chat tolta per " + nick.toLatin1() + ", giorni 2";
+    const QByteArray espulso = nick.toLatin1() + " espulso dal server";
+    EXPECT_TRUE(AttendiFinche([&] {
+        uscita += peer_.readAllStandardOutput();
+        return uscita.contains(chat) && uscita.contains(espulso);
+    })) << uscita.toStdString();
 }
 
 } // namespace

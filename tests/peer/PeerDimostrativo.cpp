@@ -16,6 +16,7 @@
 #include "tests/peer/AvatarDimostrativi.h"
 #include "tests/peer/CercaDimostrativi.h"
 #include "tests/peer/MessaggiDimostrativi.h"
+#include "tests/peer/ModerazioneDimostrativa.h"
 #include "tests/peer/SaleDimostrative.h"
 #include "tests/peer/TavoliDimostrativi.h"
 
@@ -139,7 +140,7 @@ private:
                 c->write(EsitoLogin(2, 0, 1));
                 break;
             }
-            const uint8_t tipo = nick.compare("Ospite", Qt::CaseInsensitive) == 0 ? 0 : 2;
+            const uint8_t tipo = Dimostrazione::TipoDiAccesso(nick);
             c->write(EsitoLogin(0, tipo, 1));
             SalaDimostrativa* sala = sale_.value(c);
             sala->Accedi(nick, tipo);
@@ -155,6 +156,8 @@ private:
             c->disconnectFromHost();
             break;
         default:
+            if (Dimostrazione::RispondiModerazione(stanza, azione, m))
+                break;
             if (SalaDimostrativa* sala = sale_.value(c); sala && sala->Rispondi(stanza, azione, m))
                 break;
             if (CercaDimostrativi::Rispondi(

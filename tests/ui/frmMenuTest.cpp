@@ -341,8 +341,11 @@ TEST_F(Menu, LeVociDiModerazioneSoloPerModeratoriEStaff)
         EXPECT_FALSE(v->isVisible()) << "prima di un accesso: " << qPrintable(v->objectName());
     for (uint8_t tipo = 0; tipo <= 5; ++tipo) {
         m().ImpostaStrumentiStaff(tipo);
+        // Banning an account and changing a kind are for staff only.
+        const QList<QAction*> soloStaff = {m().mnuToolBan, m().mnuToolNoBan, m().mnuToolModTipo};
         for (QAction* v : moderazione)
-            EXPECT_EQ(v->isVisible(), tipo >= 4) << int(tipo) << ' ' << qPrintable(v->objectName());
+            EXPECT_EQ(v->isVisible(), soloStaff.contains(v) ? tipo == 5 : tipo >= 4)
+                << int(tipo) << ' ' << qPrintable(v->objectName());
         EXPECT_TRUE(m().mnuToolProfilo->isVisible() && m().mnuToolNoNemico->isVisible());
     }
     m().ImpostaStrumentiStaff(5);
