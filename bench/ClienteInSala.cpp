@@ -32,10 +32,11 @@ void ClienteInSala::PreparaCartelle(const QTemporaryDir& casa, bool offscreen)
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-bool ClienteInSala::Accedi(const QTemporaryDir& casa, const char* nome, const QString& utente)
+bool ClienteInSala::Accedi(const QTemporaryDir& casa, const char* nome, const QString& utente,
+                           const QStringList& opzioni)
 {
-    peer.start(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "/tests/peer_dimostrativo"), {QStringLiteral("--porta"),
-                                                                                        QStringLiteral("0")});
+    peer.start(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "/tests/peer_dimostrativo"),
+               QStringList{QStringLiteral("--porta"), QStringLiteral("0")} + opzioni);
     if (!peer.waitForReadyRead(10000)) {
         std::fprintf(stderr, "%s: the demonstration server did not start\n", nome);
         return false;

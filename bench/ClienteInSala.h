@@ -21,9 +21,9 @@ public:
     // draws nowhere even when a display is there.
     static void PreparaCartelle(const QTemporaryDir& casa, bool offscreen);
 
-    // Starts the server, the client and its login as `utente`; false, with the reason on the error
-    // output headed by `nome`, when any step does not come.
-    bool Accedi(const QTemporaryDir& casa, const char* nome, const QString& utente);
+    // Starts the server (with `opzioni` on its command line), the client and its login as `utente`;
+    // false, with the reason on the error output headed by `nome`, when any step does not come.
+    bool Accedi(const QTemporaryDir& casa, const char* nome, const QString& utente, const QStringList& opzioni = {});
     // Ends the client and the server.
     void Chiudi();
 
