@@ -1,5 +1,5 @@
-// The lobby's lists from the received bytes to the repainted grid, on standalone grids of the
-// lobby's size shown offscreen (the lobby window hosts the same grids): a room's users list of 500
+// The lobby's lists from the received bytes to the repainted grid, on the lobby window itself laid
+// out for 1024 x 768 and shown offscreen: a room's users list of 500
 // and a table list of 100 through the dispatcher, its drawing, sorting, decoration, selection and
 // repaint included, then each one-row scroll step of the users grid with its repaint, and the same
 // step painted into an image, which leaves out the window system's flush. Reports the median and
@@ -12,8 +12,13 @@
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
 #include "lobby/lists/modIcone_Elenchi.h"
+#include "lobby/window/frmListaUtenti.h"
+#include "common/modGestione.h"
+#include "platform/Finestre.h"
 #include "platform/Griglia.h"
+#include "platform/Percorsi.h"
 #include "protocol/Generale_Ricezione.h"
+#include "ui/FunzioniGDIp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -110,26 +115,27 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    DefScritte::PercorsoImmagini = QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "\\immagini\\");
+    Percorsi::ImpostaCartellaProgramma(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA));
+    Generale::PercorsoApp = QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA);
+    modGestione::CaricaImpostazioni();
+    DefScritte::Lingua = QStringLiteral("ita");
+    DefScritte::CaricaScritte();
+    FunzioniGDIp::AvviaGDIp();
     Generale::NickUtente = QStringLiteral("giocatore_74");
     Generale::TipoUtente = 2;
     Generale::StanzaCorrente = 3;
     Generale::RegistraCostruttorePacchetti([](int16_t, Generale::AzioneClient, const QVariantList&) {});
+    Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1024, 768), QSize(1024, 768));
 
-    // The sizes the lobby gives its grids in a 1024 x 768 window.
-    Griglia grdUtenti;
-    Griglia grdLista;
-    Griglia grdTavoliUtente;
-    grdUtenti.setGeometry(0, 0, 262, 18 + 14 * GrigliaUtenti::AltezzaRiga);
-    grdLista.setGeometry(300, 0, 420, 18 + 14 * GrigliaTavoli::AltezzaRiga);
-    GrigliaUtenti utenti(grdUtenti);
-    GrigliaTavoli tavoli(grdLista, grdTavoliUtente, utenti);
-    ElenchiGriglie elenchi(utenti, tavoli);
-    utenti.Prepara();
-    tavoli.Prepara();
-    grdUtenti.show();
-    grdLista.show();
-    ElenchiLobby::Registra(&elenchi);
+    // The lobby window with its grids and the lists over them, as the login loads it.
+    frmListaUtenti finestra;
+    Griglia& grdUtenti = *finestra.grdUtenti;
+    Griglia& grdLista = *finestra.grdLista;
+    GrigliaUtenti& utenti = *finestra.Utenti;
+    // Logged in: an activated lobby of nobody hides itself.
+    Generale::flgLoggato = true;
+    finestra.show();
+    ElenchiLobby::Registra(finestra.Elenchi.get());
     QCoreApplication::processEvents();
 
     const QByteArray listaUtenti = ListaUtenti();
