@@ -11,6 +11,8 @@
 #include "lobby/rooms/StanzeFinestra.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "ui/Superficie.h"
+
+#include <QLineEdit>
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
 #include "protocol/Generale_DatiServer.h"
@@ -139,6 +141,17 @@ TEST_F(LobbyRegistrata, TheRoomsCountersAndRefreshButtonOfTheLoadedWindowAreItsO
     f->Tavoli->CheckAggiornamento(false);
     emit f->cmdAggiorna->Click();
     EXPECT_TRUE(f->Tavoli->flgControllaAggiornamento);
+
+    // The chat panel repainted (as after a drag of the splitter or a room change) places both input
+    // boxes afresh under the public chat, so a second repainting leaves them where the first did.
+    f->DisponiChat();
+    const QRect riga = f->txtOutChat->geometry();
+    f->DisponiChat();
+    EXPECT_EQ(f->txtOutChat->geometry(), riga);
+    EXPECT_EQ(riga.x(), f->txtChat[0]->x() + 5);
+    EXPECT_EQ(riga.width(), f->txtChat[0]->width() - 65 - 10);
+    EXPECT_EQ(f->txtOut->x(), riga.x()) << "the private line lines up with the public one";
+    EXPECT_EQ(f->txtOut->width(), riga.width());
 
     // The unload forgets the room list's layout and hands the list pictures back.
     ASSERT_TRUE(modIcone::Caricate());
