@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/modGestione.h"
 #include "lobby/chat/ChatPubblica.h"
+#include "lobby/chat/MessaggiPrivati.h"
 #include "lobby/lists/DettaglioTavolo.h"
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/lists/GrigliaTavoli.h"

@@ -23,6 +23,7 @@ class DettaglioTavolo;
 class Griglia;
 class GrigliaTavoli;
 class GrigliaUtenti;
+class MessaggiPrivati;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -194,6 +195,11 @@ public:
     void ScriviStanza(const QString& cosa);
     // Only the current room's chat grid shows, in front.
     void MostraChatStanza();
+
+public:
+    // The private messages and the buzz: the pane under the splitter, its line, its send button
+    // and the sound option.
+    std::unique_ptr<MessaggiPrivati> Privati;
 
 private:
     void OspitaParti();

@@ -6,6 +6,7 @@
 #include "common/ServiziTavoli.h"
 #include "common/modGestione.h"
 #include "lobby/chat/ChatPubblica.h"
+#include "lobby/chat/MessaggiPrivati.h"
 #include "lobby/lists/DettaglioTavolo.h"
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/lists/GrigliaTavoli.h"
@@ -73,6 +74,8 @@ void frmListaUtenti::OspitaParti()
     Chat->StaffConnesso = [this](const QString& nick) {
         return ChatPubblica::IsStaffConnesso(grdUtenti->Modello(), Utenti->RigaUtenti, nick);
     };
+    Privati = std::make_unique<MessaggiPrivati>(
+        MessaggiPrivati::Controlli{*this, *txtMessaggio, *txtOut, *cmdInviaPrivato, *chkSound, *lblSound, *grdUtenti});
 
     // Until the table subsystem joins, a double click on a table only asks the server to go to it.
     connect(grdLista, &Griglia::DblClick, this, [this] {
