@@ -370,6 +370,7 @@ TEST_F(MessaggiPrivatiTest, UnTrilloVaAllUtenteSceltoSenzaEcoEISoliSociLoMandano
 TEST_F(MessaggiPrivatiTest, ConfermandoIlMessaggioRicevutoLaSalaVieneAvantiColMittenteScelto)
 {
     f->showMinimized();
+    ASSERT_TRUE(f->isMinimized());
     // The sender's tables are asked for, as for any user chosen.
     server.Aspetta(Client(1, 46, Campo("Bob")));
     ServiziLobby::Attuali().Ricevuto_Messaggio(QStringLiteral("bob"));
