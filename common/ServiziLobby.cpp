@@ -235,6 +235,11 @@ void ChatLobby::InviaTrillo()
     Manca("InviaTrillo");
 }
 
+void ChatLobby::Ricevuto_Messaggio(const QString&)
+{
+    Provvisorio("Ricevuto_Messaggio");
+}
+
 // The friend and black lists
 
 // The lists themselves live in Generale, with or without the lobby window.
@@ -425,6 +430,7 @@ public:
     }
     void ImpostaFontChat(int16_t punti) override { ChatLobby::Attuali().ImpostaFontChat(punti); }
     void InviaTrillo() override { ChatLobby::Attuali().InviaTrillo(); }
+    void Ricevuto_Messaggio(const QString& chi) override { ChatLobby::Attuali().Ricevuto_Messaggio(chi); }
     int16_t NumeroAmici() override { return AmiciLobby::Attuali().NumeroAmici(); }
     int32_t NumeroNemici() override { return AmiciLobby::Attuali().NumeroNemici(); }
     void SvuotaListe() override { AmiciLobby::Attuali().SvuotaListe(); }

@@ -117,6 +117,9 @@ public:
     virtual void ImpostaFontChat(int16_t punti);
     // The tools menu of the user list: a buzz to the user selected there.
     virtual void InviaTrillo();
+    // The user answered yes to the question about a private message from `chi`: the lobby comes
+    // forward with `chi` selected in its users grid.
+    virtual void Ricevuto_Messaggio(const QString& chi);
 };
 
 // The friend and black lists.

@@ -3,10 +3,10 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
-#include "common/TestiChat.h"
 #include "common/modGestione.h"
 #include "platform/Colori.h"
 #include "platform/ControlloSocket.h"
+#include "lobby/chat/ScritturaChat.h"
 #include "platform/Griglia.h"
 #include "platform/VbNumeri.h"
 #include "protocol/Generale_Invio.h"
@@ -57,28 +57,6 @@ void CambiaDimensione(QWidget& controllo, int punti)
     controllo.setFont(carattere);
 }
 
-// Redrawing off while a line is written, on again however the writing ends.
-class SenzaRidisegno
-{
-public:
-    explicit SenzaRidisegno(ModelloGriglia& modello) : modello_(modello) { modello_.SetRedraw(false); }
-    ~SenzaRidisegno() { modello_.SetRedraw(true); }
-    SenzaRidisegno(const SenzaRidisegno&) = delete;
-    SenzaRidisegno& operator=(const SenzaRidisegno&) = delete;
-
-private:
-    ModelloGriglia& modello_;
-};
-
-// The total height of rows `da` to `a`.
-int AltezzaRighe(const ModelloGriglia& modello, int32_t da, int32_t a)
-{
-    int totale = 0;
-    for (int32_t r = std::max(da, 0); r <= a && r < modello.Rows(); ++r)
-        totale += modello.RowHeight(r);
-    return totale;
-}
-
 } // namespace
 
 ChatPubblica::ChatPubblica(const Controlli& controlli, QObject* genitore) : QObject(genitore), c_(controlli)
@@ -110,11 +88,7 @@ Griglia* ChatPubblica::NuovaGriglia()
     modello.SetFixedCols(0);
     modello.SetCols(1);
     modello.SetRows(1);
-    modello.SetWordWrap(true);
-    modello.SpezzaParole = true;
-    modello.EvidenziaSelezione = false;
-    // No lines between the rows: a chat, not a table.
-    modello.GridColor = modello.BackColor;
+    ScritturaChat::PreparaPannello(*griglia);
     // White below the last line too, as the model grid the window designed.
     modello.BackColorBkg = c_.txtChat0.Modello().BackColorBkg;
     modello.SetColWidth(0, std::max(0, griglia->width() - LarghezzaBarra() - 5));
@@ -127,14 +101,7 @@ Griglia* ChatPubblica::NuovaGriglia()
 
 void ChatPubblica::Svuota(Stanza& stanza)
 {
-    ModelloGriglia& modello = stanza.griglia->Modello();
-    SenzaRidisegno guardia(modello);
-    modello.SetRows(1);
-    modello.Clear();
-    modello.SetRowHeight(0, modello.AltezzaRigaPredefinita());
-    modello.SetTopRow(0);
-    stanza.righe = 0;
-    stanza.scritte = 0;
+    ScritturaChat::Svuota(*stanza.griglia, stanza.conteggio);
 }
 
 void ChatPubblica::PreparaGriglie(int16_t stanze)
@@ -153,7 +120,7 @@ void ChatPubblica::PreparaGriglie(int16_t stanze)
             Svuota(stanza);
     while (griglie_.size() < numero) {
         Griglia* griglia = NuovaGriglia();
-        griglie_.push_back(Stanza{griglia, 0, 0});
+        griglie_.push_back(Stanza{griglia, {}});
     }
 }
 
@@ -168,7 +135,7 @@ int32_t ChatPubblica::RigheChat(int16_t k) const
 {
     if (k < 1 || static_cast<size_t>(k) > griglie_.size())
         return 0;
-    return griglie_[static_cast<size_t>(k) - 1].righe;
+    return griglie_[static_cast<size_t>(k) - 1].conteggio.righe;
 }
 
 Griglia& ChatPubblica::GrigliaCorrente() const
@@ -183,64 +150,24 @@ void ChatPubblica::ScriviChat(const QString& chi, const QString& testo, bool Son
     if (!GrigliaStanza(k))
         return;
     Stanza& stanza = griglie_[static_cast<size_t>(k) - 1];
-    Griglia& griglia = *stanza.griglia;
-    ModelloGriglia& modello = griglia.Modello();
-    try {
-        QColor colore;
-        if (SonoIo || (!chi.isEmpty() && chi.compare(Generale::NickUtente, Qt::CaseInsensitive) == 0))
-            colore = ColoreProprio;
-        else
-            colore = stanza.scritte % 2 == 0 ? ColorePari : ColoreDispari;
-        if (StaffConnesso && StaffConnesso(chi))
-            colore = ColoreStaff;
+    QColor colore;
+    if (SonoIo || (!chi.isEmpty() && chi.compare(Generale::NickUtente, Qt::CaseInsensitive) == 0))
+        colore = ColoreProprio;
+    else
+        colore = stanza.conteggio.scritte % 2 == 0 ? ColorePari : ColoreDispari;
+    if (StaffConnesso && StaffConnesso(chi))
+        colore = ColoreStaff;
 
-        const QString minuscolo = testo.toLower();
-        const QString corpo = chi.isEmpty() ? minuscolo : chi + QStringLiteral(": ") + minuscolo;
-        const QString riga = Ora().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') + corpo;
-
-        SenzaRidisegno guardia(modello);
-        int32_t alta = modello.TopRow();
-        int32_t n = stanza.righe;
-        if (n >= RigheMassime) {
-            // The oldest line goes; the view stays on the lines it showed.
-            modello.RemoveItem(0);
-            --n;
-            alta = std::max(alta - 1, 0);
-        }
-        if (n < modello.Rows())
-            modello.SetTextMatrix(n, 0, riga);
-        else
-            modello.AddItem(riga, n);
-        modello.SetRowHeight(n, griglia.AltezzaTestoInCella(0, riga) + 2);
-        modello.SetRow(n);
-        modello.SetCol(0);
-        modello.SetCellForeColor(n, 0, colore);
-        modello.SetTopRow(alta);
-        TieniInVista(griglia, n);
-        stanza.righe = n + 1;
-        ++stanza.scritte;
-    } catch (...) {
-        // A line that cannot be written is left out, and the counter stays where it was.
-    }
+    const QString minuscolo = testo.toLower();
+    const QString corpo = chi.isEmpty() ? minuscolo : chi + QStringLiteral(": ") + minuscolo;
+    ScritturaChat::Scrivi(*stanza.griglia, stanza.conteggio, ScritturaChat::ConOra(Ora(), corpo), colore,
+                          flgChatScorsa);
 }
 
 void ChatPubblica::TieniInVista(Griglia& griglia, int32_t riga)
 {
-    if (flgChatScorsa)
-        return;
-    const ModelloGriglia& modello = griglia.Modello();
-    const int spazio = griglia.height();
-    if (AltezzaRighe(modello, 0, riga) <= spazio)
-        return;
-    // The first row from which the whole of `riga` is in view, or `riga` itself when it alone is
-    // taller than the grid.
-    int32_t prima = riga;
-    int somma = modello.RowHeight(riga);
-    while (prima > 0 && somma + modello.RowHeight(prima - 1) <= spazio) {
-        --prima;
-        somma += modello.RowHeight(prima);
-    }
-    griglia.Modello().SetTopRow(prima);
+    if (!flgChatScorsa)
+        ScritturaChat::TieniInVista(griglia, riga);
 }
 
 void ChatPubblica::ImpostaFontChat(int16_t punti)
@@ -253,13 +180,7 @@ void ChatPubblica::ImpostaFontChat(int16_t punti)
             continue;
         Griglia& griglia = *stanza.griglia;
         CambiaDimensione(griglia, punti);
-        // The lines already there would be cut or float in rows of the old size.
-        ModelloGriglia& modello = griglia.Modello();
-        SenzaRidisegno guardia(modello);
-        for (int32_t r = 0; r < stanza.righe && r < modello.Rows(); ++r)
-            modello.SetRowHeight(r, griglia.AltezzaTestoInCella(0, modello.TextMatrix(r, 0)) + 2);
-        if (stanza.righe > 0)
-            TieniInVista(griglia, stanza.righe - 1);
+        ScritturaChat::Riadatta(griglia, stanza.conteggio, flgChatScorsa);
     }
 }
 
@@ -288,14 +209,13 @@ void ChatPubblica::Invia()
 {
     const QString scritta = c_.txtOutChat.text();
     // The text goes as typed, blanks included, but for what the wire cannot carry in one line.
-    const QString riga = TestiChat::Tronca(TestiChat::SenzaControllo(scritta), LunghezzaMassima);
+    const QString riga = ScritturaChat::RigaDaInviare(scritta);
     if (riga.isEmpty()) {
         MostraAvviso(DefScritte::frmListaUtenti::InserisciMessaggio);
         return;
     }
     // Without a live link the line stays in the box, to be sent once the link is back.
-    const ControlloSocket* socket = Protocollo::Socket();
-    if (!Generale::flgLoggato || !socket || socket->State() != ControlloSocket::sckConnected)
+    if (!ScritturaChat::PuoInviare())
         return;
     Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacChat, {0, riga});
     // The line shows in the chat when the server relays it, like everybody else's.
@@ -341,9 +261,7 @@ void ChatPubblica::txtChat_Scroll(int16_t indice)
     Griglia* griglia = GrigliaStanza(indice);
     if (!griglia)
         return;
-    const ModelloGriglia& modello = griglia->Modello();
-    const int32_t ultima = RigheChat(indice) - 1;
-    flgChatScorsa = griglia->height() < AltezzaRighe(modello, modello.TopRow(), ultima);
+    flgChatScorsa = ScritturaChat::Scorsa(*griglia, RigheChat(indice));
 }
 
 void ChatPubblica::picDivisore_MouseDown(Qt::MouseButton pulsante, int y)

@@ -4,6 +4,7 @@
 // The lobby window places the controls, hands them over and hosts this with one member.
 #pragma once
 
+#include "lobby/chat/ScritturaChat.h"
 #include "platform/Griglia.h"
 
 #include <QObject>
@@ -34,10 +35,9 @@ public:
         Griglia& txtMessaggio; // the private pane under the bar
     };
 
-    // The longest public line a user sends: what a chat line of the server holds.
-    static constexpr qsizetype LunghezzaMassima = 255;
-    // The lines a room's grid keeps: hours of a busy room. Beyond them the oldest line goes.
-    static constexpr int32_t RigheMassime = 1000;
+    // The longest public line a user sends, and the lines a room's grid keeps.
+    static constexpr qsizetype LunghezzaMassima = ScritturaChat::LunghezzaMassima;
+    static constexpr int32_t RigheMassime = ScritturaChat::RigheMassime;
 
     explicit ChatPubblica(const Controlli& controlli, QObject* genitore = nullptr);
     ~ChatPubblica() override;
@@ -99,8 +99,7 @@ private:
     {
         // Owned here, parented to the chat panel: whichever goes first takes the grid with it.
         QPointer<Griglia> griglia;
-        int32_t righe = 0;   // next row to write
-        int64_t scritte = 0; // lines written since the grid was emptied, for the colours' alternation
+        ScritturaChat::Conteggio conteggio;
     };
 
     Griglia* NuovaGriglia();

@@ -4,6 +4,7 @@
 #include "common/Generale_Invio.h"
 #include "lobby/chat/ChatPubblica.h"
 #include "lobby/lists/CercaUtenti.h"
+#include "lobby/chat/MessaggiPrivati.h"
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "protocol/Generale_DatiServer.h"
@@ -237,4 +238,35 @@ void ChatFinestraLobby::ImpostaFontChat(int16_t punti)
         f->Chat->ImpostaFontChat(punti);
     else
         ChatLobby::ImpostaFontChat(punti);
+    if (f && f->Privati)
+        f->Privati->ImpostaFontChat(punti);
+}
+
+// The private messages
+
+void ChatFinestraLobby::ScriviMessaggio(const QString& chi, const QString& testo, bool SonoIo)
+{
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    if (f && f->Privati)
+        f->Privati->ScriviMessaggio(chi, testo, SonoIo);
+    else
+        ChatLobby::ScriviMessaggio(chi, testo, SonoIo);
+}
+
+void ChatFinestraLobby::InviaTrillo()
+{
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    if (f && f->Privati)
+        f->Privati->InviaTrillo();
+    else
+        ChatLobby::InviaTrillo();
+}
+
+void ChatFinestraLobby::Ricevuto_Messaggio(const QString& chi)
+{
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    if (f && f->Privati)
+        f->Privati->Ricevuto_Messaggio(chi);
+    else
+        ChatLobby::Ricevuto_Messaggio(chi);
 }

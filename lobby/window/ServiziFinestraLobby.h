@@ -56,10 +56,15 @@ public:
     void SetChat() override;
 };
 
-// The public chat.
+// The public chat and the private messages.
 class ChatFinestraLobby : public ChatLobby
 {
 public:
     void ScriviChat(const QString& chi, const QString& testo, bool SonoIo) override;
     void ImpostaFontChat(int16_t punti) override;
+
+    // The private messages and the buzz.
+    void ScriviMessaggio(const QString& chi, const QString& testo, bool SonoIo) override;
+    void InviaTrillo() override;
+    void Ricevuto_Messaggio(const QString& chi) override;
 };

@@ -5,6 +5,7 @@
 #include "common/modGestione.h"
 #include "lobby/chat/ChatPubblica.h"
 #include "lobby/lists/CercaUtenti.h"
+#include "lobby/chat/MessaggiPrivati.h"
 #include "lobby/lists/DettaglioTavolo.h"
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/lists/GrigliaTavoli.h"

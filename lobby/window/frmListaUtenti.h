@@ -27,6 +27,7 @@ class DettaglioTorneo;
 class Griglia;
 class GrigliaTavoli;
 class GrigliaUtenti;
+class MessaggiPrivati;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -238,6 +239,11 @@ private:
     void CollegaComandi();
     QPointer<QWidget> legenda_;
     // End of the commands.
+
+public:
+    // The private messages and the buzz: the pane under the splitter, its line, its send button
+    // and the sound option.
+    std::unique_ptr<MessaggiPrivati> Privati;
 
 private:
     void OspitaParti();

@@ -7,6 +7,7 @@
 #include "common/modGestione.h"
 #include "lobby/chat/ChatPubblica.h"
 #include "lobby/lists/CercaUtenti.h"
+#include "lobby/chat/MessaggiPrivati.h"
 #include "lobby/lists/DettaglioTavolo.h"
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/lists/GrigliaTavoli.h"
@@ -91,6 +92,8 @@ void frmListaUtenti::OspitaParti()
                                                                  *picInfoUtente, *picDivisore, *grdUtenti},
                                           *Utenti);
     AgganciaCerca();
+    Privati = std::make_unique<MessaggiPrivati>(
+        MessaggiPrivati::Controlli{*this, *txtMessaggio, *txtOut, *cmdInviaPrivato, *chkSound, *lblSound, *grdUtenti});
 
     // Until the table subsystem joins, a double click on a table only asks the server to go to it.
     connect(grdLista, &Griglia::DblClick, this, [this] {

@@ -211,7 +211,8 @@ protected:
             return;
         peer_.start(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "/tests/peer_dimostrativo"),
                     QStringList{QStringLiteral("--porta"), QStringLiteral("0")} + Opzioni() +
-                        QStringList{QStringLiteral("--chat-sala"), QStringLiteral("0")});
+                        QStringList{QStringLiteral("--chat-sala"), QStringLiteral("0"), QStringLiteral("--privati"),
+                                    QStringLiteral("0")});
         ASSERT_TRUE(peer_.waitForReadyRead(10000)) << "the demonstration server did not start";
         const QByteArray riga = peer_.readLine().trimmed();
         ASSERT_TRUE(riga.startsWith("PORTA ")) << riga.toStdString();

@@ -1,8 +1,9 @@
 // A small game server to look around the client without the portal: it greets the client with the
 // client's own version, admits any nick with a password (the password "sbagliata" is refused, and
 // the guest account "Ospite" enters as a guest) into the Hall, serves the rooms, their users, their
-// public chat and each user's friend and black lists (SaleDimostrative), finds where a user is and
-// lists a user's tables (CercaDimostrativi), and lists, opens, shows, seats and plays tables
+// public chat and each user's friend and black lists (SaleDimostrative), answers private messages
+// (PrivatiDimostrativi), finds where a user is and lists a user's tables (CercaDimostrativi), takes
+// the staff's commands (ModerazioneDimostrativa), and lists, opens, shows, seats and plays tables
 // (TavoliDimostrativi).
 // Started by scripts/run --peer, on 127.0.0.1 and the port given (--porta; 0 for any free one,
 // printed as "PORTA <n>" once it listens); --attesa-saluto delays the answer to each client's first
@@ -10,13 +11,15 @@
 // before each move (1000 unless given), --seme the shuffles (a new one every start unless given), and
 // --chat the longest wait in milliseconds between two table chat lines of the demonstration players
 // (20000 unless given; 0: they never chat), --chat-sala the same for the lines the rooms' users say
-// in the lobby's public chat. The demonstration players' avatars are served over HTTP
-// on 127.0.0.1 (AvatarDimostrativi), whose address is printed as "AVATAR <address>" on the line
-// after the port.
+// in the lobby's public chat, --privati the same for the private messages and buzzes that the rooms'
+// users send the user unasked (PrivatiDimostrativi, which also answers the user's own; 90000 unless
+// given). The demonstration players' avatars are served over HTTP on 127.0.0.1 (AvatarDimostrativi),
+// whose address is printed as "AVATAR <address>" on the line after the port.
 #include "tests/peer/AvatarDimostrativi.h"
 #include "tests/peer/CercaDimostrativi.h"
 #include "tests/peer/MessaggiDimostrativi.h"
 #include "tests/peer/ModerazioneDimostrativa.h"
+#include "tests/peer/PrivatiDimostrativi.h"
 #include "tests/peer/SaleDimostrative.h"
 #include "tests/peer/TavoliDimostrativi.h"
 
@@ -64,11 +67,15 @@ public:
                 auto* sala = new SalaDimostrativa([c](const QByteArray& m) { c->write(m); }, liste_, seme ^ 0x5A1A, c);
                 sala->ImpostaChiacchiere(chiacchiereSala);
                 sale_.insert(c, sala);
+                auto* privati = new PrivatiDimostrativi([c](const QByteArray& m) { c->write(m); }, seme ^ 0x9817, c);
+                privati->ImpostaAttesa(attesaPrivati);
+                privati_.insert(c, privati);
                 connect(c, &QTcpSocket::disconnected, this, [this, c] {
                     buffer_.remove(c);
                     salutati_.remove(c);
                     tavoli_.remove(c);
                     sale_.remove(c);
+                    privati_.remove(c);
                     c->deleteLater();
                 });
                 connect(c, &QIODevice::readyRead, this, [this, c] { Leggi(c); });
@@ -84,6 +91,8 @@ public:
     int chiacchiere = TavoliDimostrativi::AttesaChiacchiere;
     // The same for the room chat of the lobby.
     int chiacchiereSala = SalaDimostrativa::AttesaChiacchiere;
+    // The same for the private messages that come unasked.
+    int attesaPrivati = PrivatiDimostrativi::AttesaPrivati;
     quint16 Porta() const { return server_.serverPort(); }
 
 private:
@@ -148,6 +157,7 @@ private:
             TavoliDimostrativi* tavoli = tavoli_.value(c);
             tavoli->Accedi(nick, tipo);
             c->write(tavoli->Lista(1));
+            privati_.value(c)->Accedi(nick, tipo);
             break;
         }
         case 7:
@@ -157,6 +167,8 @@ private:
             break;
         default:
             if (Dimostrazione::RispondiModerazione(stanza, azione, m))
+                break;
+            if (PrivatiDimostrativi* privati = privati_.value(c); privati && privati->Rispondi(stanza, azione, m))
                 break;
             if (SalaDimostrativa* sala = sale_.value(c); sala && sala->Rispondi(stanza, azione, m))
                 break;
@@ -174,6 +186,7 @@ private:
     QSet<QTcpSocket*> salutati_;
     QHash<QTcpSocket*, TavoliDimostrativi*> tavoli_;
     QHash<QTcpSocket*, SalaDimostrativa*> sale_;
+    QHash<QTcpSocket*, PrivatiDimostrativi*> privati_;
     // Every user's friend and black lists, kept while the server runs.
     ListeUtenti liste_;
 };
@@ -201,6 +214,9 @@ int main(int argc, char** argv)
     const qsizetype r = argomenti.indexOf(QStringLiteral("--chat-sala"));
     if (r >= 0 && r + 1 < argomenti.size())
         peer.chiacchiereSala = std::max(0, argomenti[r + 1].toInt());
+    const qsizetype v = argomenti.indexOf(QStringLiteral("--privati"));
+    if (v >= 0 && v + 1 < argomenti.size())
+        peer.attesaPrivati = std::max(0, argomenti[v + 1].toInt());
     const qsizetype s = argomenti.indexOf(QStringLiteral("--seme"));
     peer.seme = s >= 0 && s + 1 < argomenti.size() ? argomenti[s + 1].toUInt() : QRandomGenerator::global()->generate();
     if (!peer.Avvia(porta)) {
