@@ -26,7 +26,8 @@ void ServiziProgramma::Registra()
         return griglia.Row() < 1 ? QString() : griglia.TextMatrix(griglia.Row(), 1);
     };
     AmiciLobby::Registra(&liste);
-    PacchettiLobby::Registra(&liste);
+    pacchetti.GestisciListe = [this](int16_t tipo, const QByteArray& m) { return liste.GestisciListe(tipo, m); };
+    PacchettiLobby::Registra(&pacchetti);
     ServiziTavoli::Registra(&tavoli);
     registrati_ = true;
 }

@@ -24,14 +24,16 @@ public:
 #include "lobby/community/ListeAmici.h"
     // The lobby window frmListaUtenti, concern by concern: its furniture, its users and tables
     // grids, its room title and chat grids, its public chat, the friend and black lists. The
-    // concerns it does not carry yet (moderation, the lobby's own packets but the lists) keep
-    // their stand-ins; each part that joins adds its member here and registers it in Registra().
+    // concerns it does not carry yet (moderation) keep their stand-ins; each part that joins adds
+    // its member here and registers it in Registra().
     ArrediFinestraLobby arredi;
     ElenchiFinestraLobby elenchi;
     StanzeFinestraLobby stanze;
     ChatFinestraLobby chat;
     // The friend and black lists: the menu commands, the list window and the list messages.
     ListeAmici liste;
+    // The lobby's own packets: tournaments, and the list messages handed on to `liste`.
+    PacchettiFinestraLobby pacchetti;
     // The table windows with their slots, the table cloth and the card pictures' loader.
     TavoliFinestre tavoli;
 

@@ -4,10 +4,13 @@
 #include "common/Generale_Invio.h"
 #include "lobby/chat/ChatPubblica.h"
 #include "lobby/lists/ElenchiGriglie.h"
+#include "lobby/tournaments/ListaTornei.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "protocol/Generale_DatiServer.h"
 
 namespace {
+
+constexpr int16_t SalaTornei = 6;
 
 // The lists of the loaded window, or the stand-in.
 ElenchiLobby& Elenchi()
@@ -135,6 +138,15 @@ void StanzeFinestraLobby::CambiaStanza(int16_t NewID, uint8_t, int32_t)
     Elenchi().CancellaUtenti();
     Elenchi().CancellaTavoli();
     SetChat();
+    // Until the rooms' own part joins: the tournament panel covers the lists in the tournament room,
+    // and entering it asks for the tournament list.
+    if (frmListaUtenti* f = frmListaUtenti::Istanza(); f && f->Tornei) {
+        f->picSfondoTornei->setVisible(NewID == SalaTornei);
+        if (NewID == SalaTornei) {
+            f->AggiornaOrario();
+            f->Tornei->RichiediTornei();
+        }
+    }
 }
 
 void StanzeFinestraLobby::ScriviStanza(const QString& cosa)
@@ -168,4 +180,22 @@ void ChatFinestraLobby::ImpostaFontChat(int16_t punti)
         f->Chat->ImpostaFontChat(punti);
     else
         ChatLobby::ImpostaFontChat(punti);
+}
+
+// The lobby's own packets
+
+PacchettiFinestraLobby::PacchettiFinestraLobby()
+{
+    ScriviTornei = [](const std::vector<TorneoInLista>& tornei, int32_t n) {
+        frmListaUtenti* f = frmListaUtenti::Istanza();
+        if (f && f->Tornei)
+            f->Tornei->ScriviTornei(tornei, n);
+    };
+}
+
+uint8_t PacchettiFinestraLobby::GestisciErroriIscrizioni(uint8_t ErrorCode)
+{
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    return f && f->Tornei ? f->Tornei->GestisciErroriIscrizioni(ErrorCode)
+                          : PacchettiTornei::GestisciErroriIscrizioni(ErrorCode);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/ServiziLobby.h"
+#include "lobby/tournaments/PacchettiTornei.h"
 
 // The users and tables grids.
 class ElenchiFinestraLobby : public ElenchiLobby
@@ -52,4 +53,14 @@ class ChatFinestraLobby : public ChatLobby
 public:
     void ScriviChat(const QString& chi, const QString& testo, bool SonoIo) override;
     void ImpostaFontChat(int16_t punti) override;
+};
+
+// The lobby's own packets: the tournament list goes to the loaded window's list, and an enrolment's
+// result is read against the tournament selected there. The detail, the notices and the friend and
+// black lists go where the program joins them (PacchettiTornei's hooks).
+class PacchettiFinestraLobby : public PacchettiTornei
+{
+public:
+    PacchettiFinestraLobby();
+    uint8_t GestisciErroriIscrizioni(uint8_t ErrorCode) override;
 };

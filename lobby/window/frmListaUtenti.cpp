@@ -8,6 +8,7 @@
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
+#include "lobby/tournaments/ListaTornei.h"
 #include "platform/Colori.h"
 #include "platform/Griglia.h"
 #include "ui/Pulsanti.h"

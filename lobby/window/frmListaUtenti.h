@@ -23,6 +23,7 @@ class DettaglioTavolo;
 class Griglia;
 class GrigliaTavoli;
 class GrigliaUtenti;
+class ListaTornei;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -194,6 +195,11 @@ public:
     void ScriviStanza(const QString& cosa);
     // Only the current room's chat grid shows, in front.
     void MostraChatStanza();
+
+public:
+    // Tournaments: the list of the tournament room with its filters, sorting, enrolment and
+    // withdrawal, over the panel's grids.
+    std::unique_ptr<ListaTornei> Tornei;
 
 private:
     void OspitaParti();

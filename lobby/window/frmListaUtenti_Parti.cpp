@@ -11,6 +11,7 @@
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
 #include "lobby/lists/modIcone_Elenchi.h"
+#include "lobby/tournaments/ListaTornei.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
 #include "protocol/Generale_DatiServer.h"
@@ -85,6 +86,13 @@ void frmListaUtenti::OspitaParti()
     connect(cmdLogout, &Superficie::Click, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, true); });
     connect(cmdEsci, &Superficie::Click, this, [] { ServiziTavoli::Attuali().ConfermaUscita(false, false); });
     installEventFilter(new ChiusuraDelSistema(this));
+
+    Tornei = std::make_unique<ListaTornei>(ListaTornei::Controlli{
+        *this, *grdListaTornei, *grdInfoTorneo, *grdTavoliTorneo, *grdUtentiIscritti, *chkMostraTornei,
+        *chkNoTerminati, *lblMostraTornei, *lblNoTerminati, *cmdIscriviti, *cmdCancellati, *lblTestTornei,
+        TipiOrdineTornei, RigaTornei, ColonnaOrdineTornei, NomiTornei});
+    Tornei->PulisciInfoTavolo = [this] { Dettaglio->PulisciInfoTavolo(); };
+    Tavoli->RichiediTornei = [this] { Tornei->RichiediTornei(); };
 
     // What the load's room title gives a window on its own: the Hall.
     ScriviStanza(QStringLiteral("Hall"));
