@@ -33,8 +33,8 @@ const QString Null = QStringLiteral("NULL");
 // The forms a server date may take, tried in this order; never the desktop's locale, so the list reads
 // the same on every machine.
 const char* const FormatiData[] = {
-    "yyyy-M-d H:mm:ss", "yyyy-M-d H:mm", "yyyy-M-dTH:mm:ss", "yyyy-M-dTH:mm", "d/M/yyyy H:mm:ss",
-    "d/M/yyyy H:mm",    "yyyy-M-d",      "d/M/yyyy",
+    "yyyy-M-d H:mm:ss", "yyyy-M-d H:mm", "yyyy-M-dTH:mm:ss", "yyyy-M-dTH:mm",
+    "d/M/yyyy H:mm:ss", "d/M/yyyy H:mm", "yyyy-M-d",         "d/M/yyyy",
 };
 
 QDateTime LeggiData(const QString& testo)
@@ -108,8 +108,7 @@ ListaTornei::ListaTornei(const Controlli& controlli, QObject* genitore) : QObjec
 
 bool ListaTornei::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (evento->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+    if (evento->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
         // A click on a filter's label is a click on its box.
         if (oggetto == &c_.lblMostraTornei) {
             c_.chkMostraTornei.click();
@@ -129,7 +128,8 @@ QString ListaTornei::TestoStato(uint8_t stato)
 {
     switch (stato & 21) {
     case 0:
-        return (stato & 8) ? QString(DefScritte::frmListaUtenti::InAttesa) : QString(DefScritte::TextTornei::Annunciato);
+        return (stato & 8) ? QString(DefScritte::frmListaUtenti::InAttesa)
+                           : QString(DefScritte::TextTornei::Annunciato);
     case 4:
         return DefScritte::TextTornei::Registrazione;
     case 16:
@@ -335,8 +335,8 @@ void ListaTornei::PulisciInfoTorneo()
     tavoli.Clear();
     iscritti.Clear();
     Intesta(tavoli, {Generico::TavoloN, frmListaUtenti::Giocatori, QStringLiteral("Status")});
-    Intesta(iscritti,
-            {QStringLiteral("Pos"), QStringLiteral("Nickname"), Generico::Turno, Generico::Punti, QStringLiteral("PB")});
+    Intesta(iscritti, {QStringLiteral("Pos"), QStringLiteral("Nickname"), Generico::Turno, Generico::Punti,
+                       QStringLiteral("PB")});
 }
 
 void ListaTornei::SelezionaTorneo()
@@ -430,8 +430,9 @@ uint8_t ListaTornei::GestisciErroriIscrizioni(uint8_t ErrorCode)
     }
     if (ErrorCode == CodiceSoloAssociati) {
         QString testo = Generale::TestiErrore[AzioneIscrizione][CodiceSoloAssociati];
-        testo = testo.isEmpty() ? QStringLiteral("ID azione %1\r\nCodice errore %2").arg(AzioneIscrizione).arg(ErrorCode)
-                                : testo.replace(QLatin1String("[br]"), QLatin1String("\r\n"));
+        testo = testo.isEmpty()
+                    ? QStringLiteral("ID azione %1\r\nCodice errore %2").arg(AzioneIscrizione).arg(ErrorCode)
+                    : testo.replace(QLatin1String("[br]"), QLatin1String("\r\n"));
         Generale::MostraMessaggioDalServer(testo, nullptr, false, false, -1, 0);
         return CodiceSoloAssociati;
     }

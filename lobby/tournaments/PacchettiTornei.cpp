@@ -48,8 +48,7 @@ void NonCollegato(const char* chi)
     Generale::AnnotaSviluppo(QStringLiteral("Tornei: %1 non ancora collegato.").arg(QLatin1String(chi)));
 }
 
-template <typename Gancio, typename... Valori>
-void Chiama(const Gancio& gancio, const char* nome, Valori&&... valori)
+template <typename Gancio, typename... Valori> void Chiama(const Gancio& gancio, const char* nome, Valori&&... valori)
 {
     if (gancio)
         gancio(std::forward<Valori>(valori)...);
@@ -95,7 +94,7 @@ void PacchettiTornei::Leggi(int16_t IdAzione, const QByteArray& lista)
     case RicTurnoTorneo: {
         const int32_t id = LeggiLong(lista, c);
         const uint8_t fase = LeggiByte(lista, c);
-        Chiama(AvvisoInizioFase, "AvvisoInizioFase", id, fase);
+        Chiama(DettaglioEAvvisi.AvvisoInizioFase, "AvvisoInizioFase", id, fase);
         return;
     }
     case RicTorneo134:
@@ -113,8 +112,8 @@ void PacchettiTornei::Leggi(int16_t IdAzione, const QByteArray& lista)
         const uint8_t chiamata = LeggiByte(lista, c);
         const uint8_t motivo = LeggiByte(lista, c);
         const QString ultimo = LeggiStringa(lista, c);
-        Chiama(AvvisoQualificazione, "AvvisoQualificazione", id, turno, vittoriaGirone, esito, coppie, iscritti, nome,
-               chiamata, motivo, ultimo);
+        Chiama(DettaglioEAvvisi.AvvisoQualificazione, "AvvisoQualificazione", id, turno, vittoriaGirone, esito, coppie,
+               iscritti, nome, chiamata, motivo, ultimo);
         return;
     }
     case RicRisultatoTorneo: {
@@ -129,15 +128,15 @@ void PacchettiTornei::Leggi(int16_t IdAzione, const QByteArray& lista)
         const QString nome = LeggiStringa(lista, c);
         const uint8_t chiamata = LeggiByte(lista, c);
         const QString ultimo = LeggiStringa(lista, c);
-        Chiama(AvvisoRisultatoPartita, "AvvisoRisultatoPartita", id, risultato, tipoPartita, ultima, coppie, turno,
-               iscritti, nome, Generale::IndiceTavolo(idTavolo), chiamata, ultimo);
+        Chiama(DettaglioEAvvisi.AvvisoRisultatoPartita, "AvvisoRisultatoPartita", id, risultato, tipoPartita, ultima,
+               coppie, turno, iscritti, nome, Generale::IndiceTavolo(idTavolo), chiamata, ultimo);
         return;
     }
     case RicTorneoVinto: {
         const int32_t id = LeggiLong(lista, c);
         const uint8_t conPremi = LeggiByte(lista, c);
         const QString nome = LeggiStringa(lista, c);
-        Chiama(AvvisoTorneoVinto, "AvvisoTorneoVinto", id, conPremi, nome);
+        Chiama(DettaglioEAvvisi.AvvisoTorneoVinto, "AvvisoTorneoVinto", id, conPremi, nome);
         return;
     }
     case RicListaAmici:
@@ -237,8 +236,9 @@ void PacchettiTornei::InfoTorneo(const QByteArray& lista)
     }
 
     // Everything is read before any of it is shown, so a cut message leaves the panel as it was.
-    Chiama(ScriviInfoTorneo, "ScriviInfoTorneo", p, premi, turniGirone, opzioni, gioco, durataFase, coppie, t > 0);
-    Chiama(ScriviTavoliTorneo, "ScriviTavoliTorneo", idTavolo, giocatori, statoTavolo, t);
-    Chiama(ScriviIscrittiTorneo, "ScriviIscrittiTorneo", nome, punti, e, stato, fase, posFinale, pindiVinti, chiave,
-           coppie == 1 && inGioco);
+    Chiama(DettaglioEAvvisi.ScriviInfoTorneo, "ScriviInfoTorneo", p, premi, turniGirone, opzioni, gioco, durataFase,
+           coppie, t > 0);
+    Chiama(DettaglioEAvvisi.ScriviTavoliTorneo, "ScriviTavoliTorneo", idTavolo, giocatori, statoTavolo, t);
+    Chiama(DettaglioEAvvisi.ScriviIscrittiTorneo, "ScriviIscrittiTorneo", nome, punti, e, stato, fase, posFinale,
+           pindiVinti, chiave, coppie == 1 && inGioco);
 }

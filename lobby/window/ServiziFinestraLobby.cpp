@@ -143,6 +143,9 @@ void StanzeFinestraLobby::CambiaStanza(int16_t NewID, uint8_t, int32_t)
     if (frmListaUtenti* f = frmListaUtenti::Istanza(); f && f->Tornei) {
         f->picSfondoTornei->setVisible(NewID == SalaTornei);
         if (NewID == SalaTornei) {
+            f->picSfondoTornei->raise();
+            f->cmdAggiorna->raise();
+            f->picListaStanze->raise();
             f->AggiornaOrario();
             f->Tornei->RichiediTornei();
         }

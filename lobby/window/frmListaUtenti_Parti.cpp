@@ -88,9 +88,9 @@ void frmListaUtenti::OspitaParti()
     installEventFilter(new ChiusuraDelSistema(this));
 
     Tornei = std::make_unique<ListaTornei>(ListaTornei::Controlli{
-        *this, *grdListaTornei, *grdInfoTorneo, *grdTavoliTorneo, *grdUtentiIscritti, *chkMostraTornei,
-        *chkNoTerminati, *lblMostraTornei, *lblNoTerminati, *cmdIscriviti, *cmdCancellati, *lblTestTornei,
-        TipiOrdineTornei, RigaTornei, ColonnaOrdineTornei, NomiTornei});
+        *this, *grdListaTornei, *grdInfoTorneo, *grdTavoliTorneo, *grdUtentiIscritti, *chkMostraTornei, *chkNoTerminati,
+        *lblMostraTornei, *lblNoTerminati, *cmdIscriviti, *cmdCancellati, *lblTestTornei, TipiOrdineTornei, RigaTornei,
+        ColonnaOrdineTornei, NomiTornei});
     Tornei->PulisciInfoTavolo = [this] { Dettaglio->PulisciInfoTavolo(); };
     Tavoli->RichiediTornei = [this] { Tornei->RichiediTornei(); };
 

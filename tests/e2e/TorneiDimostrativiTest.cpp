@@ -24,9 +24,9 @@ protected:
         if (HasFatalFailure())
             return;
         peer_.start(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "/tests/peer_dimostrativo"),
-                    {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pausa"),
-                     QStringLiteral("60000"), QStringLiteral("--chat"), QStringLiteral("0"),
-                     QStringLiteral("--chat-sala"), QStringLiteral("0")});
+                    {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pausa"), QStringLiteral("60000"),
+                     QStringLiteral("--chat"), QStringLiteral("0"), QStringLiteral("--chat-sala"),
+                     QStringLiteral("0")});
         ASSERT_TRUE(peer_.waitForReadyRead(10000)) << "the demonstration server did not start";
         const QByteArray riga = peer_.readLine().trimmed();
         ASSERT_TRUE(riga.startsWith("PORTA ")) << riga.toStdString();

@@ -50,16 +50,15 @@ protected:
                          .arg(t.IDTorneo)
                          .arg(t.Iscritti)
                          .arg(t.MaxIscritti)
-                         .arg(t.NomeTorneo, t.AperturaIscrizioni, t.ChiusuraIscrizioni, t.InizioTorneo,
-                              t.ProssimaFase)
+                         .arg(t.NomeTorneo, t.AperturaIscrizioni, t.ChiusuraIscrizioni, t.InizioTorneo, t.ProssimaFase)
                          .arg(t.FasiConsecutive)
                          .arg(t.FaseCorrente)
                          .arg(t.StatoTorneo);
             chiamate << r.join(QStringLiteral(" | "));
         };
-        p.ScriviInfoTorneo = [this](uint8_t n, const std::vector<int32_t>& premi, uint8_t turni,
-                                    const std::array<QVariant, 6>& opzioni, uint8_t gioco, int16_t durata,
-                                    uint8_t coppie, bool conTavoli) {
+        p.DettaglioEAvvisi.ScriviInfoTorneo = [this](uint8_t n, const std::vector<int32_t>& premi, uint8_t turni,
+                                                     const std::array<QVariant, 6>& opzioni, uint8_t gioco,
+                                                     int16_t durata, uint8_t coppie, bool conTavoli) {
             QStringList o;
             for (const QVariant& v : opzioni)
                 o << (v.isValid() ? v.toString() : QStringLiteral("-"));
@@ -73,28 +72,30 @@ protected:
                             .arg(coppie)
                             .arg(V(conTavoli));
         };
-        p.ScriviTavoliTorneo = [this](const std::vector<int32_t>& id, const std::vector<int32_t>& giocatori,
-                                      const std::vector<uint8_t>& stato, int16_t t) {
+        p.DettaglioEAvvisi.ScriviTavoliTorneo = [this](const std::vector<int32_t>& id,
+                                                       const std::vector<int32_t>& giocatori,
+                                                       const std::vector<uint8_t>& stato, int16_t t) {
             chiamate << QStringLiteral("Tavoli t=%1 id=%2 giocatori=%3 stato=%4")
                             .arg(t)
                             .arg(Elenco(id), Elenco(giocatori), Elenco(stato));
         };
-        p.ScriviIscrittiTorneo = [this](const std::vector<QString>& nome, const std::vector<int32_t>& punti, int16_t e,
-                                        const std::vector<uint8_t>& stato, const std::vector<uint8_t>& fase,
-                                        const std::vector<int16_t>& pos, const std::vector<int16_t>& pin,
-                                        const std::vector<int16_t>& chiave, bool coppie) {
-            chiamate << QStringLiteral("Iscritti e=%1 nomi=%2 punti=%3 stato=%4 fase=%5 pos=%6 pin=%7 chiave=%8 coppie=%9")
-                            .arg(e)
-                            .arg(QStringList(nome.begin(), nome.end()).join(u','), Elenco(punti), Elenco(stato),
-                                 Elenco(fase), Elenco(pos), Elenco(pin), Elenco(chiave))
-                            .arg(V(coppie));
-        };
-        p.AvvisoInizioFase = [this](int32_t id, uint8_t fase) {
+        p.DettaglioEAvvisi.ScriviIscrittiTorneo =
+            [this](const std::vector<QString>& nome, const std::vector<int32_t>& punti, int16_t e,
+                   const std::vector<uint8_t>& stato, const std::vector<uint8_t>& fase, const std::vector<int16_t>& pos,
+                   const std::vector<int16_t>& pin, const std::vector<int16_t>& chiave, bool coppie) {
+                chiamate << QStringLiteral(
+                                "Iscritti e=%1 nomi=%2 punti=%3 stato=%4 fase=%5 pos=%6 pin=%7 chiave=%8 coppie=%9")
+                                .arg(e)
+                                .arg(QStringList(nome.begin(), nome.end()).join(u','), Elenco(punti), Elenco(stato),
+                                     Elenco(fase), Elenco(pos), Elenco(pin), Elenco(chiave))
+                                .arg(V(coppie));
+            };
+        p.DettaglioEAvvisi.AvvisoInizioFase = [this](int32_t id, uint8_t fase) {
             chiamate << QStringLiteral("InizioFase %1 %2").arg(id).arg(fase);
         };
-        p.AvvisoQualificazione = [this](int32_t id, uint8_t turno, uint8_t vittoria, uint8_t esito, bool coppie,
-                                        int16_t iscritti, const QString& nome, uint8_t chiamata, uint8_t motivo,
-                                        const QString& ultimo) {
+        p.DettaglioEAvvisi.AvvisoQualificazione = [this](int32_t id, uint8_t turno, uint8_t vittoria, uint8_t esito,
+                                                         bool coppie, int16_t iscritti, const QString& nome,
+                                                         uint8_t chiamata, uint8_t motivo, const QString& ultimo) {
             chiamate << QStringLiteral("Qualificazione %1 %2 %3 %4 coppie=%5 %6 [%7] %8 %9 [%10]")
                             .arg(id)
                             .arg(turno)
@@ -107,32 +108,30 @@ protected:
                             .arg(motivo)
                             .arg(ultimo);
         };
-        p.AvvisoRisultatoPartita = [this](int32_t id, uint8_t risultato, uint8_t tipo, uint8_t ultima, bool coppie,
-                                          uint8_t turno, int16_t iscritti, const QString& nome, uint8_t slot,
-                                          uint8_t chiamata, const QString& ultimo) {
-            chiamate << QStringLiteral("Risultato %1 %2 %3 %4 coppie=%5 %6 %7 [%8] slot=%9 %10 [%11]")
-                            .arg(id)
-                            .arg(risultato)
-                            .arg(tipo)
-                            .arg(ultima)
-                            .arg(V(coppie))
-                            .arg(turno)
-                            .arg(iscritti)
-                            .arg(nome)
-                            .arg(slot)
-                            .arg(chiamata)
-                            .arg(ultimo);
-        };
-        p.AvvisoTorneoVinto = [this](int32_t id, uint8_t premi, const QString& nome) {
+        p.DettaglioEAvvisi.AvvisoRisultatoPartita =
+            [this](int32_t id, uint8_t risultato, uint8_t tipo, uint8_t ultima, bool coppie, uint8_t turno,
+                   int16_t iscritti, const QString& nome, uint8_t slot, uint8_t chiamata, const QString& ultimo) {
+                chiamate << QStringLiteral("Risultato %1 %2 %3 %4 coppie=%5 %6 %7 [%8] slot=%9 %10 [%11]")
+                                .arg(id)
+                                .arg(risultato)
+                                .arg(tipo)
+                                .arg(ultima)
+                                .arg(V(coppie))
+                                .arg(turno)
+                                .arg(iscritti)
+                                .arg(nome)
+                                .arg(slot)
+                                .arg(chiamata)
+                                .arg(ultimo);
+            };
+        p.DettaglioEAvvisi.AvvisoTorneoVinto = [this](int32_t id, uint8_t premi, const QString& nome) {
             chiamate << QStringLiteral("Vinto %1 %2 [%3]").arg(id).arg(premi).arg(nome);
         };
         p.GestisciListe = [this](int16_t tipo, const QByteArray& m) {
             chiamate << QStringLiteral("Liste %1 %2").arg(tipo).arg(QString::fromLatin1(m.mid(13).toHex(' ')));
             return true;
         };
-        p.ApriBacheca = [this](const QByteArray& m) {
-            chiamate << QStringLiteral("Bacheca %1 byte").arg(m.size());
-        };
+        p.ApriBacheca = [this](const QByteArray& m) { chiamate << QStringLiteral("Bacheca %1 byte").arg(m.size()); };
     }
 
     PacchettiTornei p;
@@ -195,7 +194,10 @@ TEST_F(PacchettiTorneiTest, EachTypeIsReadFieldByFieldAndACutOneIsRefusedWhole)
          L(777) + B(1) + B(2) + B(0) + B(2) + B(3) + I(32) + Campo("Coppa") + B(1) + Campo("y"),
          {"Risultato 777 1 2 0 coppie=false 3 32 [Coppa] slot=10 1 [y]"}},
         {"victory", 137, L(777) + B(1) + Campo("Coppa"), {"Vinto 777 1 [Coppa]"}},
-        {"friend list goes to the lists", 158, B(0) + B(1) + Campo("Mario"), {"Liste 158 00 01 4d 61 72 69 6f 00"},
+        {"friend list goes to the lists",
+         158,
+         B(0) + B(1) + Campo("Mario"),
+         {"Liste 158 00 01 4d 61 72 69 6f 00"},
          false},
         {"list change goes to the lists", 159, B(1) + B(0) + Campo("Zeno"), {"Liste 159 01 00 5a 65 6e 6f 00"}, false},
         {"notice board goes whole", 160, B(1) + Campo("ciao"), {"Bacheca 19 byte"}, false},

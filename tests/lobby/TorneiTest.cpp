@@ -68,14 +68,10 @@ QByteArray Lista(const std::vector<Voce>& voci)
 // One of every state: announced, waiting, running, open, open in the second colours, the same in
 // category 2, terminated, terminated in the second colours, open and reserved.
 const std::vector<Voce> Tutti = {
-    {101, "Annunciato", 0, 32, "2027-01-05 18:30:00", 0},
-    {102, "Attesa", 8, 8, "NULL", 8},
-    {103, "Corso", 10, 16, "27/12/2026 9:05:00", 1},
-    {104, "Aperto", 3, 16, "2026-12-31 21:00:00", 4},
-    {105, "Nero", 12, 16, "2026-12-28 15:00:00", 6},
-    {106, "Arancio", 2, 24, "domani", 70},
-    {107, "Finito", 32, 32, "2026-01-10 10:00:00", 16},
-    {108, "Finito scuro", 30, 32, "2025-06-01 10:00:00", 18},
+    {101, "Annunciato", 0, 32, "2027-01-05 18:30:00", 0}, {102, "Attesa", 8, 8, "NULL", 8},
+    {103, "Corso", 10, 16, "27/12/2026 9:05:00", 1},      {104, "Aperto", 3, 16, "2026-12-31 21:00:00", 4},
+    {105, "Nero", 12, 16, "2026-12-28 15:00:00", 6},      {106, "Arancio", 2, 24, "domani", 70},
+    {107, "Finito", 32, 32, "2026-01-10 10:00:00", 16},   {108, "Finito scuro", 30, 32, "2025-06-01 10:00:00", 18},
     {109, "Riservato", 5, 16, "2027-02-01 20:00:00", 36},
 };
 
@@ -171,14 +167,10 @@ TEST_F(Tornei, EveryStateHasItsTextKeyAndColourAndTheListComesHighestStateFirst)
         int chiave;
         QColor colore;
     } attesi[] = {
-        {105, "Registrazione", 10, QColor(0, 0, 0)},
-        {106, "Registrazione", 10, QColor(225, 125, 0)},
-        {104, "Registrazione", 5, QColor(0, 200, 0)},
-        {109, "Registrazione", 5, QColor(0, 200, 0)},
-        {102, "In attesa", 4, QColor(0, 200, 0)},
-        {103, "In corso", 3, QColor(0, 200, 0)},
-        {101, "Annunciato", 2, QColor(0, 200, 0)},
-        {108, "Terminato", -5, QColor(120, 0, 0)},
+        {105, "Registrazione", 10, QColor(0, 0, 0)},  {106, "Registrazione", 10, QColor(225, 125, 0)},
+        {104, "Registrazione", 5, QColor(0, 200, 0)}, {109, "Registrazione", 5, QColor(0, 200, 0)},
+        {102, "In attesa", 4, QColor(0, 200, 0)},     {103, "In corso", 3, QColor(0, 200, 0)},
+        {101, "Annunciato", 2, QColor(0, 200, 0)},    {108, "Terminato", -5, QColor(120, 0, 0)},
         {107, "Terminato", -10, QColor(200, 0, 0)},
     };
     ASSERT_EQ(f->RigaTornei, 10);
@@ -215,8 +207,8 @@ TEST_F(Tornei, DatesHaveOneFixedFormAndSortByDateAndEntrantsByNumber)
         int32_t id;
         QString inizio;
     } date[] = {
-        {101, "05/01/2027 18:30"},     {102, "A iscrizioni complete"}, {103, "27/12/2026 09:05"},
-        {106, "domani"},               {107, "10/01/2026 10:00"},      {105, "28/12/2026 15:00"},
+        {101, "05/01/2027 18:30"}, {102, "A iscrizioni complete"}, {103, "27/12/2026 09:05"},
+        {106, "domani"},           {107, "10/01/2026 10:00"},      {105, "28/12/2026 15:00"},
     };
     for (const auto& d : date)
         EXPECT_EQ(G().TextMatrix(RigaDi(d.id), ListaTornei::ColInizio), d.inizio) << d.id;
@@ -290,12 +282,16 @@ TEST_F(Tornei, ANewListKeepsTheSelectedRowNumberAndTheFirstNameOfEachTournament)
 {
     ASSERT_NO_FATAL_FAILURE(Scrivi(Tutti, QStringLiteral("105")));
     G().SetRow(4);
-    server.Invia(Lista({{105, "Nuovo nome", 12, 16, "NULL", 6}, {104, "Aperto", 3, 16, "NULL", 4},
-                        {101, "Annunciato", 0, 32, "NULL", 0}, {102, "Attesa", 8, 8, "NULL", 8},
+    server.Invia(Lista({{105, "<b>Nuovo</b> nome", 12, 16, "NULL", 6},
+                        {104, "Aperto", 3, 16, "NULL", 4},
+                        {101, "Annunciato", 0, 32, "NULL", 0},
+                        {102, "Attesa", 8, 8, "NULL", 8},
                         {103, "Corso", 10, 16, "NULL", 1}}));
     ASSERT_TRUE(AttendiFinche([&] { return f->RigaTornei == 6; }));
     EXPECT_EQ(G().Row(), 4);
-    EXPECT_EQ(G().TextMatrix(1, ListaTornei::ColNome), QStringLiteral("Nuovo nome"));
+    // The new name shows, as the server wrote it: the markup in it is text, also where it is measured.
+    EXPECT_EQ(G().TextMatrix(1, ListaTornei::ColNome), QStringLiteral("<b>Nuovo</b> nome"));
+    EXPECT_EQ(f->lblTestTornei->textFormat(), Qt::PlainText);
     EXPECT_EQ(f->NomiTornei.value(105), QStringLiteral("Nero"));
     // Shrunk below the selected row: row 1.
     server.Invia(Lista({{104, "Aperto", 3, 16, "NULL", 4}}));

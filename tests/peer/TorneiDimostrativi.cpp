@@ -22,8 +22,8 @@ constexpr uint8_t InCorso = 1, SecondoColore = 2, Aperto = 4, InAttesa = 8, Term
 constexpr uint8_t Fatto = 0, Completo = 1, Chiuso = 2, GiaIscritto = 3, PasswordErrata = 4, SoloAssociati = 6;
 constexpr uint8_t NonIscritto = 1, GiaCominciato = 2;
 
-const char* const Giocatori[] = {"Margherita", "Filomena", "Rodolfo", "Clotilde", "Ermenegilda", "Corrado",
-                                 "Tarcisio",   "Gelsomina", "Bonifacio", "Eufemia", "Anselmo",    "Pasqualina"};
+const char* const Giocatori[] = {"Margherita", "Filomena",  "Rodolfo",   "Clotilde", "Ermenegilda", "Corrado",
+                                 "Tarcisio",   "Gelsomina", "Bonifacio", "Eufemia",  "Anselmo",     "Pasqualina"};
 
 } // namespace
 
@@ -36,8 +36,7 @@ TorneiDimostrativi::TorneiDimostrativi(std::function<void(const QByteArray&)> in
         {203, "Coppa Sferanza", 12, 16, -48, 20, 22, 3, 0, Aperto},
         {204, "Torneo riservato del Circolo", 5, 16, -24, 30, 32, 2, 0, Aperto | Riservato | SecondoColore},
         {205, "Torneo al completo", 16, 16, -72, 4, 6, 2, 0, Aperto},
-        {206, "Trofeo Associati \"Burraco d'oro\"", 3, 24, -12, 50, 52, 2, 0,
-         Aperto | SecondoColore | Categoria2},
+        {206, "Trofeo Associati \"Burraco d'oro\"", 3, 24, -12, 50, 52, 2, 0, Aperto | SecondoColore | Categoria2},
         {207, "Trofeo d'Autunno", 16, 16, -96, -3, -2, 4, 2, InCorso},
         {208, "Coppa d'Estate", 32, 32, -2000, -1900, -1800, 5, 5, Terminato},
     };
@@ -114,8 +113,9 @@ uint8_t TorneiDimostrativi::Cancella(int32_t id)
 QByteArray TorneiDimostrativi::Lista() const
 {
     auto data = [this](int ore) {
-        return ore == 0 ? QByteArray("NULL")
-                        : adesso_.addSecs(qint64(ore) * 3600).toString(QStringLiteral("yyyy-MM-dd HH:00:00")).toLatin1();
+        return ore == 0
+                   ? QByteArray("NULL")
+                   : adesso_.addSecs(qint64(ore) * 3600).toString(QStringLiteral("yyyy-MM-dd HH:00:00")).toLatin1();
     };
     QByteArray p;
     Long(p, int32_t(tornei_.size()));
