@@ -5,6 +5,7 @@
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/modIcone_Elenchi.h"
 #include "lobby/rooms/StanzeFinestra.h"
+#include "lobby/tournaments/ListaTornei.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
 
@@ -24,6 +25,10 @@ void ServiziProgramma::Registra()
     frmListaUtenti::Parti().OspitaStanze = [](frmListaUtenti& f) -> StanzeLobby* {
         auto* stanze = new StanzeFinestra(f, *f.Chat, *f.Utenti, *f.Tavoli);
         stanze->DisponiChat = [&f] { f.DisponiChat(); };
+        stanze->RichiediTornei = [&f] {
+            if (f.Tornei)
+                f.Tornei->RichiediTornei();
+        };
         return stanze;
     };
     frmListaUtenti::AlloScarico().AzzeraStanze = [] {
@@ -41,7 +46,8 @@ void ServiziProgramma::Registra()
         return griglia.Row() < 1 ? QString() : griglia.TextMatrix(griglia.Row(), 1);
     };
     AmiciLobby::Registra(&liste);
-    PacchettiLobby::Registra(&liste);
+    pacchetti.GestisciListe = [this](int16_t tipo, const QByteArray& m) { return liste.GestisciListe(tipo, m); };
+    PacchettiLobby::Registra(&pacchetti);
     // The staff's commands act on the same user of the users grid as the lists' commands.
     moderazione.UtenteCorrente = liste.UtenteCorrente;
     ModerazioneLobby::Registra(&moderazione);

@@ -24,8 +24,8 @@ public:
 
     // The lobby window frmListaUtenti, concern by concern: its furniture, its users and tables
     // grids, its room title and chat grids, its public chat, the friend and black lists. The
-    // concerns it does not carry yet (the lobby's own packets but the lists) keep
-    // their stand-ins; each part that joins adds its member here and registers it in Registra().
+    // concerns it does not carry yet keep their stand-ins; each part that joins adds its member
+    // here and registers it in Registra().
     ArrediFinestraLobby arredi;
     ElenchiFinestraLobby elenchi;
     StanzeFinestraLobby stanze;
@@ -34,6 +34,8 @@ public:
     ListeAmici liste;
     // The staff's commands on a user of the users grid.
     Moderazione moderazione;
+    // The lobby's own packets: tournaments, and the list messages handed on to `liste`.
+    PacchettiFinestraLobby pacchetti;
     // The table windows with their slots, the table cloth and the card pictures' loader.
     TavoliFinestre tavoli;
 

@@ -37,6 +37,11 @@ void ServiziComunita::GestisciPacchetti(int32_t, int16_t, const QByteArray&)
     Provvisorio("GestisciPacchetti");
 }
 
+void ServiziComunita::ApriBacheca(const QByteArray&)
+{
+    Provvisorio("ApriBacheca");
+}
+
 void ServiziComunita::Ricarica()
 {
     Provvisorio("Ricarica");

@@ -42,6 +42,8 @@ public:
     virtual void SettaDati(const QString& Nome, const std::array<QString, 14>& CosaScrivo,
                            const std::array<int32_t, 4>& listaStat, int32_t saldo);
     virtual void SetParametri();
+    // A user's notice board (the whole message, header included), opened beside the profile window.
+    virtual void ApriBacheca(const QByteArray& lista);
     // The prize shop frmSpendiFiorini: NPremi rows of four numbers; an amount spent; the window.
     virtual void SettaPremi(int16_t NPremi, std::span<const std::array<int32_t, 4>> listaPremi);
     virtual void AggiornaFiorini(int32_t quanti);

@@ -142,10 +142,14 @@ bool frmInputBox::eventFilter(QObject* oggetto, QEvent* evento)
 
 namespace Generale {
 
-QString ChiediTesto(const QString& intesto, const QString& predef, bool numerico, QWidget* proprietario)
+namespace {
+
+QString Chiedi(const QString& intesto, const QString& predef, bool numerico, bool nascosto, QWidget* proprietario)
 {
     QPointer<frmInputBox> box = new frmInputBox;
     box->SettaParametri(intesto, predef, numerico, nullptr);
+    if (nascosto)
+        box->txtInput->setEchoMode(QLineEdit::Password);
     Mostra(box, proprietario != nullptr, 0, proprietario);
     if (!box || !box->isVisible()) {
         // A box that could not be shown would never be answered.
@@ -158,6 +162,18 @@ QString ChiediTesto(const QString& intesto, const QString& predef, bool numerico
     const QString risposta = box->Risposta;
     box->deleteLater();
     return risposta;
+}
+
+} // namespace
+
+QString ChiediTesto(const QString& intesto, const QString& predef, bool numerico, QWidget* proprietario)
+{
+    return Chiedi(intesto, predef, numerico, false, proprietario);
+}
+
+QString ChiediParolaSegreta(const QString& intesto, QWidget* proprietario)
+{
+    return Chiedi(intesto, QString(), false, true, proprietario);
 }
 
 } // namespace Generale

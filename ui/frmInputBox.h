@@ -48,5 +48,7 @@ namespace Generale {
 // program running on, until it is answered: the text as typed, or "" when the user cancels or
 // the box is closed. `numerico` lets only digits be typed.
 QString ChiediTesto(const QString& intesto, const QString& predef, bool numerico, QWidget* proprietario);
+// The same for a password: what is typed shows as dots, and the box starts empty.
+QString ChiediParolaSegreta(const QString& intesto, QWidget* proprietario);
 
 } // namespace Generale

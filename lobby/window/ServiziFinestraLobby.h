@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/ServiziLobby.h"
+#include "lobby/tournaments/PacchettiTornei.h"
 
 // The users and tables grids.
 class ElenchiFinestraLobby : public ElenchiLobby
@@ -67,4 +68,14 @@ public:
     void ScriviMessaggio(const QString& chi, const QString& testo, bool SonoIo) override;
     void InviaTrillo() override;
     void Ricevuto_Messaggio(const QString& chi) override;
+};
+
+// The lobby's own packets: the tournament list goes to the loaded window's list, and an enrolment's
+// result is read against the tournament selected there. The detail, the notices and the friend and
+// black lists go where the program joins them (PacchettiTornei's hooks).
+class PacchettiFinestraLobby : public PacchettiTornei
+{
+public:
+    PacchettiFinestraLobby();
+    uint8_t GestisciErroriIscrizioni(uint8_t ErrorCode) override;
 };

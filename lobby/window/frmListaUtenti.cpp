@@ -12,6 +12,7 @@
 #include "lobby/lists/GrigliaUtenti.h"
 #include "lobby/tournaments/AvvisiTornei.h"
 #include "lobby/tournaments/DettaglioTorneo.h"
+#include "lobby/tournaments/ListaTornei.h"
 #include "platform/Colori.h"
 #include "platform/Griglia.h"
 #include "ui/Pulsanti.h"

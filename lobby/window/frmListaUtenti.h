@@ -28,6 +28,8 @@ class Griglia;
 class GrigliaTavoli;
 class GrigliaUtenti;
 class MessaggiPrivati;
+
+class ListaTornei;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -244,6 +246,11 @@ public:
     // The private messages and the buzz: the pane under the splitter, its line, its send button
     // and the sound option.
     std::unique_ptr<MessaggiPrivati> Privati;
+
+public:
+    // Tournaments: the list of the tournament room with its filters, sorting, enrolment and
+    // withdrawal, over the panel's grids.
+    std::unique_ptr<ListaTornei> Tornei;
 
 private:
     void OspitaParti();

@@ -15,6 +15,7 @@
 #include "lobby/lists/modIcone_Elenchi.h"
 #include "lobby/tournaments/AvvisiTornei.h"
 #include "lobby/tournaments/DettaglioTorneo.h"
+#include "lobby/tournaments/ListaTornei.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
 #include "platform/Colori.h"
@@ -105,6 +106,13 @@ void frmListaUtenti::OspitaParti()
     CollegaComandi();
     installEventFilter(new ChiusuraDelSistema(this));
     connect(cmdAggiorna, &Superficie::Click, this, [this] { Tavoli->cmdAggiorna_Click(); });
+
+    Tornei = std::make_unique<ListaTornei>(ListaTornei::Controlli{
+        *this, *grdListaTornei, *grdInfoTorneo, *grdTavoliTorneo, *grdUtentiIscritti, *chkMostraTornei, *chkNoTerminati,
+        *lblMostraTornei, *lblNoTerminati, *cmdIscriviti, *cmdCancellati, *lblTestTornei, TipiOrdineTornei, RigaTornei,
+        ColonnaOrdineTornei, NomiTornei});
+    Tornei->PulisciInfoTavolo = [this] { Dettaglio->PulisciInfoTavolo(); };
+    Tavoli->RichiediTornei = [this] { Tornei->RichiediTornei(); };
 
     if (Parti().OspitaStanze)
         Stanze = Parti().OspitaStanze(*this);

@@ -336,8 +336,8 @@ void AmbienteClient::AccediComeMembro(const QByteArray& utente, const QByteArray
         return;
     ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
     // Its first activation refreshes the lists: what a test reads of the link starts after that.
-    AttendiFinche([this] { return QApplication::activeWindow() == lobby.Finestra(); }, 1000);
-    Attendi(30);
+    AttendiFinche([this] { return QApplication::activeWindow() == lobby.Finestra(); }, 3000);
+    AttendiFinche([this] { return server.Ricevuti().contains(Client(1, 42, {})); }, 3000);
     // The lobby switches the keep-alive on again each time it is activated, and refreshes its users
     // and tables lists as its refresh button does: the hello and the two list requests, in whichever
     // room the user is, are passed over wherever they come.

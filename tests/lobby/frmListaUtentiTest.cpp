@@ -142,7 +142,8 @@ TEST_F(Lobby, GriglieComeProgettate)
         {f.grdLista, 30, 5, 1, {"Tavolo N°", "# giocatori", "Stato partita", ""}},
         {f.grdInfo, 5, 2, 1, {"Nome giocatore", "Punti"}},
         {f.grdTavoliUtente, 5, 2, 0, {}},
-        {f.grdListaTornei, 30, 13, 1, {"ID", "Torneo", "Partecipanti", "Inizio Torneo", "Stato"}},
+        // The tournament list adds two past the right edge: the entrants and the start as numbers.
+        {f.grdListaTornei, 30, 15, 1, {"ID", "Torneo", "Partecipanti", "Inizio Torneo", "Stato"}},
         {f.grdInfoTorneo, 15, 1, 0, {}},
         {f.grdTavoliTorneo, 30, 3, 1, {"Tavolo N°", "giocatori", "Stato"}},
         {f.grdInfoTavoloTorneo, 5, 2, 1, {"Nickname", "Punti"}},

@@ -305,6 +305,8 @@ QByteArray SalaDimostrativa::ListaUtenti(int16_t stanza) const
 
 bool SalaDimostrativa::Rispondi(int16_t stanza, int azione, const QByteArray& m)
 {
+    if (tornei_.Rispondi(stanza, azione, m))
+        return true;
     switch (azione) {
     case Azione::ListaStanze:
         invia_(ListaStanze());

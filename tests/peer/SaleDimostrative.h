@@ -7,6 +7,8 @@
 // link, so that a user finds them again at the next login.
 #pragma once
 
+#include "tests/peer/TorneiDimostrativi.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QRandomGenerator>
@@ -108,4 +110,7 @@ private:
     int attesaChiacchiere_ = AttesaChiacchiere;
     QTimer chiacchiere_;
     QRandomGenerator caso_;
+
+    // The tournament room's tournaments, with this link's enrolments.
+    TorneiDimostrativi tornei_{[this](const QByteArray& m) { invia_(m); }};
 };

@@ -1,0 +1,114 @@
+// The real client against the demonstration server in its tournament room: entering the room shows
+// the tournament panel with the server's tournaments in every state, and an enrolment, a refused
+// one and a withdrawal are answered as the real server answers them.
+#include "common/Generale.h"
+#include "common/Generale_Invio.h"
+#include "connection/frmMain.h"
+#include "lobby/tournaments/ListaTornei.h"
+#include "lobby/window/frmListaUtenti.h"
+#include "platform/Griglia.h"
+#include "tests/connection/AmbienteClient.h"
+#include "ui/Superficie.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+class TorneiDimostrativi : public AmbienteClient
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        peer_.start(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "/tests/peer_dimostrativo"),
+                    {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pausa"), QStringLiteral("60000"),
+                     QStringLiteral("--chat"), QStringLiteral("0"), QStringLiteral("--chat-sala"),
+                     QStringLiteral("0")});
+        ASSERT_TRUE(peer_.waitForReadyRead(10000)) << "the demonstration server did not start";
+        const QByteArray riga = peer_.readLine().trimmed();
+        ASSERT_TRUE(riga.startsWith("PORTA ")) << riga.toStdString();
+        while (!peer_.canReadLine() && peer_.waitForReadyRead(10000)) {
+        }
+        const QByteArray avatar = peer_.readLine().trimmed();
+        ScriviDebug(QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\nUrlAvatar=%2\r\n")
+                        .arg(QString::fromLatin1(riga.mid(6)), QString::fromLatin1(avatar.mid(7))));
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(Segnalazioni(), QString());
+        AmbienteClient::TearDown();
+        peer_.kill();
+        peer_.waitForFinished();
+    }
+
+    ModelloGriglia& G() { return frmListaUtenti::Istanza()->grdListaTornei->Modello(); }
+
+    int32_t RigaDi(int32_t id)
+    {
+        for (int32_t r = 1; r < frmListaUtenti::Istanza()->RigaTornei; ++r)
+            if (G().TextMatrix(r, 0) == QString::number(id))
+                return r;
+        return -1;
+    }
+
+    // Selects the tournament, presses the button and waits for the answer's message.
+    void Premi(int32_t id, Superficie* pulsante, const QString& atteso)
+    {
+        const int32_t r = RigaDi(id);
+        ASSERT_GT(r, 0) << id;
+        G().SetRow(r);
+        const qsizetype prima = messaggiAperti.size();
+        QTest::mouseClick(pulsante, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(AttendiFinche([&] {
+            for (qsizetype k = prima; k < messaggiAperti.size(); ++k)
+                if (messaggiAperti[k].contains(atteso))
+                    return true;
+            return false;
+        })) << messaggiAperti.mid(prima).join(u'|').toStdString();
+    }
+
+    QProcess peer_;
+};
+
+TEST_F(TorneiDimostrativi, TheTournamentRoomListsTheTournamentsAndAnswersEnrolmentAndWithdrawal)
+{
+    ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
+    ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }));
+    Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
+    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    ASSERT_NE(f, nullptr);
+
+    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacVaiStanza, {int16_t(6)});
+    ASSERT_TRUE(AttendiFinche([] { return Generale::StanzaCorrente == 6; }));
+    ASSERT_TRUE(AttendiFinche([&] { return f->picSfondoTornei->isVisible() && f->RigaTornei == 9; }));
+    // Highest state first: the open ones, the waiting one, the running, the announced, the finished.
+    QStringList stati;
+    for (int32_t r = 1; r < f->RigaTornei; ++r)
+        stati << G().TextMatrix(r, ListaTornei::ColStato);
+    EXPECT_EQ(stati, QStringList({"Registrazione", "Registrazione", "Registrazione", "Registrazione", "In attesa",
+                                  "In corso", "Annunciato", "Terminato"}));
+    EXPECT_EQ(G().TextMatrix(RigaDi(203), ListaTornei::ColNome), QStringLiteral("Coppa Sferanza"));
+    EXPECT_EQ(G().TextMatrix(RigaDi(203), ListaTornei::ColIscritti), QStringLiteral("12/16"));
+
+    // An enrolment: announced, and the list comes again with one entrant more; a second one is
+    // refused; the withdrawal gives the place back.
+    ASSERT_NO_FATAL_FAILURE(Premi(203, f->cmdIscriviti, QStringLiteral("Iscrizione al torneo effettuata.")));
+    ASSERT_TRUE(AttendiFinche([&] { return G().TextMatrix(RigaDi(203), ListaTornei::ColIscritti) == "13/16"; }));
+    ASSERT_NO_FATAL_FAILURE(Premi(203, f->cmdIscriviti, QStringLiteral("Sei già iscritto a questo torneo.")));
+    ASSERT_NO_FATAL_FAILURE(Premi(205, f->cmdIscriviti, QStringLiteral("Il torneo è al completo.")));
+    ASSERT_NO_FATAL_FAILURE(
+        Premi(201, f->cmdIscriviti, QStringLiteral("Le iscrizioni a questo torneo non sono ancora aperte.")));
+    ASSERT_NO_FATAL_FAILURE(
+        Premi(203, f->cmdCancellati, QStringLiteral("La tua iscrizione al torneo è stata cancellata.")));
+    ASSERT_TRUE(AttendiFinche([&] { return G().TextMatrix(RigaDi(203), ListaTornei::ColIscritti) == "12/16"; }));
+    // The reserved one with its password.
+    f->Tornei->ChiediPassword = [](const QString&) { return QStringLiteral("circolo"); };
+    ASSERT_NO_FATAL_FAILURE(Premi(204, f->cmdIscriviti, QStringLiteral("Iscrizione al torneo effettuata.")));
+}
+
+} // namespace
