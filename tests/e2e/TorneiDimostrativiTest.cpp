@@ -94,6 +94,18 @@ TEST_F(TorneiDimostrativi, TheTournamentRoomListsTheTournamentsAndAnswersEnrolme
                                   "In corso", "Annunciato", "Terminato"}));
     EXPECT_EQ(G().TextMatrix(RigaDi(203), ListaTornei::ColNome), QStringLiteral("Coppa Sferanza"));
     EXPECT_EQ(G().TextMatrix(RigaDi(203), ListaTornei::ColIscritti), QStringLiteral("12/16"));
+    // The selected tournament's detail, read by the lobby's message handler, shows under the list:
+    // its information lines and its entrants.
+    const auto cellaConTesto = [](const Griglia& g, const QString& testo) {
+        const ModelloGriglia& m = g.Modello();
+        for (int32_t r = 0; r < m.Rows(); ++r)
+            for (int32_t c = 0; c < m.Cols(); ++c)
+                if (m.TextMatrix(r, c).contains(testo))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(AttendiFinche([&] { return cellaConTesto(*f->grdInfoTorneo, QStringLiteral("Durata delle fasi")); }));
+    EXPECT_TRUE(AttendiFinche([&] { return !f->grdUtentiIscritti->Modello().TextMatrix(1, 1).isEmpty(); }));
 
     // An enrolment: announced, and the list comes again with one entrant more; a second one is
     // refused; the withdrawal gives the place back.
