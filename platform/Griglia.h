@@ -189,6 +189,20 @@ private:
     ModoSelezione modoSelezione_ = ModoSelezione::Libera;
 };
 
+// Keeps a grid's redraw off while it is written and switches it on again however the writing
+// ends, so that a failing list never leaves a grid that no longer paints.
+class RidisegnoSospeso
+{
+public:
+    explicit RidisegnoSospeso(ModelloGriglia& g) : g_(g) { g_.SetRedraw(false); }
+    ~RidisegnoSospeso() { g_.SetRedraw(true); }
+    RidisegnoSospeso(const RidisegnoSospeso&) = delete;
+    RidisegnoSospeso& operator=(const RidisegnoSospeso&) = delete;
+
+private:
+    ModelloGriglia& g_;
+};
+
 class Griglia : public QAbstractScrollArea
 {
     Q_OBJECT

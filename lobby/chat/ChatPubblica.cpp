@@ -31,18 +31,16 @@ namespace {
 // The user kinds that change how a line is sent.
 constexpr uint8_t Ospite = 0;
 constexpr uint8_t Staff = 5;
-// The lowest kind of the users grid that counts as staff: moderators.
-constexpr int Moderatore = 4;
-// The users grid's columns read by the staff test.
-constexpr int32_t ColonnaNick = 1;
-constexpr int32_t ColonnaTipo = 12;
+using ScritturaChat::ColonnaNick;
+using ScritturaChat::ColonnaTipo;
+using ScritturaChat::Moderatore;
 
 // Neither pane of the chat panel may be dragged this small or smaller.
 constexpr int AltezzaMinima = 50;
 
-const QColor ColoreProprio(0, 0, 0);
-const QColor ColorePari(0, 105, 50);
-const QColor ColoreDispari(0, 50, 155);
+using ScritturaChat::ColoreDispari;
+using ScritturaChat::ColorePari;
+using ScritturaChat::ColoreProprio;
 const QColor ColoreStaff(255, 0, 0);
 
 int LarghezzaBarra()

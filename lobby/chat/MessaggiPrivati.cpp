@@ -25,15 +25,13 @@ namespace {
 // neither guests nor tourists send a buzz.
 constexpr uint8_t Ospite = 0;
 constexpr uint8_t Turista = 1;
-constexpr int Moderatore = 4;
-// The users grid's columns read here.
-constexpr int32_t ColonnaNick = 1;
-constexpr int32_t ColonnaTipo = 12;
-
+using ScritturaChat::ColonnaNick;
+using ScritturaChat::ColonnaTipo;
+using ScritturaChat::Moderatore;
 // Unlike the public chat, staff get no colour of their own here.
-const QColor ColoreProprio(0, 0, 0);
-const QColor ColorePari(0, 105, 50);
-const QColor ColoreDispari(0, 50, 155);
+using ScritturaChat::ColoreDispari;
+using ScritturaChat::ColorePari;
+using ScritturaChat::ColoreProprio;
 
 const QString SuonoMessaggio = QStringLiteral("nuovomessaggio.wav");
 const QString SuonoTrillo = QStringLiteral("trillo.wav");

@@ -12,19 +12,6 @@ namespace ScritturaChat {
 
 namespace {
 
-// Redrawing off while a line is written, on again however the writing ends.
-class SenzaRidisegno
-{
-public:
-    explicit SenzaRidisegno(ModelloGriglia& modello) : modello_(modello) { modello_.SetRedraw(false); }
-    ~SenzaRidisegno() { modello_.SetRedraw(true); }
-    SenzaRidisegno(const SenzaRidisegno&) = delete;
-    SenzaRidisegno& operator=(const SenzaRidisegno&) = delete;
-
-private:
-    ModelloGriglia& modello_;
-};
-
 // The total height of rows `da` to `a`.
 int AltezzaRighe(const ModelloGriglia& modello, int32_t da, int32_t a)
 {
@@ -55,7 +42,7 @@ bool Scrivi(Griglia& griglia, Conteggio& conteggio, const QString& riga, const Q
 {
     ModelloGriglia& modello = griglia.Modello();
     try {
-        SenzaRidisegno guardia(modello);
+        RidisegnoSospeso guardia(modello);
         int32_t alta = modello.TopRow();
         int32_t n = conteggio.righe;
         if (n >= RigheMassime) {
@@ -110,7 +97,7 @@ bool Scorsa(const Griglia& griglia, int32_t righe)
 void Svuota(Griglia& griglia, Conteggio& conteggio)
 {
     ModelloGriglia& modello = griglia.Modello();
-    SenzaRidisegno guardia(modello);
+    RidisegnoSospeso guardia(modello);
     modello.SetRows(1);
     modello.Clear();
     modello.SetRowHeight(0, modello.AltezzaRigaPredefinita());
@@ -122,7 +109,7 @@ void Riadatta(Griglia& griglia, const Conteggio& conteggio, bool scorsa)
 {
     // The lines already there would be cut or float in rows of the old size.
     ModelloGriglia& modello = griglia.Modello();
-    SenzaRidisegno guardia(modello);
+    RidisegnoSospeso guardia(modello);
     for (int32_t r = 0; r < conteggio.righe && r < modello.Rows(); ++r)
         modello.SetRowHeight(r, griglia.AltezzaTestoInCella(0, modello.TextMatrix(r, 0)) + 2);
     if (conteggio.righe > 0 && !scorsa)

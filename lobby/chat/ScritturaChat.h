@@ -20,6 +20,16 @@ inline constexpr qsizetype LunghezzaMassima = 255;
 // The lines a pane keeps: hours of a busy room. Beyond them the oldest line goes.
 inline constexpr int32_t RigheMassime = 1000;
 
+// The colours of the lines: the user's own, then the others' alternating.
+inline const QColor ColoreProprio(0, 0, 0);
+inline const QColor ColorePari(0, 105, 50);
+inline const QColor ColoreDispari(0, 50, 155);
+// The users grid's columns the panes read: the nick and the user kind.
+inline constexpr int32_t ColonnaNick = 1;
+inline constexpr int32_t ColonnaTipo = 12;
+// The lowest user kind of the staff: moderators.
+inline constexpr int Moderatore = 4;
+
 // Where a pane stands: the row the next line goes to, and the lines written since it was emptied
 // (the alternation of the colours goes by them, not by the rows kept).
 struct Conteggio

@@ -27,20 +27,6 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 const QString QuattroSpazi = QStringLiteral("    ");
 
-// Keeps a grid's redraw off while it is written and switches it on again however the writing
-// ends, so that a failing message never leaves a grid that no longer paints.
-class RidisegnoSospeso
-{
-public:
-    explicit RidisegnoSospeso(ModelloGriglia& g) : g_(g) { g_.SetRedraw(false); }
-    ~RidisegnoSospeso() { g_.SetRedraw(true); }
-    RidisegnoSospeso(const RidisegnoSospeso&) = delete;
-    RidisegnoSospeso& operator=(const RidisegnoSospeso&) = delete;
-
-private:
-    ModelloGriglia& g_;
-};
-
 bool Nessuno(const QString& testo)
 {
     return testo.isEmpty() || testo == DefScritte::dichiaro::Nessuno;

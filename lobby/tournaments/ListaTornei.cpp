@@ -53,19 +53,6 @@ QString Nessuno()
     return DefScritte::dichiaro::Nessuno;
 }
 
-// Redrawing goes back on however the writing of the list ends.
-class RidisegnoSospeso
-{
-public:
-    explicit RidisegnoSospeso(ModelloGriglia& g) : g_(g) { g_.SetRedraw(false); }
-    ~RidisegnoSospeso() { g_.SetRedraw(true); }
-    RidisegnoSospeso(const RidisegnoSospeso&) = delete;
-    RidisegnoSospeso& operator=(const RidisegnoSospeso&) = delete;
-
-private:
-    ModelloGriglia& g_;
-};
-
 void Intesta(ModelloGriglia& g, const QStringList& titoli)
 {
     for (int32_t c = 0; c < g.Cols() && c < titoli.size(); ++c)

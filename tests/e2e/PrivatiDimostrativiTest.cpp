@@ -8,6 +8,7 @@
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/e2e/AvvioDimostrativo.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -26,19 +27,13 @@ protected:
         if (HasFatalFailure())
             return;
         // Quiet tables and room chat; the unasked private messages come often.
-        peer_.start(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "/tests/peer_dimostrativo"),
-                    {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pausa"), QStringLiteral("60000"),
-                     QStringLiteral("--chat"), QStringLiteral("0"), QStringLiteral("--chat-sala"), QStringLiteral("0"),
-                     QStringLiteral("--privati"), QStringLiteral("600")});
-        ASSERT_TRUE(peer_.waitForReadyRead(10000)) << "the demonstration server did not start";
-        const QByteArray porta = peer_.readLine().trimmed();
-        ASSERT_TRUE(porta.startsWith("PORTA ")) << porta.toStdString();
-        while (!peer_.canReadLine() && peer_.waitForReadyRead(10000)) {
-        }
-        const QByteArray avatar = peer_.readLine().trimmed();
-        ASSERT_TRUE(avatar.startsWith("AVATAR ")) << avatar.toStdString();
-        ScriviDebug(QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\nUrlAvatar=%2\r\n")
-                        .arg(QString::fromLatin1(porta.mid(6)), QString::fromLatin1(avatar.mid(7))));
+        IndirizziDimostrativi indirizzi;
+        ASSERT_TRUE(AvviaDimostrativo(peer_,
+                                      {QStringLiteral("--pausa"), QStringLiteral("60000"), QStringLiteral("--chat"),
+                                       QStringLiteral("0"), QStringLiteral("--chat-sala"), QStringLiteral("0"),
+                                       QStringLiteral("--privati"), QStringLiteral("600")},
+                                      indirizzi));
+        ScriviDebug(DebugDimostrativo(indirizzi.porta, indirizzi.avatar));
     }
 
     void TearDown() override

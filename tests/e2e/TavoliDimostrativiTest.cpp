@@ -28,6 +28,7 @@
 #include "table/frmBurraco.h"
 #include "table/frmGratz.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/e2e/AvvioDimostrativo.h"
 #include "tests/table/ConfermaFinta.h"
 #include "ui/Generale_Conferme.h"
 #include "ui/frmMenu.h"
@@ -209,23 +210,15 @@ protected:
         AmbienteClient::SetUp();
         if (HasFatalFailure())
             return;
-        peer_.start(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "/tests/peer_dimostrativo"),
-                    QStringList{QStringLiteral("--porta"), QStringLiteral("0")} + Opzioni() +
-                        QStringList{QStringLiteral("--chat-sala"), QStringLiteral("0"), QStringLiteral("--privati"),
-                                    QStringLiteral("0")});
-        ASSERT_TRUE(peer_.waitForReadyRead(10000)) << "the demonstration server did not start";
-        const QByteArray riga = peer_.readLine().trimmed();
-        ASSERT_TRUE(riga.startsWith("PORTA ")) << riga.toStdString();
-        portaPeer_ = static_cast<quint16>(riga.mid(6).toUInt());
+        IndirizziDimostrativi indirizzi;
+        ASSERT_TRUE(AvviaDimostrativo(peer_,
+                                      Opzioni() + QStringList{QStringLiteral("--chat-sala"), QStringLiteral("0"),
+                                                              QStringLiteral("--privati"), QStringLiteral("0")},
+                                      indirizzi));
+        portaPeer_ = indirizzi.porta;
         ASSERT_TRUE(staffetta_.Avvia(portaPeer_));
-        while (!peer_.canReadLine() && peer_.waitForReadyRead(10000)) {
-        }
-        const QByteArray avatar = peer_.readLine().trimmed();
-        ASSERT_TRUE(avatar.startsWith("AVATAR http://127.0.0.1:")) << avatar.toStdString();
-        avatar_ = QString::fromLatin1(avatar.mid(7));
-        ScriviDebug(QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\nUrlAvatar=%2\r\n")
-                        .arg(staffetta_.Porta())
-                        .arg(avatar_));
+        avatar_ = indirizzi.avatar;
+        ScriviDebug(DebugDimostrativo(staffetta_.Porta(), avatar_));
     }
 
     // The seating cases leave before a full table would deal. The demonstration players keep quiet,
