@@ -40,8 +40,8 @@ protected:
     // comes soon after the room change without filling the link.
     QStringList Opzioni() const override
     {
-        return {QStringLiteral("--pausa"), QStringLiteral("60000"), QStringLiteral("--chat"), QStringLiteral("0"),
-                QStringLiteral("--chat-sala"), QStringLiteral("400")};
+        return {QStringLiteral("--pausa"), QStringLiteral("60000"),       QStringLiteral("--chat"),
+                QStringLiteral("0"),       QStringLiteral("--chat-sala"), QStringLiteral("400")};
     }
 
     // The screen of the design the lobby is drawn for.
@@ -132,8 +132,8 @@ protected:
             if (!lista || !(utenti = LeggiUtenti(*lista)))
                 return false;
             return f.Utenti->RigaUtenti - 1 == static_cast<int32_t>(utenti->size()) &&
-                   f.picUtentiConnessi->accessibleName() == DefScritte::dichiaro::UtentiConnessi +
-                                                                QStringLiteral(" (%1)").arg(utenti->size());
+                   f.picUtentiConnessi->accessibleName() ==
+                       DefScritte::dichiaro::UtentiConnessi + QStringLiteral(" (%1)").arg(utenti->size());
         });
         EXPECT_TRUE(pronti) << f.picUtentiConnessi->accessibleName().toStdString() << "\n" << Esadecimale(Ricevuti());
         if (!pronti || !utenti)
@@ -146,7 +146,8 @@ protected:
             griglia.insert(g.TextMatrix(r, GrigliaUtenti::ColNick));
         EXPECT_EQ(griglia, lista);
         // The staff head the grid, and nobody else comes before the last of them.
-        const auto staff = std::count_if(utenti->begin(), utenti->end(), [](const UtenteLetto& u) { return u.tipo == 5; });
+        const auto staff =
+            std::count_if(utenti->begin(), utenti->end(), [](const UtenteLetto& u) { return u.tipo == 5; });
         int32_t r = 1;
         while (r < f.Utenti->RigaUtenti && g.TextMatrix(r, GrigliaUtenti::TipoUtente) == QLatin1String("5"))
             ++r;
@@ -180,8 +181,9 @@ protected:
         EXPECT_TRUE(f.grdInfo->isHidden());
         EXPECT_TRUE(f.txtParam->isHidden());
         // The counter above the tables greets in the Hall once its tables list has come.
-        EXPECT_TRUE(AttendiFinche([&] { return f.picTavoliOccupati->accessibleName() == QStringLiteral("Benvenuto a"); }))
-            << f.picTavoliOccupati->accessibleName().toStdString();
+        EXPECT_TRUE(AttendiFinche([&] {
+            return f.picTavoliOccupati->accessibleName() == QStringLiteral("Benvenuto a");
+        })) << f.picTavoliOccupati->accessibleName().toStdString();
         EXPECT_GT(PuntiSuggerimento(f), 200) << "the Hall's hint";
         EXPECT_TRUE(f.Chat->GrigliaStanza(1)->isVisible());
         UtentiMostrati(f, da);
@@ -196,13 +198,14 @@ protected:
         ASSERT_TRUE(AttendiFinche([&] { return Arrivato(ListaStanze(conteggi), prima); })) << Esadecimale(Ricevuti());
         // The panel slides open to its full height; the current room's rules are asked for.
         ASSERT_TRUE(AttendiFinche([&] {
-            return f.picListaStanze->isVisible() && f.picListaStanze->height() == 39 * 6 + 95 + f.txtInfoStanza->height();
+            return f.picListaStanze->isVisible() &&
+                   f.picListaStanze->height() == 39 * 6 + 95 + f.txtInfoStanza->height();
         }));
         EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(da, 86)); }));
         QStringList viste;
         for (int i = 0; i < 6; ++i)
             viste << (f.cmdListaStanze[size_t(i)]->isVisible() ? f.cmdListaStanze[size_t(i)]->accessibleName()
-                                                                : QString());
+                                                               : QString());
         EXPECT_EQ(viste, didascalie);
     }
 
@@ -308,8 +311,8 @@ TEST_F(LobbyDimostrativa, APlayerGoesThroughTheHallARoomItsTablesItsChatAFriendA
     EXPECT_TRUE(AttendiFinche([&] { return righeTavoli() == attese; })) << righeTavoli().join(", ").toStdString();
     EXPECT_TRUE(f->grdLista->isVisible());
     EXPECT_TRUE(AttendiFinche([&] {
-        return f->picTavoliOccupati->accessibleName() == DefScritte::frmListaUtenti::ListaTavAperti +
-                                                             QStringLiteral(" (4)");
+        return f->picTavoliOccupati->accessibleName() ==
+               DefScritte::frmListaUtenti::ListaTavAperti + QStringLiteral(" (4)");
     })) << f->picTavoliOccupati->accessibleName().toStdString();
     // The first table is selected and its detail asked for: Eleonora (title 11) alone at a table
     // of two, thirty seconds a move, closing at 1005, relaxed, nothing at stake.
@@ -318,11 +321,11 @@ TEST_F(LobbyDimostrativa, APlayerGoesThroughTheHallARoomItsTablesItsChatAFriendA
         DalServer(23, 106,
                   Esa("00") + Campo("Eleonora") + Esa("0B") + Campo("") + Esa("FF 0000") + Campo("") + Esa("FF") +
                       Campo("") + Esa("FF 0000") + Esa("1E 02 ED03 01 00000000"));
-    ASSERT_TRUE(AttendiFinche([&] { return Arrivato(dettaglio106, primaDelCambio); }))
-        << Esadecimale(DelTavolo(106));
+    ASSERT_TRUE(AttendiFinche([&] { return Arrivato(dettaglio106, primaDelCambio); })) << Esadecimale(DelTavolo(106));
     // By seat, north and south at a table of two; the options in words.
-    EXPECT_TRUE(AttendiFinche([&] { return Giocatori(*f) == QStringList{"N: ", "", "S: Eleonora", ""}; }))
-        << Giocatori(*f).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(AttendiFinche([&] {
+        return Giocatori(*f) == QStringList{"N: ", "", "S: Eleonora", ""};
+    })) << Giocatori(*f).join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(f->txtParam->toPlainText(),
               QStringLiteral(" Tempo per mossa 30 secondi. Chiusura 1005\n Partita non valida per la classifica"));
     // The detail panel stands where the Hall had its hint.
@@ -343,8 +346,9 @@ TEST_F(LobbyDimostrativa, APlayerGoesThroughTheHallARoomItsTablesItsChatAFriendA
                   Esa("00") + Campo("Ermenegilda") + Esa("0A") + Campo("") + Esa("FF 0000") + Campo("Corrado") +
                       Esa("05") + Campo("") + Esa("FF 0000") + Esa("3C 02 ED03 01 00000000"));
     ASSERT_TRUE(AttendiFinche([&] { return Arrivato(dettaglio104, prima); })) << Esadecimale(DelTavolo(104));
-    EXPECT_TRUE(AttendiFinche([&] { return Giocatori(*f) == QStringList{"N: Corrado", "", "S: Ermenegilda", ""}; }))
-        << Giocatori(*f).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(AttendiFinche([&] {
+        return Giocatori(*f) == QStringList{"N: Corrado", "", "S: Ermenegilda", ""};
+    })) << Giocatori(*f).join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(f->txtParam->toPlainText(),
               QStringLiteral(" Tempo per mossa 1 minuto. Chiusura 1005\n Partita non valida per la classifica"));
     Scatta(*f, "4-dettaglio");
@@ -393,15 +397,17 @@ TEST_F(LobbyDimostrativa, APlayerGoesThroughTheHallARoomItsTablesItsChatAFriendA
             if (r.contains(rigaAltro) && r.endsWith(QString::fromLatin1(detto), Qt::CaseInsensitive))
                 return true;
         return false;
-    })) << altro.toStdString() << ": " << detto.toStdString() << "\n"
+    })) << altro.toStdString()
+        << ": " << detto.toStdString() << "\n"
         << righeChat().join(QLatin1Char('\n')).toStdString();
     Scatta(*f, "5-chat");
 
     // 5. A friend from the users grid's menu: the first member on view after the staff.
     const ModelloGriglia& utenti = f->grdUtenti->Modello();
     int32_t riga = 1;
-    while (riga < f->Utenti->RigaUtenti && (utenti.TextMatrix(riga, GrigliaUtenti::TipoUtente) != QLatin1String("2") ||
-                                            utenti.TextMatrix(riga, GrigliaUtenti::ColNick) == QLatin1String("Ludovica")))
+    while (riga < f->Utenti->RigaUtenti &&
+           (utenti.TextMatrix(riga, GrigliaUtenti::TipoUtente) != QLatin1String("2") ||
+            utenti.TextMatrix(riga, GrigliaUtenti::ColNick) == QLatin1String("Ludovica")))
         ++riga;
     ASSERT_LT(riga, 8) << "a member on view";
     const QString amico = utenti.TextMatrix(riga, GrigliaUtenti::ColNick);
@@ -411,8 +417,9 @@ TEST_F(LobbyDimostrativa, APlayerGoesThroughTheHallARoomItsTablesItsChatAFriendA
     Clic(f->grdUtenti->viewport(), Cella(*f->grdUtenti, riga, GrigliaUtenti::ColNick), Qt::RightButton);
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 90, Esa("00 00") + Campo(amico.toLatin1()))); }))
         << amico.toStdString();
-    ASSERT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(159, 0, Esa("00 00") + Campo(amico.toLatin1())), prima); }))
-        << Esadecimale(Ricevuti());
+    ASSERT_TRUE(AttendiFinche([&] {
+        return Arrivato(DalServer(159, 0, Esa("00 00") + Campo(amico.toLatin1())), prima);
+    })) << Esadecimale(Ricevuti());
     EXPECT_TRUE(Generale::IsAmico(amico));
     // The users asked for again mark the friend: the friends' picture beside the nick, and the
     // friend above every member and tourist, among the staff's helpers.

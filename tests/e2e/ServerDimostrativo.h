@@ -201,6 +201,28 @@ protected:
         return m.size() > da && std::find(m.begin() + static_cast<std::ptrdiff_t>(da), m.end(), messaggio) != m.end();
     }
 
+    // The users list (78) answering the latest of the client's users requests (43) equal to
+    // `richiesta`, once it has come: the server answers each request with one list, in order, after
+    // the Hall's list it sends with the login. The lobby asks for its room's users by itself too,
+    // on a room change or a refresh; requests alike have answers alike.
+    std::optional<QByteArray> RispostaUtenti(const QByteArray& richiesta) const
+    {
+        size_t richieste = 0, posto = 0;
+        for (const QByteArray& m : Taglia(staffetta_.daClient))
+            if (m.mid(6, 2) == Esa("2B00")) {
+                ++richieste;
+                if (m == richiesta)
+                    posto = richieste;
+            }
+        if (posto == 0)
+            return std::nullopt;
+        size_t liste = 0;
+        for (const QByteArray& m : Ricevuti())
+            if (m.size() >= 13 && m.mid(11, 2) == Esa("4E00") && ++liste == posto + 1)
+                return m;
+        return std::nullopt;
+    }
+
     bool Inviato(const QByteArray& messaggio) const
     {
         for (const QByteArray& m : Taglia(staffetta_.daClient))

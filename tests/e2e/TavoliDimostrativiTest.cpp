@@ -1125,16 +1125,13 @@ TEST_F(ServerDimostrativo, EachRoomListsItsOwnUsersOfEveryKindWithFiguresThatFit
         if (stanza == 4) {
             ASSERT_NO_FATAL_FAILURE(VaiStanza(4, "0400 01 02000000"));
         }
-        const size_t prima = Ricevuti().size();
+        const QByteArray richiesta = Client(stanza, 43, Esa("02"));
         Generale::CreaPac(stanza, PacListaUtenti, {2});
-        ASSERT_TRUE(AttendiFinche([&] { return Inviato(Client(stanza, 43, Esa("02"))); })) << stanza;
+        ASSERT_TRUE(AttendiFinche([&] { return Inviato(richiesta); })) << stanza;
         std::optional<std::vector<UtenteLetto>> utenti;
         ASSERT_TRUE(AttendiFinche([&] {
-            const std::vector<QByteArray> m = Ricevuti();
-            for (size_t i = prima; i < m.size(); ++i)
-                if (Tipo(m[i]) == Esa("4E00") && (utenti = LeggiUtenti(m[i])))
-                    return true;
-            return false;
+            const std::optional<QByteArray> m = RispostaUtenti(richiesta);
+            return m && (utenti = LeggiUtenti(*m));
         })) << stanza;
         ASSERT_EQ(utenti->size(), size_t(conteggi[stanza - 1])) << stanza;
         tutti += utenti->size();
@@ -1271,19 +1268,19 @@ protected:
     // The nicks the room's users list gives.
     std::set<QByteArray> UtentiDellaSala(int16_t stanza)
     {
-        const size_t prima = Ricevuti().size();
+        const QByteArray richiesta = Client(stanza, 43, Esa("02"));
         Generale::CreaPac(stanza, PacListaUtenti, {2});
         std::set<QByteArray> nick;
         EXPECT_TRUE(AttendiFinche([&] {
-            const std::vector<QByteArray> m = Ricevuti();
-            for (size_t i = prima; i < m.size(); ++i)
-                if (Tipo(m[i]) == Esa("4E00"))
-                    if (const auto utenti = LeggiUtenti(m[i])) {
-                        for (const UtenteLetto& u : *utenti)
-                            if (u.tipo != 0)
-                                nick.insert(u.nick);
-                        return true;
-                    }
+            if (!Inviato(richiesta))
+                return false;
+            const std::optional<QByteArray> m = RispostaUtenti(richiesta);
+            if (const auto utenti = m ? LeggiUtenti(*m) : std::nullopt) {
+                for (const UtenteLetto& u : *utenti)
+                    if (u.tipo != 0)
+                        nick.insert(u.nick);
+                return true;
+            }
             return false;
         }));
         return nick;
