@@ -3,6 +3,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
+#include "common/Generale_Liste.h"
 #include "common/ServiziLobby.h"
 #include "common/modGestione.h"
 #include "lobby/lists/modIcone_Elenchi.h"
@@ -123,7 +124,9 @@ void GrigliaUtenti::Scrivi(const QString& chi, uint8_t tipo, uint32_t Stato, uin
         g.SetTextMatrix(r, LetteraTipo, QLatin1String(t.lettera));
         g.SetTextMatrix(r, ChiaveOrdine, QLatin1String(t.prefisso) + chi);
     }
-    if (IsAmico && IsAmico(chi))
+    // Without a hook of its own the grid marks the friends of the user's list, as it marks the
+    // black list's nicks.
+    if (IsAmico ? IsAmico(chi) : Generale::IsAmico(chi))
         g.SetTextMatrix(r, ChiaveOrdine, QLatin1String(PrefissoAmico) + chi);
     const bool connesso = Stato & 2u;
     const bool occupato = Stato & 1u;
@@ -241,7 +244,7 @@ void GrigliaUtenti::DecoraUtenti()
         const QPixmap* lista = nullptr;
         if (IsNemico ? IsNemico(nick) : AmiciLobby::Attuali().IsNemico(nick))
             lista = &modIcone::IconeStato(p, modIcone::Nemico);
-        else if (IsAmico && IsAmico(nick))
+        else if (IsAmico ? IsAmico(nick) : Generale::IsAmico(nick))
             lista = &modIcone::IconeStato(p, modIcone::Amico);
         g.SetCellPicture(i, ColNick, lista ? *lista : QPixmap(), AllineamentoGriglia::DestraCentro);
         g.SetCellPicture(i, ColPresenza, modIcone::IconeStato(p, NumeroDi(i, CodicePresenza)),
