@@ -10,8 +10,15 @@
 #include "lobby/lists/modIcone_Elenchi.h"
 #include "lobby/rooms/StanzeFinestra.h"
 #include "lobby/window/frmListaUtenti.h"
+#include "protocol/Generale_Ricezione.h"
+#include "tests/connection/AmbienteClient.h"
 #include "ui/Superficie.h"
+#include "ui/Generale_Messaggi.h"
+#include "ui/clsUrgenti.h"
+#include "ui/colUrgenti.h"
+#include "ui/frmMsgBox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
@@ -158,6 +165,21 @@ TEST_F(LobbyRegistrata, TheRoomsCountersAndRefreshButtonOfTheLoadedWindowAreItsO
     f->Form_Unload();
     EXPECT_EQ(stanze->NumeroStanzeDisegnate, 0);
     EXPECT_FALSE(modIcone::Caricate());
+}
+
+TEST_F(LobbyRegistrata, ATournamentNoticeReadByTheLobbysHandlerReachesTheLoadedWindowsNotices)
+{
+    ServiziLobby::Attuali().SetTitolo({});
+    ASSERT_NE(frmListaUtenti::Istanza(), nullptr);
+    const int32_t prima = Generale::CodaUrgenti().Count();
+    // A tournament won (137): tournament 205, no prizes, its name.
+    Generale::LeggiPac(Server(137, Esa("CD000000 00") + QByteArray("Coppa Sferanza", 15), 0));
+    ASSERT_EQ(Generale::CodaUrgenti().Count(), prima + 1);
+    clsUrgenti* voce = Generale::CodaUrgenti().Item(prima + 1);
+    ASSERT_TRUE(voce && voce->Finestra);
+    EXPECT_TRUE(voce->Finestra->lblTesto->text().contains(QStringLiteral("Coppa Sferanza")))
+        << voce->Finestra->lblTesto->text().toStdString();
+    voce->Finestra->close();
 }
 
 } // namespace
