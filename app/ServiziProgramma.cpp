@@ -7,6 +7,8 @@
 #include "lobby/rooms/StanzeFinestra.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
+#include "tables_setup/frmConferma.h"
+#include "ui/Generale_Conferme.h"
 
 ServiziProgramma::~ServiziProgramma()
 {
@@ -46,6 +48,8 @@ void ServiziProgramma::Registra()
     moderazione.UtenteCorrente = liste.UtenteCorrente;
     ModerazioneLobby::Registra(&moderazione);
     ServiziTavoli::Registra(&tavoli);
+    // Every question of play and of the lobby gets a window of its own.
+    Generale::RegistraFabbricaConferme([] { return std::make_unique<frmConferma>(); });
     registrati_ = true;
 }
 
@@ -58,5 +62,6 @@ void ServiziProgramma::Ritira()
     frmListaUtenti::Parti().OspitaStanze = {};
     frmListaUtenti::AlloScarico() = {};
     ServiziTavoli::Registra(nullptr);
+    Generale::RegistraFabbricaConferme({});
     registrati_ = false;
 }

@@ -15,6 +15,7 @@
 // after the port.
 #include "tests/peer/AvatarDimostrativi.h"
 #include "tests/peer/CercaDimostrativi.h"
+#include "tests/peer/ConfermeDimostrative.h"
 #include "tests/peer/MessaggiDimostrativi.h"
 #include "tests/peer/ModerazioneDimostrativa.h"
 #include "tests/peer/SaleDimostrative.h"
@@ -157,6 +158,8 @@ private:
             break;
         default:
             if (Dimostrazione::RispondiModerazione(stanza, azione, m))
+                break;
+            if (ConfermeDimostrative::Rispondi(azione, m))
                 break;
             if (SalaDimostrativa* sala = sale_.value(c); sala && sala->Rispondi(stanza, azione, m))
                 break;
