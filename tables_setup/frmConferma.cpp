@@ -132,8 +132,7 @@ void frmConferma::ImpostaPulsanti(const QString& conferma, const QString& cancel
 {
     const auto imposta = [this](Superficie* pulsante, const QString& didascalia, double sinistra) {
         Pulsanti::ImpostaPulsante(pulsante, DefScritte::PercorsoPulsanti, QStringLiteral("100x30.png"), didascalia, 20,
-                                  Colori::BiancoOpacoARGB, 0, 0, 0.75f, 2.0f / 3.0f, Font, sinistra,
-                                  height() - 35);
+                                  Colori::BiancoOpacoARGB, 0, 0, 0.75f, 2.0f / 3.0f, Font, sinistra, height() - 35);
         // The caption is painted: it is also the button's name for the screen readers.
         pulsante->setAccessibleName(didascalia);
     };
@@ -217,9 +216,9 @@ void frmConferma::SettaParametri(int CheRichiesta, const QVariantList& parametri
         Opzione = static_cast<uint8_t>(Intero(p, 4));
         IDRiferimento = Intero(p, 5);
         PinelleOfferte = Intero(p, 6);
-        testo = TC::VuoiEntrareSquadra + QLatin1Char(' ') + NickRichiedente + QLatin1Char(' ') +
-                TC::PerPartitaBurraco + QLatin1Char(' ') + QString::number(UscitaOfferta) + QLatin1Char(' ') +
-                TC::ETempoMossaDi + QLatin1Char(' ');
+        testo = TC::VuoiEntrareSquadra + QLatin1Char(' ') + NickRichiedente + QLatin1Char(' ') + TC::PerPartitaBurraco +
+                QLatin1Char(' ') + QString::number(UscitaOfferta) + QLatin1Char(' ') + TC::ETempoMossaDi +
+                QLatin1Char(' ');
         switch (TempoOfferto) {
         case 30:
             testo += QStringLiteral("30 ") + Generico::Secondi + QLatin1Char('?');
@@ -242,8 +241,7 @@ void frmConferma::SettaParametri(int CheRichiesta, const QVariantList& parametri
     case TipoRichiesta::RichiestaInviata:
         // Whatever the game, the user learns which request went and with whom: a window with only
         // its cancel button must never ask the leave question it was designed with.
-        testo = TC::RichiestaEntrareCon + QLatin1Char(' ') + Testo(p, 1) + QLatin1Char(' ') +
-                TC::StataAnnullata;
+        testo = TC::RichiestaEntrareCon + QLatin1Char(' ') + Testo(p, 1) + QLatin1Char(' ') + TC::StataAnnullata;
         cmdConferma->hide();
         break;
     case TipoRichiesta::AttesaCoppia:

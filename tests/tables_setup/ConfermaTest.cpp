@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -235,30 +236,69 @@ TEST_F(Conferme, EachKindAsksItsQuestionWithItsButtons)
          "Accetta",
          "Rifiuta",
          false},
-        {"pair request cancelled", 3, {2, "<Zia>", 0}, "[RichiestaEntrareCon] <Zia> [StataAnnullata]", "",
-         "Cancella", false},
+        {"pair request cancelled",
+         3,
+         {2, "<Zia>", 0},
+         "[RichiestaEntrareCon] <Zia> [StataAnnullata]",
+         "",
+         "Cancella",
+         false},
         // Another game gets the same sentence, never the leave question the window starts with.
-        {"pair request of another game cancelled", 3, {7, "Zia", 0}, "[RichiestaEntrareCon] Zia [StataAnnullata]",
-         "", "Cancella", false},
-        {"pair request pending", 5, {}, "[RichiestaPendente] Ugo.\n[AnnullaRichiesta]\n[VuoiContinuare]", conferma,
-         "Cancella", false},
+        {"pair request of another game cancelled",
+         3,
+         {7, "Zia", 0},
+         "[RichiestaEntrareCon] Zia [StataAnnullata]",
+         "",
+         "Cancella",
+         false},
+        {"pair request pending",
+         5,
+         {},
+         "[RichiestaPendente] Ugo.\n[AnnullaRichiesta]\n[VuoiContinuare]",
+         conferma,
+         "Cancella",
+         false},
         {"quit", 9, {false}, "[StaiPerUscire]\n[EventualiPartite]\n[RicordaTetto]", conferma, "Cancella", false},
-        {"tournament starts", 10, {77, 1},
-         "[StaIniziandoTorneo] di Natale\n[VerraiPortatoAlTavolo]\n[ConfermiPartecipazione]", "Sì", "No", true},
-        {"tournament phase", 10, {78, 2},
-         "[StaIniziandoFase] 2 [DelTorneo] ID 78\n[VerraiPortatoAlTavolo]\n[ConfermiPartecipazione]", "Sì", "No",
+        {"tournament starts",
+         10,
+         {77, 1},
+         "[StaIniziandoTorneo] di Natale\n[VerraiPortatoAlTavolo]\n[ConfermiPartecipazione]",
+         "Sì",
+         "No",
+         true},
+        {"tournament phase",
+         10,
+         {78, 2},
+         "[StaIniziandoFase] 2 [DelTorneo] ID 78\n[VerraiPortatoAlTavolo]\n[ConfermiPartecipazione]",
+         "Sì",
+         "No",
          true},
         {"chat report", 11, {201}, avvertenza, "Sì", "No", true},
         {"rematch", 12, {201}, "Vuoi giocare la rivincita?", "Sì", "No", true},
         {"room change", 13, {5}, cambioSala, "Sì", "No", false},
         {"room change to a found user", 15, {5, 230}, cambioSala, "Sì", "No", false},
         // The table is looked at first: no table is free, whatever the private flag says.
-        {"found user, free", 14, {2, 0, 1}, "L'utente cercato è nella Sala <i>Amici</i>\ned è libero.", "Raggiungi",
-         "Chiudi", false},
-        {"found user, private table", 14, {5, 230, 1}, "L'utente cercato è nella Sala Cuori\nad un tavolo privato.",
-         "Raggiungi", "Chiudi", false},
-        {"found user, table", 14, {5, 230, 0}, "L'utente cercato è nella Sala Cuori\nal [TavoloN] 230", "Raggiungi",
-         "Chiudi", false},
+        {"found user, free",
+         14,
+         {2, 0, 1},
+         "L'utente cercato è nella Sala <i>Amici</i>\ned è libero.",
+         "Raggiungi",
+         "Chiudi",
+         false},
+        {"found user, private table",
+         14,
+         {5, 230, 1},
+         "L'utente cercato è nella Sala Cuori\nad un tavolo privato.",
+         "Raggiungi",
+         "Chiudi",
+         false},
+        {"found user, table",
+         14,
+         {5, 230, 0},
+         "L'utente cercato è nella Sala Cuori\nal [TavoloN] 230",
+         "Raggiungi",
+         "Chiudi",
+         false},
     };
     Generale::RichiestaNick = QStringLiteral("Ugo");
     frmListaUtenti::Istanza()->NomiTornei[77] = QStringLiteral("Torneo di Natale");
@@ -326,6 +366,26 @@ TEST_F(Conferme, TheWindowFitsItsTextAndOpensInTheMiddleOfTheWorkArea)
     EXPECT_EQ(stretta->x(), 5);
 }
 
+TEST_F(Conferme, TheTitleBandDragsTheWindow)
+{
+    std::unique_ptr<frmConferma> f(Nuova(12, {201}));
+    f->show();
+    QLabel* titolo = f->lblAttenzione;
+    const auto manda = [&](QEvent::Type tipo, QPointF dove, Qt::MouseButton pulsante, Qt::MouseButtons premuti) {
+        QMouseEvent evento(tipo, dove, titolo->mapToGlobal(dove), pulsante, premuti, Qt::NoModifier);
+        QApplication::sendEvent(titolo, &evento);
+    };
+    const QPoint prima = f->pos();
+    manda(QEvent::MouseMove, {40, 25}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(f->pos(), prima);
+    manda(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+    manda(QEvent::MouseMove, {40, 25}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(f->pos(), prima + QPoint(30, 15));
+    manda(QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
+    manda(QEvent::MouseMove, {60, 30}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(f->pos(), prima + QPoint(30, 15));
+}
+
 TEST_F(Conferme, TheOpenerShowsEachQuestionOverItsOwner)
 {
     OccupaTavolo(201);
@@ -370,18 +430,31 @@ TEST_F(Conferme, EachAnswerSendsItsMessageOrCallsTheTables)
         int tipo;
         QVariantList valori;
         bool si;
-        QByteArray atteso;     // what goes to the server, nothing when empty
-        QStringList chiamate;  // what the table services are asked
+        QByteArray atteso;    // what goes to the server, nothing when empty
+        QStringList chiamate; // what the table services are asked
         uint8_t modoCoppia = 0;
     } casi[] = {
         // Game 2, a pair request, the pair byte, closing 2005, 60 s, four players, relax, 300 pinelle,
         // the answer, room 3, the inviter.
-        {"invitation accepted", 1, {2, "Mario", 2005, 60, 1, 3, 300}, true,
-         Client(1, 34, Esa("02 00 00 D507 3C 04 01 2C010000 00 0300") + invito), {}},
-        {"invitation refused", 1, {2, "Mario", 2005, 60, 1, 3, 300}, false,
-         Client(1, 34, Esa("02 00 00 D507 3C 04 01 2C010000 01 0300") + invito), {}},
-        {"invitation after a pair request of the user's", 1, {2, "Mario", 3, 30, 0, 2, 0}, true,
-         Client(1, 34, Esa("02 00 01 0300 1E 04 00 00000000 00 0200") + invito), {}, 1},
+        {"invitation accepted",
+         1,
+         {2, "Mario", 2005, 60, 1, 3, 300},
+         true,
+         Client(1, 34, Esa("02 00 00 D507 3C 04 01 2C010000 00 0300") + invito),
+         {}},
+        {"invitation refused",
+         1,
+         {2, "Mario", 2005, 60, 1, 3, 300},
+         false,
+         Client(1, 34, Esa("02 00 00 D507 3C 04 01 2C010000 01 0300") + invito),
+         {}},
+        {"invitation after a pair request of the user's",
+         1,
+         {2, "Mario", 3, 30, 0, 2, 0},
+         true,
+         Client(1, 34, Esa("02 00 01 0300 1E 04 00 00000000 00 0200") + invito),
+         {},
+         1},
         // The pending request withdrawn as it was sent, and the pair entry opened again.
         {"pending request withdrawn", 5, {}, true, Client(1, 33, Esa("02 00 01") + Campo("Ugo")), {"EntrataCoppia"}},
         {"pending request kept", 5, {}, false, {}, {}},
