@@ -8,6 +8,8 @@
 #include "lobby/tournaments/ListaTornei.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
+#include "tables_setup/frmConferma.h"
+#include "ui/Generale_Conferme.h"
 
 ServiziProgramma::~ServiziProgramma()
 {
@@ -52,6 +54,8 @@ void ServiziProgramma::Registra()
     moderazione.UtenteCorrente = liste.UtenteCorrente;
     ModerazioneLobby::Registra(&moderazione);
     ServiziTavoli::Registra(&tavoli);
+    // Every question of play and of the lobby gets a window of its own.
+    Generale::RegistraFabbricaConferme([] { return std::make_unique<frmConferma>(); });
     registrati_ = true;
 }
 
@@ -64,5 +68,6 @@ void ServiziProgramma::Ritira()
     frmListaUtenti::Parti().OspitaStanze = {};
     frmListaUtenti::AlloScarico() = {};
     ServiziTavoli::Registra(nullptr);
+    Generale::RegistraFabbricaConferme({});
     registrati_ = false;
 }

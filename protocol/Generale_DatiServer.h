@@ -51,5 +51,11 @@ extern int32_t TitoliProfilo5[256];
 
 // A pair or table request of the user waits for the server's answer.
 extern bool flgRichiestaInCorso;
+// The pair request sent last, as its withdrawal repeats it: the game, the request type (0 a pair
+// request), the pair byte it went with and the partner's nick.
+extern uint8_t RichiestaGioco;
+extern uint8_t RichiestaTipo;
+extern uint8_t RichiestaModo;
+extern QString RichiestaNick;
 
 } // namespace Generale

@@ -27,6 +27,7 @@
 #include "protocol/Generale_DatiServer.h"
 #include "table/frmBurraco.h"
 #include "table/frmGratz.h"
+#include "tables_setup/frmConferma.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/e2e/ServerDimostrativo.h"
 #include "tests/table/ConfermaFinta.h"
@@ -717,13 +718,25 @@ TEST_F(PartitaVeloce, AfterAGameNothingWasStakedOnTheUsersYesSeatsEveryoneAgainA
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(43, Tavolo, Esa("00 01"))) << Esadecimale(DelTavolo(Tavolo));
 }
 
+// The question window open now of that kind, or none.
+frmConferma* Domanda(int tipo)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<frmConferma*>(w); c && c->isVisible() && c->Richiesta() == tipo)
+            return c;
+    return nullptr;
+}
+
+void Premi(QWidget* pulsante)
+{
+    QTest::mouseClick(pulsante, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
 // The player's road at the end of a game, at the real window: the hand's score table, the final
-// scores over it, the rematch question, the user's no and each player's answer, then the leave
-// and the lobby in front.
+// scores over it, the rematch question, the user's no in its window and each player's answer, then
+// the leave and the lobby in front.
 TEST_F(PartitaVeloce, AtTheGamesEndThePlayerIsAskedForARematchAnswersNoAndLeavesForTheLobby)
 {
-    std::vector<QPointer<ConfermaFinta>> domande;
-    Generale::RegistraFabbricaConferme([&domande] { return std::make_unique<ConfermaFinta>(domande); });
     const auto finestra = [] {
         const uint8_t slot = Generale::IndiceTavolo(Tavolo);
         return slot < Generale::NumeroSlotTavoli ? qobject_cast<frmBurraco*>(Generale::FinestreTavolo[slot].data())
@@ -738,19 +751,19 @@ TEST_F(PartitaVeloce, AtTheGamesEndThePlayerIsAskedForARematchAnswersNoAndLeaves
     frmBurraco* t = finestra();
     ASSERT_NE(t, nullptr);
     // The final scores replace the hand's table; the user was a player, so the outcome is the
-    // user's own (the other side won), and the question of a rematch is asked of this table.
+    // user's own (the other side won), and the question of a rematch is asked over this table.
     ASSERT_TRUE(AttendiFinche(
         [&] { return t->Risultato() && t->Risultato()->lblGratz->text() == DefScritte::Generico::PuntiFine; }));
     EXPECT_FALSE(t->Risultato()->lblHaiVinto->text().isEmpty());
     EXPECT_NE(t->Risultato()->lblHaiVinto->text(), DefScritte::Generico::Terminata);
     EXPECT_TRUE(t->Osservatore);
-    ASSERT_TRUE(AttendiFinche([&] {
-        return std::any_of(domande.begin(), domande.end(), [](const QPointer<ConfermaFinta>& d) {
-            return d && d->tipo == 12 && !d->valori.isEmpty() && d->valori[0].toInt() == Tavolo;
-        });
-    }));
+    ASSERT_TRUE(AttendiFinche([] { return Domanda(12) != nullptr; }));
+    EXPECT_EQ(Domanda(12)->parentWidget(), t);
+    EXPECT_EQ(Domanda(12)->lblVaria->text(), QStringLiteral("Vuoi giocare la rivincita?"));
     // The user's no: the server sends each player's answer, which the table shows.
-    Invia(PacRispostaRivincita, {Tavolo, 0}, Client(2, 82, L(Tavolo) + Esa("00")));
+    Premi(Domanda(12)->cmdCancella);
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 82, L(Tavolo) + Esa("00"))); }));
+    EXPECT_FALSE(t->flgEroGiocatore);
     EXPECT_EQ(Prossimo(Tavolo, letti),
               DalServer(147, Tavolo, Esa("02") + Campo("Ludovica") + Esa("00 00") + Campo("Filomena") + Esa("01 01")));
     EXPECT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("Nessuna rivincita")) != nullptr; }));
@@ -767,9 +780,84 @@ TEST_F(PartitaVeloce, AtTheGamesEndThePlayerIsAskedForARematchAnswersNoAndLeaves
     EXPECT_TRUE(AttendiFinche([&] { return finestra() == nullptr; }));
     EXPECT_TRUE(lobby.Finestra() && lobby.Finestra()->isVisible());
     EXPECT_TRUE(AttendiFinche([this] { return QApplication::activeWindow() == lobby.Finestra(); }));
-    for (const QPointer<ConfermaFinta>& d : domande)
-        delete d.data();
-    Generale::RegistraFabbricaConferme({});
+}
+
+// The rematch answered in its window, twice at one table: the yes seats everybody again and deals
+// the same seeded hand, the no that ends the next game brings each player's answer.
+TEST_F(PartitaVeloce, TheRematchQuestionsYesPlaysAgainAndItsNoEndsTheGame)
+{
+    const struct
+    {
+        const char* nome;
+        bool si;
+        std::vector<QByteArray> attesi;
+    } casi[] = {
+        {"yes",
+         true,
+         {Seduto(Tavolo, "Ludovica", "00", Ludovica), Seduto(Tavolo, "Filomena", "01", Filomena), PrimaMano}},
+        {"no",
+         false,
+         {DalServer(147, Tavolo, Esa("02") + Campo("Ludovica") + Esa("00 00") + Campo("Filomena") + Esa("01 01"))}},
+    };
+    ASSERT_NO_FATAL_FAILURE(ApriPartitaDiUnaMano());
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        int turni = 0;
+        const QByteArray punteggi = GiocaFinoAlMazzoVuoto(turni);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_EQ(punteggi.mid(11, 2), Esa("3600"));
+        ASSERT_EQ(Prossimo(Tavolo, letti).mid(11, 2), Esa("3700"));
+        ASSERT_TRUE(AttendiFinche([] { return Domanda(12) != nullptr; }));
+        QPointer<frmConferma> domanda = Domanda(12);
+        Premi(c.si ? domanda->cmdConferma : domanda->cmdCancella);
+        EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 82, L(Tavolo) + Esa(c.si ? "01" : "00"))); }));
+        EXPECT_TRUE(AttendiFinche([&] { return domanda.isNull(); }));
+        for (const QByteArray& atteso : c.attesi)
+            EXPECT_EQ(Prossimo(Tavolo, letti), atteso) << Esadecimale(DelTavolo(Tavolo));
+    }
+}
+
+// Leaving a game that is being played asks first: the no keeps the user at the table and sends
+// nothing, the yes leaves it.
+TEST_F(PartitaVeloce, LeavingARunningGameIsAskedAndOnlyTheYesLeaves)
+{
+    const auto finestra = [] {
+        const uint8_t slot = Generale::IndiceTavolo(Tavolo);
+        return slot < Generale::NumeroSlotTavoli ? qobject_cast<frmBurraco*>(Generale::FinestreTavolo[slot].data())
+                                                 : nullptr;
+    };
+    ASSERT_NO_FATAL_FAILURE(ApriPartitaDiUnaMano());
+    frmBurraco* t = finestra();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(AttendiFinche([&] { return t->ManoInCorso && !t->Aprendo(); }));
+    const QByteArray uscita = Client(2, 6, L(Tavolo));
+    const auto uscite = [&] {
+        const std::vector<QByteArray> inviati = Taglia(staffetta_.daClient);
+        return std::count(inviati.begin(), inviati.end(), uscita);
+    };
+
+    QTest::mouseClick(t->cmdEsci, Qt::LeftButton);
+    ASSERT_TRUE(AttendiFinche([] { return Domanda(0) != nullptr; }));
+    QPointer<frmConferma> domanda = Domanda(0);
+    EXPECT_EQ(domanda->parentWidget(), t);
+    // A relax table: no reminder of the abandon limit.
+    EXPECT_EQ(domanda->lblVaria->text(), DefScritte::frmConferma::VuoiAbbandonare);
+    Premi(domanda->cmdCancella);
+    EXPECT_TRUE(AttendiFinche([&] { return domanda.isNull(); }));
+    // The user draws, as the table goes on: the server hears that and nothing of a leave.
+    Invia(PacPescaMazzo, {Tavolo}, Client(2, 25, L(Tavolo)));
+    EXPECT_EQ(uscite(), 0);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_FALSE(t->InUscita());
+
+    QTest::mouseClick(t->cmdEsci, Qt::LeftButton);
+    ASSERT_TRUE(AttendiFinche([] { return Domanda(0) != nullptr; }));
+    domanda = Domanda(0);
+    Premi(domanda->cmdConferma);
+    EXPECT_TRUE(AttendiFinche([&] { return uscite() == 1; }));
+    EXPECT_TRUE(AttendiFinche([&] { return finestra() == nullptr; }));
+    EXPECT_TRUE(AttendiFinche([this] { return QApplication::activeWindow() == lobby.Finestra(); }));
+    EXPECT_EQ(uscite(), 1);
 }
 
 TEST_F(PartitaVeloce, AWatchedGameOfThreeHandsEndsAndPlaysItsRematchByItself)

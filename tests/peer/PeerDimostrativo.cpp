@@ -17,6 +17,7 @@
 // whose address is printed as "AVATAR <address>" on the line after the port.
 #include "tests/peer/AvatarDimostrativi.h"
 #include "tests/peer/CercaDimostrativi.h"
+#include "tests/peer/ConfermeDimostrative.h"
 #include "tests/peer/MessaggiDimostrativi.h"
 #include "tests/peer/ModerazioneDimostrativa.h"
 #include "tests/peer/PrivatiDimostrativi.h"
@@ -169,6 +170,8 @@ private:
             if (Dimostrazione::RispondiModerazione(stanza, azione, m))
                 break;
             if (PrivatiDimostrativi* privati = privati_.value(c); privati && privati->Rispondi(stanza, azione, m))
+                break;
+            if (ConfermeDimostrative::Rispondi(azione, m))
                 break;
             if (SalaDimostrativa* sala = sale_.value(c); sala && sala->Rispondi(stanza, azione, m))
                 break;
