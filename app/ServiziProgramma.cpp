@@ -7,6 +7,8 @@
 #include "lobby/rooms/StanzeFinestra.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
+#include "tables_setup/EntrataTavoli.h"
+#include "tables_setup/frmCreaPrivato.h"
 
 ServiziProgramma::~ServiziProgramma()
 {
@@ -46,6 +48,9 @@ void ServiziProgramma::Registra()
     moderazione.UtenteCorrente = liste.UtenteCorrente;
     ModerazioneLobby::Registra(&moderazione);
     ServiziTavoli::Registra(&tavoli);
+    // Joining tables from each lobby window, and the private-table and password dialog.
+    frmListaUtenti::OspitaEntrata() = [](frmListaUtenti& f) -> QObject* { return new EntrataTavoli(f); };
+    CreaPrivatoAgganci().CambiaPassword = [] { frmCreaPrivato::ApriCambioPassword(); };
     registrati_ = true;
 }
 
@@ -58,5 +63,7 @@ void ServiziProgramma::Ritira()
     frmListaUtenti::Parti().OspitaStanze = {};
     frmListaUtenti::AlloScarico() = {};
     ServiziTavoli::Registra(nullptr);
+    frmListaUtenti::OspitaEntrata() = {};
+    CreaPrivatoAgganci() = {};
     registrati_ = false;
 }
