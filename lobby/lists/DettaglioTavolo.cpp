@@ -38,6 +38,8 @@ DettaglioTavolo::DettaglioTavolo(const Controlli& controlli, GrigliaTavoli& tavo
     connect(recupero_, &QTimer::timeout, this, [this] {
         Generale::flgRecuperoTavoli = false;
         primaDelRecupero_ = 0;
+        // Should the own answer come after all, it is counted among those due to the users grid.
+        ++utenti_.TavoliChiesti;
     });
 }
 
