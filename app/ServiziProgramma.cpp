@@ -10,6 +10,8 @@
 #include "platform/Griglia.h"
 #include "tables_setup/frmConferma.h"
 #include "ui/Generale_Conferme.h"
+#include "tables_setup/EntrataTavoli.h"
+#include "tables_setup/frmCreaPrivato.h"
 
 ServiziProgramma::~ServiziProgramma()
 {
@@ -56,6 +58,9 @@ void ServiziProgramma::Registra()
     ServiziTavoli::Registra(&tavoli);
     // Every question of play and of the lobby gets a window of its own.
     Generale::RegistraFabbricaConferme([] { return std::make_unique<frmConferma>(); });
+    // Joining tables from each lobby window, and the private-table and password dialog.
+    frmListaUtenti::OspitaEntrata() = [](frmListaUtenti& f) -> QObject* { return new EntrataTavoli(f); };
+    CreaPrivatoAgganci().CambiaPassword = [] { frmCreaPrivato::ApriCambioPassword(); };
     registrati_ = true;
 }
 
@@ -69,5 +74,7 @@ void ServiziProgramma::Ritira()
     frmListaUtenti::AlloScarico() = {};
     ServiziTavoli::Registra(nullptr);
     Generale::RegistraFabbricaConferme({});
+    frmListaUtenti::OspitaEntrata() = {};
+    CreaPrivatoAgganci() = {};
     registrati_ = false;
 }

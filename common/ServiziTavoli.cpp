@@ -20,6 +20,10 @@ void ServiziTavoli::MostraDimCarte()
 
 void ServiziTavoli::CambiaPassword()
 {
+    if (CreaPrivatoAgganci().CambiaPassword) {
+        CreaPrivatoAgganci().CambiaPassword();
+        return;
+    }
     Generale::AnnotaSviluppo(
         QStringLiteral("Tavoli: cambio password chiesto prima che la sua finestra esista: nessuna azione."));
 }
@@ -70,3 +74,13 @@ void ServiziTavoli::ScaricaTavolo(int slot)
         QStringLiteral("Chiusura della finestra del tavolo nello slot %1: finestre dei tavoli non ancora disponibili.")
             .arg(slot));
 }
+
+AgganciCreaPrivato& CreaPrivatoAgganci()
+{
+    static AgganciCreaPrivato agganci;
+    return agganci;
+}
+
+namespace Generale {
+bool flgCambioPasswordInCorso = false;
+} // namespace Generale

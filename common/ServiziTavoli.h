@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -46,3 +47,17 @@ public:
     // Unloads the table window of a slot 0-9, its slot released at once.
     virtual void ScaricaTavolo(int slot);
 };
+
+// The private-table and password dialog of the table set-up, which sits above the folders that open
+// it: the program fills the hook, and ServiziTavoli::CambiaPassword opens the dialog through it.
+struct AgganciCreaPrivato
+{
+    std::function<void()> CambiaPassword;
+};
+AgganciCreaPrivato& CreaPrivatoAgganci();
+
+namespace Generale {
+// A password change has been sent and its answer has not come yet: a second one waits for it, so
+// that the password kept is the one the server accepted. Cleared by the answer and by a new login.
+extern bool flgCambioPasswordInCorso;
+} // namespace Generale

@@ -2,6 +2,7 @@
 
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/ServiziTavoli.h"
 #include "platform/Errore.h"
 #include "platform/Orologio.h"
 #include "platform/VbNumeri.h"
@@ -198,6 +199,8 @@ std::optional<Messaggio> Login(const Parametri& p)
     Generale::OraLogin = Orologio::Millisecondi();
     Generale::NickUtente = nick;
     Generale::PasswordUtente = password;
+    // A change sent on the link before will never be answered.
+    Generale::flgCambioPasswordInCorso = false;
     Messaggio m;
     m.Aggiungi(Tipo::S, Generale::NickUtente);
     m.Aggiungi(Tipo::S, Generale::PasswordUtente);

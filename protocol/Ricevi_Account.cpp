@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
+#include "common/ServiziTavoli.h"
 #include "platform/Cp1252.h"
 #include "platform/Errore.h"
 #include "protocol/Generale_DatiServer.h"
@@ -31,6 +32,7 @@ void RicEsitoPassword(Messaggio& m)
 {
     using namespace DefScritte::dichiaro;
     QWidget* lobby = ServiziLobby::Attuali().Finestra();
+    Generale::flgCambioPasswordInCorso = false;
     if (ByteA(m, LunghezzaTestata) == 0) {
         Generale::PasswordUtente = Generale::PasswordCambiata;
         MostraTesto(ModificaPasswordEffettuata, lobby);

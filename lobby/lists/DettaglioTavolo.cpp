@@ -15,6 +15,7 @@
 
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -32,6 +33,14 @@ DettaglioTavolo::DettaglioTavolo(const Controlli& controlli, GrigliaTavoli& tavo
 {
     CollegaTavoli();
     connect(&c_.grdInfo, &Griglia::Click, this, &DettaglioTavolo::grdInfo_Click);
+    recupero_ = new QTimer(this);
+    recupero_->setSingleShot(true);
+    connect(recupero_, &QTimer::timeout, this, [this] {
+        Generale::flgRecuperoTavoli = false;
+        primaDelRecupero_ = 0;
+        // Should the own answer come after all, it is counted among those due to the users grid.
+        ++utenti_.TavoliChiesti;
+    });
 }
 
 void DettaglioTavolo::CollegaTavoli()
@@ -186,11 +195,18 @@ void DettaglioTavolo::ElencaTavoli(uint8_t numTav, const std::array<uint8_t, 10>
                                    const std::array<uint8_t, 10>& qualiprivati, const QString& nomeAvatar)
 {
     const int quanti = std::min<int>(numTav, int(qualeTavolo.size()));
+    // An answer the users grid asked for before the recovery is that user's, not the own.
+    const bool recupero = Generale::flgRecuperoTavoli && primaDelRecupero_ == 0;
+    if (Generale::flgRecuperoTavoli && primaDelRecupero_ > 0)
+        --primaDelRecupero_;
+    if (!recupero)
+        utenti_.TavoliChiesti = std::max(0, utenti_.TavoliChiesti - 1);
     bool mostrati = false;
+    std::vector<int32_t> propri;
     for (int i = 0; i < quanti; ++i) {
         const int32_t tavolo = qualeTavolo[size_t(i)];
-        if (Generale::flgRecuperoTavoli) {
-            Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacVaiTavolo, {tavolo});
+        if (recupero) {
+            propri.push_back(tavolo);
             mostrati = true;
         } else if (Generale::TipoUtente == Staff || qualiprivati[size_t(i)] != 1) {
             // Each table overwrites the panel, so the last one listed stays shown.
@@ -213,17 +229,31 @@ void DettaglioTavolo::ElencaTavoli(uint8_t numTav, const std::array<uint8_t, 10>
         }
         c_.grdTavoliUtente.Modello().SetTextMatrix(0, 0, QStringLiteral("Libero"));
     }
-    if (!Generale::flgRecuperoTavoli && ScaricaAvatar)
+    if (!recupero && ScaricaAvatar)
         ScaricaAvatar(nomeAvatar);
+    if (!recupero)
+        return;
     Generale::flgRecuperoTavoli = false;
+    recupero_->stop();
+    if (propri.empty())
+        return;
+    if (RientraTavoli) {
+        RientraTavoli(propri);
+        return;
+    }
+    for (const int32_t tavolo : propri)
+        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacVaiTavolo, {tavolo});
 }
 
 void DettaglioTavolo::RecuperaTavoli()
 {
     if (Generale::TipoUtente == 0)
         return;
+    // The users grid's requests not yet answered are answered first.
+    primaDelRecupero_ = utenti_.TavoliChiesti;
     Generale::flgRecuperoTavoli = true;
     Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacTavoliUtente, {Generale::NickUtente});
+    recupero_->start(AttesaRecupero);
 }
 
 void DettaglioTavolo::grdInfo_Click()

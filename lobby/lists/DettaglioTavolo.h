@@ -13,11 +13,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class Griglia;
 class GrigliaTavoli;
 class GrigliaUtenti;
 class QPlainTextEdit;
+class QTimer;
 class Superficie;
 
 class DettaglioTavolo : public QObject
@@ -73,6 +75,17 @@ public:
     // Shows the avatar of the user whose tables were listed; may be left empty.
     std::function<void(const QString& nomeAvatar)> ScaricaAvatar;
 
+    // The rejoining of the own tables after a login. The server's listing of a user's tables does
+    // not say whose they are, and answers come in the order they were asked: the recovery takes
+    // the answer to its own request only, the answers still due to the users grid's earlier
+    // requests going to the panel as usual. Without an answer within AttesaRecupero milliseconds
+    // it gives up, so that the users grid asks again.
+    static constexpr int AttesaRecuperoPredefinita = 15000;
+    int AttesaRecupero = AttesaRecuperoPredefinita;
+    // Joins the own tables listed to the recovery, within the table windows' limit; left empty,
+    // each table is asked for at once.
+    std::function<void(const std::vector<int32_t>& tavoli)> RientraTavoli;
+
 private:
     void Scrivi(const std::array<QString, 10>& Nome, const std::array<int32_t, 10>& soldi,
                 const std::array<int32_t, 6>& Param);
@@ -84,6 +97,9 @@ private:
     Controlli c_;
     GrigliaTavoli& tavoli_;
     GrigliaUtenti& utenti_;
+    // The users grid's answers still due before the recovery's own, and the recovery's time-out.
+    int primaDelRecupero_ = 0;
+    QTimer* recupero_ = nullptr;
 };
 
 // The lobby's lists with the table detail: what the two grids own goes to them, the detail and the

@@ -376,8 +376,10 @@ void GrigliaUtenti::Rilascio(Qt::MouseButton pulsante)
             UtenteSelezionato = nick;
             if (MostraUtente)
                 MostraUtente(nick);
-            if (!Generale::flgRecuperoTavoli)
+            if (!Generale::flgRecuperoTavoli) {
                 Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacTavoliUtente, {nick});
+                ++TavoliChiesti;
+            }
         } else {
             if (MostraUtente)
                 MostraUtente(QString());

@@ -61,6 +61,8 @@ public:
     int32_t RigaUtenti = 1;
     int32_t RigaUtenteSelezionato = 1;
     QString UtenteSelezionato;
+    // The requests for a selected user's tables still waiting for their answer.
+    int TavoliChiesti = 0;
     bool flgCambioStanza = false;
     bool VersoOrdineUtenti = false;
     uint8_t OldIDGioco = 2;

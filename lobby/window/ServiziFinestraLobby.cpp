@@ -121,8 +121,8 @@ void ElenchiFinestraLobby::CheckAggiornamento(bool controlla)
 
 void ElenchiFinestraLobby::RecuperaTavoli()
 {
-    if (Generale::TipoUtente != 0)
-        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacTavoliUtente, {Generale::NickUtente});
+    // One recovery only, the detail's, which knows which listing answers it.
+    Elenchi().RecuperaTavoli();
 }
 
 void ElenchiFinestraLobby::SetTavoli(int32_t quanti)

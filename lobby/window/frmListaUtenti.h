@@ -252,6 +252,16 @@ public:
     // withdrawal, over the panel's grids.
     std::unique_ptr<ListaTornei> Tornei;
 
+    // Joining tables: the tables grid's double click and the go-to-table and private-table
+    // buttons, made over the window by the hook the program fills (the table set-up sits above the
+    // lobby); the window owns what it returns. Without a hook they do nothing.
+    static std::function<QObject*(frmListaUtenti&)>& OspitaEntrata()
+    {
+        static std::function<QObject*(frmListaUtenti&)> ospita;
+        return ospita;
+    }
+    QObject* Entrata = nullptr;
+
 private:
     void OspitaParti();
 

@@ -96,13 +96,7 @@ void frmListaUtenti::OspitaParti()
     Privati = std::make_unique<MessaggiPrivati>(
         MessaggiPrivati::Controlli{*this, *txtMessaggio, *txtOut, *cmdInviaPrivato, *chkSound, *lblSound, *grdUtenti});
 
-    // Until the table subsystem joins, a double click on a table only asks the server to go to it.
-    connect(grdLista, &Griglia::DblClick, this, [this] {
-        const int32_t tavolo = Tavoli->TavoloCorrente();
-        if (tavolo > 0)
-            Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacVaiTavolo,
-                              {QVariant::fromValue<int32_t>(tavolo)});
-    });
+    Entrata = OspitaEntrata() ? OspitaEntrata()(*this) : nullptr;
     CollegaComandi();
     installEventFilter(new ChiusuraDelSistema(this));
     connect(cmdAggiorna, &Superficie::Click, this, [this] { Tavoli->cmdAggiorna_Click(); });

@@ -28,6 +28,7 @@
 #include "table/frmBurraco.h"
 #include "table/frmGratz.h"
 #include "tables_setup/frmConferma.h"
+#include "tables_setup/frmCreaPrivato.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/e2e/ServerDimostrativo.h"
 #include "tests/table/ConfermaFinta.h"
@@ -1731,6 +1732,63 @@ TEST_F(ServerDimostrativo, AStaffLoginThrowsAUserOffAndTakesTheChatAwayFromTheTo
         uscita += peer_.readAllStandardOutput();
         return uscita.contains(chat) && uscita.contains(espulso);
     })) << uscita.toStdString();
+}
+
+// A member seated at a table whose link went gets the table back at the next login: the lobby asks
+// for the own tables and goes to each. The private table of the friendly room is entered with its
+// creator and password, and a wrong password is refused with the server's text.
+TEST_F(ServerDimostrativo, ASeatedMemberGetsTheTableBackAtTheNextLoginAndEntersThePrivateTable)
+{
+    {
+        // A first link of the same member sits at table 101 and goes.
+        QTcpSocket prima;
+        prima.connectToHost(QHostAddress::LocalHost, portaPeer_);
+        ASSERT_TRUE(prima.waitForConnected(5000));
+        QByteArray arrivati;
+        const auto attendi = [&](const QByteArray& atteso) {
+            return AttendiFinche([&] {
+                arrivati += prima.readAll();
+                return arrivati.contains(atteso);
+            });
+        };
+        prima.write(Wire::Login("Ludovica", "segreta"));
+        ASSERT_TRUE(attendi(Esa("4F00")));
+        prima.write(Client(1, 45, L(101)));
+        prima.write(Client(1, 3, L(101) + Esa("01")));
+        ASSERT_TRUE(attendi(Campo("Ludovica") + Esa("01")));
+        prima.disconnectFromHost();
+        ASSERT_TRUE(AttendiFinche([&] { return prima.state() == QAbstractSocket::UnconnectedState; }));
+        Attendi(200);
+    }
+
+    Entra();
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 46, Campo("Ludovica"))); }));
+    EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(80, 0, Esa("01 02") + L(101) + Esa("00") + Campo(""))); }))
+        << Esadecimale(Ricevuti());
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 45, L(101))); }));
+    EXPECT_TRUE(AttendiFinche([] { return Generale::IndiceTavolo(101) < Generale::NumeroSlotTavoli; }, 10000));
+
+    auto* f = frmListaUtenti::Istanza();
+    ASSERT_NE(f, nullptr);
+    const auto entra = [&](const QString& password) {
+        emit f->cmdVaiPrivato->Click();
+        frmCreaPrivato* d = frmCreaPrivato::Caricata();
+        ASSERT_NE(d, nullptr);
+        d->txtCreatore->setText(QStringLiteral("Quirino"));
+        d->txtPassword->setText(password);
+        emit d->cmdConferma->Click();
+        EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 16, Campo(password.toLatin1()) + Campo("Quirino"))); }));
+    };
+    entra(QStringLiteral("sbagliata"));
+    EXPECT_TRUE(AttendiFinche([] {
+        return TestiMessaggi().contains(
+            QString::fromUtf8("Il tavolo privato non esiste o la parola d'ordine non è corretta."));
+    })) << TestiMessaggi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Generale::IndiceTavolo(113), Generale::SlotNessuno);
+    entra(QStringLiteral("segreto"));
+    EXPECT_TRUE(AttendiFinche([] { return Generale::IndiceTavolo(113) < Generale::NumeroSlotTavoli; }, 10000));
 }
 
 } // namespace

@@ -125,6 +125,8 @@ protected:
 TEST_F(ListeDalServer, GliUtentiEITavoliDellaSalaArrivanoOrdinatiEIlPrimoTavoloVieneChiesto)
 {
     AccediComeMembro();
+    // The own open tables were asked for at the login; their answer (none) is taken as come.
+    Generale::flgRecuperoTavoli = false;
     grdUtenti.resize(300, 338);
     grdLista.resize(360, 200);
     utenti.Prepara();

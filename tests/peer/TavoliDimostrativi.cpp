@@ -83,11 +83,10 @@ constexpr uint8_t PostoOccupato = 3;
 constexpr uint8_t GiaGiocatore = 4;
 constexpr uint8_t PostoNonValido = 7;
 // Refusals of the generic result: the table is gone; a table this room does not open (the Hall
-// opens none); too many tables; no such private table.
+// opens none); too many tables.
 constexpr uint8_t TavoloNonDisponibile = 1;
 constexpr uint8_t NonInQuestaSala = 1;
 constexpr uint8_t TroppiTavoli = 2;
-constexpr uint8_t PrivatoInesistente = 1;
 // The client keeps ten table windows at most.
 constexpr int MassimoTavoli = 10;
 // A closing condition above this is the points to reach, else the number of hands.
@@ -194,14 +193,26 @@ TavoliDimostrativi::TavoliDimostrativi(std::function<void(const QByteArray&)> in
                 t.seduti[static_cast<size_t>(i)] = PersonaSeduta(nick);
         }
     }
+    // A private table of the friendly room, not listed, entered with its creator and password.
+    Tavolo& privato = tavoli_[IdPrivato];
+    privato.id = IdPrivato;
+    privato.stanza = 2;
+    privato.posti = 2;
+    privato.relax = 1;
+    privato.privato = true;
+    privato.seduti[0] = PersonaSeduta(CreatorePrivato);
 }
 
-TavoliDimostrativi::~TavoliDimostrativi() = default;
+TavoliDimostrativi::~TavoliDimostrativi()
+{
+    RicordaSeduti();
+}
 
 void TavoliDimostrativi::Accedi(const QByteArray& nick, uint8_t tipo)
 {
     nick_ = nick;
     tipo_ = tipo;
+    RidaiSeduti();
 }
 
 TavoliDimostrativi::Tavolo* TavoliDimostrativi::Trova(int32_t id)
@@ -307,7 +318,7 @@ bool TavoliDimostrativi::Rispondi(int16_t stanza, int azione, const QByteArray& 
         return true;
     }
     case Azione::EntraTavoloPrivato:
-        invia_(Esito(Azione::EntraTavoloPrivato, PrivatoInesistente));
+        EntraPrivato(m);
         return true;
     case Azione::VaiTavolo:
         VaiTavolo(LeggiLong(m, 8));
@@ -369,7 +380,8 @@ void TavoliDimostrativi::CreaTavolo(int16_t stanza, uint8_t giocatori, uint8_t r
 void TavoliDimostrativi::VaiTavolo(int32_t id)
 {
     Tavolo* t = Trova(id);
-    if (!t || t->privato) {
+    // A private table is entered with its password, or gone back to by who sits at it.
+    if (!t || (t->privato && PostoUtente(*t) < 0)) {
         invia_(Esito(Azione::VaiTavolo, TavoloNonDisponibile));
         return;
     }

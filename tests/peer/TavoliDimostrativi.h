@@ -62,6 +62,11 @@ public:
     };
     std::vector<Seduta> TavoliDi(const QByteArray& nick) const;
 
+    // The private table anybody may try: its creator's nick and its password (EntrataDimostrativa.cpp).
+    static constexpr int32_t IdPrivato = 113;
+    static constexpr const char* CreatorePrivato = "Quirino";
+    static constexpr const char* PasswordPrivato = "segreto";
+
     struct Persona
     {
         QByteArray nick;
@@ -97,6 +102,13 @@ private:
         // The next chat line of a demonstration player.
         std::unique_ptr<QTimer> chiacchiere;
     };
+
+    // The private-table entry, and the seats of a member whose link went: they are kept for the
+    // member's next login, on whichever link, so that the client can rejoin them
+    // (EntrataDimostrativa.cpp).
+    void EntraPrivato(const QByteArray& m);
+    void RicordaSeduti() const;
+    void RidaiSeduti();
 
     Tavolo* Trova(int32_t id);
     int PostoUtente(const Tavolo& t) const;

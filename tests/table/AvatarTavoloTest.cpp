@@ -64,6 +64,8 @@ protected:
         Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1280, 984), QSize(1280, 1024));
         AmbienteClient::SetUp();
         AccediComeMembro();
+        // The own open tables were asked for at the login; their answer (none) is taken as come.
+        Generale::flgRecuperoTavoli = false;
         ASSERT_TRUE(http.Avvia());
         DefScritte::UrlScaricamenti = http.Indirizzo(QStringLiteral("/avatar/"));
         QDir(Generale::CartellaAvatar()).removeRecursively();
