@@ -7,6 +7,7 @@
 #include "lobby/rooms/StanzeFinestra.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
+#include "tables_setup/frmSelBurraco.h"
 
 ServiziProgramma::~ServiziProgramma()
 {
@@ -45,6 +46,9 @@ void ServiziProgramma::Registra()
     // The staff's commands act on the same user of the users grid as the lists' commands.
     moderazione.UtenteCorrente = liste.UtenteCorrente;
     ModerazioneLobby::Registra(&moderazione);
+    // The table options window, loaded on first use, and its entry as a pair.
+    tavoli.OpzioniTavolo = []() -> QWidget* { return &frmSelBurraco::Istanza(); };
+    tavoli.EntrataInCoppia = [] { frmSelBurraco::Istanza().EntrataCoppia(); };
     ServiziTavoli::Registra(&tavoli);
     registrati_ = true;
 }
@@ -58,5 +62,7 @@ void ServiziProgramma::Ritira()
     frmListaUtenti::Parti().OspitaStanze = {};
     frmListaUtenti::AlloScarico() = {};
     ServiziTavoli::Registra(nullptr);
+    tavoli.OpzioniTavolo = {};
+    tavoli.EntrataInCoppia = {};
     registrati_ = false;
 }

@@ -18,6 +18,10 @@ int32_t TitoliProfilo4[256] = {};
 int32_t TitoliProfilo5[256] = {};
 
 bool flgRichiestaInCorso = false;
+uint8_t RichiestaGioco = 0;
+uint8_t RichiestaTipo = 0;
+uint8_t RichiestaModo = 0;
+QString RichiestaNick;
 
 int32_t IndiceStanza(int32_t idStanza)
 {

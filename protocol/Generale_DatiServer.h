@@ -52,4 +52,11 @@ extern int32_t TitoliProfilo5[256];
 // A pair or table request of the user waits for the server's answer.
 extern bool flgRichiestaInCorso;
 
+// The pending pair request as the table options window sent it, for its withdrawal: the game (2),
+// the request type (0 for a pair request), the pair byte it carried and the partner's nick.
+extern uint8_t RichiestaGioco;
+extern uint8_t RichiestaTipo;
+extern uint8_t RichiestaModo;
+extern QString RichiestaNick;
+
 } // namespace Generale
