@@ -182,13 +182,16 @@ void frmSelBurraco::CreaRiga(Gruppo gruppo, const QString& nome, const std::vect
                              const QString& intestazione, int yIntestazione)
 {
     Pulsanti::ScriviEtichetta(this, intestazione, 10, float(yIntestazione), 230, 30, 15, NeroOpaco, 2, Font);
+    // The boxes take the window's own background: where a box grown for the font reaches into a
+    // heading, the heading stays readable.
     QPalette colori = palette();
     colori.setColor(QPalette::Window, Colori::DaRGB(modGestione::ColoreSfondoFinestre));
+    colori.setColor(QPalette::Button, Colori::DaRGB(modGestione::ColoreSfondoFinestre));
     colori.setColor(QPalette::WindowText, Qt::black);
     for (size_t i = 0; i < didascalie.size(); ++i) {
         auto* c = new QCheckBox(didascalie[i], this);
         c->setObjectName(nome + QLatin1Char('_') + QString::number(i));
-        c->setAutoFillBackground(true);
+        c->setAutoFillBackground(false);
         c->setPalette(colori);
         c->setFocusPolicy(Qt::NoFocus);
         modGestione::ApplicaFont(c, 0);
