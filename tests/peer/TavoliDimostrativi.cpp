@@ -295,8 +295,8 @@ bool TavoliDimostrativi::Rispondi(int16_t stanza, int azione, const QByteArray& 
                        static_cast<uint8_t>(LeggiByte(m, 12)), static_cast<int16_t>(LeggiInt(m, 10)), 0, true);
         return true;
     case Azione::CreaTavoloCoppia: {
-        // Nobody here plays as somebody's partner: the pair request is turned down, which also ends
-        // the client's wait for it.
+        // A pair request that the options' checks (OpzioniDimostrative) left here is turned down,
+        // which also ends the client's wait for it.
         Tavolo richiesto;
         richiesto.posti = 4;
         richiesto.tempo = static_cast<uint8_t>(LeggiByte(m, 12));
