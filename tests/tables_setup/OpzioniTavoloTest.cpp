@@ -7,11 +7,13 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/Generale_Istruzioni.h"
 #include "common/Generale_Tavoli.h"
 #include "common/Generale_Tracce.h"
 #include "common/ServiziLobby.h"
 #include "common/modGestione.h"
 #include "connection/frmInizializza.h"
+#include "connection/frmMain.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Colori.h"
 #include "platform/Finestre.h"
@@ -68,6 +70,8 @@ protected:
         AccediComeMembro();
         if (HasFatalFailure())
             return;
+        // The lobby's list refresh would ask for the lists of the rooms the cases pretend to be in.
+        Principale().tmrAggiornaLista->stop();
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);
         // The rooms as a room list names them.
@@ -233,6 +237,22 @@ TEST_F(OpzioniTavolo, AnActivationTurnsRelaxIntoRatedInRoomsOfKindOneAndTwoAndFo
     QTest::mouseClick(f->cmdApriTavolo, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(o.TipoPartita, 0);
     EXPECT_EQ(Spuntate(o.cmdModGioco), std::vector<int>{0});
+}
+
+TEST_F(OpzioniTavolo, TheTutorialPageComesOnceAboutASecondAfterTheFirstShowing)
+{
+    Generale::PagineIstruzioni[1] = QStringLiteral("Qui scegli le opzioni del nuovo tavolo.");
+    Generale::flgIstruzioniCaricate = true;
+    frmSelBurraco& o = Apri(4, 0, 1, 2);
+    NuoviMessaggi();
+    ASSERT_TRUE(AttendiFinche([this] { return messaggiAperti.contains(Generale::PagineIstruzioni[1]); }, 3000));
+    EXPECT_EQ(NuoviMessaggi(), QStringList{Generale::PagineIstruzioni[1]});
+    EXPECT_FALSE(o.tmrTutorial->isActive());
+    // Shown again, the same window has nothing more to explain: no page is on its way.
+    Generale::Nascondi(&o);
+    QTest::mouseClick(f->cmdApriTavolo, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(o.isVisible());
+    EXPECT_FALSE(o.tmrTutorial->isActive());
 }
 
 // ---- Choices ----
