@@ -8,10 +8,11 @@
 #include "lobby/tournaments/ListaTornei.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
-#include "tables_setup/frmConferma.h"
-#include "ui/Generale_Conferme.h"
 #include "tables_setup/EntrataTavoli.h"
+#include "tables_setup/frmConferma.h"
 #include "tables_setup/frmCreaPrivato.h"
+#include "tables_setup/frmSelBurraco.h"
+#include "ui/Generale_Conferme.h"
 
 ServiziProgramma::~ServiziProgramma()
 {
@@ -55,6 +56,9 @@ void ServiziProgramma::Registra()
     // The staff's commands act on the same user of the users grid as the lists' commands.
     moderazione.UtenteCorrente = liste.UtenteCorrente;
     ModerazioneLobby::Registra(&moderazione);
+    // The table options window, loaded on first use, and its entry as a pair.
+    tavoli.OpzioniTavolo = []() -> QWidget* { return &frmSelBurraco::Istanza(); };
+    tavoli.EntrataInCoppia = [] { frmSelBurraco::Istanza().EntrataCoppia(); };
     ServiziTavoli::Registra(&tavoli);
     // Every question of play and of the lobby gets a window of its own.
     Generale::RegistraFabbricaConferme([] { return std::make_unique<frmConferma>(); });
@@ -76,5 +80,7 @@ void ServiziProgramma::Ritira()
     Generale::RegistraFabbricaConferme({});
     frmListaUtenti::OspitaEntrata() = {};
     CreaPrivatoAgganci() = {};
+    tavoli.OpzioniTavolo = {};
+    tavoli.EntrataInCoppia = {};
     registrati_ = false;
 }

@@ -58,4 +58,11 @@ extern uint8_t RichiestaTipo;
 extern uint8_t RichiestaModo;
 extern QString RichiestaNick;
 
+// The pending pair request as the table options window sent it, for its withdrawal: the game (2),
+// the request type (0 for a pair request), the pair byte it carried and the partner's nick.
+extern uint8_t RichiestaGioco;
+extern uint8_t RichiestaTipo;
+extern uint8_t RichiestaModo;
+extern QString RichiestaNick;
+
 } // namespace Generale

@@ -105,7 +105,8 @@ void RicEsito(Messaggio& m)
     MostraTesto(TestoEsito(azione, esito), nullptr);
     if (azione == 34 && esito == 9)
         Generale::flgRichiestaInCorso = false;
-    if (azione == 45 || azione == 69)
+    // A refused private table (15) leaves no loading window behind either.
+    if (azione == 45 || azione == 69 || azione == 15)
         ServiziPrincipali::Attuali().ScaricaInizializza();
 }
 

@@ -47,4 +47,18 @@ public:
     void ConfermaUscita(bool saltaDomanda, bool logOut) override;
     // The card-size dialog (table/frmDimCarte.cpp).
     void MostraDimCarte() override;
+
+public:
+    // The table options window, which lives above this folder: the program fills these with the
+    // window's accessor (loading it on first use) and its entry as a pair; empty, the stand-ins'.
+    std::function<QWidget*()> OpzioniTavolo;
+    std::function<void()> EntrataInCoppia;
+    QWidget* frmSelBurraco() override { return OpzioniTavolo ? OpzioniTavolo() : ServiziTavoli::frmSelBurraco(); }
+    void EntrataCoppia() override
+    {
+        if (EntrataInCoppia)
+            EntrataInCoppia();
+        else
+            ServiziTavoli::EntrataCoppia();
+    }
 };

@@ -15,6 +15,7 @@
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
 #include "common/ServiziLobby.h"
+#include "connection/frmInizializza.h"
 #include "connection/frmMain.h"
 #include "lobby/chat/ChatPubblica.h"
 #include "lobby/lists/CercaUtenti.h"
@@ -26,6 +27,7 @@
 #include "platform/InputDiSistema.h"
 #include "protocol/Generale_DatiServer.h"
 #include "table/frmBurraco.h"
+#include "tables_setup/frmSelBurraco.h"
 #include "table/frmGratz.h"
 #include "tables_setup/frmConferma.h"
 #include "tables_setup/frmCreaPrivato.h"
@@ -37,6 +39,7 @@
 #include "ui/frmMsgBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
 #include <QHostAddress>
 #include <QLineEdit>
@@ -212,6 +215,72 @@ TEST_F(ServerDimostrativo, ATableOpenedForTheUserFillsWithPlayersOneByOneAndTheU
                                            "02 6A000000 01 02 00 0000"
                                            "02 C9000000 03 04 00 0000"));
     EXPECT_TRUE(AttendiFinche([&] { return Arrivato(lista, prima); })) << Esadecimale(Ricevuti());
+}
+
+TEST_F(ServerDimostrativo, ATableAskedInTheOptionsWindowOpensItsTableWindowWithTheChosenOptions)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    ASSERT_NO_FATAL_FAILURE(VaiStanza(2, "0200 00 00000000"));
+    frmListaUtenti* lobbyFinestra = frmListaUtenti::Istanza();
+    ASSERT_NE(lobbyFinestra, nullptr);
+    QTest::mouseClick(lobbyFinestra->cmdApriTavolo, Qt::LeftButton, {}, QPoint(5, 5));
+    frmSelBurraco* opzioni = frmSelBurraco::Caricata();
+    ASSERT_TRUE(opzioni && opzioni->isVisible());
+    // The friendly room starts relax; four players and three hands chosen.
+    for (QCheckBox* c : {opzioni->cmdNumGioc[1], opzioni->cmdPunti[3]})
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, c->height() / 2));
+    QTest::mouseClick(opzioni->cmdApriTavolo, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 69, Esa("02 0300 3C 04 01 00000000"))); }));
+    const int32_t tavolo = 201;
+    ASSERT_TRUE(AttendiDelTavolo(tavolo, 1)) << Esadecimale(Ricevuti());
+    EXPECT_EQ(DelTavolo(tavolo).front(), DalServer(67, tavolo, Esa("02 0000 0300 3C 04 01 00000000 00 00")));
+    ASSERT_TRUE(AttendiFinche([] { return Generale::FinestreTavolo[0] && Generale::FinestreTavolo[0]->isVisible(); }));
+    EXPECT_EQ(Generale::IDTavoli[0], tavolo);
+    EXPECT_FALSE(opzioni->isVisible());
+    // The loading window goes once the table's state has come.
+    EXPECT_TRUE(AttendiFinche([] { return !frmInizializza::Caricata() || !frmInizializza::Caricata()->isVisible(); }));
+}
+
+TEST_F(ServerDimostrativo, TableOptionsTheRoomDoesNotHoldAreRefusedAndAPairOpensWithThePartnerOpposite)
+{
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    ASSERT_NO_FATAL_FAILURE(VaiStanza(2, "0200 00 00000000"));
+    const struct
+    {
+        const char* nome;
+        Generale::AzioneClient azione;
+        QVariantList parametri;
+        const char* inviato;
+        int16_t tipo;
+        const char* risposta;
+    } rifiuti[] = {
+        {"rated in the friendly room", PacCreaTavolo, {2, 1005, 60, 2, 0, 0}, "02 ED03 3C 02 00 00000000", -4096,
+         "4500 01"},
+        {"a stake where none is played", PacCreaTavolo, {2, 1005, 60, 2, 1, 100}, "02 ED03 3C 02 01 64000000", -4096,
+         "4500 01"},
+        {"a private rated table", PacCreaTavoloPrivato, {2, 0, 1005, 60, 2, "x"}, "02 00 ED03 3C 02 7800", -4096,
+         "0F00 01"},
+        {"a partner nobody knows", PacCreaTavoloCoppia, {2, 1, 1005, 60, 4, 1, 0, 2, "Nessuno"},
+         "02 01 ED03 3C 04 01 00000000 0200 4E657373756E6F00", 67, "02 0000 ED03 3C 04 01 00000000 01 00"},
+    };
+    for (const auto& r : rifiuti) {
+        SCOPED_TRACE(r.nome);
+        const size_t prima = Ricevuti().size();
+        Invia(r.azione, r.parametri, Client(2, Generale::CodiceAzione(r.azione), Esa(r.inviato)));
+        EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(r.tipo, 0, Esa(r.risposta)), prima); }))
+            << Esadecimale(Ricevuti());
+    }
+
+    Invia(PacCreaTavoloCoppia, {2, 1, 3, 120, 4, 1, 0, 2, "Margherita"},
+          Client(2, 31, Esa("02 01 0300 78 04 01 00000000 0200") + Campo("Margherita")));
+    const int32_t tavolo = 201;
+    ASSERT_TRUE(AttendiDelTavolo(tavolo, 1)) << Esadecimale(Ricevuti());
+    EXPECT_EQ(DelTavolo(tavolo).front(), DalServer(67, tavolo, Esa("02 0000 0300 78 04 01 00000000 00 00")));
+    ChiediTavolo(tavolo);
+    ASSERT_TRUE(AttendiDelTavolo(tavolo, 2)) << Esadecimale(DelTavolo(tavolo));
+    // The table's state seats the user at 0 and the partner at 2.
+    const QByteArray stato = DelTavolo(tavolo)[1];
+    EXPECT_TRUE(stato.contains(Campo("Margherita") + Esa("00 02"))) << stato.toHex(' ').toStdString();
 }
 
 TEST_F(ServerDimostrativo, TheDemonstrationPlayersAvatarsComeFromTheServersOwnAddress)

@@ -20,6 +20,7 @@
 #include "tests/peer/ConfermeDimostrative.h"
 #include "tests/peer/MessaggiDimostrativi.h"
 #include "tests/peer/ModerazioneDimostrativa.h"
+#include "tests/peer/OpzioniDimostrative.h"
 #include "tests/peer/PrivatiDimostrativi.h"
 #include "tests/peer/SaleDimostrative.h"
 #include "tests/peer/TavoliDimostrativi.h"
@@ -177,6 +178,9 @@ private:
                 break;
             if (CercaDimostrativi::Rispondi(
                     *sale_.value(c), *tavoli_.value(c), [c](const QByteArray& r) { c->write(r); }, azione, m))
+                break;
+            if (OpzioniDimostrative::Rispondi(
+                    *sale_.value(c), *tavoli_.value(c), [c](const QByteArray& r) { c->write(r); }, stanza, azione, m))
                 break;
             if (TavoliDimostrativi* tavoli = tavoli_.value(c))
                 tavoli->Rispondi(stanza, azione, m);

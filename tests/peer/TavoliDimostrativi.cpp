@@ -306,8 +306,8 @@ bool TavoliDimostrativi::Rispondi(int16_t stanza, int azione, const QByteArray& 
                        static_cast<uint8_t>(LeggiByte(m, 12)), static_cast<int16_t>(LeggiInt(m, 10)), 0, true);
         return true;
     case Azione::CreaTavoloCoppia: {
-        // Nobody here plays as somebody's partner: the pair request is turned down, which also ends
-        // the client's wait for it.
+        // A pair request that the options' checks (OpzioniDimostrative) left here is turned down,
+        // which also ends the client's wait for it.
         Tavolo richiesto;
         richiesto.posti = 4;
         richiesto.tempo = static_cast<uint8_t>(LeggiByte(m, 12));
@@ -350,16 +350,34 @@ bool TavoliDimostrativi::Rispondi(int16_t stanza, int azione, const QByteArray& 
     }
 }
 
+void TavoliDimostrativi::CreaTavoloCoppia(int16_t stanza, const QByteArray& m, const Persona& compagno)
+{
+    // Game, pair byte, closing condition, seconds per move, players, relax flag, points at stake,
+    // room, partner.
+    // A named person sits with the figures and the avatar of the tables.
+    const Persona seduto = CercaGente(compagno.nick) ? PersonaSeduta(compagno.nick) : compagno;
+    CreaTavolo(stanza, 4, static_cast<uint8_t>(LeggiByte(m, 14)), static_cast<uint8_t>(LeggiByte(m, 12)),
+               static_cast<int16_t>(LeggiInt(m, 10)), LeggiLong(m, 15), false, &seduto);
+}
+
 void TavoliDimostrativi::CreaTavolo(int16_t stanza, uint8_t giocatori, uint8_t relax, uint8_t tempo, int16_t uscita,
-                                    int32_t pinelle, bool privato)
+                                    int32_t pinelle, bool privato, const Persona* compagno)
 {
     const int16_t azione = privato ? Azione::CreaTavoloPrivato : Azione::CreaTavolo;
-    if (stanza == Hall || stanza == SalaTornei || (giocatori != 2 && giocatori != 4)) {
-        invia_(Esito(azione, NonInQuestaSala));
-        return;
-    }
-    if (TavoliUtente() >= MassimoTavoli) {
-        invia_(Esito(azione, TroppiTavoli));
+    const bool nonQui = stanza == Hall || stanza == SalaTornei || (giocatori != 2 && giocatori != 4);
+    if (nonQui || TavoliUtente() >= MassimoTavoli) {
+        if (compagno) {
+            // A pair request is turned down in the table opening's own answer.
+            Tavolo rifiutato;
+            rifiutato.posti = giocatori;
+            rifiutato.tempo = tempo;
+            rifiutato.uscita = uscita;
+            rifiutato.relax = relax;
+            rifiutato.pinelle = pinelle;
+            invia_(TavoloAperto(rifiutato, 1, 0));
+        } else {
+            invia_(Esito(azione, nonQui ? NonInQuestaSala : TroppiTavoli));
+        }
         return;
     }
     Tavolo& t = tavoli_[prossimoId_];
@@ -373,6 +391,9 @@ void TavoliDimostrativi::CreaTavolo(int16_t stanza, uint8_t giocatori, uint8_t r
     t.privato = privato;
     // The user opens the table sitting at its first seat.
     t.seduti[0] = Utente();
+    // The partner sits opposite, in the same team.
+    if (compagno)
+        t.seduti[2] = *compagno;
     t.utentePresente = true;
     invia_(TavoloAperto(t, 0, 0));
 }

@@ -74,6 +74,10 @@ public:
         QByteArray avatar; // the avatar name; empty for none
     };
 
+    // A table entered as a pair, the request accepted: four seats, the user at the first and the
+    // partner opposite, the options of the pair request `m` (action 31).
+    void CreaTavoloCoppia(int16_t stanza, const QByteArray& m, const Persona& compagno);
+
 private:
     struct Tavolo
     {
@@ -117,7 +121,7 @@ private:
     Persona Utente() const;
 
     void CreaTavolo(int16_t stanza, uint8_t giocatori, uint8_t relax, uint8_t tempo, int16_t uscita, int32_t pinelle,
-                    bool privato);
+                    bool privato, const Persona* compagno = nullptr);
     void VaiTavolo(int32_t id);
     void StatoTavolo(int32_t id);
     void Siediti(int32_t id, int posto);

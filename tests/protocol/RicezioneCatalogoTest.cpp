@@ -408,6 +408,8 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, Esiti, ::testing::Values(
          {"Box[nessuno](Dal file)", "Main.ScaricaInizializza()"}, Testo(69, 1, "Dal file")},
     Caso{"EsitoVaiTavolo", Messaggio(0, -4096, "2D00 03"),
          {"Box[nessuno](ID azione 45|Codice errore 3)", "Main.ScaricaInizializza()"}},
+    Caso{"EsitoTavoloPrivatoRifiutato", Messaggio(0, -4096, "0F00 01"),
+         {"Box[nessuno](ID azione 15|Codice errore 1)", "Main.ScaricaInizializza()"}},
     Caso{"EsitoConAcapo", Messaggio(0, -4096, "1000 02"), {"Box[nessuno](Prima|Dopo [BR] resta)"},
          Testo(16, 2, "Prima[br]Dopo [BR] resta")},
     Caso{"EsitoInvitoScaduto", Messaggio(0, -4096, "2200 09"), {"Box[nessuno](ID azione 34|Codice errore 9)"},
