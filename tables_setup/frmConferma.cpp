@@ -140,39 +140,21 @@ void frmConferma::ImpostaPulsanti(const QString& conferma, const QString& cancel
     imposta(cmdCancella, cancella, width() - 180);
 }
 
-QString frmConferma::DidascaliaConferma(int richiesta)
+std::pair<QString, QString> frmConferma::Didascalie(int richiesta)
 {
     switch (static_cast<TipoRichiesta>(richiesta)) {
     case TipoRichiesta::UtenteTrovato:
-        return QStringLiteral("Raggiungi");
+        return {QStringLiteral("Raggiungi"), QStringLiteral("Chiudi")};
     case TipoRichiesta::FaseTorneo:
     case TipoRichiesta::Segnalazione:
     case TipoRichiesta::Rivincita:
     case TipoRichiesta::Richiesta13:
     case TipoRichiesta::CambioSala:
-        return QStringLiteral("Sì");
+        return {QStringLiteral("Sì"), QStringLiteral("No")};
     case TipoRichiesta::InvitoSquadra:
-        return QStringLiteral("Accetta");
+        return {QStringLiteral("Accetta"), QStringLiteral("Rifiuta")};
     default:
-        return DefScritte::Generico::Conferma;
-    }
-}
-
-QString frmConferma::DidascaliaCancella(int richiesta)
-{
-    switch (static_cast<TipoRichiesta>(richiesta)) {
-    case TipoRichiesta::UtenteTrovato:
-        return QStringLiteral("Chiudi");
-    case TipoRichiesta::FaseTorneo:
-    case TipoRichiesta::Segnalazione:
-    case TipoRichiesta::Rivincita:
-    case TipoRichiesta::Richiesta13:
-    case TipoRichiesta::CambioSala:
-        return QStringLiteral("No");
-    case TipoRichiesta::InvitoSquadra:
-        return QStringLiteral("Rifiuta");
-    default:
-        return QStringLiteral("Cancella");
+        return {DefScritte::Generico::Conferma, QStringLiteral("Cancella")};
     }
 }
 
@@ -340,7 +322,8 @@ void frmConferma::AdattaFinestra()
     }
     resize(w, lblAttenzione->height() + lblVaria->height() + cmdConferma->height() + 60);
     modGestione::StileFinestra(this);
-    ImpostaPulsanti(DidascaliaConferma(Richiesta_), DidascaliaCancella(Richiesta_));
+    const auto [conferma, cancella] = Didascalie(Richiesta_);
+    ImpostaPulsanti(conferma, cancella);
     lblAttenzione->resize(width(), lblAttenzione->height());
     // In the middle of the work area, wherever the panels put it.
     move(lavoro.left() + (lavoro.width() - width()) / 2, lavoro.top() + (lavoro.height() - height()) / 2);

@@ -14,6 +14,7 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <utility>
 
 class QLabel;
 class QTimer;
@@ -33,9 +34,8 @@ public:
     // The window the countdown shows this one over.
     void SetProprietario(QWidget* chi) override;
 
-    // The buttons' captions by kind.
-    static QString DidascaliaConferma(int richiesta);
-    static QString DidascaliaCancella(int richiesta);
+    // The buttons' captions by kind: the confirming one, then the other.
+    static std::pair<QString, QString> Didascalie(int richiesta);
 
     // The answers; each ends with the window closing, whatever the action did.
     void cmdConferma_Click();
