@@ -206,7 +206,9 @@ void frmProfilo::Carica()
         lblStat[i]->adjustSize();
         lblStat[i]->move(Px(x), Px(y));
         lblStat[i]->hide();
-        Scrivi(statistiche[i], x, y, 1.5 * lblStat[i]->width(), lblStat[i]->height(), 3);
+        // The caption shrinks to end before its value ("Abbandonate:" would run into it).
+        const double spazio = std::min(1.5 * lblStat[i]->width(), 95.0 + 5 * c - 3);
+        Scrivi(statistiche[i], x, y, spazio, lblStat[i]->height(), 3);
         lblTitolo[i]->setText(QStringLiteral("0"));
         lblTitolo[i]->adjustSize();
         lblTitolo[i]->move(Px(x + 95 + 5 * c), Px(y));

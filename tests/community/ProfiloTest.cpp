@@ -2,6 +2,7 @@
 // profile answer (written here by hand from the message table) fills in a fresh window, the birth
 // date read in its fixed form whatever it holds, the save and the other requests as the wire
 // carries them, the avatar, and the layout.
+#include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Avatar.h"
 #include "common/ServiziComunita.h"
@@ -19,7 +20,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QBuffer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -378,6 +383,25 @@ TEST_F(FinestraProfilo, TheTrophyButtonAsksForTheBoardAndClosesItOnceOpen)
     EXPECT_FALSE(Generale::flgBachecaAperta);
 }
 
+TEST_F(FinestraProfilo, TheTopBandDragsTheWindowWithAnOpenBoardAndNothingRunsOtherwise)
+{
+    int spostamenti = 0;
+    AgganciProfilo::SpostaBacheca = [&](frmProfilo&) { ++spostamenti; };
+    frmProfilo* f = Ricevi(Profilo{});
+    ASSERT_NE(f, nullptr);
+    QTest::mousePress(f, Qt::LeftButton, {}, QPoint(200, 60));
+    EXPECT_FALSE(f->tmrSposta->isActive()) << "below the band";
+    QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(200, 60));
+
+    Generale::flgBachecaAperta = true;
+    QTest::mousePress(f, Qt::LeftButton, {}, QPoint(200, 20));
+    EXPECT_TRUE(f->tmrSposta->isActive());
+    EXPECT_TRUE(AttendiFinche([&] { return spostamenti > 0; }, 1000));
+    QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(200, 20));
+    EXPECT_FALSE(f->tmrSposta->isActive());
+    AgganciProfilo::SpostaBacheca = nullptr;
+}
+
 TEST_F(FinestraProfilo, ThePrizeButtonGivesTheShopTheBalanceAndAsksForThePrizes)
 {
     int32_t fiorini = -1;
@@ -433,6 +457,87 @@ TEST_F(FinestraProfilo, TheAvatarComesFromTheCacheOrIsTheDefaultWithoutADownload
     f = Ricevi(daScaricare);
     ASSERT_NE(f, nullptr);
     EXPECT_NE(f->DownloadAvatar(), nullptr);
+}
+
+// A web server of one answer per request: the status line and the body given.
+class SitoAvatar
+{
+public:
+    SitoAvatar()
+    {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (!s->readAll().contains("\r\n\r\n"))
+                        return;
+                    ++richieste;
+                    s->write("HTTP/1.1 " + stato + "\r\nContent-Type: image/jpeg\r\nContent-Length: " +
+                             QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString Indirizzo() const { return QStringLiteral("http://127.0.0.1:%1/avatar/").arg(server_.serverPort()); }
+
+    QByteArray stato = "200 OK";
+    QByteArray corpo;
+    int richieste = 0;
+
+private:
+    QTcpServer server_;
+};
+
+QByteArray Jpeg(const QColor& colore)
+{
+    QImage figura(80, 80, QImage::Format_RGB32);
+    figura.fill(colore);
+    QByteArray dati;
+    QBuffer b(&dati);
+    b.open(QIODevice::WriteOnly);
+    figura.save(&b, "JPG");
+    return dati;
+}
+
+TEST_F(FinestraProfilo, ADownloadedAvatarIsDrawnAndAFailedOrUnreadableOneGivesTheDefault)
+{
+    SitoAvatar sito;
+    const QString base = DefScritte::UrlScaricamenti;
+    DefScritte::UrlScaricamenti = sito.Indirizzo();
+    struct
+    {
+        const char* nome;
+        QByteArray stato, corpo;
+        bool rosso;
+    } casi[] = {
+        {"a picture", "200 OK", Jpeg(QColor(220, 0, 0)), true},
+        {"bytes that are no picture", "200 OK", QByteArray(2000, 'x'), false},
+        {"a missing picture", "404 Not Found", {}, false},
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        sito.stato = c.stato;
+        sito.corpo = c.corpo;
+        Profilo p;
+        p.nick = "Utente" + QByteArray::number(n);
+        p.avatar = "scaricato" + QByteArray::number(n++);
+        p.statoAvatar = 2;
+        const int prima = sito.richieste;
+        frmProfilo* f = Ricevi(p);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(AttendiFinche([&] { return sito.richieste > prima && f->DownloadAvatar() == nullptr; }));
+        const QColor centro = f->imgAvatar->Immagine().pixelColor(46, 46);
+        EXPECT_EQ(centro.red() > 180 && centro.green() < 60, c.rosso);
+        // The default picture, not an empty box.
+        if (!c.rosso) {
+            EXPECT_NE(centro, f->imgAvatar->Immagine().pixelColor(0, 0));
+        }
+        // What was downloaded is not kept in the cache.
+        EXPECT_FALSE(QFile::exists(*Generale::FileAvatarGiocatore(QString::fromLatin1(p.avatar))));
+    }
+    DefScritte::UrlScaricamenti = base;
 }
 
 TEST_F(FinestraProfilo, TheLayoutFollowsTheDesignMeasures)
