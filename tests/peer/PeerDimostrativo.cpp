@@ -22,6 +22,7 @@
 #include "tests/peer/ModerazioneDimostrativa.h"
 #include "tests/peer/OpzioniDimostrative.h"
 #include "tests/peer/PrivatiDimostrativi.h"
+#include "tests/peer/ProfiliDimostrativi.h"
 #include "tests/peer/SaleDimostrative.h"
 #include "tests/peer/TavoliDimostrativi.h"
 
@@ -178,6 +179,8 @@ private:
                 break;
             if (CercaDimostrativi::Rispondi(
                     *sale_.value(c), *tavoli_.value(c), [c](const QByteArray& r) { c->write(r); }, azione, m))
+                break;
+            if (ProfiliDimostrativi::Rispondi(*sale_.value(c), [c](const QByteArray& r) { c->write(r); }, azione, m))
                 break;
             if (OpzioniDimostrative::Rispondi(
                     *sale_.value(c), *tavoli_.value(c), [c](const QByteArray& r) { c->write(r); }, stanza, azione, m))
