@@ -1,5 +1,6 @@
 #include "app/ServiziProgramma.h"
 
+#include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziTavoli.h"
 #include "lobby/lists/GrigliaTavoli.h"
@@ -60,6 +61,7 @@ void ServiziProgramma::Registra()
     tavoli.OpzioniTavolo = []() -> QWidget* { return &frmSelBurraco::Istanza(); };
     tavoli.EntrataInCoppia = [] { frmSelBurraco::Istanza().EntrataCoppia(); };
     ServiziTavoli::Registra(&tavoli);
+    ServiziComunita::Registra(&comunita);
     // Every question of play and of the lobby gets a window of its own.
     Generale::RegistraFabbricaConferme([] { return std::make_unique<frmConferma>(); });
     // Joining tables from each lobby window, and the private-table and password dialog.
@@ -77,6 +79,7 @@ void ServiziProgramma::Ritira()
     frmListaUtenti::Parti().OspitaStanze = {};
     frmListaUtenti::AlloScarico() = {};
     ServiziTavoli::Registra(nullptr);
+    ServiziComunita::Registra(nullptr);
     Generale::RegistraFabbricaConferme({});
     frmListaUtenti::OspitaEntrata() = {};
     CreaPrivatoAgganci() = {};

@@ -4,6 +4,7 @@
 // that they walk the same roads as the program.
 #pragma once
 
+#include "app/ComunitaProgramma.h"
 #include "lobby/community/ListeAmici.h"
 #include "lobby/community/Moderazione.h"
 #include "lobby/window/ServiziFinestraLobby.h"
@@ -36,6 +37,8 @@ public:
     Moderazione moderazione;
     // The lobby's own packets: tournaments, and the list messages handed on to `liste`.
     PacchettiFinestraLobby pacchetti;
+    // The community windows: profile, avatar, mail, trophies and the prize shop.
+    ComunitaProgramma comunita;
     // The table windows with their slots, the table cloth and the card pictures' loader.
     TavoliFinestre tavoli;
 

@@ -1,0 +1,18 @@
+// The community windows as the program registers them: one object for the community services,
+// each member forwarded to the window that answers it; the members no window answers yet keep
+// the stand-in's behaviour.
+#pragma once
+
+#include "common/ServiziComunita.h"
+
+class ComunitaProgramma : public ServiziComunita
+{
+public:
+    // The profile window.
+    void ChiudiProfilo() override;
+    QWidget* FinestraProfilo() override;
+    void SettaDati(const QString& Nome, const std::array<QString, 14>& CosaScrivo,
+                   const std::array<int32_t, 4>& listaStat, int32_t saldo) override;
+    void SetParametri() override;
+    void ApriBacheca(const QByteArray& lista) override;
+};
