@@ -34,7 +34,8 @@ PostaDimostrativa::Casella& PostaDimostrativa::CasellaDi(const QByteArray& nick)
     const QByteArray chiave = Chiave(nick);
     if (const auto trovata = caselle_.find(chiave); trovata != caselle_.end())
         return *trovata;
-    // A first look finds a few mails waiting, the newest unread, and one sent before.
+    // A first look finds a few mails waiting, the newest unread, and one sent before; oldest first,
+    // as every mail that comes later is added at the end.
     Casella& c = caselle_[chiave];
     const struct
     {
@@ -44,9 +45,9 @@ PostaDimostrativa::Casella& PostaDimostrativa::CasellaDi(const QByteArray& nick)
         int giorni;
         bool letto;
     } attese[] = {
-        {"Margherita", "Partita di stasera", "Ciao!\r\nCi vediamo alle nove al solito tavolo?\r\nMargherita", 0, false},
-        {"Tancredi", "Re: Torneo di domenica", "Mi sono iscritto anch'io.\r\nIn bocca al lupo!", 2, true},
         {"Clotilde", "Grazie", "Grazie per la bella partita di ieri.", 5, true},
+        {"Tancredi", "Re: Torneo di domenica", "Mi sono iscritto anch'io.\r\nIn bocca al lupo!", 2, true},
+        {"Margherita", "Partita di stasera", "Ciao!\r\nCi vediamo alle nove al solito tavolo?\r\nMargherita", 0, false},
     };
     for (const auto& a : attese)
         c.ricevuti.push_back({prossimoId_++, a.chi, nick, Adesso(a.giorni, 3), a.oggetto, a.testo, a.letto});
