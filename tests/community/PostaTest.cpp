@@ -406,4 +406,18 @@ TEST_F(Posta, ASentMailGoesOutAsTypedAndTheResultClosesTheWindowThatSentIt)
     EXPECT_TRUE(AttendiFinche([] { return FinestreMail().isEmpty(); }));
 }
 
+TEST_F(Posta, AfterTheMailboxClosedAListIsDroppedAndAMailStillOpens)
+{
+    frmVediMail& c = Casella();
+    Clic(c.cmdTerminate);
+    ASSERT_TRUE(AttendiFinche([] { return frmVediMail::Caricata() == nullptr; }));
+    EXPECT_EQ(Inviato(), QByteArray()) << "closing sends nothing";
+    server.Invia(TreRicevuti());
+    server.Invia(UnaMail());
+    ASSERT_TRUE(AttendiFinche([] { return frmInviaMail::Condivisa() && frmInviaMail::Condivisa()->isVisible(); }));
+    EXPECT_EQ(frmInviaMail::Condivisa()->rtbOggetto->text(), QStringLiteral("Auguri"));
+    EXPECT_EQ(frmVediMail::Caricata(), nullptr);
+    EXPECT_EQ(Inviato(), QByteArray()) << "no folder to reload";
+}
+
 } // namespace
