@@ -1,6 +1,34 @@
 #include "app/ComunitaProgramma.h"
 
+#include "community/ServiziPosta.h"
 #include "community/ServiziProfilo.h"
+
+// The mail windows
+
+void ComunitaProgramma::MostraInviaMail()
+{
+    ServiziPosta::MostraInviaMail();
+}
+
+void ComunitaProgramma::MostraVediMail()
+{
+    ServiziPosta::MostraVediMail();
+}
+
+void ComunitaProgramma::GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista)
+{
+    ServiziPosta::GestisciPacchetti(LPacchetto, IdAzione, lista);
+}
+
+void ComunitaProgramma::Ricarica()
+{
+    ServiziPosta::Ricarica();
+}
+
+void ComunitaProgramma::ChiudiInviaMail()
+{
+    ServiziPosta::ChiudiInviaMail();
+}
 
 // The profile window
 

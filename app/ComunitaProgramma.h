@@ -8,6 +8,12 @@
 class ComunitaProgramma : public ServiziComunita
 {
 public:
+    // The mailbox and the mail compose and read window.
+    void MostraInviaMail() override;
+    void MostraVediMail() override;
+    void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista) override;
+    void Ricarica() override;
+    void ChiudiInviaMail() override;
     // The profile window.
     void ChiudiProfilo() override;
     QWidget* FinestraProfilo() override;

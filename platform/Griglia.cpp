@@ -339,6 +339,18 @@ int ModelloGriglia::CellPictureAlignment(int32_t riga, int32_t colonna) const
     return CellaDi(riga, colonna).allineamentoImmagine;
 }
 
+std::optional<bool> ModelloGriglia::CellFontBold(int32_t riga, int32_t colonna) const
+{
+    return CellaDi(riga, colonna).grassetto;
+}
+
+void ModelloGriglia::SetCellFontBold(int32_t riga, int32_t colonna, bool grassetto)
+{
+    CellaDi(riga, colonna).grassetto = grassetto;
+    emit dataChanged(index(riga, colonna), index(riga, colonna));
+    Avvisa();
+}
+
 void ModelloGriglia::SetCellPicture(int32_t riga, int32_t colonna, const QPixmap& immagine, int allineamento)
 {
     Cella& cella = CellaDi(riga, colonna);
@@ -659,7 +671,16 @@ void Griglia::DipingiCella(QPainter& pittore, const QRect& rettangolo, int32_t r
         pittore.setPen(primoPiano);
         int flag = static_cast<int>(AllineamentoQt(modello_.ColAlignment(colonna), testo));
         flag |= FlagACapo(modello_);
+        const std::optional<bool> grassetto = modello_.CellFontBold(riga, colonna);
+        if (grassetto) {
+            QFont font = pittore.font();
+            font.setBold(*grassetto);
+            pittore.save();
+            pittore.setFont(font);
+        }
         pittore.drawText(interno.adjusted(MargineTesto, 0, -MargineTesto, 0), flag, testo);
+        if (grassetto)
+            pittore.restore();
     }
     pittore.setPen(fissa ? modello_.GridColorFixed : modello_.GridColor);
     pittore.drawLine(rettangolo.topRight(), rettangolo.bottomRight());

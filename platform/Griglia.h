@@ -109,6 +109,11 @@ public:
     void SetCellPicture(int32_t riga, int32_t colonna, const QPixmap& immagine,
                         int allineamento = AllineamentoGriglia::SinistraAlto);
 
+    // Mail: a cell's own weight over the grid font's (the mailbox's unread mails are bold, the
+    // read ones not); unset, the cell is painted in the grid's font.
+    std::optional<bool> CellFontBold(int32_t riga, int32_t colonna) const;
+    void SetCellFontBold(int32_t riga, int32_t colonna, bool grassetto);
+
     // Sorts the rows from Row to RowSel by the columns from Col to ColSel, left to right. Rows
     // that compare equal keep their order; each row moves with its colours, pictures and height.
     void SetSort(int codice);
@@ -156,6 +161,7 @@ private:
         std::optional<QColor> sfondo;
         QPixmap immagine;
         int allineamentoImmagine = AllineamentoGriglia::SinistraAlto;
+        std::optional<bool> grassetto;
     };
     struct Riga
     {

@@ -21,6 +21,7 @@
 #include "tests/peer/MessaggiDimostrativi.h"
 #include "tests/peer/ModerazioneDimostrativa.h"
 #include "tests/peer/OpzioniDimostrative.h"
+#include "tests/peer/PostaDimostrativa.h"
 #include "tests/peer/PrivatiDimostrativi.h"
 #include "tests/peer/ProfiliDimostrativi.h"
 #include "tests/peer/SaleDimostrative.h"
@@ -175,6 +176,8 @@ private:
                 break;
             if (ConfermeDimostrative::Rispondi(azione, m))
                 break;
+            if (posta_.Rispondi(sale_.value(c)->NickUtente(), c, [c](const QByteArray& r) { c->write(r); }, azione, m))
+                break;
             if (SalaDimostrativa* sala = sale_.value(c); sala && sala->Rispondi(stanza, azione, m))
                 break;
             if (CercaDimostrativi::Rispondi(
@@ -199,6 +202,8 @@ private:
     QHash<QTcpSocket*, PrivatiDimostrativi*> privati_;
     // Every user's friend and black lists, kept while the server runs.
     ListeUtenti liste_;
+    // Everybody's mail, kept while the server runs.
+    PostaDimostrativa posta_;
 };
 
 } // namespace

@@ -1,0 +1,24 @@
+// What the rest of the program asks of the mail windows, as free functions that the program's
+// community services forward to: the menu's two mail items, the server's mail list and mail, the
+// reload after a delete, and the close after a mail was sent.
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace ServiziPosta {
+
+// "Invia messaggio": the shared window in compose mode, owned by the lobby; what it holds stays.
+void MostraInviaMail();
+// "Vedi messaggi": the mailbox on the received folder, its list asked for again.
+void MostraVediMail();
+// A list (161) or a mail (162). A list for a mailbox that is not open is dropped: the next
+// opening asks for it anew. A mail always opens, the user asked to read it.
+void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista);
+// The mailbox's folder asked for again, when the mailbox is open.
+void Ricarica();
+// A mail was sent: the window that sent last closes, if it is still open.
+void ChiudiInviaMail();
+
+} // namespace ServiziPosta

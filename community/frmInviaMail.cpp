@@ -1,0 +1,246 @@
+#include "community/frmInviaMail.h"
+
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "common/Generale_Invio.h"
+#include "common/modGestione.h"
+#include "community/LetturaPosta.h"
+#include "platform/Colori.h"
+#include "platform/Finestre.h"
+#include "platform/Percorsi.h"
+#include "ui/ArrotondaAngoli.h"
+#include "ui/FunzioniGDIp.h"
+#include "ui/Generale_Finestre.h"
+#include "ui/Pulsanti.h"
+#include "ui/modGestione_Stile.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace Generale {
+
+QPointer<frmInviaMail> FinestraInviaMail;
+
+} // namespace Generale
+
+namespace {
+
+const QString SegoeUI = QStringLiteral("Segoe UI");
+constexpr uint32_t NeroOpaco = 0xFF000000u;
+// The band along the top that drags the window.
+constexpr int AltezzaTrascina = 20;
+
+QPointer<frmInviaMail>& Condivisa()
+{
+    static QPointer<frmInviaMail> finestra;
+    return finestra;
+}
+
+QLineEdit* Riga(QWidget* genitore, const QString& nome, int massimo)
+{
+    auto* box = new QLineEdit(genitore);
+    box->setObjectName(nome);
+    box->setFrame(false);
+    box->setMaxLength(massimo);
+    modGestione::ApplicaFont(box, 0);
+    return box;
+}
+
+Superficie* Icona(QWidget* genitore, const QString& nome)
+{
+    auto* icona = new Superficie(genitore);
+    icona->setObjectName(nome);
+    icona->setCursor(Qt::PointingHandCursor);
+    return icona;
+}
+
+void DisegnaIcona(Superficie* icona, const QString& file)
+{
+    icona->Cls();
+    FunzioniGDIp::DisegnaFile(icona, Percorsi::Risolvi(DefScritte::PercorsoPulsanti + file), 0, 0, icona->width(),
+                              icona->height(), 0, 0, 0, 0);
+    icona->Refresh();
+}
+
+void Pulsante(Superficie* p, const QString& didascalia, int x, int y)
+{
+    p->Cls();
+    Pulsanti::ImpostaPulsante(p, DefScritte::PercorsoPulsanti, QStringLiteral("100x30.png"), didascalia, 20,
+                              Colori::BiancoOpacoARGB, 0, 0, 1, 2.0f / 3.0f, SegoeUI, x, y);
+    p->setAccessibleName(didascalia);
+}
+
+} // namespace
+
+frmInviaMail& frmInviaMail::Istanza()
+{
+    if (!::Condivisa())
+        ::Condivisa() = new frmInviaMail;
+    return *::Condivisa();
+}
+
+frmInviaMail* frmInviaMail::Condivisa()
+{
+    return ::Condivisa().data();
+}
+
+frmInviaMail::frmInviaMail()
+{
+    setObjectName(QStringLiteral("frmInviaMail"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Finestre::ImpostaSenzaBordo(this, false);
+    resize(Larghezza, Altezza);
+
+    rtbDestinatario = Riga(this, QStringLiteral("rtbDestinatario"), int(Posta::MassimoDestinatario));
+    rtbOggetto = Riga(this, QStringLiteral("rtbOggetto"), int(Posta::MassimoOggetto));
+    rtbTesto = new QPlainTextEdit(this);
+    rtbTesto->setObjectName(QStringLiteral("rtbTesto"));
+    rtbTesto->setFrameShape(QFrame::NoFrame);
+    rtbTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    modGestione::ApplicaFont(rtbTesto, 0);
+    connect(rtbTesto, &QPlainTextEdit::textChanged, this, &frmInviaMail::LimitaTesto);
+
+    btnCancella = new Superficie(this);
+    btnCancella->setObjectName(QStringLiteral("btnCancella"));
+    btnCancella->setCursor(Qt::PointingHandCursor);
+    connect(btnCancella, &Superficie::Click, this, &QWidget::close);
+    btnInvia = new Superficie(this);
+    btnInvia->setObjectName(QStringLiteral("btnInvia"));
+    btnInvia->setCursor(Qt::PointingHandCursor);
+    connect(btnInvia, &Superficie::Click, this, &frmInviaMail::btnInvia_Click);
+
+    cmdTerminate = Icona(this, QStringLiteral("cmdTerminate"));
+    cmdTerminate->setGeometry(Larghezza - 24, 4, 20, 20);
+    DisegnaIcona(cmdTerminate, QStringLiteral("up\\chiudi.gif"));
+    connect(cmdTerminate, &Superficie::MouseDown, this,
+            [this] { DisegnaIcona(cmdTerminate, QStringLiteral("down\\chiudi.gif")); });
+    connect(cmdTerminate, &Superficie::MouseUp, this,
+            [this] { DisegnaIcona(cmdTerminate, QStringLiteral("up\\chiudi.gif")); });
+    connect(cmdTerminate, &Superficie::Click, this, &QWidget::close);
+}
+
+void frmInviaMail::ImpostaForm(bool InLettura)
+{
+    flgLettura = InLettura;
+    modGestione::StileFinestra(this);
+    const QString titolo = InLettura ? QStringLiteral("Leggi messaggio") : QStringLiteral("Invia messaggio");
+    setWindowTitle(titolo);
+    Pulsanti::ScriviTesto(this, titolo, 0, 0, float(width()), 30, 20, modGestione::ColoreTitoliARGB, 2, SegoeUI);
+
+    const QRectF etichetta =
+        Pulsanti::ScriviEtichetta(this, InLettura ? QStringLiteral("Mittente") : QStringLiteral("Destinatario"), 20, 50,
+                                  100, 20, 20, NeroOpaco, 3, SegoeUI);
+    const int wl = int(etichetta.width());
+    // One line of the shared font, its height in points taken as pixels of a 96 dpi screen.
+    const int altezzaRiga = (Generale::DimFontBaseEffettiva() + 6) * 96 / 72;
+    const int larghezzaRiga = width() - (wl + 50);
+    rtbDestinatario->setGeometry(wl + 30, 50, larghezzaRiga, altezzaRiga);
+    Pulsanti::ScriviEtichetta(this, QStringLiteral("Oggetto"), 20, 75, 100, 20, 20, NeroOpaco, 3, SegoeUI);
+    rtbOggetto->setGeometry(wl + 30, 75, larghezzaRiga, altezzaRiga);
+    Pulsanti::ScriviEtichetta(this, QStringLiteral("Testo"), 20, 100, float(width()), 20, 20, NeroOpaco, 2, SegoeUI);
+
+    const int spazio = (width() - 200) / 3;
+    Pulsante(btnCancella, InLettura ? QStringLiteral("Chiudi") : QStringLiteral("Cancella"), spazio, height() - 50);
+    Pulsante(btnInvia, InLettura ? QStringLiteral("Rispondi") : DefScritte::pulsanti::Invia,
+             btnCancella->x() + btnCancella->width() + spazio, height() - 50);
+    rtbTesto->setGeometry(20, 120, width() - 40, height() - 185);
+
+    // Read mode: what the server sent stays as it came, no key reaches the boxes.
+    rtbDestinatario->setReadOnly(InLettura);
+    rtbOggetto->setReadOnly(InLettura);
+    rtbTesto->setReadOnly(InLettura);
+    for (QWidget* box : {static_cast<QWidget*>(rtbDestinatario), static_cast<QWidget*>(rtbOggetto),
+                         static_cast<QWidget*>(rtbTesto)})
+        ArrotondaAngoli::BordoCasella(box, 1, 1, 128, 128, 128);
+    cmdTerminate->raise();
+    update();
+}
+
+void frmInviaMail::LeggiMail(const QString& mitt, const QString& ogg, const QString& corp)
+{
+    // A box's own limits stop typing only; what the server sends is shown whole.
+    rtbDestinatario->setMaxLength(32767);
+    rtbDestinatario->setText(mitt);
+    rtbOggetto->setMaxLength(32767);
+    rtbOggetto->setText(ogg);
+    rtbTesto->setPlainText(Posta::TestoRicevuto(corp));
+    rtbDestinatario->setCursorPosition(0);
+    rtbOggetto->setCursorPosition(0);
+    rtbDestinatario->setMaxLength(int(std::max<qsizetype>(Posta::MassimoDestinatario, mitt.size())));
+    rtbOggetto->setMaxLength(int(std::max<qsizetype>(Posta::MassimoOggetto, ogg.size())));
+}
+
+void frmInviaMail::LimitaTesto()
+{
+    // Typing or pasting stops at the box's limit, without a message; a mail read is shown whole.
+    if (flgLettura)
+        return;
+    const QString testo = rtbTesto->toPlainText();
+    if (testo.size() <= Posta::MassimoTesto)
+        return;
+    const QSignalBlocker blocco(rtbTesto);
+    QTextCursor cursore = rtbTesto->textCursor();
+    const int posizione = std::min(cursore.position(), int(Posta::MassimoTesto));
+    cursore.beginEditBlock();
+    cursore.setPosition(int(Posta::MassimoTesto));
+    cursore.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursore.removeSelectedText();
+    cursore.endEditBlock();
+    cursore.setPosition(posizione);
+    rtbTesto->setTextCursor(cursore);
+}
+
+frmInviaMail* frmInviaMail::ApriRisposta(const QString& mittente, const QString& oggetto)
+{
+    auto* risposta = new frmInviaMail;
+    Generale::FinestraInviaMail = risposta;
+    risposta->ImpostaForm();
+    risposta->rtbOggetto->setText(Posta::OggettoRisposta(oggetto));
+    risposta->rtbDestinatario->setText(mittente);
+    Generale::Mostra(risposta, false, 0, nullptr);
+    risposta->activateWindow();
+    risposta->rtbTesto->setFocus();
+    return risposta;
+}
+
+void frmInviaMail::btnInvia_Click()
+{
+    if (flgLettura) {
+        ApriRisposta(rtbDestinatario->text(), rtbOggetto->text());
+        return;
+    }
+    // The result names no window: the one that sent last is the one it answers.
+    Generale::FinestraInviaMail = this;
+    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInviaMail,
+                      {Posta::RigaDaInviare(rtbDestinatario->text(), Posta::MassimoDestinatario),
+                       Posta::RigaDaInviare(rtbOggetto->text(), Posta::MassimoOggetto),
+                       Posta::TestoDaInviare(rtbTesto->toPlainText())});
+}
+
+void frmInviaMail::mousePressEvent(QMouseEvent* evento)
+{
+    if (evento->button() == Qt::LeftButton && evento->position().y() < AltezzaTrascina) {
+        flgTrascina = true;
+        inizioTrascina_ = evento->position().toPoint();
+    }
+    Superficie::mousePressEvent(evento);
+}
+
+void frmInviaMail::mouseMoveEvent(QMouseEvent* evento)
+{
+    if (flgTrascina && (evento->buttons() & Qt::LeftButton))
+        move(pos() + evento->position().toPoint() - inizioTrascina_);
+    Superficie::mouseMoveEvent(evento);
+}
+
+void frmInviaMail::mouseReleaseEvent(QMouseEvent* evento)
+{
+    if (evento->button() == Qt::LeftButton)
+        flgTrascina = false;
+    Superficie::mouseReleaseEvent(evento);
+}

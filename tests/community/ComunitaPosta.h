@@ -1,0 +1,19 @@
+// The community services as far as the mail windows answer them, for the tests that need the
+// menu and the dispatcher to reach the real mailbox and compose window.
+#pragma once
+
+#include "common/ServiziComunita.h"
+#include "community/ServiziPosta.h"
+
+class ComunitaPosta : public ServiziComunita
+{
+public:
+    void MostraInviaMail() override { ServiziPosta::MostraInviaMail(); }
+    void MostraVediMail() override { ServiziPosta::MostraVediMail(); }
+    void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista) override
+    {
+        ServiziPosta::GestisciPacchetti(LPacchetto, IdAzione, lista);
+    }
+    void Ricarica() override { ServiziPosta::Ricarica(); }
+    void ChiudiInviaMail() override { ServiziPosta::ChiudiInviaMail(); }
+};
