@@ -21,6 +21,7 @@
 #include "tests/peer/MessaggiDimostrativi.h"
 #include "tests/peer/ModerazioneDimostrativa.h"
 #include "tests/peer/OpzioniDimostrative.h"
+#include "tests/peer/PremiDimostrativi.h"
 #include "tests/peer/PrivatiDimostrativi.h"
 #include "tests/peer/SaleDimostrative.h"
 #include "tests/peer/TavoliDimostrativi.h"
@@ -173,6 +174,9 @@ private:
             if (PrivatiDimostrativi* privati = privati_.value(c); privati && privati->Rispondi(stanza, azione, m))
                 break;
             if (ConfermeDimostrative::Rispondi(azione, m))
+                break;
+            if (PremiDimostrativi::Rispondi(
+                    sale_.value(c)->NickUtente(), [c](const QByteArray& r) { c->write(r); }, azione, m))
                 break;
             if (SalaDimostrativa* sala = sale_.value(c); sala && sala->Rispondi(stanza, azione, m))
                 break;
