@@ -242,6 +242,10 @@ frmBacheca* Finestra()
 
 void ApriBacheca(QWidget* profilo, const QString& NickProfilo, const QByteArray& datiBac)
 {
+    // A board that comes after its profile was closed has nobody to stand beside, and nothing
+    // would close it: it is dropped.
+    if (!profilo)
+        return;
     Generale::flgBachecaAperta = true;
     try {
         frmBacheca* b = Caricata();
@@ -255,9 +259,8 @@ void ApriBacheca(QWidget* profilo, const QString& NickProfilo, const QByteArray&
         Generale::flgBachecaAperta = true;
         b->SettaDati(NickProfilo, datiBac);
         b->resize(1, frmBacheca::Altezza);
-        if (profilo)
-            b->move(PosizioneAccanto(profilo->geometry()));
-        Generale::Mostra(b, profilo != nullptr, 0, profilo);
+        b->move(PosizioneAccanto(profilo->geometry()));
+        Generale::Mostra(b, true, 0, profilo);
         b->ScorriFuori();
     } catch (const ErroreVB& e) {
         Generale::MostraMessaggio(

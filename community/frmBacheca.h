@@ -103,7 +103,8 @@ namespace Bacheca {
 // included): marks the board open, loads, reads and draws it, places it at the profile's right
 // edge centred on its height, shows it owned by the profile and slides it out. A message shorter
 // than its counts says so in a message box over the profile; the board then stays loaded and
-// hidden, and the mark stays on, so the next press of the trophy button closes it.
+// hidden, and the mark stays on, so the next press of the trophy button closes it. Without a
+// profile window nothing happens.
 void ApriBacheca(QWidget* profilo, const QString& NickProfilo, const QByteArray& datiBac);
 // The trophy button's closing while the mark is on: slides the board in and unloads it; with no
 // board loaded it only turns the mark off.

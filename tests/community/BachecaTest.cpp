@@ -286,11 +286,17 @@ TEST_F(Bacheche, AShortBoardIsRefusedOverTheProfileAndTheNextPressClosesIt)
     EXPECT_FALSE(Generale::flgBachecaAperta);
 }
 
-TEST_F(Bacheche, TheBoardGoesWithTheProfileAndANewBoardStartsAfresh)
+TEST_F(Bacheche, TheBoardGoesWithTheProfileAndOnlyTheNextProfilesBoardOpensAfresh)
 {
     ASSERT_NE(Arriva(Esa("01") + Voce("E9070000", "01") + Esa("00")), nullptr);
     delete profilo.data();
     EXPECT_TRUE(Chiusa());
+    EXPECT_FALSE(Generale::flgBachecaAperta);
+
+    // A board that arrives once the profile is gone is dropped.
+    server.Invia(Server(RicBacheca, Esa("01") + Voce("E9070000", "01") + Esa("00")));
+    ASSERT_TRUE(AttendiFinche([this] { return comunita.chiamate.size() == 2; }));
+    EXPECT_EQ(Bacheca::Finestra(), nullptr);
     EXPECT_FALSE(Generale::flgBachecaAperta);
 
     // The next profile's board reads anew: nothing of the old one is drawn.
