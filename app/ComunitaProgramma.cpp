@@ -2,6 +2,9 @@
 
 #include "community/ServiziPosta.h"
 #include "community/ServiziProfilo.h"
+#include "community/frmBacheca.h"
+#include "community/frmProfilo.h"
+#include "community/frmSpendiFiorini.h"
 
 // The mail windows
 
@@ -56,4 +59,41 @@ void ComunitaProgramma::SetParametri()
 void ComunitaProgramma::ApriBacheca(const QByteArray& lista)
 {
     ServiziProfilo::ApriBacheca(lista);
+}
+
+// The prize shop
+
+void ComunitaProgramma::SettaPremi(int16_t NPremi, std::span<const std::array<int32_t, 4>> listaPremi)
+{
+    SpendiFiorini::SettaPremi(NPremi, listaPremi);
+}
+
+void ComunitaProgramma::AggiornaFiorini(int32_t quanti)
+{
+    SpendiFiorini::AggiornaFiorini(quanti);
+}
+
+QWidget* ComunitaProgramma::FinestraSpendiFiorini()
+{
+    return SpendiFiorini::FinestraSpendiFiorini();
+}
+
+// The profile window's trophy board, beside it, and the balance the shop compares prices with.
+
+void ComunitaProgramma::Collega()
+{
+    AgganciProfilo::ApriBacheca = [](frmProfilo& profilo, const QByteArray& datiBac) {
+        Bacheca::ApriBacheca(&profilo, profilo.Nick(), datiBac);
+    };
+    AgganciProfilo::ChiudiBacheca = [] { Bacheca::ChiudiBacheca(); };
+    AgganciProfilo::SpostaBacheca = [](frmProfilo& profilo) { Bacheca::SeguiProfilo(&profilo); };
+    AgganciProfilo::ImpostaFiorini = [](int32_t saldo) { SpendiFiorini::Finestra().Fiorini = saldo; };
+}
+
+void ComunitaProgramma::Stacca()
+{
+    AgganciProfilo::ApriBacheca = {};
+    AgganciProfilo::ChiudiBacheca = {};
+    AgganciProfilo::SpostaBacheca = {};
+    AgganciProfilo::ImpostaFiorini = {};
 }

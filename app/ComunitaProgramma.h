@@ -21,4 +21,12 @@ public:
                    const std::array<int32_t, 4>& listaStat, int32_t saldo) override;
     void SetParametri() override;
     void ApriBacheca(const QByteArray& lista) override;
+    // The prize shop.
+    void SettaPremi(int16_t NPremi, std::span<const std::array<int32_t, 4>> listaPremi) override;
+    void AggiornaFiorini(int32_t quanti) override;
+    QWidget* FinestraSpendiFiorini() override;
+
+    // Joins the profile window to the trophy board and the shop; Stacca leaves it alone again.
+    static void Collega();
+    static void Stacca();
 };

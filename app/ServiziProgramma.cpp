@@ -62,6 +62,7 @@ void ServiziProgramma::Registra()
     tavoli.EntrataInCoppia = [] { frmSelBurraco::Istanza().EntrataCoppia(); };
     ServiziTavoli::Registra(&tavoli);
     ServiziComunita::Registra(&comunita);
+    ComunitaProgramma::Collega();
     // Every question of play and of the lobby gets a window of its own.
     Generale::RegistraFabbricaConferme([] { return std::make_unique<frmConferma>(); });
     // Joining tables from each lobby window, and the private-table and password dialog.
@@ -80,6 +81,7 @@ void ServiziProgramma::Ritira()
     frmListaUtenti::AlloScarico() = {};
     ServiziTavoli::Registra(nullptr);
     ServiziComunita::Registra(nullptr);
+    ComunitaProgramma::Stacca();
     Generale::RegistraFabbricaConferme({});
     frmListaUtenti::OspitaEntrata() = {};
     CreaPrivatoAgganci() = {};

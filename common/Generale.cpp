@@ -26,6 +26,7 @@ bool flgAggiornamento = false;
 bool flgAttesaStanza = false;
 bool flgRecuperoTavoli = false;
 bool flgAperturaTavolo = false;
+bool flgBachecaAperta = false;
 
 int16_t TipoCarte = 0;
 uint8_t PercentualeFont = 100;

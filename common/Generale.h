@@ -60,6 +60,9 @@ extern bool flgRecuperoTavoli;
 // A public table is being opened from the table options window: the lobby's next activation
 // then leaves its lists as they are (and clears this).
 extern bool flgAperturaTavolo;
+// Trophy board: a profile's trophy board is being opened or is open; the profile's trophy button
+// then closes it instead of asking for it, and the board's unloading clears this.
+extern bool flgBachecaAperta;
 
 // Options that live beside the options menu's check marks: the deck (0 standard, 1 generiche,
 // 2 special edition; another number loads the standard pictures), the chat size in percent

@@ -31,12 +31,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Generale {
-
-bool flgBachecaAperta = false;
-
-} // namespace Generale
-
 namespace {
 
 using enum Generale::AzioneClient;

@@ -5,6 +5,8 @@
 // are reached from its buttons.
 #pragma once
 
+#include "common/Generale.h"
+
 #include "ui/Superficie.h"
 
 #include <QByteArray>
@@ -25,14 +27,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 class frmProfilo;
-
-namespace Generale {
-
-// The trophy board is opening or open: set when the board is asked to open beside the profile,
-// cleared by the board when it goes.
-extern bool flgBachecaAperta;
-
-} // namespace Generale
 
 // What the profile window asks of the trophy board and of the prize shop, which the program fills:
 // opening the board beside the window from the server's notice board (the whole message), closing

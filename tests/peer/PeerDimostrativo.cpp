@@ -22,6 +22,7 @@
 #include "tests/peer/ModerazioneDimostrativa.h"
 #include "tests/peer/OpzioniDimostrative.h"
 #include "tests/peer/PostaDimostrativa.h"
+#include "tests/peer/PremiDimostrativi.h"
 #include "tests/peer/PrivatiDimostrativi.h"
 #include "tests/peer/ProfiliDimostrativi.h"
 #include "tests/peer/SaleDimostrative.h"
@@ -177,6 +178,9 @@ private:
             if (ConfermeDimostrative::Rispondi(azione, m))
                 break;
             if (posta_.Rispondi(sale_.value(c)->NickUtente(), c, [c](const QByteArray& r) { c->write(r); }, azione, m))
+                break;
+            if (PremiDimostrativi::Rispondi(
+                    sale_.value(c)->NickUtente(), [c](const QByteArray& r) { c->write(r); }, azione, m))
                 break;
             if (SalaDimostrativa* sala = sale_.value(c); sala && sala->Rispondi(stanza, azione, m))
                 break;
