@@ -180,12 +180,10 @@ frmUploadImmagine::frmUploadImmagine()
     connect(cmdUpload, &Superficie::Click, this, &frmUploadImmagine::cmdUpload_Click);
     connect(cmdCancella, &Superficie::Click, this, &frmUploadImmagine::cmdCancella_Click);
     connect(cmdTerminate, &Superficie::Click, this, &frmUploadImmagine::cmdCancella_Click);
-    connect(cmdTerminate, &Superficie::MouseDown, this, [this] {
-        ImpostaPulsanteZoom(cmdTerminate, QStringLiteral("down"), QStringLiteral("chiudi.gif"));
-    });
-    connect(cmdTerminate, &Superficie::MouseUp, this, [this] {
-        ImpostaPulsanteZoom(cmdTerminate, QStringLiteral("up"), QStringLiteral("chiudi.gif"));
-    });
+    connect(cmdTerminate, &Superficie::MouseDown, this,
+            [this] { ImpostaPulsanteZoom(cmdTerminate, QStringLiteral("down"), QStringLiteral("chiudi.gif")); });
+    connect(cmdTerminate, &Superficie::MouseUp, this,
+            [this] { ImpostaPulsanteZoom(cmdTerminate, QStringLiteral("up"), QStringLiteral("chiudi.gif")); });
 
     connect(picCut, &Superficie::MouseDown, this,
             [this](Qt::MouseButton p, Qt::KeyboardModifiers, int x, int y) { picCut_MouseDown(p, x, y); });
@@ -205,7 +203,8 @@ frmUploadImmagine::frmUploadImmagine()
     connect(cmdZoomMeno, &Superficie::MouseDown, this,
             [this] { InizioZoom(+1, cmdZoomMeno, QStringLiteral("meno.gif")); });
     connect(cmdZoomMeno, &Superficie::MouseUp, this, [this] { FineZoom(cmdZoomMeno, QStringLiteral("meno.gif")); });
-    connect(cmdZoomPiu, &Superficie::MouseDown, this, [this] { InizioZoom(-1, cmdZoomPiu, QStringLiteral("piu.gif")); });
+    connect(cmdZoomPiu, &Superficie::MouseDown, this,
+            [this] { InizioZoom(-1, cmdZoomPiu, QStringLiteral("piu.gif")); });
     connect(cmdZoomPiu, &Superficie::MouseUp, this, [this] { FineZoom(cmdZoomPiu, QStringLiteral("piu.gif")); });
     connect(tmrZoom, &QTimer::timeout, this, [this] {
         if (ritaglio_.Zoom(direzioneZoom_)) {
@@ -332,10 +331,10 @@ bool frmUploadImmagine::CaricaFile(const QString& percorso)
     picImmagine->setGeometry(SinistraArea, AltoArea, figura.width(), figura.height());
     picImmagine->Cls();
     FunzioniGDIp::DisegnaFigura(picImmagine, visibile_, 0, 0, 0, 0, 0, 0, 0, 0);
-    for (QWidget* w : {static_cast<QWidget*>(picImmagine), static_cast<QWidget*>(picCut),
-                       static_cast<QWidget*>(cmdUpload), static_cast<QWidget*>(picPreview),
-                       static_cast<QWidget*>(lblPreview), static_cast<QWidget*>(lblZoom),
-                       static_cast<QWidget*>(cmdZoomMeno), static_cast<QWidget*>(cmdZoomPiu)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(picImmagine), static_cast<QWidget*>(picCut), static_cast<QWidget*>(cmdUpload),
+          static_cast<QWidget*>(picPreview), static_cast<QWidget*>(lblPreview), static_cast<QWidget*>(lblZoom),
+          static_cast<QWidget*>(cmdZoomMeno), static_cast<QWidget*>(cmdZoomPiu)})
         w->show();
     MostraCornice();
     DisegnaAnteprima();
@@ -377,7 +376,7 @@ void frmUploadImmagine::DisegnaAnteprima()
     if (!immagine_.isNull()) {
         const QRect sorgente = ritaglio_.Sorgente();
         const QImage pezzo = immagine_.copy(sorgente).scaled(LatoAnteprima, LatoAnteprima, Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation);
+                                                             Qt::SmoothTransformation);
         QPainter pittore(&picPreview->Immagine());
         pittore.drawImage(0, 0, pezzo);
     }
@@ -487,9 +486,8 @@ void frmUploadImmagine::cmdUpload_Click()
     buffer.open(QIODevice::WriteOnly);
     QImageWriter scrittore(&buffer, "jpeg");
     scrittore.setQuality(90);
-    const QImage anteprima = picPreview->Immagine()
-                                 .copy(0, 0, LatoAnteprima, LatoAnteprima)
-                                 .convertToFormat(QImage::Format_RGB32);
+    const QImage anteprima =
+        picPreview->Immagine().copy(0, 0, LatoAnteprima, LatoAnteprima).convertToFormat(QImage::Format_RGB32);
     if (!scrittore.write(anteprima) || jpeg.isEmpty() || jpeg.size() > Generale::ByteMassimiAvatar) {
         Messaggio(ErrCaricaAvatar + QStringLiteral("\r\n") + SalvaDiNuovoAvatar);
         return;

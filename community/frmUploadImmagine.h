@@ -95,9 +95,9 @@ private:
     void Form_MouseMove(Qt::MouseButtons pulsanti, int x, int y);
 
     QString file_;
-    QImage immagine_;     // the file, decoded once
-    QImage visibile_;     // the file as displayed in the work area
-    QImage sfondoArea_;   // the window background behind the work area
+    QImage immagine_;   // the file, decoded once
+    QImage visibile_;   // the file as displayed in the work area
+    QImage sfondoArea_; // the window background behind the work area
     QSize area_;
     RitaglioAvatar ritaglio_;
     int direzioneZoom_ = 0;

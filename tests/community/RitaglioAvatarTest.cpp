@@ -4,7 +4,6 @@
 #include "community/RitaglioAvatar.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -62,7 +61,7 @@ TEST(RitaglioAvatar, PointerShapesOnTheOutline)
         int x, y;
         P atteso;
     } const casi[] = {
-        {2, 100, P::SinistraDestra}, {327, 100, P::SinistraDestra}, {2, 2, P::SuGiu},  {100, 2, P::SuGiu},
+        {2, 100, P::SinistraDestra}, {327, 100, P::SinistraDestra}, {2, 2, P::SuGiu},     {100, 2, P::SuGiu},
         {100, 19, P::SuGiu},         {100, 328, P::SuGiu},          {327, 328, P::SuGiu}, {100, 100, P::Invariato},
     };
     for (const Caso& c : casi)
@@ -100,14 +99,26 @@ TEST(RitaglioAvatar, ResizingByAnEdgeKeepsTheFrameSquareOnThePictureAndNoSmaller
         QRect atteso;
     } const casi[] = {
         {"left edge: to 20 px exactly", {2, 50}, {{83, 50, false}, {82, 50, true}}, Bordo::Sinistro, {130, 50, 20, 20}},
-        {"left edge: 19 px is refused, the step before stays", {2, 50}, {{40, 50, true}, {83, 50, false}},
-         Bordo::Sinistro, {88, 50, 62, 62}},
-        {"left edge: not past the picture's left", {2, 50}, {{-49, 50, false}, {-48, 50, true}}, Bordo::Sinistro,
+        {"left edge: 19 px is refused, the step before stays",
+         {2, 50},
+         {{40, 50, true}, {83, 50, false}},
+         Bordo::Sinistro,
+         {88, 50, 62, 62}},
+        {"left edge: not past the picture's left",
+         {2, 50},
+         {{-49, 50, false}, {-48, 50, true}},
+         Bordo::Sinistro,
          {0, 50, 150, 150}},
         {"top-left corner resizes by the left edge", {1, 1}, {{11, 50, true}}, Bordo::Sinistro, {60, 50, 90, 90}},
-        {"right edge: refused past the bottom though the right has room", {97, 50}, {{278, 50, false}, {277, 50, true}},
-         Bordo::Destro, {50, 50, 280, 280}},
-        {"right edge: follows the pointer step by step", {97, 50}, {{107, 50, true}, {117, 50, true}}, Bordo::Destro,
+        {"right edge: refused past the bottom though the right has room",
+         {97, 50},
+         {{278, 50, false}, {277, 50, true}},
+         Bordo::Destro,
+         {50, 50, 280, 280}},
+        {"right edge: follows the pointer step by step",
+         {97, 50},
+         {{107, 50, true}, {117, 50, true}},
+         Bordo::Destro,
          {50, 50, 120, 120}},
         {"top edge: the bottom stays", {50, 2}, {{50, -8, true}, {50, -58, false}}, Bordo::Alto, {50, 40, 110, 110}},
         {"bottom edge: to 20 px", {50, 97}, {{50, 17, true}, {50, 16, false}}, Bordo::Basso, {50, 50, 20, 20}},

@@ -2,10 +2,11 @@
 // and far too large files (pictures made here), the crop laid out over the picture, the upload of
 // the preview as message 30 (its header written here by hand, its JPEG decoded back), one upload
 // at a time, and the own avatar of the cache replaced only when the server accepts the picture.
+#include "community/frmUploadImmagine.h"
+
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/ServiziComunita.h"
-#include "community/frmUploadImmagine.h"
 #include "connection/frmMain.h"
 #include "protocol/Generale_Invio.h"
 #include "tests/connection/AmbienteClient.h"
@@ -63,7 +64,8 @@ QByteArray JpegEnorme(uint16_t larghezza, uint16_t altezza)
 
 bool Vicino(QRgb a, QRgb b)
 {
-    return std::abs(qRed(a) - qRed(b)) < 24 && std::abs(qGreen(a) - qGreen(b)) < 24 && std::abs(qBlue(a) - qBlue(b)) < 24;
+    return std::abs(qRed(a) - qRed(b)) < 24 && std::abs(qGreen(a) - qGreen(b)) < 24 &&
+           std::abs(qBlue(a) - qBlue(b)) < 24;
 }
 
 class UploadImmagine : public AmbienteClient
@@ -158,10 +160,10 @@ TEST_F(UploadImmagine, OpensWithOnlyTheSearchAndCloseAndASecondOpeningKeepsItsSt
     EXPECT_TRUE(f.cmdBrowse->isVisible());
     EXPECT_TRUE(f.cmdCancella->isVisible());
     EXPECT_TRUE(f.cmdTerminate->isVisible());
-    for (QWidget* nascosto : {static_cast<QWidget*>(f.picCut), static_cast<QWidget*>(f.picPreview),
-                              static_cast<QWidget*>(f.lblPreview), static_cast<QWidget*>(f.lblZoom),
-                              static_cast<QWidget*>(f.cmdZoomMeno), static_cast<QWidget*>(f.cmdZoomPiu),
-                              static_cast<QWidget*>(f.cmdUpload)})
+    for (QWidget* nascosto :
+         {static_cast<QWidget*>(f.picCut), static_cast<QWidget*>(f.picPreview), static_cast<QWidget*>(f.lblPreview),
+          static_cast<QWidget*>(f.lblZoom), static_cast<QWidget*>(f.cmdZoomMeno), static_cast<QWidget*>(f.cmdZoomPiu),
+          static_cast<QWidget*>(f.cmdUpload)})
         EXPECT_FALSE(nascosto->isVisible()) << nascosto->objectName().toStdString();
 
     // "Salva" with no picture sends nothing.

@@ -292,7 +292,7 @@ TEST(ParametriDaTenere, KeepWhatEachActionNeedsAlsoWithoutALayout)
         {5, {}, 7},
         {1, {}, 2},
         {7, {}, 0},
-        {30, {}, 0},
+        {30, {}, 1},
         {8, 0, 2},
         {8, 5, 2},
         {8, 2, 3},

@@ -361,7 +361,11 @@ TEST_F(AvatarTest, AnEmptyOrOversizedPictureIsReportedAndNothingIsSent)
         ASSERT_EQ(Segnalazioni().size(), prima + 1);
         EXPECT_EQ(Segnalazioni().back().Procedura, QStringLiteral("CreaPac"));
         EXPECT_EQ(Segnalazioni().back().Numero, 5);
-        EXPECT_EQ(Segnalazioni().back().Righe.mid(1), QStringList{QStringLiteral("30")});
+        const QStringList righe = Segnalazioni().back().Righe;
+        EXPECT_EQ(righe.value(1), QStringLiteral("30"));
+        // The report gives the picture's size, never its bytes.
+        EXPECT_TRUE(righe.value(2).startsWith(QStringLiteral("<%1 byte>").arg(immagine.size())))
+            << righe.value(2).toStdString();
         EXPECT_FALSE(Generale::flgInvioInCorso);
     }
 }
