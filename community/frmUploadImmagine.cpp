@@ -255,6 +255,13 @@ bool frmUploadImmagine::Disponi()
     const int altoZoom = lblZoom->y() + lblZoom->height() + 5;
     cmdZoomMeno->move(lblZoom->x(), altoZoom);
     cmdZoomPiu->move(lblZoom->x() + lblZoom->width() - cmdZoomPiu->width(), altoZoom);
+    // A caption narrower than the two buttons would put one over the other: they stand apart,
+    // centred under it.
+    if (cmdZoomPiu->x() < cmdZoomMeno->x() + cmdZoomMeno->width() + 4) {
+        const int insieme = cmdZoomMeno->width() + 4 + cmdZoomPiu->width();
+        cmdZoomMeno->move(centro - insieme / 2, altoZoom);
+        cmdZoomPiu->move(cmdZoomMeno->x() + cmdZoomMeno->width() + 4, altoZoom);
+    }
     update();
     return true;
 }

@@ -191,6 +191,9 @@ TEST_F(UploadImmagine, AGoodPictureIsFittedFramedAndPreviewed)
                               static_cast<QWidget*>(f.cmdZoomPiu), static_cast<QWidget*>(f.lblPreview)})
         EXPECT_TRUE(visibile->isVisible()) << visibile->objectName().toStdString();
     EXPECT_EQ(f.picPreview->size(), QSize(80, 80));
+    EXPECT_GT(f.picPreview->x(), 670) << "between the work area and the window's right edge";
+    EXPECT_FALSE(f.cmdZoomMeno->geometry().intersects(f.cmdZoomPiu->geometry()));
+    EXPECT_GT(f.cmdZoomMeno->y(), f.picPreview->y() + 80);
     // The frame's part of the file is all red.
     const QImage anteprima = f.picPreview->Immagine();
     EXPECT_TRUE(Vicino(anteprima.pixel(5, 5), qRgb(255, 0, 0)));
@@ -205,6 +208,23 @@ TEST_F(UploadImmagine, AGoodPictureIsFittedFramedAndPreviewed)
     QTest::mouseRelease(f.picImmagine, Qt::LeftButton, Qt::NoModifier, QPoint(430, 100));
     EXPECT_EQ(f.picCut->geometry(), QRect(330, 0, 330, 330));
     EXPECT_TRUE(Vicino(f.picPreview->Immagine().pixel(40, 40), qRgb(0, 0, 255)));
+}
+
+TEST_F(UploadImmagine, HoldingThePlusButtonShrinksTheFrameAboutItsCentreUntilItIsLetGo)
+{
+    frmUploadImmagine& f = Aperta();
+    ASSERT_TRUE(f.CaricaFile(buona));
+    QTest::mousePress(f.cmdZoomPiu, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(f.tmrZoom->isActive());
+    ASSERT_TRUE(AttendiFinche([&] { return f.picCut->width() <= 320; }));
+    QTest::mouseRelease(f.cmdZoomPiu, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(f.tmrZoom->isActive());
+    const QRect cornice = f.picCut->geometry();
+    EXPECT_EQ(cornice.width(), cornice.height());
+    EXPECT_EQ(cornice.x() * 2 + cornice.width(), 330) << "centred";
+    EXPECT_EQ(f.Ritaglio().Cornice(), cornice);
+    Attendi(200);
+    EXPECT_EQ(f.picCut->geometry(), cornice) << "nothing moves once the button is let go";
 }
 
 TEST_F(UploadImmagine, BadMissingAndHugeFilesAreNeverTakenAndThePictureBeforeStays)
