@@ -5,6 +5,24 @@
 #include "community/frmBacheca.h"
 #include "community/frmProfilo.h"
 #include "community/frmSpendiFiorini.h"
+#include "community/frmUploadImmagine.h"
+
+// The avatar window
+
+void ComunitaProgramma::MostraUploadImmagine()
+{
+    ServiziUploadImmagine::MostraUploadImmagine();
+}
+
+void ComunitaProgramma::ChiudiUploadImmagine()
+{
+    ServiziUploadImmagine::ChiudiUploadImmagine();
+}
+
+QWidget* ComunitaProgramma::FinestraUploadImmagine()
+{
+    return ServiziUploadImmagine::FinestraUploadImmagine();
+}
 
 // The mail windows
 

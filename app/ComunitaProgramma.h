@@ -8,6 +8,10 @@
 class ComunitaProgramma : public ServiziComunita
 {
 public:
+    // The avatar window.
+    void MostraUploadImmagine() override;
+    void ChiudiUploadImmagine() override;
+    QWidget* FinestraUploadImmagine() override;
     // The mailbox and the mail compose and read window.
     void MostraInviaMail() override;
     void MostraVediMail() override;

@@ -96,3 +96,7 @@ QWidget* ServiziComunita::FinestraUploadImmagine()
 {
     return nullptr;
 }
+
+namespace Generale {
+QByteArray AvatarInAttesa;
+} // namespace Generale

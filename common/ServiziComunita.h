@@ -52,3 +52,10 @@ public:
     virtual void ChiudiUploadImmagine();
     virtual QWidget* FinestraUploadImmagine();
 };
+
+// The avatar upload: the picture of the one upload that waits for the server's answer, empty when
+// none waits. The answer takes it, and only an accepted one becomes the own avatar of the cache;
+// a new login drops it, since what was sent on an earlier link is never answered.
+namespace Generale {
+extern QByteArray AvatarInAttesa;
+} // namespace Generale

@@ -129,7 +129,7 @@ int ParametriDaTenere(AzioneClient azione, const QVariant& primo)
         if (vale(4))
             return 3;
         return vale(1) ? 7 : 6;
-    case PacLogout: case PacInviaAvatar: case PacListaTavoli: case PacCancellaAvatar: case PacAzione78:
+    case PacLogout: case PacListaTavoli: case PacCancellaAvatar: case PacAzione78:
     case PacListaStanze: case PacInfoStanza: case PacListaPremi: case PacAzione1000: case PacSaluto:
         return 0;
     case PacAggiornaTavolo: case PacEsciTavolo: case PacInfoTavolo: case PacAzione19: case PacConfermaTurno:
@@ -138,7 +138,7 @@ int ParametriDaTenere(AzioneClient azione, const QVariant& primo)
     case PacChatPubblica: case PacListaTornei: case PacInfoTorneo: case PacCancellaIscrizione:
     case PacAzzeraClassifica: case PacVaiStanza: case PacCercaUtente: case PacStealth: case PacRichiediLista:
     case PacRichiediBacheca: case PacListaMail: case PacDisattivaMessaggi: case PacAcquistaPremio:
-    case PacSegnalaUtente: case PacInviaReport: case PacChiamaBot:
+    case PacSegnalaUtente: case PacInviaReport: case PacChiamaBot: case PacInviaAvatar:
         return 1;
     case PacLogin: case PacAzione4: case PacAzione9: case PacAzione10: case PacAzione11: case PacAzione12:
     case PacEntraTavoloPrivato: case PacAzione22: case PacAzione24: case PacScarta: case PacRiepilogoUtente:

@@ -2,6 +2,8 @@
 
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/Generale_Avatar.h"
+#include "common/ServiziComunita.h"
 #include "common/ServiziTavoli.h"
 #include "platform/Errore.h"
 #include "platform/Orologio.h"
@@ -201,6 +203,7 @@ std::optional<Messaggio> Login(const Parametri& p)
     Generale::PasswordUtente = password;
     // A change sent on the link before will never be answered.
     Generale::flgCambioPasswordInCorso = false;
+    Generale::AvatarInAttesa.clear();
     Messaggio m;
     m.Aggiungi(Tipo::S, Generale::NickUtente);
     m.Aggiungi(Tipo::S, Generale::PasswordUtente);
@@ -313,17 +316,15 @@ Messaggio Azione5(const Parametri& p)
     return m;
 }
 
-Messaggio Avatar()
+// The picture is the one the upload encoded when it was asked for, carried in the call and in the
+// queue: the cache file is written only once the server has accepted it.
+Messaggio Avatar(const Parametri& p)
 {
-    QFile file(Generale::FileAvatarProprio());
-    if (!file.exists())
-        throw ErroreVB::Standard(Errori::FileNonTrovato);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ErroreVB::Standard(Errori::ErroreAccessoFile);
+    const QByteArray immagine = p[0].toByteArray();
+    if (immagine.isEmpty() || immagine.size() > Generale::ByteMassimiAvatar)
+        throw ErroreVB::Standard(Errori::ChiamataNonValida);
     Messaggio m;
-    m.campi.push_back({Tipo::R, {}, file.readAll()});
-    if (file.error() != QFileDevice::NoError)
-        throw ErroreVB::Standard(Errori::ErroreAccessoFile);
+    m.campi.push_back({Tipo::R, {}, immagine});
     return m;
 }
 
@@ -341,7 +342,7 @@ std::optional<Messaggio> LayoutProprio(AzioneClient azione, const Parametri& p)
     case PacAttaccaCarte:
         return TavoloECarte(p, 1, 1);
     case PacInviaAvatar:
-        return Avatar();
+        return Avatar(p);
     case PacCambiaPassword:
         return CambioPassword(p);
     case PacAzione57:

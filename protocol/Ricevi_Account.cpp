@@ -2,6 +2,7 @@
 // upload, the mail the mail window reads, the prize list and a purchase, and a whole profile.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/Generale_Errori.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziTavoli.h"
@@ -13,6 +14,9 @@
 #include "protocol/SegnalazioniProtocollo.h"
 
 #include <QFile>
+#include <QSaveFile>
+
+#include <utility>
 
 namespace Protocollo::Ricevi {
 
@@ -138,13 +142,26 @@ void RicProfilo(Messaggio& m)
 void RicEsitoAvatar(Messaggio& m)
 {
     using namespace DefScritte::dichiaro;
-    ServiziComunita& comunita = ServiziComunita::Attuali();
-    if (ByteA(m, LunghezzaTestata) == 0) {
-        comunita.ChiudiUploadImmagine();
-        MostraTesto(AvatarCaricato, nullptr);
-    } else {
-        MostraTesto(DueRighe(ErrCaricaAvatar, SalvaDiNuovoAvatar), comunita.FinestraUploadImmagine());
+    const bool accettato = ByteA(m, LunghezzaTestata) == 0;
+    // An answer belongs to the upload that waits for it; with none waiting it answers nothing.
+    if (Generale::AvatarInAttesa.isEmpty()) {
+        Generale::AnnotaSviluppo(QStringLiteral("Esito di un avatar che nessun caricamento attende: ignorato."));
+        return;
     }
+    const QByteArray inviato = std::exchange(Generale::AvatarInAttesa, QByteArray());
+    ServiziComunita& comunita = ServiziComunita::Attuali();
+    if (!accettato) {
+        MostraTesto(DueRighe(ErrCaricaAvatar, SalvaDiNuovoAvatar), comunita.FinestraUploadImmagine());
+        return;
+    }
+    // The cache now holds what the server holds; a picture that cannot be written there leaves
+    // the earlier file whole.
+    QSaveFile file(Generale::FileAvatarProprio());
+    if (!file.open(QIODevice::WriteOnly) || file.write(inviato) != inviato.size() || !file.commit())
+        Generale::AnnotaSviluppo(QStringLiteral("Avatar accettato dal server ma non scritto nella cache: ") +
+                                 file.errorString());
+    comunita.ChiudiUploadImmagine();
+    MostraTesto(AvatarCaricato, nullptr);
 }
 
 } // namespace Protocollo::Ricevi

@@ -120,6 +120,8 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
+        // The program's registration put its own community windows in: these stand in for them.
+        ServiziComunita::Registra(&comunita);
         server.Tollera(Wire::Saluto);
         AccediComeMembro();
         if (HasFatalFailure())

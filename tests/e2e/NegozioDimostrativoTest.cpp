@@ -26,6 +26,8 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
+        // The program's registration put its own community windows in: these stand in for them.
+        ServiziComunita::Registra(&comunita);
         if (HasFatalFailure())
             return;
         IndirizziDimostrativi indirizzi;

@@ -84,6 +84,11 @@ QByteArray AvatarDimostrativi::NomeAvatar(const QByteArray& nick)
     return nick.toLower();
 }
 
+void AvatarDimostrativi::Conserva(const QByteArray& nomeAvatar, const QByteArray& jpeg)
+{
+    figure_.insert("/avatar/" + nomeAvatar + ".jpg", jpeg);
+}
+
 void AvatarDimostrativi::Rispondi(QTcpSocket* cliente, const QByteArray& richiesta)
 {
     const QList<QByteArray> parti = richiesta.left(richiesta.indexOf("\r\n")).split(' ');

@@ -23,6 +23,9 @@ public:
     // A demonstration player's avatar name: the nick in lower case.
     static QByteArray NomeAvatar(const QByteArray& nick);
 
+    // Serves `jpeg` as the avatar `nomeAvatar` from now on (a user's upload).
+    void Conserva(const QByteArray& nomeAvatar, const QByteArray& jpeg);
+
 private:
     void Rispondi(class QTcpSocket* cliente, const QByteArray& richiesta);
 

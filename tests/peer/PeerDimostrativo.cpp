@@ -14,8 +14,10 @@
 // in the lobby's public chat, --privati the same for the private messages and buzzes that the rooms'
 // users send the user unasked (PrivatiDimostrativi, which also answers the user's own; 90000 unless
 // given). The demonstration players' avatars are served over HTTP on 127.0.0.1 (AvatarDimostrativi),
-// whose address is printed as "AVATAR <address>" on the line after the port.
+// whose address is printed as "AVATAR <address>" on the line after the port; a user's uploaded
+// avatar is served there too from then on (CaricamentoAvatarDimostrativo).
 #include "tests/peer/AvatarDimostrativi.h"
+#include "tests/peer/CaricamentoAvatarDimostrativo.h"
 #include "tests/peer/CercaDimostrativi.h"
 #include "tests/peer/ConfermeDimostrative.h"
 #include "tests/peer/MessaggiDimostrativi.h"
@@ -98,6 +100,8 @@ public:
     int chiacchiereSala = SalaDimostrativa::AttesaChiacchiere;
     // The same for the private messages that come unasked.
     int attesaPrivati = PrivatiDimostrativi::AttesaPrivati;
+    // Where uploaded avatars are kept and served.
+    AvatarDimostrativi* avatar = nullptr;
     quint16 Porta() const { return server_.serverPort(); }
 
 private:
@@ -182,6 +186,10 @@ private:
             if (PremiDimostrativi::Rispondi(
                     sale_.value(c)->NickUtente(), [c](const QByteArray& r) { c->write(r); }, azione, m))
                 break;
+            if (CaricamentoAvatarDimostrativo::Rispondi(
+                    avatar, sale_.value(c) ? sale_.value(c)->NickUtente() : QByteArray(),
+                    [c](const QByteArray& r) { c->write(r); }, azione, m))
+                break;
             if (SalaDimostrativa* sala = sale_.value(c); sala && sala->Rispondi(stanza, azione, m))
                 break;
             if (CercaDimostrativi::Rispondi(
@@ -247,6 +255,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "peer_dimostrativo: impossibile servire gli avatar\n");
         return 1;
     }
+    peer.avatar = &avatar;
     std::printf("PORTA %u\nAVATAR %s\n", peer.Porta(), avatar.Indirizzo().toLatin1().constData());
     std::fflush(stdout);
     return QCoreApplication::exec();

@@ -25,7 +25,7 @@ QByteArray InfoTavolo(int id)
 class CodaTest : public AmbienteProtocollo
 {
 protected:
-    // A long avatar upload that the stalled server does not read: it stays in flight.
+    // A long error report that the stalled server does not read: it stays in flight.
     void InvioBloccato()
     {
         server.LimitaRicezione();
@@ -34,23 +34,23 @@ protected:
         ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient.State() == 7; }, 5000));
         ASSERT_TRUE(server.AttendiCliente());
         server.SospendiLettura();
-        avatar = QByteArray(16 * 1024 * 1024, 'a');
-        ScriviAvatar(avatar);
-        Generale::CreaPac(1, PacInviaAvatar);
+        rapporto = QByteArray(16 * 1024 * 1024, 'a');
+        Generale::CreaPac(1, PacInviaReport, {QString::fromLatin1(rapporto)});
         Eventi::Attendi(200);
-        ASSERT_TRUE(Generale::flgInvioInCorso) << "the upload is still in flight";
+        ASSERT_TRUE(Generale::flgInvioInCorso) << "the report is still in flight";
     }
 
-    QByteArray PacchettoAvatar() const
+    // The report's text and its closing zero after the header.
+    QByteArray PacchettoRapporto() const
     {
-        QByteArray intestazione = Esa("00000000 0100 1E00");
-        const int32_t lunghezza = static_cast<int32_t>(avatar.size()) + 8;
+        QByteArray intestazione = Esa("00000000 0100 6400");
+        const int32_t lunghezza = static_cast<int32_t>(rapporto.size()) + 9;
         for (int i = 0; i < 4; ++i)
             intestazione[i] = static_cast<char>((lunghezza >> (8 * i)) & 0xFF);
-        return intestazione + avatar;
+        return intestazione + rapporto + QByteArray(1, '\0');
     }
 
-    QByteArray avatar;
+    QByteArray rapporto;
 };
 
 TEST_F(CodaTest, OnePacketIsInFlightAndTheOthersFollowInOrder)
@@ -61,7 +61,7 @@ TEST_F(CodaTest, OnePacketIsInFlightAndTheOthersFollowInOrder)
     EXPECT_EQ(Generale::NumeroInCoda, 3);
 
     server.RiprendiLettura();
-    const QByteArray atteso = PacchettoAvatar() + InfoTavolo(1) + InfoTavolo(2) + InfoTavolo(3);
+    const QByteArray atteso = PacchettoRapporto() + InfoTavolo(1) + InfoTavolo(2) + InfoTavolo(3);
     ASSERT_TRUE(server.AttendiByte(atteso.size(), 20000));
     EXPECT_TRUE(server.Ricevuti() == atteso);
     EXPECT_TRUE(AttendiQuiete());
@@ -90,7 +90,7 @@ TEST_F(CodaTest, HundredMessagesWaitAndTheHundredAndFirstIsRefusedAndReported)
 
     // No reconnection comes: the hundred stored messages still go out, in order, and nothing more.
     server.RiprendiLettura();
-    QByteArray atteso = PacchettoAvatar();
+    QByteArray atteso = PacchettoRapporto();
     for (int id = 1; id <= 100; ++id)
         atteso += InfoTavolo(id);
     ASSERT_TRUE(server.AttendiByte(atteso.size(), 20000));
@@ -148,7 +148,7 @@ TEST_F(CodaTest, RowsAreNotReusedBeforeTheQueueEmptiesSoTheHundredAndFirstAdditi
 
     // No reconnection comes: the stored messages go out in order, the refused one never.
     server.RiprendiLettura();
-    QByteArray atteso = PacchettoAvatar();
+    QByteArray atteso = PacchettoRapporto();
     for (int id = 1; id < prossimo; ++id)
         atteso += InfoTavolo(id);
     ASSERT_TRUE(server.AttendiByte(atteso.size(), 20000));
@@ -292,7 +292,7 @@ TEST(ParametriDaTenere, KeepWhatEachActionNeedsAlsoWithoutALayout)
         {5, {}, 7},
         {1, {}, 2},
         {7, {}, 0},
-        {30, {}, 0},
+        {30, {}, 1},
         {8, 0, 2},
         {8, 5, 2},
         {8, 2, 3},

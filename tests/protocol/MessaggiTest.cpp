@@ -2,6 +2,7 @@
 // written here by hand from the message tables.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/Generale_Avatar.h"
 #include "common/Generale_Invio.h"
 #include "platform/Eventi.h"
 #include "protocol/Generale_Campi.h"
@@ -333,30 +334,40 @@ class AvatarTest : public AmbienteProtocollo
 {
 };
 
-TEST_F(AvatarTest, SendsTheFileOfTheOwnNickAsItIs)
+TEST_F(AvatarTest, SendsThePictureItIsGivenAndWritesNoFile)
 {
     EXPECT_TRUE(Generale::FileAvatarProprio().endsWith(
         QStringLiteral("/immagini/avatar/2BC1ECB410E142BCE83BCE6F212B41E1781536DC.jpg")));
+    QFile::remove(Generale::FileAvatarProprio());
     QByteArray immagine(3000, '\0');
     for (int i = 0; i < immagine.size(); ++i)
         immagine[i] = static_cast<char>(i * 7);
-    ScriviAvatar(immagine);
-    Generale::CreaPac(1, PacInviaAvatar);
+    Generale::CreaPac(1, PacInviaAvatar, {immagine});
     const QByteArray atteso = Esa("C00B0000 0100 1E00") + immagine;
     ASSERT_TRUE(server.AttendiByte(atteso.size()));
     EXPECT_EQ(server.Ricevuti(), atteso);
     EXPECT_TRUE(Tracce().empty()) << "the upload leaves no trace";
+    EXPECT_FALSE(QFile::exists(Generale::FileAvatarProprio())) << "the cache waits for the server's answer";
 }
 
-TEST_F(AvatarTest, AMissingFileIsReportedAndNothingIsSent)
+TEST_F(AvatarTest, AnEmptyOrOversizedPictureIsReportedAndNothingIsSent)
 {
-    Generale::CreaPac(1, PacInviaAvatar);
-    EXPECT_FALSE(ArrivaQualcosa());
-    ASSERT_EQ(Segnalazioni().size(), 1u);
-    EXPECT_EQ(Segnalazioni()[0].Procedura, QStringLiteral("CreaPac"));
-    EXPECT_EQ(Segnalazioni()[0].Numero, 53);
-    EXPECT_EQ(Segnalazioni()[0].Righe.mid(1), QStringList{QStringLiteral("30")});
-    EXPECT_FALSE(Generale::flgInvioInCorso);
+    const QByteArray casi[] = {QByteArray(), QByteArray(Generale::ByteMassimiAvatar + 1, 'x')};
+    for (const QByteArray& immagine : casi) {
+        SCOPED_TRACE(immagine.size());
+        const size_t prima = Segnalazioni().size();
+        Generale::CreaPac(1, PacInviaAvatar, {immagine});
+        EXPECT_FALSE(ArrivaQualcosa());
+        ASSERT_EQ(Segnalazioni().size(), prima + 1);
+        EXPECT_EQ(Segnalazioni().back().Procedura, QStringLiteral("CreaPac"));
+        EXPECT_EQ(Segnalazioni().back().Numero, 5);
+        const QStringList righe = Segnalazioni().back().Righe;
+        EXPECT_EQ(righe.value(1), QStringLiteral("30"));
+        // The report gives the picture's size, never its bytes.
+        EXPECT_TRUE(righe.value(2).startsWith(QStringLiteral("<%1 byte>").arg(immagine.size())))
+            << righe.value(2).toStdString();
+        EXPECT_FALSE(Generale::flgInvioInCorso);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
 #include "common/Impostazioni.h"
+#include "common/ServiziComunita.h"
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
@@ -619,9 +620,20 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, TavoloNuovo, ::testing::Values(
          {"Tavolo12.RecuperoPosto(11, [1 2 3 4 5 6 7 8 9 10 11], 1)"}},
     Caso{"RecuperoDelPostoSenzaCarte", Messaggio(34, 61, "00 01"), {"Tavolo34.RecuperoPosto(0, [], 1)"}},
     Caso{"AvatarCaricato", Messaggio(0, 62, "00"),
-         {"Comunita.ChiudiUploadImmagine()", "Box[nessuno]([dichiaro] AvatarCaricato)"}},
+         {"Comunita.ChiudiUploadImmagine()", "Box[nessuno]([dichiaro] AvatarCaricato)"},
+         [](Finti::Proprietari&) { Generale::AvatarInAttesa = QByteArray("\xFF\xD8\xFF\xD9"); },
+         [] {
+             // The accepted picture is the own avatar of the cache now.
+             QFile file(Generale::FileAvatarProprio());
+             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+             EXPECT_EQ(file.readAll(), QByteArray("\xFF\xD8\xFF\xD9"));
+             file.remove();
+         }},
     Caso{"AvatarNonCaricato", Messaggio(0, 62, "03"),
-         {"Box[upload]([dichiaro] ErrCaricaAvatar|[dichiaro] SalvaDiNuovoAvatar)"}},
+         {"Box[upload]([dichiaro] ErrCaricaAvatar|[dichiaro] SalvaDiNuovoAvatar)"},
+         [](Finti::Proprietari&) { Generale::AvatarInAttesa = QByteArray("\xFF\xD8\xFF\xD9"); }},
+    // An answer that no upload waits for answers nothing.
+    Caso{"EsitoAvatarSenzaCaricamento", Messaggio(0, 62, "00"), {}},
     Caso{"InvitoInCoppia", Messaggio(0, 65, "02 00 D507 3C 00 01 2C010000 0300 5A696F00"),
          {"Conferma[1, 2, Zio, 2005, 60, 1, 3, 300]"}},
     Caso{"InvitoDiUnAltroGioco", Messaggio(0, 65, "05 00 D507 3C 00 01 2C010000 0300 5A696F00"), {}},

@@ -5,6 +5,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/ServiziComunita.h"
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogo, Troncamenti, ::testing::Values(
     Campione{"ApriTavolo", Messaggio(99, 58, "02 3C 04 D507 00 2C010000")},
     Campione{"ManoOsservatore", Messaggio(12, 59, "0A 02")},
     Campione{"RecuperoPosto", Messaggio(12, 61, "0B 01 02 03 04 05 06 07 08 09 0A 0B 01")},
-    Campione{"EsitoAvatar", Messaggio(0, 62, "03")},
+    Campione{"EsitoAvatar", Messaggio(0, 62, "03"), true, [] { Generale::AvatarInAttesa = "\xFF\xD8"; }},
     Campione{"InvitoCoppia", Messaggio(0, 65, "02 00 D507 3C 00 01 2C010000 0300 5A696F00")},
     Campione{"RichiestaCoppia", Messaggio(0, 66, "02 00 01 5A696F00")},
     Campione{"TavoloAperto", Messaggio(99, 67, "02 0000 D507 3C 04 00 2C010000 00 02")},
