@@ -260,6 +260,8 @@ void frmProfilo::Carica()
     dtpData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtpData->setMinimumDate(DataMinima);
     dtpData->setMaximumDate(DataMassima);
+    // A birth date nobody has picked shows as an empty box, not as the picker's first day.
+    dtpData->setSpecialValueText(QStringLiteral(" "));
     dtpData->setCalendarPopup(true);
     dtpData->setGeometry(txt[0]->x(), txt[0]->y(), txt[0]->width(), txt[0]->height());
     dtpData->hide();
