@@ -3,6 +3,7 @@
 #include "tests/peer/AvatarDimostrativi.h"
 #include "tests/peer/GenteDimostrativa.h"
 #include "tests/peer/MessaggiDimostrativi.h"
+#include "tests/peer/PremiDimostrativi.h"
 #include "tests/peer/SaleDimostrative.h"
 
 #include <QDate>
@@ -81,7 +82,8 @@ QByteArray Profilo(const SalaDimostrativa& sala, const QByteArray& chiesto)
     Byte(p, 0);
     Byte(p, anzianita);
     Byte(p, titolo);
-    Long(p, proprio ? 1250 : 0);
+    // The own balance is the one the prize shop spends from.
+    Long(p, proprio ? PremiDimostrativi::Saldo(nick) : 0);
     Byte(p, 0);
     const int32_t vinte = giocate / 2, perse = giocate / 3, pari = giocate / 20;
     Long(p, giocate);
