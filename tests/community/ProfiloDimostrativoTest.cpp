@@ -39,20 +39,12 @@ public:
     void SetParametri() override { ServiziProfilo::SetParametri(); }
 };
 
-class ProfiloDimostrativo : public AmbienteClient
+class ProfiloDimostrativo : public ConDimostrativo
 {
 protected:
     void SetUp() override
     {
-        AmbienteClient::SetUp();
-        if (HasFatalFailure())
-            return;
-        IndirizziDimostrativi indirizzi;
-        ASSERT_TRUE(AvviaDimostrativo(peer_,
-                                      {QStringLiteral("--pausa"), QStringLiteral("60000"), QStringLiteral("--chat"),
-                                       QStringLiteral("0"), QStringLiteral("--chat-sala"), QStringLiteral("0")},
-                                      indirizzi));
-        ScriviDebug(DebugDimostrativo(indirizzi.porta, indirizzi.avatar));
+        ConDimostrativo::SetUp();
         ServiziComunita::Registra(&comunita_);
     }
 
@@ -60,13 +52,9 @@ protected:
     {
         frmProfilo::Scarica();
         ServiziComunita::Registra(nullptr);
-        EXPECT_EQ(Segnalazioni(), QString());
-        AmbienteClient::TearDown();
-        peer_.kill();
-        peer_.waitForFinished();
+        ConDimostrativo::TearDown();
     }
 
-    QProcess peer_;
     ComunitaDimostrativa comunita_;
 };
 

@@ -48,37 +48,24 @@ QByteArray Scarica(const QString& indirizzo)
     return risposta.mid(risposta.indexOf("\r\n\r\n") + 4);
 }
 
-class AvatarDimostrativo : public AmbienteClient
+class AvatarDimostrativo : public ConDimostrativo
 {
 protected:
     void SetUp() override
     {
-        AmbienteClient::SetUp();
-        if (HasFatalFailure())
-            return;
+        ConDimostrativo::SetUp();
         ServiziComunita::Registra(&servizi_);
-        ASSERT_TRUE(AvviaDimostrativo(peer_,
-                                      {QStringLiteral("--pausa"), QStringLiteral("60000"), QStringLiteral("--chat"),
-                                       QStringLiteral("0"), QStringLiteral("--chat-sala"), QStringLiteral("0"),
-                                       QStringLiteral("--privati"), QStringLiteral("0")},
-                                      indirizzi_));
-        ScriviDebug(DebugDimostrativo(indirizzi_.porta, indirizzi_.avatar));
     }
 
     void TearDown() override
     {
-        EXPECT_EQ(Segnalazioni(), QString());
         frmUploadImmagine::Scarica();
         QFile::remove(Generale::FileAvatarProprio());
         ServiziComunita::Registra(nullptr);
-        AmbienteClient::TearDown();
-        peer_.kill();
-        peer_.waitForFinished();
+        ConDimostrativo::TearDown();
     }
 
     ServiziAvatar servizi_;
-    IndirizziDimostrativi indirizzi_;
-    QProcess peer_;
 };
 
 TEST_F(AvatarDimostrativo, TheServerTakesThePictureAndServesItFromTheMembersAvatarAddress)

@@ -3,6 +3,8 @@
 // serves its avatars from, as it prints them once it listens.
 #pragma once
 
+#include "tests/connection/AmbienteClient.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -41,3 +43,38 @@ inline QString DebugDimostrativo(quint16 porta, const QString& avatar)
 {
     return QStringLiteral("[Connessione]\r\nIP=127.0.0.1\r\nPorta=%1\r\nUrlAvatar=%2\r\n").arg(porta).arg(avatar);
 }
+
+// A test of the client at the demonstration server: the server starts with the fixture's options
+// before each test and the client's debug.ini points at it; after the test nothing was reported
+// and the server goes.
+class ConDimostrativo : public AmbienteClient
+{
+protected:
+    // Tables whose players think a minute and never chat, rooms where nobody speaks or writes.
+    virtual QStringList Opzioni() const
+    {
+        return {QStringLiteral("--pausa"),     QStringLiteral("60000"), QStringLiteral("--chat"),
+                QStringLiteral("0"),           QStringLiteral("--chat-sala"), QStringLiteral("0"),
+                QStringLiteral("--privati"),   QStringLiteral("0")};
+    }
+
+    void SetUp() override
+    {
+        AmbienteClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(AvviaDimostrativo(peer_, Opzioni(), indirizzi_));
+        ScriviDebug(DebugDimostrativo(indirizzi_.porta, indirizzi_.avatar));
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(Segnalazioni(), QString());
+        AmbienteClient::TearDown();
+        peer_.kill();
+        peer_.waitForFinished();
+    }
+
+    IndirizziDimostrativi indirizzi_;
+    QProcess peer_;
+};

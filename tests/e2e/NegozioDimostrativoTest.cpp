@@ -20,35 +20,17 @@
 
 namespace {
 
-class NegozioDimostrativo : public AmbienteClient
+class NegozioDimostrativo : public ConDimostrativo
 {
 protected:
     void SetUp() override
     {
-        AmbienteClient::SetUp();
+        ConDimostrativo::SetUp();
         // The program's registration put its own community windows in: these stand in for them.
         ServiziComunita::Registra(&comunita);
-        if (HasFatalFailure())
-            return;
-        IndirizziDimostrativi indirizzi;
-        ASSERT_TRUE(AvviaDimostrativo(peer_,
-                                      {QStringLiteral("--pausa"), QStringLiteral("60000"), QStringLiteral("--chat"),
-                                       QStringLiteral("0"), QStringLiteral("--chat-sala"), QStringLiteral("0"),
-                                       QStringLiteral("--privati"), QStringLiteral("0")},
-                                      indirizzi));
-        ScriviDebug(DebugDimostrativo(indirizzi.porta, indirizzi.avatar));
-    }
-
-    void TearDown() override
-    {
-        EXPECT_EQ(Segnalazioni(), QString());
-        AmbienteClient::TearDown();
-        peer_.kill();
-        peer_.waitForFinished();
     }
 
     ComunitaDiProva comunita;
-    QProcess peer_;
 };
 
 TEST_F(NegozioDimostrativo, AMemberSeesAPlayersTrophiesAndBuysAPrizeTheBalanceCovers)

@@ -24,21 +24,12 @@
 
 namespace {
 
-class PostaDimostrativa : public AmbienteClient
+class PostaDimostrativa : public ConDimostrativo
 {
 protected:
     void SetUp() override
     {
-        AmbienteClient::SetUp();
-        if (HasFatalFailure())
-            return;
-        IndirizziDimostrativi indirizzi;
-        ASSERT_TRUE(AvviaDimostrativo(peer_,
-                                      {QStringLiteral("--pausa"), QStringLiteral("60000"), QStringLiteral("--chat"),
-                                       QStringLiteral("0"), QStringLiteral("--chat-sala"), QStringLiteral("0"),
-                                       QStringLiteral("--privati"), QStringLiteral("0")},
-                                      indirizzi));
-        ScriviDebug(DebugDimostrativo(indirizzi.porta, indirizzi.avatar));
+        ConDimostrativo::SetUp();
         ServiziComunita::Registra(&comunita_);
     }
 
@@ -49,13 +40,9 @@ protected:
                 delete w;
         Generale::FinestraInviaMail.clear();
         ServiziComunita::Registra(nullptr);
-        EXPECT_EQ(Segnalazioni(), QString());
-        AmbienteClient::TearDown();
-        peer_.kill();
-        peer_.waitForFinished();
+        ConDimostrativo::TearDown();
     }
 
-    QProcess peer_;
     ComunitaPosta comunita_;
 };
 

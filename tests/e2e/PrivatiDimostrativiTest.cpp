@@ -18,33 +18,16 @@
 
 namespace {
 
-class PrivatiDimostrativi : public AmbienteClient
+class PrivatiDimostrativi : public ConDimostrativo
 {
 protected:
-    void SetUp() override
+    // Quiet tables and room chat; the unasked private messages come often.
+    QStringList Opzioni() const override
     {
-        AmbienteClient::SetUp();
-        if (HasFatalFailure())
-            return;
-        // Quiet tables and room chat; the unasked private messages come often.
-        IndirizziDimostrativi indirizzi;
-        ASSERT_TRUE(AvviaDimostrativo(peer_,
-                                      {QStringLiteral("--pausa"), QStringLiteral("60000"), QStringLiteral("--chat"),
-                                       QStringLiteral("0"), QStringLiteral("--chat-sala"), QStringLiteral("0"),
-                                       QStringLiteral("--privati"), QStringLiteral("600")},
-                                      indirizzi));
-        ScriviDebug(DebugDimostrativo(indirizzi.porta, indirizzi.avatar));
+        QStringList o = ConDimostrativo::Opzioni();
+        o[o.indexOf(QStringLiteral("--privati")) + 1] = QStringLiteral("600");
+        return o;
     }
-
-    void TearDown() override
-    {
-        EXPECT_EQ(Segnalazioni(), QString());
-        AmbienteClient::TearDown();
-        peer_.kill();
-        peer_.waitForFinished();
-    }
-
-    QProcess peer_;
 };
 
 TEST_F(PrivatiDimostrativi, AUserOfTheHallAnswersAndOthersWriteUnasked)

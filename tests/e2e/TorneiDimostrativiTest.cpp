@@ -16,30 +16,9 @@
 
 namespace {
 
-class TorneiDimostrativi : public AmbienteClient
+class TorneiDimostrativi : public ConDimostrativo
 {
 protected:
-    void SetUp() override
-    {
-        AmbienteClient::SetUp();
-        if (HasFatalFailure())
-            return;
-        IndirizziDimostrativi indirizzi;
-        ASSERT_TRUE(AvviaDimostrativo(peer_,
-                                      {QStringLiteral("--pausa"), QStringLiteral("60000"), QStringLiteral("--chat"),
-                                       QStringLiteral("0"), QStringLiteral("--chat-sala"), QStringLiteral("0")},
-                                      indirizzi));
-        ScriviDebug(DebugDimostrativo(indirizzi.porta, indirizzi.avatar));
-    }
-
-    void TearDown() override
-    {
-        EXPECT_EQ(Segnalazioni(), QString());
-        AmbienteClient::TearDown();
-        peer_.kill();
-        peer_.waitForFinished();
-    }
-
     ModelloGriglia& G() { return frmListaUtenti::Istanza()->grdListaTornei->Modello(); }
 
     int32_t RigaDi(int32_t id)
