@@ -114,32 +114,13 @@ TEST(LetturaBacheca, CountsTheRecordsDoNotFillAreRefused)
 
 // ---- The window ----
 
-class Bacheche : public AmbienteClient
+class Bacheche : public ConComunitaDiProva
 {
 protected:
-    void SetUp() override
-    {
-        AmbienteClient::SetUp();
-        // The program's registration put its own community windows in: these stand in for them.
-        ServiziComunita::Registra(&comunita);
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
-        if (HasFatalFailure())
-            return;
-        Principale().tmrAggiornaLista->stop();
-        Generale::flgRecuperoTavoli = false;
-        // The server answers the keep-alive, so a quiet link never looks lost.
-        vivo_.setInterval(300);
-        QObject::connect(&vivo_, &QTimer::timeout, [this] { server.Invia(Wire::RispostaSalutoAttuale()); });
-        vivo_.start();
-        profilo = comunita.ApriProfilo();
-    }
-
     void TearDown() override
     {
-        vivo_.stop();
         Generale::flgBachecaAperta = false;
-        AmbienteClient::TearDown();
+        ConComunitaDiProva::TearDown();
     }
 
     // The server's board arrives and the board slides out to its full width.
@@ -175,12 +156,6 @@ protected:
     static QRect Etichetta(int k) { return {10, 40 + 50 * k, 50, 20}; }
     // The picture's box, clear of the next year's label.
     static QRect Figura(int k) { return {20, 60 + 50 * k, 32, 28}; }
-
-    ComunitaDiProva comunita;
-    QPointer<Superficie> profilo;
-
-private:
-    QTimer vivo_;
 };
 
 TEST_F(Bacheche, OpensAtTheProfilesRightEdgeCentredOnItAndSlidesOutToFullWidth)

@@ -5,10 +5,12 @@
 #include "common/ServiziComunita.h"
 #include "community/frmBacheca.h"
 #include "community/frmSpendiFiorini.h"
+#include "tests/connection/AmbienteClient.h"
 #include "ui/Superficie.h"
 
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 class ComunitaDiProva : public ServiziComunita
 {
@@ -56,4 +58,40 @@ public:
 
     QPointer<Superficie> profilo;
     QStringList chiamate;
+};
+
+// A member logged in to the scripted server with these community services in place of the
+// program's and the plain profile window open; the server answers the keep-alive, so a quiet link
+// never looks lost.
+class ConComunitaDiProva : public AmbienteClient
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteClient::SetUp();
+        // The program's registration put its own community windows in: these stand in for them.
+        ServiziComunita::Registra(&comunita);
+        server.Tollera(Wire::Saluto);
+        AccediComeMembro();
+        if (HasFatalFailure())
+            return;
+        Principale().tmrAggiornaLista->stop();
+        Generale::flgRecuperoTavoli = false;
+        vivo_.setInterval(300);
+        QObject::connect(&vivo_, &QTimer::timeout, [this] { server.Invia(Wire::RispostaSalutoAttuale()); });
+        vivo_.start();
+        profilo = comunita.ApriProfilo();
+    }
+
+    void TearDown() override
+    {
+        vivo_.stop();
+        AmbienteClient::TearDown();
+    }
+
+    ComunitaDiProva comunita;
+    QPointer<Superficie> profilo;
+
+private:
+    QTimer vivo_;
 };

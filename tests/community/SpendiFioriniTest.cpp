@@ -53,31 +53,13 @@ TEST(OrdinePremi, PricesAscendEqualPricesGoByTheValuesTextAndFillersComeLast)
     }
 }
 
-class Negozio : public AmbienteClient
+class Negozio : public ConComunitaDiProva
 {
 protected:
-    void SetUp() override
-    {
-        AmbienteClient::SetUp();
-        // The program's registration put its own community windows in: these stand in for them.
-        ServiziComunita::Registra(&comunita);
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
-        if (HasFatalFailure())
-            return;
-        Principale().tmrAggiornaLista->stop();
-        Generale::flgRecuperoTavoli = false;
-        vivo_.setInterval(300);
-        QObject::connect(&vivo_, &QTimer::timeout, [this] { server.Invia(Wire::RispostaSalutoAttuale()); });
-        vivo_.start();
-        comunita.ApriProfilo();
-    }
-
     void TearDown() override
     {
-        vivo_.stop();
         Finestre::ImpostaSchermoDiProva({}, {});
-        AmbienteClient::TearDown();
+        ConComunitaDiProva::TearDown();
     }
 
     // The profile's prize button: the balance, then the list the server answers with.
@@ -109,11 +91,6 @@ protected:
     }
 
     static void Premi(QWidget* pulsante) { QTest::mouseClick(pulsante, Qt::LeftButton, {}, QPoint(5, 5)); }
-
-    ComunitaDiProva comunita;
-
-private:
-    QTimer vivo_;
 };
 
 // id, an unused number, the value, the price.
