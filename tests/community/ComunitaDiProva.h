@@ -71,12 +71,9 @@ protected:
         AmbienteClient::SetUp();
         // The program's registration put its own community windows in: these stand in for them.
         ServiziComunita::Registra(&comunita);
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
+        AccediInQuiete();
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista->stop();
-        Generale::flgRecuperoTavoli = false;
         vivo_.setInterval(300);
         QObject::connect(&vivo_, &QTimer::timeout, [this] { server.Invia(Wire::RispostaSalutoAttuale()); });
         vivo_.start();

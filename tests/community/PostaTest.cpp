@@ -73,12 +73,9 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
+        AccediInQuiete();
         if (HasFatalFailure())
             return;
-        Generale::flgRecuperoTavoli = false;
-        Principale().tmrAggiornaLista->stop();
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);
         ServiziComunita::Registra(&comunita);

@@ -91,12 +91,9 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
+        AccediInQuiete();
         if (HasFatalFailure())
             return;
-        Generale::flgRecuperoTavoli = false;
-        Principale().tmrAggiornaLista->stop();
         ServiziComunita::Registra(&comunita_);
         Attendi(50);
         server.PrendiRicevuti();

@@ -76,12 +76,9 @@ protected:
         AmbienteClient::SetUp();
         ServiziComunita::Registra(&servizi);
         ASSERT_TRUE(cartella.isValid());
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
+        AccediInQuiete();
         if (HasFatalFailure())
             return;
-        Generale::flgRecuperoTavoli = false;
-        Principale().tmrAggiornaLista->stop();
         Attendi(50);
         server.PrendiRicevuti();
         // 1000 x 500: red on the left half, blue on the right.

@@ -348,6 +348,16 @@ void AmbienteClient::AccediComeMembro(const QByteArray& utente, const QByteArray
     }
 }
 
+void AmbienteClient::AccediInQuiete()
+{
+    server.Tollera(Wire::Saluto);
+    AccediComeMembro();
+    if (HasFatalFailure())
+        return;
+    Principale().tmrAggiornaLista->stop();
+    Generale::flgRecuperoTavoli = false;
+}
+
 void AmbienteClient::LoginMembro(const QByteArray& utente, const QByteArray& password)
 {
     server.Aspetta(Wire::Login(utente, password), Wire::LoginAccettato(1, 2));

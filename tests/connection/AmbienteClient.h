@@ -72,6 +72,10 @@ protected:
     // AvviaFinoAlLogin, then a member login of kind 2 accepted in the Hall with its list requests
     // and open-tables request answered by nothing: the lobby is on screen.
     void AccediComeMembro(const QByteArray& utente = "Ludovica", const QByteArray& password = "segreta");
+    // The same, for a test that alone drives the link: the keep-alive stopped (a hello already on
+    // its way passed over) and the login's own tables, which the script never answers, taken as
+    // answered with none.
+    void AccediInQuiete();
     // From the login window on a live link: the member login of kind 2 accepted in the Hall, its
     // list requests and open-tables request answered by nothing, and the user logged in.
     void LoginMembro(const QByteArray& utente = "Ludovica", const QByteArray& password = "segreta");

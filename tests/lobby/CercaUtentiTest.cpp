@@ -109,13 +109,9 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
+        AccediInQuiete();
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista->stop();
-        // The own open tables were asked for at the login; their answer (none) is taken as come.
-        Generale::flgRecuperoTavoli = false;
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);
         ASSERT_NE(f->Cerca, nullptr);

@@ -52,14 +52,9 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
-        AccediComeMembro();
+        AccediInQuiete();
         if (HasFatalFailure())
             return;
-        // The keep-alive would come between the messages these tests wait for.
-        Principale().tmrAggiornaLista->stop();
-        server.Tollera(Wire::Saluto);
-        // The login's own tables are never answered here: the users grid's requests are its own.
-        Generale::flgRecuperoTavoli = false;
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);
         ASSERT_NE(f->Privati, nullptr);
