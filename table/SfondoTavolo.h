@@ -74,4 +74,7 @@ class TavoliSfondo : public TavoliCarte
 {
 public:
     void PrecaricaImmagini() override;
+    // The start-up's table-option badges: no window of this client shows them (the tables grid and
+    // the table detail write a table's options as text), so the start-up has nothing to draw.
+    void DisegnaOpzioniTavolo() override {}
 };

@@ -2,6 +2,7 @@
 
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Liste.h"
 #include "common/Generale_Tavoli.h"
@@ -453,6 +454,20 @@ QString AmbienteClient::Segnalazioni()
             tutto += QString::fromLatin1(file.readAll());
     }
     return tutto;
+}
+
+QString AmbienteClient::NoteDiRipiego()
+{
+    QString righe;
+    QFile log(Generale::FileLogSviluppo());
+    if (!log.open(QIODevice::ReadOnly))
+        return righe;
+    while (!log.atEnd()) {
+        const QString riga = QString::fromUtf8(log.readLine());
+        if (riga.contains(QStringLiteral("non ancora")))
+            righe += riga;
+    }
+    return righe;
 }
 
 void AmbienteClient::ScriviDebug(const QString& contenuto)

@@ -96,6 +96,9 @@ protected:
 
     // The reports the error reporter kept in the cache folder (no log server is set).
     static QString Segnalazioni();
+    // The development log's lines of a service that answered with its stand-in: where the whole
+    // program runs, every service is registered and none may come.
+    static QString NoteDiRipiego();
 
     // The debug.ini of the user's config folder.
     void ScriviDebug(const QString& contenuto);

@@ -70,6 +70,7 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(Segnalazioni(), QString());
+        EXPECT_EQ(NoteDiRipiego(), QString());
         AmbienteClient::TearDown();
         peer_.kill();
         peer_.waitForFinished();

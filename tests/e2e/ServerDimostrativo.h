@@ -149,6 +149,7 @@ protected:
     {
         // Nothing the server sent was a fault to the client: no report, no new link.
         EXPECT_EQ(Segnalazioni(), QString());
+        EXPECT_EQ(NoteDiRipiego(), QString());
         EXPECT_LE(staffetta_.collegamenti, 1);
         AmbienteClient::TearDown();
         peer_.kill();
