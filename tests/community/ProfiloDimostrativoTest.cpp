@@ -1,6 +1,6 @@
 // A profile against the demonstration server: a member picks a user of the Hall in the lobby's
 // users grid and asks for the profile, which shows in its window; the own profile saved comes
-// back with what was saved.
+// back with what was saved; the log-out takes the open profile away with the lobby.
 #include "common/Generale.h"
 #include "common/ServiziComunita.h"
 #include "community/ServiziProfilo.h"
@@ -113,6 +113,13 @@ TEST_F(ProfiloDimostrativo, AUserPickedInTheLobbyShowsAndTheOwnProfileKeepsWhatW
     EXPECT_EQ(p->txt[0]->text(), QStringLiteral("14/07/1988"));
     EXPECT_EQ(p->txt[1]->text(), QStringLiteral("Ravenna"));
     EXPECT_EQ(p->txtDescrizione->toPlainText(), QStringLiteral("Burraco e piadina"));
+
+    // The lobby's log-out, nobody seated at a table: the profile does not outlive the login.
+    const QPointer<frmProfilo> aperto = p;
+    QTest::mouseClick(f->cmdLogout, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }));
+    EXPECT_TRUE(AttendiFinche([&] { return aperto.isNull() || !aperto->isVisible(); }));
+    EXPECT_EQ(frmProfilo::Caricata(), nullptr);
 }
 
 } // namespace
