@@ -116,10 +116,6 @@ frmSpendiFiorini::frmSpendiFiorini()
     lblFiorini->setAttribute(Qt::WA_TranslucentBackground);
     modGestione::ApplicaFont(lblFiorini, 0);
     lblFiorini->move(int(std::lround(testo.width())) + 30, sottoGriglia);
-    // On the balance's line, right-aligned with "Chiudi" under it.
-    cmdTornaProfilo = pulsante("cmdTornaProfilo", QStringLiteral("Torna al profilo"), 1.2f, width() - 140);
-    cmdTornaProfilo->move(cmdTornaProfilo->x(), sottoGriglia);
-    connect(cmdTornaProfilo, &Superficie::Click, this, &frmSpendiFiorini::cmdTornaProfilo_Click);
     MostraFiorini();
     Finestre::CentraSulloSchermo(this);
 }
@@ -233,13 +229,6 @@ void frmSpendiFiorini::cmdAcquista_Click()
     }
     Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacAcquistaPremio,
                       {QVariant::fromValue(static_cast<int16_t>(id.toInt()))});
-}
-
-void frmSpendiFiorini::cmdTornaProfilo_Click()
-{
-    // The profile comes back from the server with the balance it holds now.
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRichiediProfilo, {Generale::NickUtente});
-    close();
 }
 
 namespace SpendiFiorini {

@@ -47,15 +47,12 @@ public:
     QLabel* lblFiorini;
     Superficie* cmdAcquista;
     Superficie* cmdChiudi;
-    // Asks for the own profile again, which the prize list closed, and leaves the shop.
-    Superficie* cmdTornaProfilo;
 
 private:
     void Riempi(int16_t NPremi, std::span<const std::array<int32_t, 4>> listaPremi);
     void ColoraSelezione();
     void MostraFiorini();
     void cmdAcquista_Click();
-    void cmdTornaProfilo_Click();
     void grdLista_MouseDown(int y);
 };
 

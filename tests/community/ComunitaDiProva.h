@@ -48,14 +48,6 @@ public:
         delete profilo;
     }
     QWidget* FinestraProfilo() override { return profilo; }
-    // A profile that arrives: whose it is and the balance it carries.
-    void SettaDati(const QString& Nome, const std::array<QString, 14>&, const std::array<int32_t, 4>&,
-                   int32_t saldo) override
-    {
-        chiamate << QStringLiteral("SettaDati");
-        nickProfilo = Nome;
-        saldoProfilo = saldo;
-    }
     void SettaPremi(int16_t NPremi, std::span<const std::array<int32_t, 4>> listaPremi) override
     {
         chiamate << QStringLiteral("SettaPremi");
@@ -66,8 +58,6 @@ public:
 
     QPointer<Superficie> profilo;
     QStringList chiamate;
-    QString nickProfilo;
-    int32_t saldoProfilo = -1;
 };
 
 // A member logged in to the scripted server with these community services in place of the

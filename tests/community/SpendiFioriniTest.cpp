@@ -181,9 +181,7 @@ TEST_F(Negozio, IsLaidOutAsTheShopOfTheTheme)
     EXPECT_EQ(n->grdLista->geometry(), QRect(20, 50, 360, 180));
     EXPECT_EQ(n->cmdAcquista->geometry(), QRect(20, 296, 220, 20));
     EXPECT_EQ(n->cmdChiudi->geometry(), QRect(280, 296, 100, 20));
-    EXPECT_EQ(n->cmdTornaProfilo->geometry(), QRect(260, 240, 120, 20));
     EXPECT_EQ(n->lblFiorini->y(), 240);
-    EXPECT_LT(n->lblFiorini->geometry().right(), n->cmdTornaProfilo->x()) << "the balance stays readable";
     EXPECT_GT(n->lblFiorini->x(), 30 + 40) << "after the balance's caption";
     EXPECT_EQ(n->lblFiorini->text(), QStringLiteral("120"));
     EXPECT_EQ(n->lblFiorini->textFormat(), Qt::PlainText);
@@ -216,19 +214,6 @@ TEST_F(Negozio, APurchaseSendsThePrizeAndItsAnswerLowersTheBalanceAndMakesAMembe
     EXPECT_EQ(Generale::TipoUtente, 2);
     ASSERT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("Operazione effettuata.")) != nullptr; }));
     EXPECT_TRUE(n->isVisible()) << "the shop stays open";
-}
-
-TEST_F(Negozio, BackToTheProfileAsksForTheOwnProfileAndLeavesTheShop)
-{
-    frmSpendiFiorini* n = Lista(100, Tre);
-    ASSERT_NE(n, nullptr);
-    // 67 with the nick of the login, "Ludovica", and its closing zero.
-    server.Aspetta(Client(1, 67, Esa("4C 75 64 6F 76 69 63 61 00")));
-    Premi(n->cmdTornaProfilo);
-    ASSERT_TRUE(AttendiCopione());
-    EXPECT_EQ(server.Discrepanze(), QStringList());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(SpendiFiorini::Caricata(), nullptr);
 }
 
 TEST_F(Negozio, WithNoPrizeListedThePurchaseAsksForOneAndSendsNothing)

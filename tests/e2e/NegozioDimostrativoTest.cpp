@@ -1,7 +1,6 @@
 // The trophy board and the prize shop against the demonstration server: a member asks for a named
 // player's board, which opens beside the profile with its trophy, then spends fiorini on a prize
-// the balance covers, is refused one it no longer covers, and goes back to the own profile, which
-// shows what is left.
+// the balance covers, and is refused one it no longer covers.
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "community/frmBacheca.h"
@@ -76,15 +75,6 @@ TEST_F(NegozioDimostrativo, AMemberSeesAPlayersTrophiesAndBuysAPrizeTheBalanceCo
     EXPECT_TRUE(AttendiFinche([&] { return messaggiAperti.size() > prima; }));
     Attendi(200);
     EXPECT_EQ(n->lblFiorini->text(), QStringLiteral("90"));
-
-    // Back to the profile: the server's own profile of the user, with the balance after the purchase.
-    comunita.chiamate.clear();
-    const QPointer<frmSpendiFiorini> negozio(n);
-    QTest::mouseClick(n->cmdTornaProfilo, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(AttendiFinche([this] { return comunita.chiamate.contains(QStringLiteral("SettaDati")); }));
-    EXPECT_EQ(comunita.nickProfilo, QStringLiteral("Ludovica"));
-    EXPECT_EQ(comunita.saldoProfilo, 90);
-    EXPECT_TRUE(AttendiFinche([&] { return negozio.isNull(); })) << "the shop is left";
 }
 
 } // namespace
