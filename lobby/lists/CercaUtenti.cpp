@@ -73,6 +73,19 @@ void CercaUtenti::cmdProfilo_Click()
         Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRichiediProfilo, {nick});
 }
 
+void CercaUtenti::RiepilogoUtente()
+{
+    if (Generale::TipoUtente == 0) {
+        Generale::MostraMessaggio(DefScritte::frmListaUtenti::OpzioneNonPerOspiti, &c_.finestra, false, false, -1, 0);
+        return;
+    }
+    const QString nick =
+        Generale::ChiediTesto(DefScritte::frmListaUtenti::InserireNomeRiepilogo, Generale::NickUtente, false, nullptr);
+    if (!nick.isEmpty())
+        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRiepilogoUtente,
+                          {int(utenti_.OldIDGioco), nick});
+}
+
 void CercaUtenti::MostraProfilo()
 {
     // A menu command that cannot run ends without a word.

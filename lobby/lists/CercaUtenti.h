@@ -53,6 +53,9 @@ public:
     void cmdCerca_Click();
     // Asks a member for a nick, the own proposed, and asks for its profile; a guest gets a notice.
     void cmdProfilo_Click();
+    // The same for the summary of a user's games, asked in the lobby's game. No button or menu
+    // item offers it.
+    void RiepilogoUtente();
     // The server's answer to a search: the question that tells where the user is and offers to
     // go there.
     void TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato);

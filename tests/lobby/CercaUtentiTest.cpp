@@ -1,9 +1,9 @@
 // Finding users and asking for profiles on the loaded lobby, against the scripted server: typing in
 // the search box selects the first matching nick and asks for that user's tables, the search
 // button asks where a user is and the answer opens the question of a found user, the profile
-// button and the user menu ask for a profile, and a selection names the user in the heading and
-// on the splitter bar, with the avatar from the cache or downloaded. Every message is written here
-// by hand from the message tables.
+// button and the user menu ask for a profile, the summary command asks for a user's summary of
+// games, and a selection names the user in the heading and on the splitter bar, with the avatar
+// from the cache or downloaded. Every message is written here by hand from the message tables.
 #include "lobby/lists/CercaUtenti.h"
 
 #include "common/DefScritte.h"
@@ -159,6 +159,61 @@ protected:
 
     static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
 
+    // A command that asks a member for a nick, the own proposed, and sends what `messaggio` makes
+    // of the answer; a guest gets the notice, no box and nothing sent.
+    void ChiedeUnNick(const std::function<void()>& comando, const QString& domanda,
+                      const std::function<QByteArray(const QByteArray& nick)>& messaggio)
+    {
+        const struct
+        {
+            const char* nome;
+            std::function<void(frmInputBox*)> risposta;
+            QByteArray atteso; // empty: nothing is sent
+        } casi[] = {
+            {"another nick",
+             [](frmInputBox* box) {
+                 box->txtInput->setText(QStringLiteral("Mario"));
+                 Clic(box->cmdOk);
+             },
+             messaggio("Mario")},
+            {"the own nick proposed", [](frmInputBox* box) { Clic(box->cmdOk); }, messaggio("Ludovica")},
+            {"emptied",
+             [](frmInputBox* box) {
+                 box->txtInput->clear();
+                 Clic(box->cmdOk);
+             },
+             {}},
+            {"cancelled", [](frmInputBox* box) { Clic(box->cmdCancella); }, {}},
+        };
+        for (const auto& caso : casi) {
+            SCOPED_TRACE(caso.nome);
+            QString prompt, proposto;
+            QTimer::singleShot(50, [&] {
+                frmInputBox* box = BoxAperto();
+                ASSERT_NE(box, nullptr);
+                prompt = box->lblPrompt->text();
+                proposto = box->txtInput->text();
+                caso.risposta(box);
+            });
+            if (!caso.atteso.isEmpty())
+                server.Aspetta(caso.atteso);
+            comando();
+            EXPECT_EQ(prompt, domanda);
+            EXPECT_EQ(proposto, QStringLiteral("Ludovica"));
+            if (caso.atteso.isEmpty())
+                EXPECT_FALSE(server.ArrivaQualcosa(200));
+            else
+                Copione();
+        }
+
+        Generale::TipoUtente = 0;
+        comando();
+        ASSERT_TRUE(AttendiFinche([] { return !TestiMessaggi().isEmpty(); }));
+        EXPECT_EQ(TestiMessaggi(), QStringList{QStringLiteral("Questa opzione non è disponibile per gli ospiti.")});
+        EXPECT_EQ(BoxAperto(), nullptr);
+        EXPECT_FALSE(server.ArrivaQualcosa(200));
+    }
+
     frmListaUtenti* f = nullptr;
     ServerHttpLocale http;
     std::vector<QPointer<ConfermaFinta>> conferme;
@@ -249,54 +304,14 @@ TEST_F(Cerca, AnUnknownUserIsToldByTheServersResultAndOpensNoQuestion)
 
 TEST_F(Cerca, TheProfileButtonAsksAMemberForANickAndAGuestGetsTheNotice)
 {
-    const struct
-    {
-        const char* nome;
-        std::function<void(frmInputBox*)> risposta;
-        QByteArray atteso; // empty: nothing is sent
-    } casi[] = {
-        {"another nick",
-         [](frmInputBox* box) {
-             box->txtInput->setText(QStringLiteral("Mario"));
-             Clic(box->cmdOk);
-         },
-         Client(1, 67, Campo("Mario"))},
-        {"the own nick proposed", [](frmInputBox* box) { Clic(box->cmdOk); }, Client(1, 67, Campo("Ludovica"))},
-        {"emptied",
-         [](frmInputBox* box) {
-             box->txtInput->clear();
-             Clic(box->cmdOk);
-         },
-         {}},
-        {"cancelled", [](frmInputBox* box) { Clic(box->cmdCancella); }, {}},
-    };
-    for (const auto& caso : casi) {
-        SCOPED_TRACE(caso.nome);
-        QString prompt, proposto;
-        QTimer::singleShot(50, [&] {
-            frmInputBox* box = BoxAperto();
-            ASSERT_NE(box, nullptr);
-            prompt = box->lblPrompt->text();
-            proposto = box->txtInput->text();
-            caso.risposta(box);
-        });
-        if (!caso.atteso.isEmpty())
-            server.Aspetta(caso.atteso);
-        Clic(f->cmdProfilo);
-        EXPECT_EQ(prompt, DefScritte::frmListaUtenti::InserireNomeProfilo);
-        EXPECT_EQ(proposto, QStringLiteral("Ludovica"));
-        if (caso.atteso.isEmpty())
-            EXPECT_FALSE(server.ArrivaQualcosa(200));
-        else
-            Copione();
-    }
+    ChiedeUnNick([this] { Clic(f->cmdProfilo); }, DefScritte::frmListaUtenti::InserireNomeProfilo,
+                 [](const QByteArray& nick) { return Client(1, 67, Campo(nick)); });
+}
 
-    Generale::TipoUtente = 0;
-    Clic(f->cmdProfilo);
-    ASSERT_TRUE(AttendiFinche([] { return !TestiMessaggi().isEmpty(); }));
-    EXPECT_EQ(TestiMessaggi(), QStringList{QStringLiteral("Questa opzione non è disponibile per gli ospiti.")});
-    EXPECT_EQ(BoxAperto(), nullptr);
-    EXPECT_FALSE(server.ArrivaQualcosa(200));
+TEST_F(Cerca, TheUserSummaryAsksAMemberForANickAndSendsItWithTheLobbysGame)
+{
+    ChiedeUnNick([this] { f->Cerca->RiepilogoUtente(); }, DefScritte::frmListaUtenti::InserireNomeRiepilogo,
+                 [](const QByteArray& nick) { return Client(1, 35, Esa("02") + Campo(nick)); });
 }
 
 TEST_F(Cerca, TheUserMenuAsksForTheProfileOfTheCurrentRowOnlyWhenItHoldsAUser)
