@@ -450,13 +450,21 @@ TEST_F(FinestraProfilo, TheAvatarComesFromTheCacheOrIsTheDefaultWithoutADownload
         EXPECT_FALSE(c.red() > 180 && c.green() < 60);
     }
 
-    // A name not in the cache is downloaded, within the avatar caps.
+    // A name not in the cache is downloaded, within the avatar caps, from a site that takes the
+    // request and keeps it waiting (a site that fails at once would end the download before it is
+    // seen).
+    QTcpServer lento;
+    ASSERT_TRUE(lento.listen(QHostAddress::LocalHost));
+    const QString base = DefScritte::UrlScaricamenti;
+    DefScritte::UrlScaricamenti = QStringLiteral("http://127.0.0.1:%1/").arg(lento.serverPort());
     Profilo daScaricare = conAvatar;
     daScaricare.nick = "Clotilde";
     daScaricare.avatar = "clotilde";
     f = Ricevi(daScaricare);
     ASSERT_NE(f, nullptr);
     EXPECT_NE(f->DownloadAvatar(), nullptr);
+    frmProfilo::Scarica();
+    DefScritte::UrlScaricamenti = base;
 }
 
 // A web server of one answer per request: the status line and the body given.
