@@ -85,6 +85,10 @@ public:
     void ElencaOsservatori(uint8_t QuantiGioc, uint8_t QuantiOss, std::span<const QString> chi,
                            std::span<const uint8_t> Stato) override;
     void Disconnessione(uint8_t chi, bool Stato, bool giranomi) override;
+    // Message 10: the seat's player lost the link or is back, marked as Disconnessione marks it.
+    void Connesso(int16_t posto, bool connesso) override;
+    // Message 89: the seat in turn, counted from the user's own; the countdown moves to it.
+    void SetInTurno(uint8_t posto) override;
     void SetAprendo(bool aprendo) override;
     void SetRefresh() override;
     void AzzeraTavolo() override;

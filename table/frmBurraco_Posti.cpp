@@ -346,6 +346,13 @@ void frmBurraco::ElencaOsservatori(uint8_t QuantiGioc, uint8_t, std::span<const 
             testo += RientroGiocatore + chi[k] + ACapo;
             elencati << chi[k];
         }
+        // A list of the observers alone (no players in it) leaves the players as they are seated.
+        if (QuantiGioc == 0)
+            for (size_t a = 0; a < std::min<size_t>(NumeroGiocatori, NomiPosti.size()); ++a)
+                if (!NomiPosti[a].isEmpty() && !Elencato(elencati, NomiPosti[a])) {
+                    testo += RientroGiocatore + NomiPosti[a] + ACapo;
+                    elencati << NomiPosti[a];
+                }
 
         passo = 3;
         QStringList osservatori;

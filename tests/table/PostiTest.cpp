@@ -2,6 +2,7 @@
 // leaving, the turning of the seats to the user's own, the disconnected marks, the observers and
 // the people text, the call-a-bot button, the seat recovery and the seat request on the wire.
 #include "cards/SuperficieCarte.h"
+#include "cards/Turno.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
@@ -379,6 +380,13 @@ TEST_F(PostiTest, ThePeopleListOfTheServerRebuildsTheObserversAndTheText)
     t->ElencaOsservatori(2, 0, std::span(elenco, 2), std::span(stati, 2));
     EXPECT_EQ(t->ElencoOsservatori(), (QStringList{QString()}));
     EXPECT_EQ(t->Persone(), QStringLiteral("    anna\r\n    bruno\r\n"));
+
+    // The server's list of the observers alone keeps the seated players in the text.
+    const QString soloOsservatori[] = {QStringLiteral("dario"), QStringLiteral("Bruno")};
+    t->ElencaOsservatori(0, 2, soloOsservatori, std::span(stati, 2));
+    EXPECT_EQ(t->ElencoOsservatori(), (QStringList{QStringLiteral("dario")}));
+    EXPECT_EQ(t->Persone(), QStringLiteral("    anna\r\n    bruno\r\ndario\r\n"));
+    EXPECT_FALSE(t->PostoDisconnesso[0]);
 }
 
 struct CasoStato
@@ -728,6 +736,51 @@ TEST_F(RichiestaPostoTest, ASeatedPlayersClickAsksNothing)
     Clicca(2);
     EXPECT_FALSE(server.ArrivaQualcosa(50));
     EXPECT_EQ(t->PostoChiesto(), -1);
+}
+
+// The link message and the turn message of the portal's other games reach a Burraco table too: the
+// seat's player is marked as the disconnection notices mark it, and the countdown moves to the seat
+// in turn, counted from the user's own seat, without restarting for the seat already in turn.
+TEST_F(PostiTest, TheLinkAndTurnMessagesMarkTheSeatWhereItIsDrawn)
+{
+    struct Orologio
+    {
+        ~Orologio() { Carte::ImpostaFonteOra({}); }
+        double ora = 100;
+    } orologio;
+    Carte::ImpostaFonteOra([&orologio] { return orologio.ora; });
+    SiediTutti({QStringLiteral("anna"), QStringLiteral("bruno"), Io, QStringLiteral("dario")});
+    t->RuotaPosti();
+    // Seat 3 sits at place 1, to the user's right.
+    t->AvatarCaricato[1] = true;
+    t->Connesso(3, false);
+    EXPECT_TRUE(t->PostoDisconnesso[1]);
+    EXPECT_TRUE(t->picAvatar[1]->isHidden());
+    EXPECT_FALSE(t->PostoDisconnesso[3]);
+    t->Connesso(3, true);
+    EXPECT_FALSE(t->PostoDisconnesso[1]);
+    EXPECT_FALSE(t->picAvatar[1]->isHidden());
+
+    t->GiocatoreInTurno = 0;
+    t->SetInTurno(1);
+    EXPECT_EQ(t->GiocatoreInTurno, 1);
+    EXPECT_FLOAT_EQ(t->OraInizioTurno, 100);
+    orologio.ora = 107;
+    t->SetInTurno(1);
+    EXPECT_FLOAT_EQ(t->OraInizioTurno, 100);
+    t->SetInTurno(2);
+    EXPECT_EQ(t->GiocatoreInTurno, 2);
+    EXPECT_FLOAT_EQ(t->OraInizioTurno, 107);
+    EXPECT_FALSE(t->MioTurno);
+
+    // Before the places turn (a seat still free) the seat in turn is drawn at its own seat.
+    Apri(4);
+    SiediTutti({QStringLiteral("anna"), QString(), Io, QStringLiteral("dario")});
+    ASSERT_FALSE(t->PostiRuotati);
+    t->SetInTurno(1);
+    EXPECT_EQ(t->GiocatoreInTurno, 3);
+    t->Connesso(0, false);
+    EXPECT_TRUE(t->PostoDisconnesso[0]);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Table windows opened and closed by a scripted game server through the real client: the eleventh
 // table, the server's close of a table, the release that waits while its own table's packet is
 // read, the messages of leaving and the lobby brought forward, the outcome of a rematch that did
-// not happen, and the log-out that unloads every table. Every byte is written
-// here from the message tables.
+// not happen, the portal's shared link and turn messages, and the log-out that unloads every
+// table. Every byte is written here from the message tables.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
@@ -333,6 +333,29 @@ TEST_F(TavoliDalServer, AtLogOutEveryTableWindowUnloadsAndItsSlotIsFree)
     }
     EXPECT_EQ(Generale::NumeroTavoliAperti, 0);
     EXPECT_FALSE(Generale::flgLoggato);
+}
+
+TEST_F(TavoliDalServer, TheSharedLinkAndTurnMessagesReachTheTableWindowAndAskNothing)
+{
+    Accedi();
+    Apri(ApriTavolo58(701), 701);
+    frmBurraco* tavolo = Tavolo(0);
+    ASSERT_NE(tavolo, nullptr);
+    ASSERT_TRUE(tavolo->Osservatore);
+
+    // Message 10: bit 7 set, seat 3 counted from 1 (absolute seat 2) lost the link; clear, back.
+    server.Invia(DelTavolo(701, 10, "83"));
+    ASSERT_TRUE(AttendiFinche([tavolo] { return tavolo->PostoDisconnesso[2]; }));
+    EXPECT_FALSE(tavolo->PostoDisconnesso[0] || tavolo->PostoDisconnesso[1] || tavolo->PostoDisconnesso[3]);
+    server.Invia(DelTavolo(701, 10, "03"));
+    ASSERT_TRUE(AttendiFinche([tavolo] { return !tavolo->PostoDisconnesso[2]; }));
+
+    // Message 89: seat 2 counted from 1 is in turn; a watcher's places are the seats.
+    tavolo->GiocatoreInTurno = 0;
+    server.Invia(DelTavolo(701, 89, "02"));
+    ASSERT_TRUE(AttendiFinche([tavolo] { return tavolo->GiocatoreInTurno == 1; }));
+    EXPECT_FALSE(server.ArrivaQualcosa(100));
+    EXPECT_TRUE(messaggiDiSistema.isEmpty()) << messaggiDiSistema.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

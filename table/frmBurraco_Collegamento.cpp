@@ -1,0 +1,36 @@
+// The two seat messages the portal's other games share with Burraco: a seated player's link lost
+// or back, shown as the Burraco server's own disconnection notices show it, and whose turn it is,
+// which moves the countdown of the turn clock to that seat.
+#include "table/frmBurraco.h"
+
+#include "cards/Turno.h"
+#include "platform/Errore.h"
+
+void frmBurraco::Connesso(int16_t posto, bool connesso)
+{
+    // The seat comes from the server as the absolute seat; the mark goes where that seat is drawn.
+    Disconnessione(static_cast<uint8_t>(posto), !connesso, false);
+}
+
+void frmBurraco::SetInTurno(uint8_t posto)
+{
+    int passo = 0;
+    try {
+        passo = 1;
+        if (NumeroGiocatori == 0)
+            throw ErroreVB::Standard(Errori::DivisionePerZero);
+        // The seat counts from the user's own seat whether or not the places are turned yet.
+        const uint8_t luogo = LuogoDi((posto + Posto) % NumeroGiocatori);
+        passo = 2;
+        if (luogo == GiocatoreInTurno)
+            return;
+        // A new seat in turn: its countdown starts now, as the clock shows it at the next tick.
+        GiocatoreInTurno = luogo;
+        OraInizioTurno = Carte::Adesso();
+    } catch (...) {
+        const ErroreVB e = ComeErroreVB(std::current_exception());
+        SegnalaErrore(
+            false, QStringLiteral("SetInTurno"), e.Numero, e.Descrizione,
+            {QString::number(passo), QString::number(posto), QString::number(Posto), QString::number(NumeroGiocatori)});
+    }
+}
