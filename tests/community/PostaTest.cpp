@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -85,9 +86,13 @@ protected:
     }
     void TearDown() override
     {
+        // A mail window takes its own boxes with it: each window is deleted only while it is still there.
+        QList<QPointer<QWidget>> finestre;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmInviaMail*>(w) || qobject_cast<frmVediMail*>(w))
-                delete w;
+                finestre << w;
+        for (const QPointer<QWidget>& w : finestre)
+            delete w.data();
         Generale::FinestraInviaMail.clear();
         ServiziComunita::Registra(nullptr);
         AmbienteClient::TearDown();

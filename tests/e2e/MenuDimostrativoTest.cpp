@@ -85,8 +85,10 @@ protected:
     }
 
     // Clicks `apri` as the mouse would; once a menu has dropped down, clicks its item named `voce`,
-    // going through the sub-menu that holds it. The menu that dropped down first, or none.
-    QMenu* Scegli(QWidget* apri, const char* voce, QPoint dove = QPoint(5, 5), Qt::MouseButton tasto = Qt::LeftButton)
+    // going through the sub-menu that holds it; `intanto` runs while the menu is open, before the
+    // choice. The menu that dropped down first, or none.
+    QMenu* Scegli(QWidget* apri, const char* voce, QPoint dove = QPoint(5, 5), Qt::MouseButton tasto = Qt::LeftButton,
+                  const std::function<void()>& intanto = {})
     {
         const QString nome = QString::fromLatin1(voce);
         QMenu* primo = nullptr;
@@ -104,6 +106,8 @@ protected:
                     continue;
                 if (a->objectName() == nome) {
                     scelto = true;
+                    if (intanto)
+                        intanto();
                     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
                     return;
                 }
@@ -446,6 +450,32 @@ TEST_F(MenuDimostrativo, InTheLobbyEachItemOfTheBarAndOfTheUsersGridSendsWhatItS
         Attendi(100);
     }
     EXPECT_TRUE(AttendiFinche([] { return Visibile<frmProfilo>() != nullptr; }));
+    Chiudi(Visibile<frmProfilo>());
+
+    // A users list that comes while the menu is open refills the grid under it: the command still
+    // goes to the user the menu was opened on.
+    const auto altraRiga = [&] {
+        ModelloGriglia& g = f->grdUtenti->Modello();
+        g.SetRow(g.Row() == 1 ? 2 : 1);
+    };
+    const struct
+    {
+        const char* voce;
+        QByteArray invio;
+    } spostati[] = {
+        {"mnuToolProfilo", Client(1, 67, Campo(n))},
+        {"mnuToolTrillo", Client(1, 8, Esa("01 01") + Campo(n) + Campo("Hai ricevuto un trillo da "))},
+        // Last: its answer moves the new friend up the grid.
+        {"mnuToolAmico", Client(1, 90, Esa("00 00") + Campo(n))},
+    };
+    for (const auto& s : spostati) {
+        const int prima = int(Taglia(staffetta_.daClient).size());
+        Scegli(f->grdUtenti->viewport(), s.voce, cella(), Qt::RightButton, altraRiga);
+        EXPECT_TRUE(AttendiFinche([&] {
+            const std::vector<QByteArray> m = Taglia(staffetta_.daClient);
+            return std::find(m.begin() + prima, m.end(), s.invio) != m.end();
+        })) << s.voce;
+    }
     Chiudi(Visibile<frmProfilo>());
     EXPECT_TRUE(messaggiAperti.filter(QStringLiteral("trillo")).isEmpty()) << "a buzz has no echo";
 }
