@@ -57,6 +57,14 @@ void ServiziProgramma::Registra()
     // The staff's commands act on the same user of the users grid as the lists' commands.
     moderazione.UtenteCorrente = liste.UtenteCorrente;
     ModerazioneLobby::Registra(&moderazione);
+    // The other commands of the users grid's menu act, like the staff's, on the user the menu was
+    // opened on: a users list that comes meanwhile and refills the grid does not redirect them.
+    liste.UtenteCorrente = [this, riga = liste.UtenteCorrente] {
+        const QString chi = moderazione.Bersaglio();
+        return chi.isEmpty() ? riga() : chi;
+    };
+    elenchi.UtenteDelMenu = [this] { return moderazione.Bersaglio(); };
+    chat.UtenteDelMenu = [this] { return moderazione.Bersaglio(); };
     // The table options window, loaded on first use, and its entry as a pair.
     tavoli.OpzioniTavolo = []() -> QWidget* { return &frmSelBurraco::Istanza(); };
     tavoli.EntrataInCoppia = [] { frmSelBurraco::Istanza().EntrataCoppia(); };

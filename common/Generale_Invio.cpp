@@ -1,5 +1,7 @@
 #include "common/Generale_Invio.h"
 
+#include "common/DefScritte.h"
+#include "common/Generale.h"
 #include "common/Generale_Errori.h"
 
 #include <QtGlobal>
@@ -12,6 +14,12 @@ CostruttorePacchetti& Costruttore()
 {
     static CostruttorePacchetti costruttore;
     return costruttore;
+}
+
+std::function<bool(AzioneClient)>& StatoInvio()
+{
+    static std::function<bool(AzioneClient)> stato;
+    return stato;
 }
 
 } // namespace
@@ -30,6 +38,27 @@ void CreaPac(int16_t stanza, AzioneClient azione, const QVariantList& parametri)
 void RegistraCostruttorePacchetti(CostruttorePacchetti costruttore)
 {
     Costruttore() = std::move(costruttore);
+    StatoInvio() = {};
+}
+
+bool InvioPossibile(AzioneClient azione)
+{
+    if (!Costruttore())
+        return false;
+    return !StatoInvio() || StatoInvio()(azione);
+}
+
+QString TestoNonInviabile()
+{
+    if (!flgLoggato)
+        return DefScritte::Generico::NonHaiLogin;
+    return QStringLiteral("Il collegamento con il server non è attivo: non è stato inviato niente. Riprova tra "
+                          "poco.");
+}
+
+void RegistraStatoInvio(std::function<bool(AzioneClient)> stato)
+{
+    StatoInvio() = std::move(stato);
 }
 
 } // namespace Generale

@@ -3,6 +3,7 @@
 // sends it; every window, at any level, calls CreaPac.
 #pragma once
 
+#include <QString>
 #include <QVariantList>
 
 #include <cstdint>
@@ -126,7 +127,16 @@ using CostruttorePacchetti = std::function<void(int16_t stanza, AzioneClient azi
 // Hands the message to the registered builder; with none registered yet, logs it and sends nothing.
 void CreaPac(int16_t stanza, AzioneClient azione, const QVariantList& parametri = {});
 
-// Registers the builder (an empty function removes it).
+// Registers the builder (an empty function removes it), and forgets the link's state below.
 void RegistraCostruttorePacchetti(CostruttorePacchetti costruttore);
+
+// Whether a message of `azione` given to CreaPac now would go out rather than be dropped: a builder
+// is registered and the link, as far as it says, takes the message (a login active, or an action
+// that needs none, over a connected link). Windows that tell the user "sent" ask it first.
+bool InvioPossibile(AzioneClient azione);
+// What a window tells the user when InvioPossibile says no: not logged in, or no link now.
+QString TestoNonInviabile();
+// Registered by the send path after its builder; without it, a registered builder takes all.
+void RegistraStatoInvio(std::function<bool(AzioneClient)> stato);
 
 } // namespace Generale

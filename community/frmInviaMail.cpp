@@ -11,6 +11,7 @@
 #include "ui/ArrotondaAngoli.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Finestre.h"
+#include "ui/Generale_Messaggi.h"
 #include "ui/Pulsanti.h"
 #include "ui/modGestione_Stile.h"
 
@@ -212,6 +213,11 @@ void frmInviaMail::btnInvia_Click()
 {
     if (flgLettura) {
         ApriRisposta(rtbDestinatario->text(), rtbOggetto->text());
+        return;
+    }
+    // A mail the link would drop stays here, said so, rather than waiting for a result that never comes.
+    if (!Generale::InvioPossibile(Generale::AzioneClient::PacInviaMail)) {
+        Generale::MostraMessaggio(Generale::TestoNonInviabile(), this, false, false, -1, 0);
         return;
     }
     // The result names no window: the one that sent last is the one it answers.

@@ -499,6 +499,11 @@ void frmUploadImmagine::cmdUpload_Click()
         Messaggio(ErrCaricaAvatar + QStringLiteral("\r\n") + SalvaDiNuovoAvatar);
         return;
     }
+    // A picture the link would drop would leave every later try "in progress" until the next login.
+    if (!Generale::InvioPossibile(Generale::AzioneClient::PacInviaAvatar)) {
+        Messaggio(Generale::TestoNonInviabile());
+        return;
+    }
     // The cache keeps the avatar the server has: this picture goes there only when it is accepted.
     Generale::AvatarInAttesa = jpeg;
     Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInviaAvatar, {jpeg});

@@ -226,6 +226,9 @@ frmMain::frmMain()
     lblOspite = EtichettaLogin(this);
     chkRememberMe = new QCheckBox(this);
     lblRememberMe = EtichettaLogin(this);
+    lblMnuOpzioni = EtichettaLogin(this);
+    lblMnuStrumenti = EtichettaLogin(this);
+    lblMnuAiuto = EtichettaLogin(this);
     for (QLineEdit* casella : {txtUserName, txtPassword}) {
         casella->setFrame(false);
         casella->setTextMargins(0, 0, 0, 0);
@@ -237,7 +240,7 @@ frmMain::frmMain()
     }
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    for (QLabel* etichetta : {lblLostPassword, lblOspite, lblRememberMe}) {
+    for (QLabel* etichetta : {lblLostPassword, lblOspite, lblRememberMe, lblMnuOpzioni, lblMnuStrumenti, lblMnuAiuto}) {
         etichetta->installEventFilter(this);
         etichetta->setMouseTracking(true);
     }
@@ -505,6 +508,7 @@ void frmMain::ImpaginaLogin()
     accanto(lblRememberMe, T::MemorizzaPassword, chkRememberMe);
     // 17: the link under them.
     lblLostPassword->move(chkOspite->x(), chkRememberMe->y() + lblRememberMe->height() + 5);
+    ImpaginaMenuLogin();
     Refresh();
 }
 
@@ -695,6 +699,8 @@ bool frmMain::eventFilter(QObject* oggetto, QEvent* evento)
             lblRememberMe_Click();
         else if (oggetto == lblLostPassword)
             lblLostPassword_Click();
+        else if (oggetto == lblMnuOpzioni || oggetto == lblMnuStrumenti || oggetto == lblMnuAiuto)
+            lblMnu_Click(static_cast<QLabel*>(oggetto));
     } else if (tipo == QEvent::MouseMove && oggetto == lblLostPassword) {
         lblLostPassword_MouseMove();
     }

@@ -90,6 +90,10 @@ public:
     QLabel* lblOspite;
     QCheckBox* chkRememberMe;
     QLabel* lblRememberMe;
+    // The menu words of the window's top band: the options, tools and help menus of the menu holder.
+    QLabel* lblMnuOpzioni;
+    QLabel* lblMnuStrumenti;
+    QLabel* lblMnuAiuto;
 
     // What the lower folders ask of the main window.
     void ChiudiSferanza() override;
@@ -146,6 +150,9 @@ public:
     void chkRememberMe_Click();
     void lblRememberMe_Click();
     void lblLostPassword_Click();
+    // A click on a menu word: its menu drops down under it, or, while that menu is marked open, the
+    // mark is cleared instead.
+    void lblMnu_Click(QLabel* etichetta);
 
     // Loads the FTP control that the error reporter uploads through. The start-up does it once the
     // hello is on its way: the control's library is large, and a report before it has one of its own.
@@ -181,6 +188,7 @@ private:
 
     // The layout of the login window before the settings are applied, and the frames of its boxes.
     void ImpaginaLogin();
+    void ImpaginaMenuLogin();
     void ApplicaImpostazioni();
     void SostituisciUpdater();
 
@@ -256,6 +264,11 @@ private:
     int presaX_ = 0;
     int presaY_ = 0;
     bool manina_ = false;
+
+    // The menu words' marks: set when a word's menu drops down, cleared by a choice in it or by the
+    // next click on the word.
+    std::array<bool, 3> menuAperto_{};
+    std::array<QMetaObject::Connection, 3> sceltaMenu_{};
 };
 
 namespace Generale {

@@ -51,6 +51,13 @@ bool Tracciata(AzioneClient azione)
     return azione != PacSaluto && azione != PacInviaAvatar;
 }
 
+// Without a login only the start-up's and the login's own messages go out.
+bool Inoltrabile(AzioneClient azione)
+{
+    return Generale::flgLoggato || azione == PacSaluto || azione == PacListaStanze || azione == PacLogin ||
+           azione == PacLogout;
+}
+
 QStringList RigheCreaPac(int passo, AzioneClient azione, const QVariantList& parametri)
 {
     QStringList righe{QString::number(passo), QString::number(Generale::CodiceAzione(azione))};
@@ -79,8 +86,7 @@ void CreaPacchetto(int16_t stanza, AzioneClient azione, const QVariantList& para
     // From the moment this call holds the busy flag until it hands the packet over.
     bool costruendo = false;
     try {
-        if (!Generale::flgLoggato && azione != PacSaluto && azione != PacListaStanze && azione != PacLogin &&
-            azione != PacLogout)
+        if (!Inoltrabile(azione))
             return;
         passo = 20;
         if (!Connesso())
@@ -128,6 +134,7 @@ void CreaPacchetto(int16_t stanza, AzioneClient azione, const QVariantList& para
 void Registra()
 {
     Generale::RegistraCostruttorePacchetti(&CreaPacchetto);
+    Generale::RegistraStatoInvio([](AzioneClient azione) { return Inoltrabile(azione) && Connesso(); });
 }
 
 void ImpostaSocket(ControlloSocket* socket)

@@ -208,6 +208,11 @@ void frmCreaPrivato::cmdConferma_Click()
             Messaggio(TestoCambioInCorso());
             return;
         }
+        // A change the link would drop gets no answer: the dialog stays, with what was typed.
+        if (!Generale::InvioPossibile(Generale::AzioneClient::PacCambiaPassword)) {
+            Messaggio(Generale::TestoNonInviabile());
+            return;
+        }
         Generale::flgCambioPasswordInCorso = true;
         Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacCambiaPassword, {txtPassword->text()});
         close();

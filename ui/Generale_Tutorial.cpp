@@ -41,6 +41,10 @@ void MostraPaginaTutorial(uint8_t pagina, int32_t idTavolo)
 void SegnalaUtente(int32_t idTavolo, QWidget* proprietario)
 {
     try {
+        if (!InvioPossibile(AzioneClient::PacSegnalaUtente)) {
+            MostraMessaggio(TestoNonInviabile(), proprietario, false, false, -1, 0);
+            return;
+        }
         CreaPac(StanzaCorrente, AzioneClient::PacSegnalaUtente, {idTavolo});
         MostraMessaggio(QStringLiteral("Segnalazione inviata"), proprietario, false, false, -1, 0);
     } catch (...) {

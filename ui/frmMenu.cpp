@@ -58,8 +58,14 @@ void Messaggio(const QString& testo, QWidget* proprietario)
     Generale::MostraMessaggio(testo, proprietario, false, false, -1, 0);
 }
 
+// A request the link would drop is said so at once: the menu's requests are answered by the server,
+// and without the answer the user would wait for nothing.
 void Invia(AzioneClient azione, const QVariantList& parametri = {})
 {
+    if (!Generale::InvioPossibile(azione)) {
+        Messaggio(Generale::TestoNonInviabile(), Lobby());
+        return;
+    }
     Generale::CreaPac(Generale::StanzaCorrente, azione, parametri);
 }
 

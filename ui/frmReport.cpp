@@ -101,6 +101,12 @@ void frmReport::cmdInvia_Click()
         Generale::MostraMessaggio(DefScritte::frmReport::InserisciDescrizioneErr, this, false, false, -1, 0);
         return;
     }
+    // The box says the report went: a report the link would drop stays here with its text, and
+    // nothing is filed.
+    if (!Generale::InvioPossibile(Generale::AzioneClient::PacInviaReport)) {
+        Generale::MostraMessaggio(Generale::TestoNonInviabile(), this, false, false, -1, 0);
+        return;
+    }
     Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInviaReport, {testo});
     SegnalaErroreUi(false, QStringLiteral("report"), 0, testo, {QStringLiteral("0")});
     Generale::MostraMessaggio(DefScritte::dichiaro::ReportInviato, FinestrePrincipali::frmListaUtenti(), false, false,

@@ -147,14 +147,14 @@ void MessaggiPrivati::cmdInviaPrivato_Click()
     c_.txtOut.clear();
 }
 
-void MessaggiPrivati::InviaTrillo()
+void MessaggiPrivati::InviaTrillo(const QString& chi)
 {
     if (Generale::TipoUtente == Ospite || Generale::TipoUtente == Turista) {
         MostraAvviso(QStringLiteral("Questa opzione non è disponibile per i non associati.\r\n"
                                     "Associati per non avere più limitazioni."));
         return;
     }
-    const QString nick = Destinatario();
+    const QString nick = chi.isEmpty() ? Destinatario() : chi;
     if (nick.isEmpty() || nick.compare(Generale::NickUtente, Qt::CaseInsensitive) == 0)
         return;
     if (!ScritturaChat::PuoInviare())

@@ -46,8 +46,8 @@ public:
     // user has turned buzzes off; a message from another user plays its sound when the sound
     // option is ticked. The server's copy of the user's own message shows nothing.
     void ScriviMessaggio(const QString& chi, const QString& testo, bool SonoIo);
-    // Sends a buzz to the user selected in the users grid; members only.
-    void InviaTrillo();
+    // Sends a buzz to `chi`, or without one to the user selected in the users grid; members only.
+    void InviaTrillo(const QString& chi = {});
     // The lobby comes forward with `chi` selected in the users grid, the next message's recipient.
     void Ricevuto_Messaggio(const QString& chi);
     // The pane's rows take the height their lines need in the chat font's new size.

@@ -86,15 +86,15 @@ void CercaUtenti::RiepilogoUtente()
                           {int(utenti_.OldIDGioco), nick});
 }
 
-void CercaUtenti::MostraProfilo()
+void CercaUtenti::MostraProfilo(const QString& chi)
 {
     // A menu command that cannot run ends without a word.
     try {
         const ModelloGriglia& g = c_.grdUtenti.Modello();
         const int32_t riga = g.Row();
-        if (riga <= 0 || riga >= g.Rows())
+        if (chi.isEmpty() && (riga <= 0 || riga >= g.Rows()))
             return;
-        const QString nick = g.TextMatrix(riga, GrigliaUtenti::ColNick);
+        const QString nick = chi.isEmpty() ? g.TextMatrix(riga, GrigliaUtenti::ColNick) : chi;
         if (!nick.isEmpty())
             Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRichiediProfilo, {nick});
     } catch (...) {

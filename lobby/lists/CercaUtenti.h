@@ -59,8 +59,9 @@ public:
     // The server's answer to a search: the question that tells where the user is and offers to
     // go there.
     void TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato);
-    // Asks for the profile of the users grid's current row, when it holds a user.
-    void MostraProfilo();
+    // Asks for the profile of `chi`, or, without one, of the users grid's current row when it holds
+    // a user.
+    void MostraProfilo(const QString& chi = {});
 
     // The heading "Informazioni su <nick>" and the bar's "Privata con <nick>" ("Privata" for no
     // nick or the own); repainting the bar takes its avatar away.

@@ -157,7 +157,7 @@ void ElenchiFinestraLobby::MostraProfilo()
 {
     frmListaUtenti* f = frmListaUtenti::Istanza();
     if (f && f->Cerca)
-        f->Cerca->MostraProfilo();
+        f->Cerca->MostraProfilo(UtenteDelMenu ? UtenteDelMenu() : QString());
     else
         ElenchiLobby::MostraProfilo();
 }
@@ -261,7 +261,7 @@ void ChatFinestraLobby::InviaTrillo()
 {
     frmListaUtenti* f = frmListaUtenti::Istanza();
     if (f && f->Privati)
-        f->Privati->InviaTrillo();
+        f->Privati->InviaTrillo(UtenteDelMenu ? UtenteDelMenu() : QString());
     else
         ChatLobby::InviaTrillo();
 }

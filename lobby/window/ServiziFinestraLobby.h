@@ -7,6 +7,8 @@
 #include "common/ServiziLobby.h"
 #include "lobby/tournaments/PacchettiTornei.h"
 
+#include <functional>
+
 // The users and tables grids.
 class ElenchiFinestraLobby : public ElenchiLobby
 {
@@ -42,6 +44,10 @@ public:
     // User search and profiles: the server's answer to a search, and the user menu's profile.
     void TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato) override;
     void MostraProfilo() override;
+
+    // The user the users grid's menu was opened on, which its profile item asks for whatever the
+    // grid does meanwhile; empty, or not given, the grid's current row.
+    std::function<QString()> UtenteDelMenu;
 };
 
 // The rooms: the loaded window's rooms part when it has one. A window without it (a test's) keeps
@@ -68,6 +74,9 @@ public:
     void ScriviMessaggio(const QString& chi, const QString& testo, bool SonoIo) override;
     void InviaTrillo() override;
     void Ricevuto_Messaggio(const QString& chi) override;
+
+    // The user the users grid's menu was opened on, whom its buzz goes to; as for the profile.
+    std::function<QString()> UtenteDelMenu;
 };
 
 // The lobby's own packets: the tournament list goes to the loaded window's list, and an enrolment's

@@ -9,6 +9,7 @@
 #include "connection/frmMain.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
+#include "protocol/Generale_Invio.h"
 #include "tests/community/ComunitaPosta.h"
 #include "tests/connection/AmbienteClient.h"
 #include "ui/frmMenu.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -84,9 +86,13 @@ protected:
     }
     void TearDown() override
     {
+        // A mail window takes its own boxes with it: each window is deleted only while it is still there.
+        QList<QPointer<QWidget>> finestre;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmInviaMail*>(w) || qobject_cast<frmVediMail*>(w))
-                delete w;
+                finestre << w;
+        for (const QPointer<QWidget>& w : finestre)
+            delete w.data();
         Generale::FinestraInviaMail.clear();
         ServiziComunita::Registra(nullptr);
         AmbienteClient::TearDown();
@@ -401,6 +407,26 @@ TEST_F(Posta, ASentMailGoesOutAsTypedAndTheResultClosesTheWindowThatSentIt)
     EXPECT_EQ(Inviato(), Client(1, 93, Campo("Tancredi") + Campo("Re: Auguri") + Campo("")));
     server.Invia(Esito("5D00 00"));
     EXPECT_TRUE(AttendiFinche([] { return FinestreMail().isEmpty(); }));
+}
+
+TEST_F(Posta, AMailTheLinkCannotTakeStaysInItsWindowAndSaysSo)
+{
+    frmMenu::Predefinita().mnuMailInvia->trigger();
+    frmInviaMail* s = frmInviaMail::Condivisa();
+    ASSERT_NE(s, nullptr);
+    s->rtbDestinatario->setText(QStringLiteral("Tancredi"));
+    s->rtbOggetto->setText(QStringLiteral("Partita"));
+    s->rtbTesto->setPlainText(QStringLiteral("Ci sei?"));
+    // The link, as the send path sees it, takes nothing now.
+    Generale::RegistraStatoInvio([](Generale::AzioneClient) { return false; });
+    Clic(s->btnInvia);
+    EXPECT_EQ(Inviato(), QByteArray());
+    EXPECT_EQ(TestiMessaggi(), QStringList{Generale::TestoNonInviabile()});
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->rtbTesto->toPlainText(), QStringLiteral("Ci sei?"));
+    Protocollo::Registra();
+    Clic(s->btnInvia);
+    EXPECT_EQ(Inviato(), Client(1, 93, Campo("Tancredi") + Campo("Partita") + Campo("Ci sei?")));
 }
 
 TEST_F(Posta, AfterTheMailboxClosedAListIsDroppedAndAMailStillOpens)

@@ -321,6 +321,22 @@ TEST_F(UploadImmagine, ASecondSalvaWhileTheFirstWaitsIsRefused)
     EXPECT_EQ(Inviato(), primo);
 }
 
+TEST_F(UploadImmagine, APictureTheLinkCannotTakeIsNotAwaitedAndTheNextSalvaGoes)
+{
+    frmUploadImmagine& f = Aperta();
+    // The link, as the send path sees it, takes nothing now.
+    Generale::RegistraStatoInvio([](Generale::AzioneClient) { return false; });
+    EXPECT_EQ(Salvato(f), QByteArray());
+    EXPECT_EQ(TestiMessaggi(), QStringList{Generale::TestoNonInviabile()});
+    EXPECT_TRUE(Generale::AvatarInAttesa.isEmpty()) << "no answer is awaited";
+    EXPECT_TRUE(f.isVisible());
+    ChiudiMessaggi();
+    Protocollo::Registra();
+    emit f.cmdUpload->Click();
+    EXPECT_GT(Inviato().size(), 8);
+    EXPECT_TRUE(TestiMessaggi().isEmpty());
+}
+
 TEST_F(UploadImmagine, AnAcceptedPictureBecomesTheOwnAvatarAndClosesTheWindow)
 {
     frmUploadImmagine& f = Aperta();

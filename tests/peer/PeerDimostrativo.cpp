@@ -16,6 +16,7 @@
 // given). The demonstration players' avatars are served over HTTP on 127.0.0.1 (AvatarDimostrativi),
 // whose address is printed as "AVATAR <address>" on the line after the port; a user's uploaded
 // avatar is served there too from then on (CaricamentoAvatarDimostrativo).
+#include "tests/peer/AccountDimostrativo.h"
 #include "tests/peer/AvatarDimostrativi.h"
 #include "tests/peer/CaricamentoAvatarDimostrativo.h"
 #include "tests/peer/CercaDimostrativi.h"
@@ -180,6 +181,8 @@ private:
             if (PrivatiDimostrativi* privati = privati_.value(c); privati && privati->Rispondi(stanza, azione, m))
                 break;
             if (ConfermeDimostrative::Rispondi(azione, m))
+                break;
+            if (AccountDimostrativo::Rispondi(azione, m, [c](const QByteArray& r) { c->write(r); }))
                 break;
             if (posta_.Rispondi(sale_.value(c)->NickUtente(), c, [c](const QByteArray& r) { c->write(r); }, azione, m))
                 break;

@@ -225,4 +225,26 @@ TEST_F(CreaPrivato, ASecondPasswordChangeWaitsForTheFirstsAnswer)
     EXPECT_EQ(Generale::PasswordUtente, QStringLiteral("prima"));
 }
 
+TEST_F(CreaPrivato, APasswordChangeTheLinkCannotTakeStaysOpenWithWhatWasTypedAndSaysSo)
+{
+    // The link, as the send path sees it, takes nothing now.
+    Generale::RegistraStatoInvio([](Generale::AzioneClient) { return false; });
+    ServiziTavoli::Attuali().CambiaPassword();
+    frmCreaPrivato* d = frmCreaPrivato::Caricata();
+    ASSERT_NE(d, nullptr);
+    Scrivi(*d, QStringLiteral("nuova"), QStringLiteral("nuova"));
+    emit d->cmdConferma->Click();
+    EXPECT_EQ(Inviato(), QByteArray());
+    EXPECT_EQ(TestiMessaggi(), QStringList{Generale::TestoNonInviabile()});
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->txtPassword->text(), QStringLiteral("nuova"));
+    EXPECT_FALSE(Generale::flgCambioPasswordInCorso) << "no answer is awaited";
+    ChiudiMessaggi();
+
+    // The link back: the same entry goes.
+    Protocollo::Registra();
+    emit d->cmdConferma->Click();
+    EXPECT_EQ(Inviato().toHex(' '), CambiaPassword("segreta", "nuova").toHex(' '));
+}
+
 } // namespace

@@ -113,6 +113,33 @@ TEST_F(Segnalazione, InviaIlTestoComEScrittoAlServerEAlRiportatore)
     EXPECT_TRUE(finestra.isNull());
 }
 
+TEST_F(Segnalazione, UnReportCheIlCollegamentoNonPrendeRestaQuiESiDiceNonPartito)
+{
+    // Not logged in, then logged in while the link is down: neither sends, files or thanks.
+    const struct
+    {
+        bool loggato;
+        QString testo;
+    } casi[] = {{false, DefScritte::Generico::NonHaiLogin},
+                {true, QStringLiteral("Il collegamento con il server non è attivo: non è stato inviato niente. "
+                                      "Riprova tra poco.")}};
+    Generale::RegistraStatoInvio([](Generale::AzioneClient) { return false; });
+    QTest::keyClicks(finestra->txtReport, QStringLiteral("il tavolo si blocca"));
+    for (const auto& c : casi) {
+        Generale::flgLoggato = c.loggato;
+        QTest::mouseClick(finestra->cmdInvia, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_NE(UltimoBox(), nullptr);
+        EXPECT_EQ(UltimoBox()->lblTesto->text(), c.testo);
+        EXPECT_EQ(UltimoBox()->Proprietario(), finestra.data());
+        ASSERT_FALSE(finestra.isNull());
+        EXPECT_TRUE(finestra->isVisible());
+        EXPECT_EQ(finestra->txtReport->toPlainText(), QStringLiteral("il tavolo si blocca"));
+    }
+    Generale::flgLoggato = false;
+    EXPECT_TRUE(inviati.empty());
+    EXPECT_TRUE(Segnalazioni().isEmpty());
+}
+
 TEST_F(Segnalazione, AnnullareNonMandaNulla)
 {
     QTest::keyClicks(finestra->txtReport, QStringLiteral("ci ho ripensato"));

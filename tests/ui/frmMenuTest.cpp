@@ -812,6 +812,38 @@ TEST_F(Menu, MessaggiEDisattivazioneCheAspettaIlServer)
     EXPECT_EQ(inviati[2].parametri, QVariantList{1});
 }
 
+TEST_F(Menu, UnaRichiestaCheIlCollegamentoNonPrendeNonParteESiDice)
+{
+    // Logged in as staff, with a link that takes nothing: every request of the menus is told over
+    // the lobby at once, and nothing reaches the send path.
+    Generale::TipoUtente = 5;
+    Generale::RegistraStatoInvio([](Generale::AzioneClient) { return false; });
+    InputDiSistema::ImpostaGestore([](const QString&, const QString&, const QString&) { return QStringLiteral("1"); });
+    Rispondi({DefScritte::Generico::Yes});
+    QAction* voci[] = {m().mnuStrumentiAzzeraAmici, m().mnuStrumentiAzzeraNera, m().mnuStrumentiCancAvatar,
+                       m().mnuMailDisattiva,        m().mnuClassificaAzzera,    m().mnuToolStealth,
+                       m().mnuToolChatPubblica};
+    for (QAction* voce : voci)
+        voce->trigger();
+    EXPECT_TRUE(inviati.empty());
+    const QList<Messaggio> detti = Messaggi();
+    ASSERT_EQ(detti.size(), std::size(voci));
+    for (const Messaggio& msg : detti) {
+        EXPECT_EQ(msg.testo, QStringLiteral("Il collegamento con il server non è attivo: non è stato inviato niente. "
+                                            "Riprova tra poco."));
+        EXPECT_EQ(msg.proprietario, &lobby.finestra);
+    }
+    EXPECT_FALSE(m().mnuMailDisattiva->isChecked());
+
+    // The table's chat report is not said sent either.
+    QWidget tavolo;
+    Generale::SegnalaUtente(4567, &tavolo);
+    EXPECT_TRUE(inviati.empty());
+    ASSERT_EQ(Messaggi().size(), int(std::size(voci)) + 1);
+    EXPECT_EQ(Messaggi().back().proprietario, &tavolo);
+    EXPECT_NE(Messaggi().back().testo, QStringLiteral("Segnalazione inviata"));
+}
+
 // The per-table instance.
 
 TEST_F(Menu, GliInterruttoriDelTavolo)
