@@ -4,7 +4,9 @@
 #include "platform/Percorsi.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 
 #include <mutex>
 #include <optional>
@@ -161,7 +163,16 @@ struct Lettura
     {
     };
     std::vector<Voce> voci;
+    // The value of each key of the first section of each name, the first of its name there: what a
+    // look through the entries would find, found without one (the language file alone asks for
+    // hundreds of keys).
+    QHash<QString, QString> indice;
 };
+
+QString ChiaveIndice(const QString& sezione, const QString& chiave)
+{
+    return sezione.toCaseFolded() + QChar(u'\0') + chiave.toCaseFolded();
+}
 
 std::mutex& Guardia()
 {
@@ -203,12 +214,27 @@ const std::vector<Lettura::Voce>* Voci(const QString& file)
         return nullptr;
     ultima.percorso.clear();
     ultima.voci.clear();
+    ultima.indice.clear();
+    QSet<QString> sezioniViste;
+    std::optional<QString> sezioneIndicizzata;
     for (const Riga& r : DividiRighe(*contenuto)) {
         const QString riga = Cp1252::Decodifica(r.testo);
-        if (const auto nome = Sezione(riga))
+        if (const auto nome = Sezione(riga)) {
             ultima.voci.push_back({true, *nome, {}});
-        else if (const auto kv = ChiaveValore(riga))
+            const QString piegato = nome->toCaseFolded();
+            sezioneIndicizzata.reset();
+            if (!sezioniViste.contains(piegato)) {
+                sezioniViste.insert(piegato);
+                sezioneIndicizzata = *nome;
+            }
+        } else if (const auto kv = ChiaveValore(riga)) {
             ultima.voci.push_back({false, kv->nome, kv->valore});
+            if (sezioneIndicizzata) {
+                QString chiave = ChiaveIndice(*sezioneIndicizzata, kv->nome);
+                if (!ultima.indice.contains(chiave))
+                    ultima.indice.insert(std::move(chiave), kv->valore);
+            }
+        }
     }
     ultima.percorso = percorso;
     ultima.stato = stato;
@@ -219,6 +245,7 @@ void Dimentica()
 {
     Ultima().percorso.clear();
     Ultima().voci.clear();
+    Ultima().indice.clear();
 }
 
 } // namespace
@@ -231,19 +258,11 @@ QString LeggiStringa(const QString& sezione, const QString& chiave, const QStrin
         risultato.chop(1);
     {
         const std::lock_guard<std::mutex> bloccato(Guardia());
-        if (const std::vector<Lettura::Voce>* voci = Voci(file)) {
+        if (Voci(file)) {
             // Only the first section of that name counts, and in it the first key of that name.
-            bool dentro = false;
-            for (const Lettura::Voce& voce : *voci) {
-                if (voce.sezione) {
-                    if (dentro)
-                        break;
-                    dentro = Uguali(voce.nome, sezione);
-                } else if (dentro && Uguali(voce.nome, chiave)) {
-                    risultato = voce.valore;
-                    break;
-                }
-            }
+            const QHash<QString, QString>& indice = Ultima().indice;
+            if (const auto trovato = indice.constFind(ChiaveIndice(sezione, chiave)); trovato != indice.cend())
+                risultato = *trovato;
         }
     }
     if (dimensione <= 0)
