@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <array>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
@@ -152,20 +153,12 @@ bool Memorizzabile(const QString& testo, QByteArray& bytes)
 // times in a row, at every start.
 struct Lettura
 {
-    struct Voce
-    {
-        bool sezione; // a "[section]" line; otherwise a key line
-        QString nome;
-        QString valore;
-    };
     QString percorso;
     struct stat stato
     {
     };
-    std::vector<Voce> voci;
-    // The value of each key of the first section of each name, the first of its name there: what a
-    // look through the entries would find, found without one (the language file alone asks for
-    // hundreds of keys).
+    // The value of each key of the first section of each name, the first of its name there (the
+    // language file alone is asked for hundreds of keys).
     QHash<QString, QString> indice;
 };
 
@@ -180,10 +173,20 @@ std::mutex& Guardia()
     return guardia;
 }
 
-Lettura& Ultima()
+// The last files read, kept while they stay as they were: the start-up reads the language file,
+// the debug files and the settings in turn, each more than once.
+constexpr size_t LettureTenute = 4;
+
+std::array<Lettura, LettureTenute>& Letture()
 {
-    static Lettura ultima;
-    return ultima;
+    static std::array<Lettura, LettureTenute> letture;
+    return letture;
+}
+
+size_t& Prossima()
+{
+    static size_t prossima = 0;
+    return prossima;
 }
 
 bool Stesso(const struct stat& a, const struct stat& b)
@@ -192,8 +195,8 @@ bool Stesso(const struct stat& a, const struct stat& b)
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// The file's entries, from the kept reading when it still holds; nothing when the file cannot be read.
-const std::vector<Lettura::Voce>* Voci(const QString& file)
+// The file's reading, the kept one when it still holds; nothing when the file cannot be read.
+const Lettura* Voci(const QString& file)
 {
     // A file found under the name as written is the one Risolvi would give: its folders need no
     // search, and the one look at the file both finds it and checks the kept reading.
@@ -206,46 +209,45 @@ const std::vector<Lettura::Voce>* Voci(const QString& file)
         if (::stat(QFile::encodeName(percorso).constData(), &stato) != 0)
             return nullptr;
     }
-    Lettura& ultima = Ultima();
-    if (ultima.percorso == percorso && Stesso(ultima.stato, stato))
-        return &ultima.voci;
+    for (const Lettura& tenuta : Letture())
+        if (tenuta.percorso == percorso && Stesso(tenuta.stato, stato))
+            return &tenuta;
     const auto contenuto = LeggiFile(percorso);
     if (!contenuto)
         return nullptr;
-    ultima.percorso.clear();
-    ultima.voci.clear();
-    ultima.indice.clear();
+    Lettura& lettura = Letture()[Prossima()];
+    Prossima() = (Prossima() + 1) % LettureTenute;
+    lettura.percorso.clear();
+    lettura.indice.clear();
+    // Only the first section of a name counts, and in it the first key of a name.
     QSet<QString> sezioniViste;
     std::optional<QString> sezioneIndicizzata;
     for (const Riga& r : DividiRighe(*contenuto)) {
         const QString riga = Cp1252::Decodifica(r.testo);
         if (const auto nome = Sezione(riga)) {
-            ultima.voci.push_back({true, *nome, {}});
             const QString piegato = nome->toCaseFolded();
             sezioneIndicizzata.reset();
             if (!sezioniViste.contains(piegato)) {
                 sezioniViste.insert(piegato);
                 sezioneIndicizzata = *nome;
             }
-        } else if (const auto kv = ChiaveValore(riga)) {
-            ultima.voci.push_back({false, kv->nome, kv->valore});
-            if (sezioneIndicizzata) {
-                QString chiave = ChiaveIndice(*sezioneIndicizzata, kv->nome);
-                if (!ultima.indice.contains(chiave))
-                    ultima.indice.insert(std::move(chiave), kv->valore);
-            }
+        } else if (const auto kv = ChiaveValore(riga); kv && sezioneIndicizzata) {
+            QString chiave = ChiaveIndice(*sezioneIndicizzata, kv->nome);
+            if (!lettura.indice.contains(chiave))
+                lettura.indice.insert(std::move(chiave), kv->valore);
         }
     }
-    ultima.percorso = percorso;
-    ultima.stato = stato;
-    return &ultima.voci;
+    lettura.percorso = percorso;
+    lettura.stato = stato;
+    return &lettura;
 }
 
 void Dimentica()
 {
-    Ultima().percorso.clear();
-    Ultima().voci.clear();
-    Ultima().indice.clear();
+    for (Lettura& lettura : Letture()) {
+        lettura.percorso.clear();
+        lettura.indice.clear();
+    }
 }
 
 } // namespace
@@ -258,10 +260,10 @@ QString LeggiStringa(const QString& sezione, const QString& chiave, const QStrin
         risultato.chop(1);
     {
         const std::lock_guard<std::mutex> bloccato(Guardia());
-        if (Voci(file)) {
+        if (const Lettura* lettura = Voci(file)) {
             // Only the first section of that name counts, and in it the first key of that name.
-            const QHash<QString, QString>& indice = Ultima().indice;
-            if (const auto trovato = indice.constFind(ChiaveIndice(sezione, chiave)); trovato != indice.cend())
+            if (const auto trovato = lettura->indice.constFind(ChiaveIndice(sezione, chiave));
+                trovato != lettura->indice.cend())
                 risultato = *trovato;
         }
     }
