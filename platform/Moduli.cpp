@@ -24,10 +24,11 @@ QMutex& Chiave()
     return chiave;
 }
 
+// Never destroyed, as the modules are never unloaded: what they made may be reached until the end.
 QHash<QByteArray, Stato>& Moduli()
 {
-    static QHash<QByteArray, Stato> moduli;
-    return moduli;
+    static auto* moduli = new QHash<QByteArray, Stato>;
+    return *moduli;
 }
 
 QString CartellaEseguibile()
