@@ -1,7 +1,8 @@
 // From exec to the hello: how long the client takes from being started to its first message
-// arriving at a game server on 127.0.0.1, side by side with a bare Qt Widgets program's time from
-// exec to its first shown window, in the same run and on the same display. Both are started several
-// times, alternately, and the medians are compared. Goal: a ratio of at most 1.5.
+// arriving at a game server on 127.0.0.1, side by side with a bare Qt Widgets program that shows a
+// window, opens a socket to the same server and writes once: its time from exec to its first bytes
+// at the server, in the same run and on the same display. Both are started many times, alternately,
+// and the medians are compared. Goal: a ratio of at most 1.1. `bench_avvio [rounds]` (21 by default).
 //
 // The client runs with folders of its own (settings, cache, runtime), so the user's settings are
 // left alone; like any starting copy it asks other running copies of itself to end.
@@ -17,11 +18,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr int Ripetizioni = 7;
+constexpr int RipetizioniPredefinite = 21;
 constexpr int AttesaMassima = 30000;
 const QByteArray Saluto = QByteArray::fromHex("080000000100" "0f27");
 
@@ -44,43 +46,22 @@ QProcessEnvironment Ambiente(const QTemporaryDir& casa)
     return ambiente;
 }
 
-// Milliseconds from start to the bare window's first paint; -1 when it did not come.
-double TempoFinestra(const QString& programma, const QProcessEnvironment& ambiente)
+// Milliseconds from start to the arrival at `server` of bytes that begin with `attesi` (any bytes
+// when empty); -1 when they did not come.
+double TempoPrimiByte(const QString& programma, const QStringList& argomenti, const QProcessEnvironment& ambiente,
+                      QTcpServer& server, const QByteArray& attesi)
 {
     QProcess processo;
     processo.setProcessEnvironment(ambiente);
+    processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    processo.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer orologio;
     orologio.start();
-    processo.start(programma, {});
-    while (processo.state() != QProcess::NotRunning || processo.bytesAvailable() > 0) {
-        if (processo.canReadLine() && processo.readLine().startsWith("MOSTRATA")) {
-            const double ms = orologio.nsecsElapsed() / 1e6;
-            processo.waitForFinished(AttesaMassima);
-            return ms;
-        }
-        if (orologio.elapsed() > AttesaMassima)
-            break;
-        processo.waitForReadyRead(50);
-    }
-    processo.kill();
-    processo.waitForFinished();
-    return -1;
-}
-
-// Milliseconds from start to the client's hello at the server; -1 when it did not come.
-double TempoSaluto(const QString& programma, const QProcessEnvironment& ambiente, QTcpServer& server)
-{
-    QProcess client;
-    client.setProcessEnvironment(ambiente);
-    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    client.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer orologio;
-    orologio.start();
-    client.start(programma, {});
+    processo.start(programma, argomenti);
     double ms = -1;
     QTcpSocket* collegato = nullptr;
     QByteArray arrivati;
-    while (orologio.elapsed() < AttesaMassima && client.state() != QProcess::NotRunning) {
+    while (orologio.elapsed() < AttesaMassima && processo.state() != QProcess::NotRunning) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         // The event loop may have taken the connection or its bytes already: waiting for more
         // would then wait for what has come.
@@ -88,14 +69,14 @@ double TempoSaluto(const QString& programma, const QProcessEnvironment& ambiente
             collegato = server.nextPendingConnection();
         if (collegato && (collegato->bytesAvailable() > 0 || collegato->waitForReadyRead(5))) {
             arrivati += collegato->readAll();
-            if (arrivati.startsWith(Saluto)) {
+            if (!arrivati.isEmpty() && arrivati.startsWith(attesi)) {
                 ms = orologio.nsecsElapsed() / 1e6;
                 break;
             }
         }
     }
-    client.kill();
-    client.waitForFinished();
+    processo.kill();
+    processo.waitForFinished();
     delete collegato;
     return ms;
 }
@@ -105,6 +86,7 @@ double TempoSaluto(const QString& programma, const QProcessEnvironment& ambiente
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const int ripetizioni = argc > 1 ? std::max(1, std::atoi(argv[1])) : RipetizioniPredefinite;
     const QDir cartella(QCoreApplication::applicationDirPath());
     const QString client = QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA "/tessimora");
     const QString minima = cartella.filePath(QStringLiteral("finestra_minima"));
@@ -128,9 +110,10 @@ int main(int argc, char** argv)
 
     std::vector<double> saluti;
     std::vector<double> finestre;
-    for (int i = 0; i < Ripetizioni; ++i) {
-        const double f = TempoFinestra(minima, ambiente);
-        const double s = TempoSaluto(client, ambiente, server);
+    const QStringList indirizzo{QStringLiteral("127.0.0.1"), QString::number(server.serverPort())};
+    for (int i = 0; i < ripetizioni; ++i) {
+        const double f = TempoPrimiByte(minima, indirizzo, ambiente, server, {});
+        const double s = TempoPrimiByte(client, {}, ambiente, server, Saluto);
         if (f < 0 || s < 0) {
             std::fprintf(stderr, "bench_avvio: run %d did not complete (window %.1f ms, hello %.1f ms)\n", i, f, s);
             return 1;
@@ -140,8 +123,12 @@ int main(int argc, char** argv)
     }
     const double saluto = Mediana(saluti);
     const double finestra = Mediana(finestre);
-    std::printf("Bare Qt window, exec to first shown window: %.1f ms (median of %d)\n", finestra, Ripetizioni);
-    std::printf("Tessimora, exec to the hello at the server:   %.1f ms (median of %d)\n", saluto, Ripetizioni);
-    std::printf("Ratio: %.2f (goal: at most 1.5)\n", saluto / finestra);
+    std::printf("Bare Qt window, exec to its first bytes at the server: %.1f ms (median of %d, %.1f to %.1f)\n",
+                finestra, ripetizioni, *std::min_element(finestre.begin(), finestre.end()),
+                *std::max_element(finestre.begin(), finestre.end()));
+    std::printf("Tessimora, exec to the hello at the server:            %.1f ms (median of %d, %.1f to %.1f)\n",
+                saluto, ripetizioni, *std::min_element(saluti.begin(), saluti.end()),
+                *std::max_element(saluti.begin(), saluti.end()));
+    std::printf("Ratio: %.2f (goal: at most 1.1)\n", saluto / finestra);
     return 0;
 }

@@ -1,39 +1,25 @@
-// The yardstick of the start-up benchmark: a bare Qt Widgets program that shows one window and,
-// once the window system has shown it, writes "MOSTRATA" and ends.
+// The yardstick of the start-up benchmark: a bare Qt Widgets program that shows one window, opens a
+// TCP socket to the address and port it is given and writes its first bytes there once, as a
+// client of a game server would. It ends when the server closes the link (or it is ended).
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
+#include <QByteArray>
+#include <QTcpSocket>
 #include <QWidget>
-
-#include <cstdio>
-
-namespace {
-
-class Finestra : public QWidget
-{
-protected:
-    bool event(QEvent* evento) override
-    {
-        if (evento->type() == QEvent::Paint && !mostrata_) {
-            mostrata_ = true;
-            std::printf("MOSTRATA\n");
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QWidget::event(evento);
-    }
-
-private:
-    bool mostrata_ = false;
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    Finestra finestra;
+    const QStringList argomenti = QApplication::arguments();
+    if (argomenti.size() < 3)
+        return 2;
+    QWidget finestra;
     finestra.resize(300, 200);
     finestra.show();
+    QTcpSocket socket;
+    QObject::connect(&socket, &QTcpSocket::connected, &socket,
+                     [&socket] { socket.write(QByteArray::fromHex("080000000100" "0f27")); });
+    QObject::connect(&socket, &QTcpSocket::disconnected, &app, &QCoreApplication::quit);
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &app, &QCoreApplication::quit);
+    socket.connectToHost(argomenti.at(1), static_cast<quint16>(argomenti.at(2).toUInt()));
     return QApplication::exec();
 }

@@ -35,6 +35,21 @@ Insieme& Set(Vista vista)
     return vista == Vista::Tavolo ? tavolo : mano;
 }
 
+// The deck noted for the first use of the holders, -1 when none.
+int16_t& InSospeso()
+{
+    static int16_t quali = -1;
+    return quali;
+}
+
+void CaricaSospeso()
+{
+    if (InSospeso() < 0)
+        return;
+    const int16_t quali = InSospeso();
+    CaricaCarte(quali);
+}
+
 uint32_t& Contatore()
 {
     static uint32_t generazione = 0;
@@ -119,8 +134,15 @@ bool Esito::Completo() const
     return retroLetto && mancantiTavolo.isEmpty() && mancantiMano.isEmpty();
 }
 
+void CaricaAlPrimoUso(int16_t quali)
+{
+    InSospeso() = std::max<int16_t>(quali, 0);
+    RegistraNelPittore();
+}
+
 Esito CaricaCarte(int16_t quali)
 {
+    InSospeso() = -1;
     Esito esito;
     esito.cartella = CartellaMazzo(quali);
     // The back is cleared before it is drawn: a back with transparent parts must not show the
@@ -179,11 +201,13 @@ const QImage& Contenitore(int numero, Vista vista)
     static const QImage nessuna;
     if (numero < 0 || numero > UltimaCarta)
         return nessuna;
+    CaricaSospeso();
     return Set(vista).contenitori[size_t(numero)];
 }
 
 void Dimentica()
 {
+    InSospeso() = -1;
     for (Vista vista : {Vista::Tavolo, Vista::Mano})
         for (QImage& contenitore : Set(vista).contenitori)
             contenitore = QImage();
@@ -192,6 +216,7 @@ void Dimentica()
 
 uint32_t Generazione()
 {
+    CaricaSospeso();
     return Contatore();
 }
 
@@ -200,4 +225,9 @@ uint32_t Generazione()
 bool TavoliCarte::CaricaCarte(int16_t quali)
 {
     return MazziCarte::CaricaCarte(quali).Completo();
+}
+
+void TavoliCarte::CaricaCarteAlPrimoUso(int16_t quali)
+{
+    MazziCarte::CaricaAlPrimoUso(quali);
 }

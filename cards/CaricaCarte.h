@@ -50,14 +50,21 @@ struct Esito
 // Each load gives the holders to the drawing kit's card painter.
 Esito CaricaCarte(int16_t quali);
 
+// Notes the deck that the first use of a holder (Contenitore, Generazione) loads as CaricaCarte
+// does, and gives the holders to the card painter: the start-up names its deck, and the 216
+// pictures are decoded and held only once a card is drawn. A later CaricaCarte takes its place.
+void CaricaAlPrimoUso(int16_t quali);
+
 // Holder n of a view: 100 x 140, the picture at the top left corner over the window colour,
-// cut at the right and bottom edges. A null image before the first load or outside 0-54.
+// cut at the right and bottom edges. A null image before the first load or outside 0-54; a deck
+// noted for its first use is loaded here.
 const QImage& Contenitore(int numero, Vista vista);
 
 // Forgets every holder, as before the first load (a test that needs a fresh start).
 void Dimentica();
 
-// Goes up by one at every load, so that pictures scaled from the holders can tell they are stale.
+// Goes up by one at every load, so that pictures scaled from the holders can tell they are stale
+// (a deck noted for its first use is loaded first).
 uint32_t Generazione();
 
 } // namespace MazziCarte
@@ -68,4 +75,5 @@ class TavoliCarte : public ServiziTavoli
 {
 public:
     bool CaricaCarte(int16_t quali) override;
+    void CaricaCarteAlPrimoUso(int16_t quali) override;
 };

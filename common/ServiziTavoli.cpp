@@ -12,6 +12,11 @@ bool ServiziTavoli::CaricaCarte(int16_t quali)
     return false;
 }
 
+void ServiziTavoli::CaricaCarteAlPrimoUso(int16_t quali)
+{
+    CaricaCarte(quali);
+}
+
 void ServiziTavoli::MostraDimCarte()
 {
     Generale::AnnotaSviluppo(

@@ -21,6 +21,8 @@ public:
     // True when every picture of the deck was read; otherwise the cards that failed keep what they
     // showed before.
     virtual bool CaricaCarte(int16_t quali);
+    // The start-up's deck: loaded as CaricaCarte does, when its pictures are first drawn.
+    virtual void CaricaCarteAlPrimoUso(int16_t quali);
     // Shows the card size dialog, without owner and not modal.
     virtual void MostraDimCarte();
     // Prepares the small dialog for the account password change and shows it without owner.

@@ -168,10 +168,15 @@ EsitoAvvio Main()
             return EsitoAvvio::Termina;
         // Sending lets events run, and the shutdown may run there and unload the window.
         const frmMain::Guardia guardia(&principale);
-        istruzione = 550;
-        ServiziLobby::Attuali().Carica();
         istruzione = 560;
         CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
+        if (guardia.Interrotta())
+            return EsitoAvvio::Termina;
+        // The lobby and the table options window are built once the hello is on its way: the
+        // server's answer takes a round trip, and nothing of theirs is shown before it.
+        istruzione = 550;
+        ServiziLobby::Attuali().Carica();
+        principale.CaricaDopoIlSaluto();
         if (guardia.Interrotta())
             return EsitoAvvio::Termina;
         istruzione = 570;

@@ -382,8 +382,9 @@ void frmMain::Form_Load()
         if (guardia.Interrotta())
             return;
         avanza(63);
-        ServiziTavoli::Attuali().PrecaricaImmagini();
-        ServiziTavoli::Attuali().CaricaCarte(TipoCarte);
+        // The table pictures (the cloth's pieces, the deck) wait for CaricaDopoIlSaluto: nothing
+        // shows them before a table opens.
+        immaginiInSospeso_ = true;
         avanza(68);
         LeggiPercorsoBreve();
         connessioneIniziale_ = true;
@@ -397,7 +398,8 @@ void frmMain::Form_Load()
         if (wskClient.State() == ControlloSocket::sckConnected) {
             frmConnessione::Scarica();
             avanza(80);
-            ServiziTavoli::Attuali().frmSelBurraco();
+            // The table options window is built by CaricaDopoIlSaluto, once the hello has gone.
+            opzioniInSospeso_ = true;
             avanza(85);
             aspettoInSospeso_ = true;
             avanza(95);
@@ -544,6 +546,26 @@ void frmMain::CompletaAspetto()
     const double destra = txtPassword->x() + txtPassword->width();
     Pulsanti::ScriviTesto(this, nome, static_cast<float>(destra - misura.width()), 0, width(), 85, 60,
                           modGestione::ColoreTitoliARGB, 3, font);
+}
+
+void frmMain::CaricaDopoIlSaluto()
+{
+    try {
+        if (immaginiInSospeso_) {
+            immaginiInSospeso_ = false;
+            // A missing or broken piece ends the start-up here, with the load's own failure box.
+            ServiziTavoli::Attuali().PrecaricaImmagini();
+            // The deck is named now and decoded when a card is first drawn: the start-up does not
+            // hold 216 pictures while no table is open.
+            ServiziTavoli::Attuali().CaricaCarteAlPrimoUso(Generale::TipoCarte);
+        }
+        if (opzioniInSospeso_) {
+            opzioniInSospeso_ = false;
+            ServiziTavoli::Attuali().frmSelBurraco();
+        }
+    } catch (...) {
+        SegnalaErroreCaricamento();
+    }
 }
 
 void frmMain::CompletaAspettoInSospeso()

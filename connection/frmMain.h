@@ -166,6 +166,9 @@ public:
     // The load leaves that drawing for the start-up to do once its hello has gone: the window is
     // shown only once the server has answered. It is done at the latest when the window is shown.
     void CompletaAspettoInSospeso();
+    // What the load leaves for after the hello: the table pictures and the table options window,
+    // which nothing shows before the lobby.
+    void CaricaDopoIlSaluto();
 
 protected:
     bool event(QEvent* evento) override;
@@ -233,6 +236,8 @@ private:
     bool flgCaricamento = false;
     bool scaricata_ = false;
     bool aspettoInSospeso_ = false;
+    bool opzioniInSospeso_ = false;
+    bool immaginiInSospeso_ = false;
 
     // The link.
     bool flgConnessioneInCorso = false;

@@ -2,56 +2,70 @@
 
 #include "platform/Errore.h"
 #include "platform/Eventi.h"
-
-#include <qt6keychain/keychain.h>
+#include "platform/Moduli.h"
 
 namespace {
 
-// QtKeychain works by jobs that finish through the event loop; each call here waits for its
-// job, letting events run meanwhile. Never falls back to a plain-text file.
+// What one job of the secret-store module handed back.
+struct Esito
+{
+    bool finito = false;
+    int esito = SegretoErrore;
+    QString testo;
+};
+
+void Finito(void* contesto, int esito, const char16_t* testo, int lunghezza)
+{
+    auto* e = static_cast<Esito*>(contesto);
+    e->esito = esito;
+    e->testo = QString(reinterpret_cast<const QChar*>(testo), lunghezza);
+    e->finito = true;
+}
+
+const char16_t* Utf16(const QString& testo)
+{
+    return reinterpret_cast<const char16_t*>(testo.utf16());
+}
+
+// QtKeychain, in its module, works by jobs that finish through the event loop; each call here
+// waits for its job, letting events run meanwhile. Never falls back to a plain-text file. Without
+// the module the store does not answer.
 class ArchivioDesktop final : public ArchivioSegreti
 {
 public:
     std::optional<QString> Leggi(const QString& chiave) override
     {
-        QKeychain::ReadPasswordJob job(Servizio());
-        job.setAutoDelete(false);
-        job.setInsecureFallback(false);
-        job.setKey(chiave);
-        if (!Esegui(job))
+        const Esito esito = Esegui(0, chiave, {});
+        if (esito.esito != SegretoFatto)
             return std::nullopt;
-        return job.textData();
+        return esito.testo;
     }
 
     bool Scrivi(const QString& chiave, const QString& segreto) override
     {
-        QKeychain::WritePasswordJob job(Servizio());
-        job.setAutoDelete(false);
-        job.setInsecureFallback(false);
-        job.setKey(chiave);
-        job.setTextData(segreto);
-        return Esegui(job);
+        return Esegui(1, chiave, segreto).esito == SegretoFatto;
     }
 
     bool Cancella(const QString& chiave) override
     {
-        QKeychain::DeletePasswordJob job(Servizio());
-        job.setAutoDelete(false);
-        job.setInsecureFallback(false);
-        job.setKey(chiave);
-        return Esegui(job) || job.error() == QKeychain::EntryNotFound;
+        const int esito = Esegui(2, chiave, {}).esito;
+        return esito == SegretoFatto || esito == SegretoAssente;
     }
 
 private:
     static QString Servizio() { return QString::fromLatin1(NomeProdotto); }
 
-    static bool Esegui(QKeychain::Job& job)
+    static Esito Esegui(int operazione, const QString& chiave, const QString& segreto)
     {
-        bool finito = false;
-        QObject::connect(&job, &QKeychain::Job::finished, [&finito] { finito = true; });
-        job.start();
-        Eventi::AttendiFinche([&finito] { return finito; }, -1);
-        return job.error() == QKeychain::NoError;
+        Esito esito;
+        auto avvia = reinterpret_cast<SegretiAvvia>(Moduli::Funzione(Moduli::Segreti, "tessimora_segreti_avvia"));
+        const QString servizio = Servizio();
+        if (!avvia || !avvia(operazione, Utf16(servizio), static_cast<int>(servizio.size()), Utf16(chiave),
+                             static_cast<int>(chiave.size()), Utf16(segreto), static_cast<int>(segreto.size()),
+                             &Finito, &esito))
+            return esito;
+        Eventi::AttendiFinche([&esito] { return esito.finito; }, -1);
+        return esito;
     }
 };
 

@@ -1,39 +1,17 @@
 #include "platform/FirmaDigitale.h"
 
-#include <memory>
-#include <openssl/bio.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
+#include "platform/Moduli.h"
 
 namespace FirmaDigitale {
 
 namespace {
 
-struct LiberaChiave
-{
-    void operator()(EVP_PKEY* chiave) const { EVP_PKEY_free(chiave); }
-};
-struct LiberaContesto
-{
-    void operator()(EVP_MD_CTX* contesto) const { EVP_MD_CTX_free(contesto); }
-};
-struct LiberaBio
-{
-    void operator()(BIO* bio) const { BIO_free(bio); }
-};
-
 std::optional<QByteArray> DaPem(const QByteArray& pem)
 {
-    std::unique_ptr<BIO, LiberaBio> bio(BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size())));
-    if (!bio)
-        return std::nullopt;
-    std::unique_ptr<EVP_PKEY, LiberaChiave> chiave(PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
-    if (!chiave || EVP_PKEY_id(chiave.get()) != EVP_PKEY_ED25519)
-        return std::nullopt;
+    auto leggi = reinterpret_cast<FirmaChiavePem>(Moduli::Funzione(Moduli::Firma, "tessimora_firma_chiave_pem"));
     QByteArray grezza(LunghezzaChiave, '\0');
-    size_t lunghezza = static_cast<size_t>(grezza.size());
-    if (EVP_PKEY_get_raw_public_key(chiave.get(), reinterpret_cast<unsigned char*>(grezza.data()), &lunghezza) != 1 ||
-        lunghezza != LunghezzaChiave)
+    if (!leggi || !leggi(pem.constData(), static_cast<std::size_t>(pem.size()),
+                         reinterpret_cast<unsigned char*>(grezza.data())))
         return std::nullopt;
     return grezza;
 }
@@ -77,17 +55,12 @@ bool Verifica(const QByteArray& dati, const QByteArray& firma, const QByteArray&
 {
     if (firma.size() != LunghezzaFirma || chiave.size() != LunghezzaChiave)
         return false;
-    std::unique_ptr<EVP_PKEY, LiberaChiave> pubblica(EVP_PKEY_new_raw_public_key(
-        EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(chiave.constData()),
-        static_cast<size_t>(chiave.size())));
-    if (!pubblica)
-        return false;
-    std::unique_ptr<EVP_MD_CTX, LiberaContesto> contesto(EVP_MD_CTX_new());
-    if (!contesto || EVP_DigestVerifyInit(contesto.get(), nullptr, nullptr, nullptr, pubblica.get()) != 1)
-        return false;
-    return EVP_DigestVerify(contesto.get(), reinterpret_cast<const unsigned char*>(firma.constData()),
-                            static_cast<size_t>(firma.size()), reinterpret_cast<const unsigned char*>(dati.constData()),
-                            static_cast<size_t>(dati.size())) == 1;
+    // Without the signature module nothing passes, so no update is ever run unchecked.
+    auto verifica = reinterpret_cast<FirmaVerifica>(Moduli::Funzione(Moduli::Firma, "tessimora_firma_verifica"));
+    return verifica && verifica(reinterpret_cast<const unsigned char*>(dati.constData()),
+                                static_cast<std::size_t>(dati.size()),
+                                reinterpret_cast<const unsigned char*>(firma.constData()),
+                                reinterpret_cast<const unsigned char*>(chiave.constData())) == 1;
 }
 
 } // namespace FirmaDigitale

@@ -1,5 +1,5 @@
-// The check of a detached Ed25519 signature, on OpenSSL: only a file whose signature was made with
-// the private half of the configured public key passes.
+// The check of a detached Ed25519 signature, on OpenSSL in a module loaded at the first check: only
+// a file whose signature was made with the private half of the configured public key passes.
 #pragma once
 
 #include <QByteArray>

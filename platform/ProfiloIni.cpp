@@ -4,8 +4,11 @@
 #include "platform/Percorsi.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 
+#include <array>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
@@ -150,18 +153,19 @@ bool Memorizzabile(const QString& testo, QByteArray& bytes)
 // times in a row, at every start.
 struct Lettura
 {
-    struct Voce
-    {
-        bool sezione; // a "[section]" line; otherwise a key line
-        QString nome;
-        QString valore;
-    };
     QString percorso;
     struct stat stato
     {
     };
-    std::vector<Voce> voci;
+    // The value of each key of the first section of each name, the first of its name there (the
+    // language file alone is asked for hundreds of keys).
+    QHash<QString, QString> indice;
 };
+
+QString ChiaveIndice(const QString& sezione, const QString& chiave)
+{
+    return sezione.toCaseFolded() + QChar(u'\0') + chiave.toCaseFolded();
+}
 
 std::mutex& Guardia()
 {
@@ -169,10 +173,20 @@ std::mutex& Guardia()
     return guardia;
 }
 
-Lettura& Ultima()
+// The last files read, kept while they stay as they were: the start-up reads the language file,
+// the debug files and the settings in turn, each more than once.
+constexpr size_t LettureTenute = 4;
+
+std::array<Lettura, LettureTenute>& Letture()
 {
-    static Lettura ultima;
-    return ultima;
+    static std::array<Lettura, LettureTenute> letture;
+    return letture;
+}
+
+size_t& Prossima()
+{
+    static size_t prossima = 0;
+    return prossima;
 }
 
 bool Stesso(const struct stat& a, const struct stat& b)
@@ -181,8 +195,8 @@ bool Stesso(const struct stat& a, const struct stat& b)
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// The file's entries, from the kept reading when it still holds; nothing when the file cannot be read.
-const std::vector<Lettura::Voce>* Voci(const QString& file)
+// The file's reading, the kept one when it still holds; nothing when the file cannot be read.
+const Lettura* Voci(const QString& file)
 {
     // A file found under the name as written is the one Risolvi would give: its folders need no
     // search, and the one look at the file both finds it and checks the kept reading.
@@ -195,30 +209,45 @@ const std::vector<Lettura::Voce>* Voci(const QString& file)
         if (::stat(QFile::encodeName(percorso).constData(), &stato) != 0)
             return nullptr;
     }
-    Lettura& ultima = Ultima();
-    if (ultima.percorso == percorso && Stesso(ultima.stato, stato))
-        return &ultima.voci;
+    for (const Lettura& tenuta : Letture())
+        if (tenuta.percorso == percorso && Stesso(tenuta.stato, stato))
+            return &tenuta;
     const auto contenuto = LeggiFile(percorso);
     if (!contenuto)
         return nullptr;
-    ultima.percorso.clear();
-    ultima.voci.clear();
+    Lettura& lettura = Letture()[Prossima()];
+    Prossima() = (Prossima() + 1) % LettureTenute;
+    lettura.percorso.clear();
+    lettura.indice.clear();
+    // Only the first section of a name counts, and in it the first key of a name.
+    QSet<QString> sezioniViste;
+    std::optional<QString> sezioneIndicizzata;
     for (const Riga& r : DividiRighe(*contenuto)) {
         const QString riga = Cp1252::Decodifica(r.testo);
-        if (const auto nome = Sezione(riga))
-            ultima.voci.push_back({true, *nome, {}});
-        else if (const auto kv = ChiaveValore(riga))
-            ultima.voci.push_back({false, kv->nome, kv->valore});
+        if (const auto nome = Sezione(riga)) {
+            const QString piegato = nome->toCaseFolded();
+            sezioneIndicizzata.reset();
+            if (!sezioniViste.contains(piegato)) {
+                sezioniViste.insert(piegato);
+                sezioneIndicizzata = *nome;
+            }
+        } else if (const auto kv = ChiaveValore(riga); kv && sezioneIndicizzata) {
+            QString chiave = ChiaveIndice(*sezioneIndicizzata, kv->nome);
+            if (!lettura.indice.contains(chiave))
+                lettura.indice.insert(std::move(chiave), kv->valore);
+        }
     }
-    ultima.percorso = percorso;
-    ultima.stato = stato;
-    return &ultima.voci;
+    lettura.percorso = percorso;
+    lettura.stato = stato;
+    return &lettura;
 }
 
 void Dimentica()
 {
-    Ultima().percorso.clear();
-    Ultima().voci.clear();
+    for (Lettura& lettura : Letture()) {
+        lettura.percorso.clear();
+        lettura.indice.clear();
+    }
 }
 
 } // namespace
@@ -231,19 +260,11 @@ QString LeggiStringa(const QString& sezione, const QString& chiave, const QStrin
         risultato.chop(1);
     {
         const std::lock_guard<std::mutex> bloccato(Guardia());
-        if (const std::vector<Lettura::Voce>* voci = Voci(file)) {
+        if (const Lettura* lettura = Voci(file)) {
             // Only the first section of that name counts, and in it the first key of that name.
-            bool dentro = false;
-            for (const Lettura::Voce& voce : *voci) {
-                if (voce.sezione) {
-                    if (dentro)
-                        break;
-                    dentro = Uguali(voce.nome, sezione);
-                } else if (dentro && Uguali(voce.nome, chiave)) {
-                    risultato = voce.valore;
-                    break;
-                }
-            }
+            if (const auto trovato = lettura->indice.constFind(ChiaveIndice(sezione, chiave));
+                trovato != lettura->indice.cend())
+                risultato = *trovato;
         }
     }
     if (dimensione <= 0)

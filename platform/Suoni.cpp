@@ -1,30 +1,14 @@
 #include "platform/Suoni.h"
 
+#include "platform/Moduli.h"
 #include "platform/Percorsi.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHash>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace Suoni {
 
 namespace {
-
-// One effect per file, loaded once and kept with the application; the one last started.
-QHash<QString, QPointer<QSoundEffect>>& Effetti()
-{
-    static QHash<QString, QPointer<QSoundEffect>> effetti;
-    return effetti;
-}
-
-QPointer<QSoundEffect>& InCorso()
-{
-    static QPointer<QSoundEffect> corrente;
-    return corrente;
-}
 
 QString& NomeCorrente()
 {
@@ -43,23 +27,17 @@ bool& Annota()
     return annota;
 }
 
-QSoundEffect* Effetto(const QString& nome)
+// The effects live in the sound module, loaded at the first sound; once a sound has been asked
+// for, stopping reaches it too.
+bool& Usato()
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return nullptr;
-    const QString chiave = nome.toLower();
-    QPointer<QSoundEffect>& effetto = Effetti()[chiave];
-    if (effetto)
-        return effetto;
-    const QString file = FileSuono(nome);
-    if (!QFileInfo(file).isFile()) {
-        Effetti().remove(chiave);
-        return nullptr;
-    }
-    effetto = new QSoundEffect(app);
-    effetto->setSource(QUrl::fromLocalFile(file));
-    return effetto;
+    static bool usato = false;
+    return usato;
+}
+
+const char16_t* Utf16(const QString& testo)
+{
+    return reinterpret_cast<const char16_t*>(testo.utf16());
 }
 
 } // namespace
@@ -74,20 +52,23 @@ void Suona(const QString& nome, bool spento)
             NomeCorrente() = nome;
         return;
     }
-    QSoundEffect* effetto = Effetto(nome);
-    if (!effetto)
+    if (!QCoreApplication::instance())
         return;
-    // play() returns at once; a sound still loading starts when loaded, one without a device never.
-    effetto->play();
-    InCorso() = effetto;
-    NomeCorrente() = nome;
+    Usato() = true;
+    auto suona = reinterpret_cast<SuoniSuona>(Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_suona"));
+    if (!suona)
+        return;
+    const QString chiave = nome.toLower();
+    const QString file = FileSuono(nome);
+    if (suona(Utf16(chiave), static_cast<int>(chiave.size()), Utf16(file), static_cast<int>(file.size())))
+        NomeCorrente() = nome;
 }
 
 void Ferma()
 {
-    if (QSoundEffect* effetto = InCorso())
-        effetto->stop();
-    InCorso() = nullptr;
+    if (Usato())
+        if (auto ferma = reinterpret_cast<SuoniFerma>(Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_ferma")))
+            ferma();
     NomeCorrente().clear();
 }
 

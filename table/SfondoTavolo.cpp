@@ -105,14 +105,21 @@ QImage Componi(const std::array<QImage, NumeroPezzi>& pezzi, QSize dimensione)
     return contenitore.Immagine().copy();
 }
 
+// Set once every piece has been read: the cloth is tiled when a table window first asks for it.
+bool& DaComporre()
+{
+    static bool daComporre = false;
+    return daComporre;
+}
+
 void PrecaricaImmagini()
 {
+    DaComporre() = false;
+    Telo() = QImage();
     for (int i = 0; i < NumeroPezzi; ++i)
         Pezzi()[size_t(i)] = LeggiPezzo(i);
-    std::array<QImage, NumeroPezzi> pezzi;
-    for (int i = 0; i < NumeroPezzi; ++i)
-        pezzi[size_t(i)] = Pezzi()[size_t(i)];
-    Telo() = Componi(pezzi, Finestre::AreaDiLavoro().size());
+    // A cloth as large as the work area is several megabytes: nobody holds it while no table is open.
+    DaComporre() = true;
 }
 
 const QImage& PezzoSfondo(int indice)
@@ -125,11 +132,19 @@ const QImage& PezzoSfondo(int indice)
 
 const QImage& picSfondoTavolo()
 {
+    if (DaComporre()) {
+        DaComporre() = false;
+        std::array<QImage, NumeroPezzi> pezzi;
+        for (int i = 0; i < NumeroPezzi; ++i)
+            pezzi[size_t(i)] = Pezzi()[size_t(i)];
+        Telo() = Componi(pezzi, Finestre::AreaDiLavoro().size());
+    }
     return Telo();
 }
 
 void Dimentica()
 {
+    DaComporre() = false;
     for (QImage& pezzo : Pezzi())
         pezzo = QImage();
     Telo() = QImage();

@@ -1,5 +1,5 @@
-// The table cloth: one picture as large as the desktop work area, tiled once at start-up from nine
-// border pieces in the program folder. Every table window copies it as its background and tints
+// The table cloth: one picture as large as the desktop work area, tiled once from nine border
+// pieces of the program folder that the start-up reads. Every table window copies it as its background and tints
 // it, so no table window reads or tiles the piece files itself.
 #pragma once
 
@@ -49,9 +49,10 @@ struct Quadrato
 // square that ends exactly where the far border begins.
 QList<Quadrato> Posa(QSize dimensione);
 
-// Loads the nine pieces in index order and tiles the cloth at the size of the work area. A piece
-// that cannot be read throws (53 for a missing file, 481 for one that is not a picture): the pieces
-// after it and the cloth are not loaded, and the start-up's failure path takes over.
+// Loads the nine pieces in index order; the cloth is tiled at the size of the work area when first
+// asked for. A piece that cannot be read throws (53 for a missing file, 481 for one that is not a
+// picture): the pieces after it and the cloth are not loaded, and the start-up's failure path takes
+// over.
 void PrecaricaImmagini();
 
 // The cloth tiled from the pieces at the given size; a missing piece leaves its squares out.
@@ -60,7 +61,8 @@ QImage Componi(const std::array<QImage, NumeroPezzi>& pezzi, QSize dimensione);
 // The pieces as last loaded (a null image for one not loaded).
 const QImage& PezzoSfondo(int indice);
 
-// The table windows' background: the tiled cloth, null before the start-up has built it.
+// The table windows' background: the tiled cloth (tiled by the first call after the pieces were
+// loaded), null before the start-up has read the pieces or when one failed.
 const QImage& picSfondoTavolo();
 
 // Forgets the pieces and the cloth (a test that needs a fresh start).
