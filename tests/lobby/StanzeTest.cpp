@@ -99,11 +99,10 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
-        AccediComeMembro();
+        // The keep-alive would come between the messages these tests wait for.
+        AccediInQuiete();
         if (HasFatalFailure())
             return;
-        // The keep-alive would come between the messages these tests wait for.
-        Principale().tmrAggiornaLista->stop();
         Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1024, 768), QSize(1024, 768));
         // These tests make the rooms over parts of their own: the window gets none of the program's.
         frmListaUtenti::Parti().OspitaStanze = {};
