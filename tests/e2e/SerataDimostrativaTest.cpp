@@ -105,6 +105,9 @@ protected:
     }
     using PartitaDimostrativa::Clic;
 
+    // A table window at rest: nothing moving, no card in flight, the hand given back.
+    static bool Ferma(const frmBurraco& t) { return Calmo(t) && t.picTavolo()->NumeroVoli() == 0; }
+
     // The lobby in front of the table windows, as a click on it would bring it.
     static void Davanti(QWidget* finestra)
     {
@@ -212,7 +215,7 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     EXPECT_EQ(Prossimo(Tavolo, letti), PrimaMano) << Esadecimale(DelTavolo(Tavolo));
     ASSERT_TRUE(AttendiFinche([&] {
         frmBurraco* t = FinestraDi(Tavolo);
-        return t && t->isVisible() && t->Mani[0].Count() == 11 && t->MioTurno && Calmo(*t);
+        return t && t->isVisible() && t->Mani[0].Count() == 11 && t->MioTurno && Ferma(*t);
     })) << Esadecimale(DelTavolo(Tavolo));
     QPointer<frmBurraco> t = FinestraDi(Tavolo);
     EXPECT_FALSE(t->Osservatore);
@@ -243,7 +246,7 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     for (const QByteArray& atteso :
          {Seduto(Tavolo, "Ludovica", "00", Ludovica), Seduto(Tavolo, "Filomena", "01", Filomena), PrimaMano})
         EXPECT_EQ(Prossimo(Tavolo, letti), atteso) << Esadecimale(DelTavolo(Tavolo));
-    ASSERT_TRUE(AttendiFinche([&] { return !t->PartitaFinita && t->Mani[0].Count() == 11 && t->MioTurno && Calmo(*t); }));
+    ASSERT_TRUE(AttendiFinche([&] { return !t->PartitaFinita && t->Mani[0].Count() == 11 && t->MioTurno && Ferma(*t); }));
 
     // 8. Another table watched: a double click on the row of table 104 in the lobby. Its two
     // players play by themselves; the user only watches, and leaves.
@@ -317,6 +320,7 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     // 11. Back at the own table, whose hand waits for the user: a line half typed in its chat, and
     // the link drops.
     Davanti(t);
+    EXPECT_TRUE(AttendiFinche([&] { return Ferma(*t) && t->MioTurno; }));
     t->txtChatOut->setFocus();
     QTest::keyClicks(t->txtChatOut, QStringLiteral("torno subito, vado a pren"));
     Scatta("prima-della-caduta");
@@ -342,7 +346,7 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     EXPECT_TRUE(t.isNull()) << "the reconnection closed the old window";
     ASSERT_TRUE(AttendiFinche([&] {
         frmBurraco* n = FinestraDi(Tavolo);
-        return n && n->isVisible() && !n->Osservatore && n->Mani[0].Count() == 11 && n->MioTurno && Calmo(*n);
+        return n && n->isVisible() && !n->Osservatore && n->Mani[0].Count() == 11 && n->MioTurno && Ferma(*n);
     }, 10000)) << Esadecimale(DelTavolo(Tavolo));
     t = FinestraDi(Tavolo);
     EXPECT_EQ(t->Posto, 0);
@@ -368,7 +372,7 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
             return x.size() == 15 && x.left(14) == DalServer(45, Tavolo, Esa("00 00")).left(14);
         });
     })) << Esadecimale(DelTavolo(Tavolo));
-    EXPECT_TRUE(AttendiFinche([&] { return t->Mani[0].Count() == 12 && t->HaPescato && Calmo(*t); }));
+    EXPECT_TRUE(AttendiFinche([&] { return t->Mani[0].Count() == 12 && t->HaPescato && Ferma(*t); }));
     prima = Ricevuti().size();
     t->txtChatOut->setFocus();
     QTest::keyClicks(t->txtChatOut, QStringLiteral("dere un caffe"));
