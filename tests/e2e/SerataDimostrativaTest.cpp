@@ -2,9 +2,11 @@
 // the start-up and the login; the Hall, the room list and the friendly room with its tables; a line
 // in the room's chat; a table asked for in the options window and a game of one hand played to its
 // result; the rematch accepted; another table watched; a profile read; a mail sent; the link lost in
-// the middle of a hand with a line half typed in the table's chat, and everything back by itself
-// (the new link, the login, the seat, the hand and the line), the hand going on with a draw and the
-// line sent; the log-out and the end of the program. Each stop is checked by what the windows show
+// the middle of a hand with a line half typed in the table's chat (and one in the lobby's), and
+// everything back by itself (the new link, the login, the seat, the hand and the lines), the hand
+// going on with a draw and the line sent; the log-out and the end of the program. The game's moves
+// go out through the client's packet builder, as the table window sends them; the rest by clicks
+// and typing on the windows. Each stop is checked by what the windows show
 // and by the bytes the client sent, written here from the message tables, and the whole screen is
 // saved as a picture in tests/serata of the build folder.
 #include "common/DefScritte.h"
@@ -319,6 +321,7 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
 
     // 11. Back at the own table, whose hand waits for the user: a line half typed in its chat, and
     // the link drops.
+    QTest::keyClicks(f->txtOutChat, QStringLiteral("chi gioca"));
     Davanti(t);
     EXPECT_TRUE(AttendiFinche([&] { return Ferma(*t) && t->MioTurno; }));
     t->txtChatOut->setFocus();
@@ -357,6 +360,8 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     std::sort(mano.begin(), mano.end());
     EXPECT_EQ(mano, (std::vector<int32_t>{1, 2, 3, 13, 15, 26, 30, 37, 39, 51, 52}));
     EXPECT_EQ(t->txtChatOut->text(), QStringLiteral("torno subito, vado a pren")) << "the half-typed line is kept";
+    EXPECT_EQ(frmListaUtenti::Istanza(), f) << "the lobby stays through the reconnection";
+    EXPECT_EQ(f->txtOutChat->text(), QStringLiteral("chi gioca"));
     EXPECT_EQ(frmMain::Istanza()->isVisible(), false);
     Scatta("ripresa");
 
