@@ -87,7 +87,8 @@ public:
                     buffer_.remove(c);
                     salutati_.remove(c);
                     // A link lost without a goodbye leaves the member's tables waiting.
-                    if (TavoliDimostrativi* tavoli = tavoli_.take(c); tavoli && !usciti_.remove(c))
+                    const bool salutato = usciti_.remove(c);
+                    if (TavoliDimostrativi* tavoli = tavoli_.take(c); tavoli && !salutato)
                         sospesi_.Trattieni(tavoli);
                     sale_.remove(c);
                     privati_.remove(c);
