@@ -20,7 +20,10 @@
 #include "lobby/lists/GrigliaUtenti.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Finestre.h"
+#include "platform/ControlloSocket.h"
 #include "platform/Griglia.h"
+#include "protocol/Generale_Invio.h"
+#include "protocol/Generale_Ricezione.h"
 #include "table/frmBurraco.h"
 #include "table/frmGratz.h"
 #include "tables_setup/frmSelBurraco.h"
@@ -280,19 +283,32 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
 
     // 9. A profile: the users grid's menu on somebody of the room, "Visualizza profilo".
     Davanti(f);
+    // The room's users are asked for again now and then, and the grid filled anew: a click that
+    // met a grid being refilled is made again on the row of the user now.
     const ModelloGriglia& utenti = f->grdUtenti->Modello();
-    int32_t riga = 0;
-    ASSERT_TRUE(AttendiFinche([&] {
-        for (int32_t r = 1; r < f->Utenti->RigaUtenti; ++r)
-            if (utenti.TextMatrix(r, GrigliaUtenti::TipoUtente) == QLatin1String("2") &&
-                utenti.TextMatrix(r, GrigliaUtenti::ColNick) != QLatin1String("Ludovica"))
-                return (riga = r) > 0;
-        return false;
-    }));
-    const QString chi = utenti.TextMatrix(riga, GrigliaUtenti::ColNick);
-    scelta_.Scegli(QStringLiteral("mnuToolProfilo"));
-    Clic(f->grdUtenti->viewport(), Cella(*f->grdUtenti, riga, GrigliaUtenti::ColNick), Qt::RightButton);
-    EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 67, Campo(chi.toLatin1()))); })) << chi.toStdString();
+    QString chi;
+    bool chiesto = false;
+    for (int prova = 0; prova < 3 && !chiesto; ++prova) {
+        int32_t riga = 0;
+        ASSERT_TRUE(AttendiFinche([&] {
+            for (int32_t r = 1; r < f->Utenti->RigaUtenti; ++r)
+                if (utenti.TextMatrix(r, GrigliaUtenti::TipoUtente) == QLatin1String("2") &&
+                    utenti.TextMatrix(r, GrigliaUtenti::ColNick) != QLatin1String("Ludovica"))
+                    return (riga = r) > 0;
+            return false;
+        }));
+        chi = utenti.TextMatrix(riga, GrigliaUtenti::ColNick);
+        scelta_.Scegli(QStringLiteral("mnuToolProfilo"));
+        Clic(f->grdUtenti->viewport(), Cella(*f->grdUtenti, riga, GrigliaUtenti::ColNick), Qt::RightButton);
+        chiesto = AttendiFinche([&] { return Inviato(Client(2, 67, Campo(chi.toLatin1()))); }, 3000);
+        if (!chiesto)
+            std::printf("[ again    ] no profile of %s asked for (link %d): %s\n", chi.toLocal8Bit().constData(), staffetta_.collegamenti,
+                        Esadecimale(Taglia(staffetta_.daClient)).substr(0, 2000).c_str());
+        scelta_.Ferma();
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    }
+    EXPECT_TRUE(chiesto) << chi.toStdString();
     ASSERT_TRUE(AttendiFinche([&] {
         frmProfilo* p = frmProfilo::Caricata();
         return p && p->isVisible() && p->Nick() == chi;
@@ -329,7 +345,10 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     Scatta("prima-della-caduta");
     peer_.write("cadi\n");
     ASSERT_TRUE(AttendiFinche([&] { return staffetta_.collegamenti == 2; }, 20000))
-        << "a new link\n" << peer_.readAllStandardOutput().toStdString() << TestiMessaggi().join('|').toStdString();
+        << "a new link\n"
+        << peer_.readAllStandardOutput().toStdString() << TestiMessaggi().join('|').toStdString()
+        << " reconnecting " << Generale::flgRiconnessione << " logged in " << Generale::flgLoggato << " socket "
+        << (Protocollo::Socket() ? Protocollo::Socket()->State() : -1) << " reading " << Generale::flgLetturaInCorso;
 
     // The new link: the hello, the login again by itself, the own tables asked for, and the table
     // gone back to and asked for; the room is the Hall again, as the login's answer says.
