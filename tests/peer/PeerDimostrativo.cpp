@@ -104,8 +104,11 @@ public:
     {
         std::printf("Caduta\n");
         std::fflush(stdout);
-        for (QTcpSocket* c : tavoli_.keys())
+        // What is still to be written goes first, so that nothing holds the closing back.
+        for (QTcpSocket* c : tavoli_.keys()) {
+            c->flush();
             c->disconnectFromHost();
+        }
     }
     // The first hello of each client is answered this late, so the start-up window can be seen.
     int attesaSaluto = 0;

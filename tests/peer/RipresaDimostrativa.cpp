@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <cstdio>
+
 bool TavoliSospesi::Trattieni(TavoliDimostrativi* tavoli)
 {
     // A guest's nick is everybody's.
@@ -25,6 +27,8 @@ bool TavoliSospesi::Trattieni(TavoliDimostrativi* tavoli)
         tavoli->deleteLater();
     });
     scadenza->start(Attesa);
+    std::printf("Tavoli di %s tenuti\n", tavoli->Nick().constData());
+    std::fflush(stdout);
     return true;
 }
 
@@ -37,6 +41,8 @@ TavoliDimostrativi* TavoliSospesi::Riprendi(const QByteArray& nick, std::functio
     delete tavoli->findChild<QTimer*>(QStringLiteral("scadenza"), Qt::FindDirectChildrenOnly);
     tavoli->setParent(genitore);
     tavoli->Riprendi(std::move(invia));
+    std::printf("Tavoli di %s ripresi\n", tavoli->Nick().constData());
+    std::fflush(stdout);
     return tavoli;
 }
 
