@@ -13,6 +13,7 @@
 #include "platform/Finestre.h"
 #include "platform/Percorsi.h"
 #include "platform/VbNumeri.h"
+#include "table/BozzeChat.h"
 #include "table/MultiRowLabel.h"
 #include "table/SfondoTavolo.h"
 #include "table/TestiTavolo.h"
@@ -276,7 +277,8 @@ void frmBurraco::Inizializza()
 
         // The window is shown by whoever opened it once it is whole, not half-built here.
         passo = 16;
-        txtChatOut->clear();
+        // Empty, but for what the user was typing here when a reconnection closed the table.
+        txtChatOut->setText(BozzeChat::Riprendi(IDTavolo));
 
         passo = 17;
         TestoParametri = testi.TestoParametri;

@@ -5,6 +5,7 @@
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
 #include "platform/Errore.h"
+#include "table/BozzeChat.h"
 #include "table/Generale_Slot.h"
 #include "table/ClicEtichetta.h"
 #include "table/UscitaTavolo.h"
@@ -114,6 +115,10 @@ bool frmBurraco::Scarica()
             return false;
     }
     scaricata_ = true;
+    // A reconnection closes the window that comes back after the new login: the half-typed line waits
+    // for it.
+    if (Generale::flgChiusuraFinestre && IDTavolo > 0)
+        BozzeChat::Conserva(IDTavolo, txtChatOut->text());
     tmrChiudiTavolo->stop();
     hide();
     deleteLater();

@@ -24,6 +24,7 @@
 #include "ui/Pulsanti.h"
 #include "ui/modGestione_Stile.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -389,9 +390,13 @@ void frmConferma::cmdConferma_Click()
             flgRichiestaInCorso = false;
             ServiziTavoli::Attuali().EntrataCoppia();
             break;
-        case TipoRichiesta::UscitaProgramma:
-            ServiziTavoli::Attuali().ConfermaUscita(true, flgLogout);
+        case TipoRichiesta::UscitaProgramma: {
+            // The log-out closes every window, this question too: it runs once this click is over,
+            // not under the question's own click.
+            const bool logOut = flgLogout;
+            QTimer::singleShot(0, qApp, [logOut] { ServiziTavoli::Attuali().ConfermaUscita(true, logOut); });
             break;
+        }
         case TipoRichiesta::FaseTorneo:
             tmrUrgente->stop();
             CreaPac(static_cast<int16_t>(StanzaCorrente), PacConfermaFase, {IDRiferimento, 1});

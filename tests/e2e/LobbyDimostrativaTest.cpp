@@ -16,6 +16,7 @@
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
+#include "tests/e2e/GestiDimostrativi.h"
 #include "tests/e2e/ServerDimostrativo.h"
 #include "ui/Superficie.h"
 
@@ -53,8 +54,7 @@ protected:
 
     void TearDown() override
     {
-        if (menuAperto_)
-            menuAperto_->stop();
+        menuAperto_.Ferma();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* liste = qobject_cast<frmListe*>(w))
                 liste->close();
@@ -90,20 +90,6 @@ protected:
         if (!tieni.isEmpty())
             foto.save(tieni + QLatin1Char('/') + QString::fromLatin1(nome) + QStringLiteral(".png"));
         std::fflush(stdout);
-    }
-
-    // The middle of a cell on view.
-    static QPoint Cella(const Griglia& griglia, int32_t riga, int32_t colonna)
-    {
-        const ModelloGriglia& g = griglia.Modello();
-        int x = 0, y = 0;
-        for (int32_t c = 0; c < colonna; ++c)
-            x += g.ColWidth(c);
-        for (int32_t r = 0; r < g.FixedRows(); ++r)
-            y += g.RowHeight(r);
-        for (int32_t r = std::max(g.TopRow(), g.FixedRows()); r < riga; ++r)
-            y += g.RowHeight(r);
-        return {x + g.ColWidth(colonna) / 2, y + g.RowHeight(riga) / 2};
     }
 
     static void Clic(QWidget* w, QPoint dove = QPoint(5, 5), Qt::MouseButton tasto = Qt::LeftButton)
@@ -242,25 +228,9 @@ protected:
     }
 
     // Opens the menu the next right click brings and picks the item of that name, as the mouse would.
-    void ScegliNelMenu(const QString& voce)
-    {
-        menuAperto_ = std::make_unique<QTimer>();
-        QTimer* t = menuAperto_.get();
-        QObject::connect(t, &QTimer::timeout, t, [t, voce] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* a : menu->actions())
-                if (a->objectName() == voce && a->isVisible()) {
-                    t->stop();
-                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
-                    return;
-                }
-        });
-        t->start(20);
-    }
+    void ScegliNelMenu(const QString& voce) { menuAperto_.Scegli(voce); }
 
-    std::unique_ptr<QTimer> menuAperto_;
+    SceltaNelMenu menuAperto_;
 };
 
 TEST_F(LobbyDimostrativa, APlayerGoesThroughTheHallARoomItsTablesItsChatAFriendAndBackByTheWindowsControls)

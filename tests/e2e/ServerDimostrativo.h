@@ -150,7 +150,7 @@ protected:
         // Nothing the server sent was a fault to the client: no report, no new link.
         EXPECT_EQ(Segnalazioni(), QString());
         EXPECT_EQ(NoteDiRipiego(), QString());
-        EXPECT_LE(staffetta_.collegamenti, 1);
+        EXPECT_LE(staffetta_.collegamenti, collegamentiAttesi);
         AmbienteClient::TearDown();
         peer_.kill();
         peer_.waitForFinished();
@@ -256,6 +256,8 @@ protected:
 
     QProcess peer_;
     quint16 portaPeer_ = 0;
+    // The links a case opens: one, but for a case that loses its link on purpose.
+    int collegamentiAttesi = 1;
     Staffetta staffetta_;
     // The demonstration server's avatar address.
     QString avatar_;

@@ -32,6 +32,8 @@
 #include "tables_setup/frmConferma.h"
 #include "tables_setup/frmCreaPrivato.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/e2e/GestiDimostrativi.h"
+#include "tests/e2e/PartitaDimostrativa.h"
 #include "tests/e2e/ServerDimostrativo.h"
 #include "tests/table/ConfermaFinta.h"
 #include "ui/Generale_Conferme.h"
@@ -84,32 +86,6 @@ bool Intreccio(const std::vector<QByteArray>& ricevuti, const std::vector<QByteA
     return true;
 }
 
-// The avatar name a player's record carries: each demonstration player's nick in lower case, none
-// for the user.
-QByteArray Avatar(const QByteArray& nick)
-{
-    return Campo(nick == "Ludovica" ? QByteArray() : nick.toLower());
-}
-
-// A player as the server seats one: nick, seat, four unused bytes, games, title, abandonments, kind
-// (bit 6: chat on, bit 7: an avatar), tournament level, seniority, the avatar name.
-QByteArray Seduto(int32_t tavolo, const QByteArray& nick, const char* posto, const char* dati)
-{
-    return DalServer(3, tavolo, Campo(nick) + Esa(posto) + Esa("00000000") + Esa(dati) + Avatar(nick));
-}
-
-// The tail of a table state with no hand dealt: both teams at 0 with no pozzetto and no melds, no
-// discards, turn 0, hand 0, game 0, nobody in turn, no seconds spent, nothing drawn.
-const char* const SenzaMano = "0000 00 00  0000 00 00  00  00 0000 00000000 00  0000 00";
-
-// The players' figures as they come with a seat: games, title, abandonments, kind, level, seniority.
-const char* const Ludovica = "00 00 00 42 00 00";
-const char* const Margherita = "78 07 02 C2 00 03";
-const char* const Filomena = "1E 02 00 C2 00 01";
-const char* const Rodolfo = "5F 06 04 C3 00 03";
-const char* const Clotilde = "C8 0C 01 C4 00 05";
-const char* const Ermenegilda = "A0 0A 02 C3 00 04";
-const char* const Corrado = "3C 05 03 C2 00 02";
 
 
 TEST_F(ServerDimostrativo, EachRoomListsItsTablesOfTwoAndFourSeatsAndTheirDetailSaysRelaxOrRated)
@@ -496,35 +472,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The play, with the demonstration players' pause given and the shuffles of one seed: table 201's
 // first hand gives the user at seat 0 the cards 1 3 30 51 37 39 13 2 52 26 15 and then draws a 5.
-class PartitaDimostrativa : public ServerDimostrativo
-{
-protected:
-    QStringList Opzioni() const override
-    {
-        return {QStringLiteral("--pausa"), QString::number(pausa), QStringLiteral("--seme"), QStringLiteral("35"),
-                QStringLiteral("--chat"), QStringLiteral("0")};
-    }
-
-    // The table's message after the first `letti`, which then counts it.
-    QByteArray Prossimo(int32_t tavolo, size_t& letti) const
-    {
-        if (!AttendiDelTavolo(tavolo, letti + 1))
-            return {};
-        return DelTavolo(tavolo)[letti++];
-    }
-
-    // A demonstration player's discard: the seat and a card in 1 to 54, which is given back.
-    uint8_t ScartoDi(int32_t tavolo, size_t& letti, const char* posto) const
-    {
-        const QByteArray m = Prossimo(tavolo, letti);
-        const uint8_t carta = m.size() == 15 ? static_cast<uint8_t>(m[14]) : 0;
-        EXPECT_TRUE(carta >= 1 && carta <= 54) << m.toHex(' ').toStdString();
-        EXPECT_EQ(m, DalServer(49, tavolo, Esa(posto) + QByteArray(1, static_cast<char>(carta))));
-        return carta;
-    }
-
-    int pausa = 300;
-};
 
 struct Mossa
 {
@@ -680,57 +627,6 @@ TEST_F(PartitaDimostrativa, AWatcherOfAFullTableSeesTheDealAndEveryTurnAndMayNot
     EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(88, tavolo)); })) << Esadecimale(DelTavolo(tavolo));
 }
 
-class PartitaVeloce : public PartitaDimostrativa
-{
-protected:
-    PartitaVeloce() { pausa = 20; }
-
-    // The user opens a relax table of two for a game of one hand in room 2; the other player comes
-    // and the hand is dealt.
-    void ApriPartitaDiUnaMano()
-    {
-        ASSERT_NO_FATAL_FAILURE(Entra());
-        ASSERT_NO_FATAL_FAILURE(VaiStanza(2, "0200 00 00000000"));
-        // Two players, a game of one hand, 30 s a move, relax.
-        Invia(PacCreaTavolo, {2, 1, 30, 2, 1, 0}, Client(2, 69, Esa("02 0100 1E 02 01 00000000")));
-        ASSERT_TRUE(AttendiDelTavolo(Tavolo, 1)) << Esadecimale(Ricevuti());
-        ChiediTavolo(Tavolo);
-        EXPECT_EQ(Prossimo(Tavolo, letti), PrimaMano) << Esadecimale(DelTavolo(Tavolo));
-    }
-
-    // The user draws and discards the card drawn, the other player draws and discards, until the
-    // 63 cards of the stock are gone: the user draws the last one. The message after the last
-    // discard is returned.
-    QByteArray GiocaFinoAlMazzoVuoto(int& turni)
-    {
-        for (;;) {
-            Invia(PacPescaMazzo, {Tavolo}, Client(2, 25, L(Tavolo)));
-            const QByteArray pescata = Prossimo(Tavolo, letti);
-            EXPECT_EQ(pescata.size(), 15) << Esadecimale(DelTavolo(Tavolo));
-            if (pescata.size() != 15)
-                return {};
-            EXPECT_EQ(pescata.left(14), DalServer(45, Tavolo, Esa("00 00")).left(14));
-            Invia(PacScarta, {Tavolo, static_cast<uint8_t>(pescata[14])}, Client(2, 29, L(Tavolo) + pescata.right(1)));
-            EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(49, Tavolo, Esa("00") + pescata.right(1)));
-            turni += 1;
-            const QByteArray dopo = Prossimo(Tavolo, letti);
-            if (dopo != DalServer(53, Tavolo, Esa("01")))
-                return dopo;
-            EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(50, Tavolo, Esa("01")));
-            ScartoDi(Tavolo, letti, "01");
-            turni += 1;
-            EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(53, Tavolo, Esa("00"))) << Esadecimale(DelTavolo(Tavolo));
-            if (HasFailure())
-                return {};
-        }
-    }
-
-    static constexpr int32_t Tavolo = 201;
-    // The deal of the first hand of the seeded game: the first discard, the user's eleven cards,
-    // seat 0 plays first.
-    const QByteArray PrimaMano = DalServer(56, Tavolo, Esa("1D 01 03 1E 33 25 27 0D 02 34 1A 0F 00"));
-    size_t letti = 4;
-};
 
 TEST_F(PartitaVeloce, AGameOfOneHandEndsWhenTheStockRunsOutWithTheHandsScoresAndTheWinner)
 {
@@ -788,19 +684,6 @@ TEST_F(PartitaVeloce, AfterAGameNothingWasStakedOnTheUsersYesSeatsEveryoneAgainA
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(43, Tavolo, Esa("00 01"))) << Esadecimale(DelTavolo(Tavolo));
 }
 
-// The question window open now of that kind, or none.
-frmConferma* Domanda(int tipo)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* c = qobject_cast<frmConferma*>(w); c && c->isVisible() && c->Richiesta() == tipo)
-            return c;
-    return nullptr;
-}
-
-void Premi(QWidget* pulsante)
-{
-    QTest::mouseClick(pulsante, Qt::LeftButton, {}, QPoint(5, 5));
-}
 
 // The player's road at the end of a game, at the real window: the hand's score table, the final
 // scores over it, the rematch question, the user's no in its window and each player's answer, then
@@ -1005,41 +888,6 @@ protected:
         return servita ? t : nullptr;
     }
 
-    // Nothing moving and the hand given back: the window waits for the user.
-    static bool Calmo(const frmBurraco& t)
-    {
-        return !t.CarteDisattivate && !t.MovimentoInCorso() && !t.flgGruppiInMovimento;
-    }
-    bool AttendiCalmo(const frmBurraco& t) const
-    {
-        return AttendiFinche([&] { return Calmo(t); }, 10000);
-    }
-
-    // The picture of the own card of this number.
-    static int Propria(const frmBurraco& t, int32_t numero)
-    {
-        for (const clsCarta& carta : t.Mani[0])
-            if (carta.indiceCarta() == numero && carta.Immagine())
-                return carta.Immagine()->Index();
-        return -1;
-    }
-    // A point of the surface inside the picture, near its top left corner, which the cards laid
-    // over it leave in view.
-    static QPoint Su(frmBurraco& t, int indice)
-    {
-        const ImmagineCarta& c = t.imgCarta(indice);
-        return t.picTavolo()->InPixel(QRectF(c.Left(), c.Top(), c.Width(), c.Height())).topLeft() + QPoint(6, 10);
-    }
-    static QPoint Centro(frmBurraco& t, const AreaCarte& area)
-    {
-        return t.picTavolo()->InPixel(QRectF(area.X, area.Y, area.Larghezza, area.Altezza)).center();
-    }
-    static void Clic(frmBurraco& t, QPoint punto)
-    {
-        QTest::mouseClick(t.picTavolo(), Qt::LeftButton, {}, punto);
-        // Apart from the next click, so that two never make a double click.
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    }
     static void Manda(QWidget* w, QEvent::Type tipo, QPoint punto, Qt::MouseButton pulsante, Qt::MouseButtons tenuti)
     {
         QMouseEvent evento(tipo, QPointF(punto), QPointF(w->mapToGlobal(punto)), pulsante, tenuti, Qt::NoModifier);
@@ -1859,5 +1707,105 @@ TEST_F(ServerDimostrativo, ASeatedMemberGetsTheTableBackAtTheNextLoginAndEntersT
     entra(QStringLiteral("segreto"));
     EXPECT_TRUE(AttendiFinche([] { return Generale::IndiceTavolo(113) < Generale::NumeroSlotTavoli; }, 10000));
 }
+
+} // namespace
+
+namespace {
+
+// A link of its own to the demonstration server, as another client would open it: what it writes,
+// and the messages it has been sent, their clock left out.
+class LinkDiretto
+{
+public:
+    bool Apri(quint16 porta)
+    {
+        socket_.connectToHost(QHostAddress::LocalHost, porta);
+        return socket_.waitForConnected(5000);
+    }
+    void Scrivi(const QByteArray& m) { socket_.write(m); }
+    std::vector<QByteArray> Messaggi()
+    {
+        flusso_ += socket_.readAll();
+        std::vector<QByteArray> messaggi = Taglia(flusso_);
+        for (QByteArray& m : messaggi)
+            m.replace(4, 3, Esa("000000"));
+        return messaggi;
+    }
+    bool Arrivato(const QByteArray& atteso)
+    {
+        const std::vector<QByteArray> m = Messaggi();
+        return std::find(m.begin(), m.end(), atteso) != m.end();
+    }
+    QTcpSocket& Socket() { return socket_; }
+
+private:
+    QTcpSocket socket_;
+    QByteArray flusso_;
+};
+
+struct Caduta
+{
+    const char* nome;
+    bool saluta;      // the link says goodbye before it closes
+    bool manoRidata; // the next login finds the hand as it was
+};
+
+class LinkCaduto : public PartitaVeloce, public ::testing::WithParamInterface<Caduta>
+{
+};
+
+// A member's link closes in the middle of a hand, the user to play. Lost without a word, the
+// member's tables wait: the next login on a new link lists the table, and the table asked for
+// again gives the seat's cards back with the seat, the hand going on. Closed after a goodbye, the
+// tables go as they always did: the seat is kept for the next login, the hand is not.
+TEST_P(LinkCaduto, TheNextLoginFindsTheSeatAndOnlyALostLinksHand)
+{
+    const Caduta& c = GetParam();
+    {
+        LinkDiretto primo;
+        ASSERT_TRUE(primo.Apri(portaPeer_));
+        primo.Scrivi(Wire::Login("Ludovica", "segreta"));
+        // Two players, one hand, 30 s a move, relax, in room 2; then the table asked for.
+        primo.Scrivi(Client(2, 69, Esa("02 0100 1E 02 01 00000000")));
+        primo.Scrivi(Client(2, 41, L(Tavolo)));
+        ASSERT_TRUE(AttendiFinche([&] { return primo.Arrivato(PrimaMano); }, 10000)) << Esadecimale(primo.Messaggi());
+        if (c.saluta)
+            primo.Scrivi(Client(2, 7));
+        else
+            primo.Socket().disconnectFromHost();
+        ASSERT_TRUE(AttendiFinche([&] { return primo.Socket().state() == QAbstractSocket::UnconnectedState; }));
+    }
+    LinkDiretto secondo;
+    ASSERT_TRUE(secondo.Apri(portaPeer_));
+    secondo.Scrivi(Wire::Login("Ludovica", "segreta"));
+    secondo.Scrivi(Client(1, 46, Campo("Ludovica")));
+    ASSERT_TRUE(AttendiFinche([&] { return secondo.Arrivato(DalServer(80, 0, Esa("01 02") + L(Tavolo) + Esa("00") + Campo(""))); }))
+        << Esadecimale(secondo.Messaggi());
+    secondo.Scrivi(Client(1, 45, L(Tavolo)));
+    secondo.Scrivi(Client(1, 41, L(Tavolo)));
+    // The table list asked for last is answered after everything the table's request brought.
+    secondo.Scrivi(Client(1, 42));
+    std::vector<QByteArray> prima;
+    ASSERT_TRUE(AttendiFinche([&] {
+        prima = secondo.Messaggi();
+        return std::count_if(prima.begin(), prima.end(), [](const QByteArray& x) { return Tipo(x) == Esa("4D00"); }) >= 2 &&
+               Tipo(prima.back()) == Esa("4D00");
+    })) << Esadecimale(secondo.Messaggi());
+    const QByteArray recupero = DalServer(61, Tavolo, Esa("0B 01 03 1E 33 25 27 0D 02 34 1A 0F 00"));
+    EXPECT_EQ(std::count(prima.begin(), prima.end(), recupero), c.manoRidata ? 1 : 0) << Esadecimale(prima);
+    // The hand goes on where it was: the user's draw is played.
+    secondo.Scrivi(Client(1, 25, L(Tavolo)));
+    if (c.manoRidata)
+        EXPECT_TRUE(AttendiFinche([&] {
+            const std::vector<QByteArray> m = secondo.Messaggi();
+            return std::any_of(m.begin(), m.end(), [](const QByteArray& x) {
+                return x.size() == 15 && x.left(14) == DalServer(45, Tavolo, Esa("00 00")).left(14);
+            });
+        })) << Esadecimale(secondo.Messaggi());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, LinkCaduto,
+                         ::testing::Values(Caduta{"Perso", false, true}, Caduta{"DopoIlSaluto", true, false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -16,6 +16,9 @@
 // given). The demonstration players' avatars are served over HTTP on 127.0.0.1 (AvatarDimostrativi),
 // whose address is printed as "AVATAR <address>" on the line after the port; a user's uploaded
 // avatar is served there too from then on (CaricamentoAvatarDimostrativo).
+// A member's tables outlive a lost link for a minute and go to the member's next login
+// (RipresaDimostrativa). A line "cadi" on the standard input drops every client's link at once, as
+// a network that fails would, to see the client come back and take up its hands.
 #include "tests/peer/AccountDimostrativo.h"
 #include "tests/peer/AvatarDimostrativi.h"
 #include "tests/peer/CaricamentoAvatarDimostrativo.h"
@@ -28,6 +31,7 @@
 #include "tests/peer/PremiDimostrativi.h"
 #include "tests/peer/PrivatiDimostrativi.h"
 #include "tests/peer/ProfiliDimostrativi.h"
+#include "tests/peer/RipresaDimostrativa.h"
 #include "tests/peer/SaleDimostrative.h"
 #include "tests/peer/TavoliDimostrativi.h"
 
@@ -37,12 +41,14 @@
 #include <QHostAddress>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -81,7 +87,10 @@ public:
                 connect(c, &QTcpSocket::disconnected, this, [this, c] {
                     buffer_.remove(c);
                     salutati_.remove(c);
-                    tavoli_.remove(c);
+                    // A link lost without a goodbye leaves the member's tables waiting.
+                    const bool salutato = usciti_.remove(c);
+                    if (TavoliDimostrativi* tavoli = tavoli_.take(c); tavoli && !salutato)
+                        sospesi_.Trattieni(tavoli);
                     sale_.remove(c);
                     privati_.remove(c);
                     c->deleteLater();
@@ -91,6 +100,17 @@ public:
         });
     }
     bool Avvia(quint16 porta) { return server_.listen(QHostAddress::LocalHost, porta); }
+    // Every client's link dropped, without a word.
+    void Cadi()
+    {
+        std::printf("Caduta\n");
+        std::fflush(stdout);
+        // What is still to be written goes first, so that nothing holds the closing back.
+        for (QTcpSocket* c : tavoli_.keys()) {
+            c->flush();
+            c->disconnectFromHost();
+        }
+    }
     // The first hello of each client is answered this late, so the start-up window can be seen.
     int attesaSaluto = 0;
     int pausa = 1000;
@@ -165,7 +185,13 @@ private:
             sala->Accedi(nick, tipo);
             c->write(sala->ListaUtenti(1));
             TavoliDimostrativi* tavoli = tavoli_.value(c);
-            tavoli->Accedi(nick, tipo);
+            if (TavoliDimostrativi* ripresi = sospesi_.Riprendi(nick, [c](const QByteArray& r) { c->write(r); }, c)) {
+                delete tavoli;
+                tavoli = ripresi;
+                tavoli_.insert(c, tavoli);
+            } else {
+                tavoli->Accedi(nick, tipo);
+            }
             c->write(tavoli->Lista(1));
             privati_.value(c)->Accedi(nick, tipo);
             break;
@@ -173,6 +199,7 @@ private:
         case 7:
             std::printf("Uscita\n");
             std::fflush(stdout);
+            usciti_.insert(c);
             c->disconnectFromHost();
             break;
         default:
@@ -215,6 +242,9 @@ private:
     QHash<QTcpSocket*, TavoliDimostrativi*> tavoli_;
     QHash<QTcpSocket*, SalaDimostrativa*> sale_;
     QHash<QTcpSocket*, PrivatiDimostrativi*> privati_;
+    // The links that said goodbye, and the tables of members whose link went.
+    QSet<QTcpSocket*> usciti_;
+    TavoliSospesi sospesi_;
     // Every user's friend and black lists, kept while the server runs.
     ListeUtenti liste_;
     // Everybody's mail, kept while the server runs.
@@ -259,6 +289,23 @@ int main(int argc, char** argv)
         return 1;
     }
     peer.avatar = &avatar;
+    // The standard input's lines; at its end nothing more is read.
+    QSocketNotifier comandi(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray riga;
+    QObject::connect(&comandi, &QSocketNotifier::activated, &peer, [&] {
+        char dati[256];
+        const ssize_t letti = ::read(STDIN_FILENO, dati, sizeof dati);
+        if (letti <= 0) {
+            comandi.setEnabled(false);
+            return;
+        }
+        riga.append(dati, letti);
+        for (qsizetype fine = riga.indexOf('\n'); fine >= 0; fine = riga.indexOf('\n')) {
+            if (riga.left(fine).trimmed() == "cadi")
+                peer.Cadi();
+            riga.remove(0, fine + 1);
+        }
+    });
     std::printf("PORTA %u\nAVATAR %s\n", peer.Porta(), avatar.Indirizzo().toLatin1().constData());
     std::fflush(stdout);
     return QCoreApplication::exec();

@@ -10,7 +10,8 @@
 // players always do, the user answers, and without the user's yes each player's answer is sent.
 // While the user's window is open the demonstration players say a line in the table chat now and
 // then, and the user's own lines come back as the server sends everybody's. Each link has its own
-// tables, so two clients never see each other's.
+// tables, so two clients never see each other's; a member's tables outlive a lost link for a while
+// (RipresaDimostrativa.h).
 #pragma once
 
 #include "tests/peer/ManoDimostrativa.h"
@@ -39,6 +40,12 @@ public:
 
     // The user of this link, with the user kind the login gave.
     void Accedi(const QByteArray& nick, uint8_t tipo);
+    const QByteArray& Nick() const { return nick_; }
+    uint8_t TipoUtente() const { return tipo_; }
+    // The link went: everything goes on, nothing is sent (RipresaDimostrativa.cpp).
+    void Sospendi();
+    // The user is back on a new link, whose messages go out through `invia`.
+    void Riprendi(std::function<void(const QByteArray&)> invia);
     // The table list of a room.
     QByteArray Lista(int16_t stanza) const;
     // Answers a client message about tables; false when the action is not one. A table's detail

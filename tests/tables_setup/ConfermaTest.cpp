@@ -492,10 +492,10 @@ TEST_F(Conferme, EachAnswerSendsItsMessageOrCallsTheTables)
         f->show();
         Premi(c.si ? f->cmdConferma : f->cmdCancella);
         Inviato(c.atteso);
-        EXPECT_EQ(tavoli.chiamate, c.chiamate);
         EXPECT_EQ(Generale::flgRichiestaInCorso, !(c.tipo == 5 && c.si));
-        // Answered, the window goes.
-        EXPECT_TRUE(AttendiFinche([&] { return f.isNull(); }));
+        // Answered, the window goes; the leave, which closes every window, runs after the click.
+        EXPECT_TRUE(AttendiFinche([&] { return f.isNull() && tavoli.chiamate == c.chiamate; }));
+        EXPECT_EQ(tavoli.chiamate, c.chiamate);
     }
     // The report is confirmed to the user.
     EXPECT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("Segnalazione inviata")) != nullptr; }));
