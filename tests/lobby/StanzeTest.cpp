@@ -131,6 +131,18 @@ protected:
         AmbienteClient::TearDown();
     }
 
+    // Each message of `messaggi` as a step of its own, so that a tolerated hello may come between
+    // two of them.
+    void AspettaUnoAUno(QByteArray messaggi)
+    {
+        while (messaggi.size() >= 8) {
+            const auto l = static_cast<qsizetype>(static_cast<uint8_t>(messaggi[0]) |
+                                                  static_cast<uint8_t>(messaggi[1]) << 8);
+            server.Aspetta(messaggi.left(l));
+            messaggi.remove(0, l);
+        }
+    }
+
     // The room list arrives; the client asks for the current room's information, which comes.
     void Lista(const QByteArray& lista)
     {
@@ -375,7 +387,7 @@ TEST_F(Stanze, VaiAllaSalaSenzaTavoloApertoChiedeIlCambio)
     ASSERT_TRUE(AttendiCopione());
     // The client waits for the server's order; the order brings the room's users and tables.
     server.Aspetta(Client(1, 84, Esa("03000000")), Cambio("0300"));
-    server.Aspetta(Liste(3));
+    AspettaUnoAUno(Liste(3));
     Clic(f->cmdVaiStanza);
     EXPECT_FALSE(f->picListaStanze->isVisible());
     ASSERT_TRUE(AttendiCopione());
@@ -475,7 +487,7 @@ TEST_F(Stanze, LaLobbySiDisponePerIlTipoDiSala)
     for (const Passo& p : passi) {
         SCOPED_TRACE(p.stanza);
         if (!p.richieste.isEmpty())
-            server.Aspetta(p.richieste);
+            AspettaUnoAUno(p.richieste);
         server.Invia(Cambio(p.stanza));
         ASSERT_TRUE(AttendiFinche([&] { return Generale::StanzaCorrente == p.numero; }));
         ASSERT_TRUE(AttendiCopione());
