@@ -153,6 +153,8 @@ struct Misura
     double totale = 0;
     double lento = 0;
     int tipoLento = 0;
+    // The deals alone, the heaviest messages.
+    std::vector<double> distribuzioni;
 };
 
 // Opens `volte` tables from `primoId` on, one after another, each replaying two hands and closed
@@ -181,6 +183,8 @@ Misura Replica(int volte, int32_t primoId)
                 }
                 r.tempi.push_back(ms);
                 r.totale += ms;
+                if (static_cast<uint8_t>(m[11]) == 56)
+                    r.distribuzioni.push_back(ms);
             }
         }
         t = ClienteInSala::Tavolo(id);
@@ -204,11 +208,15 @@ void Stampa(const char* come, const Misura& r)
     // process; it is reported apart from the rest.
     const double primaMano = r.tempi.front();
     const double restoLento = *std::max_element(r.tempi.begin() + 1, r.tempi.end());
+    std::vector<double> distribuzioni = r.distribuzioni;
+    std::sort(distribuzioni.begin(), distribuzioni.end());
     std::printf("Replaying play messages into a table window, %s, 1920 x 1080 offscreen, animations off: %zu "
                 "messages, %.0f messages/s, median %.3f ms, slowest %.3f ms, a message of type %d; the first deal "
-                "%.3f ms, the slowest of the others %.3f ms (goal: every message under 8 ms)\n",
+                "%.3f ms, the slowest of the others %.3f ms; the %zu deals median %.3f ms (goal: every message under "
+                "8 ms)\n",
                 come, r.tempi.size(), 1000.0 * double(r.tempi.size()) / r.totale, ordinati[ordinati.size() / 2],
-                ordinati.back(), r.tipoLento, primaMano, restoLento);
+                ordinati.back(), r.tipoLento, primaMano, restoLento, distribuzioni.size(),
+                distribuzioni.empty() ? 0.0 : distribuzioni[distribuzioni.size() / 2]);
 }
 
 } // namespace
