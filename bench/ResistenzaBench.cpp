@@ -7,7 +7,9 @@
 // in the lobby. Resident memory is sampled every second. Reports the games played and watched, the
 // resident memory at the end of the run's first tenth and the highest after it, the growth after
 // the first tenth (goal: under 5 %), and whether any error report came (goal: none) or the link
-// dropped. "--minuti N" runs N minutes instead of 120 (the first tenth scales with it).
+// dropped. "--minuti N" runs N minutes instead of 120 (the first tenth scales with it);
+// "--chat-sala N" sets the longest wait between the room's chat lines (3000 ms; 0: none);
+// "--campioni" prints every sample.
 // The client runs in this process, the demonstration server in a process of its own.
 #include "bench/ClienteInSala.h"
 #include "common/Generale.h"
@@ -162,12 +164,16 @@ int main(int argc, char** argv)
     if (const qsizetype i = argomenti.indexOf(QStringLiteral("--minuti")); i >= 0 && i + 1 < argomenti.size())
         minuti = std::max(1.0, argomenti[i + 1].toDouble());
     const qint64 durata = static_cast<qint64>(minuti * 60 * 1000);
+    // The longest wait between two lines of the room's public chat; 0: the room keeps quiet.
+    QString chatSala = QStringLiteral("3000");
+    if (const qsizetype i = argomenti.indexOf(QStringLiteral("--chat-sala")); i >= 0 && i + 1 < argomenti.size())
+        chatSala = argomenti[i + 1];
     Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1920, 1080), QSize(1920, 1080));
 
     ClienteInSala cliente;
     if (!cliente.Accedi(casa, "bench_resistenza", QStringLiteral("Misura"),
                         {QStringLiteral("--pausa"), QStringLiteral("50"), QStringLiteral("--chat"),
-                         QStringLiteral("3000"), QStringLiteral("--chat-sala"), QStringLiteral("3000"),
+                         QStringLiteral("3000"), QStringLiteral("--chat-sala"), chatSala,
                          QStringLiteral("--privati"), QStringLiteral("0")}))
         return 1;
     frmMain* principale = cliente.principale;
