@@ -1,5 +1,7 @@
 #include "bench/ClienteInSala.h"
 
+#include "common/Generale.h"
+#include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
 #include "common/ServiziTavoli.h"
 #include "table/frmBurraco.h"
@@ -9,6 +11,7 @@
 #include "connection/frmMain.h"
 #include "platform/Eventi.h"
 #include "platform/Percorsi.h"
+#include "protocol/Generale_Ricezione.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +20,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
 
 void ClienteInSala::PreparaCartelle(const QTemporaryDir& casa, bool offscreen)
 {
@@ -111,4 +117,55 @@ void ClienteInSala::ChiudiTavolo(int32_t id)
     Eventi::Attendi(50);
     // A benchmark runs its waits without the main loop, which is where unloaded windows go.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ClienteInSala::RiprendiLettura()
+{
+    Generale::flgLetturaInCorso = false;
+}
+
+bool ClienteInSala::GuardaTavoli(const char* nome, const std::vector<int32_t>& ids)
+{
+    for (const int32_t id : ids) {
+        if (Tavolo(id))
+            continue;
+        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacVaiTavolo, {id});
+        if (!Eventi::AttendiFinche(
+                [id] {
+                    const frmBurraco* t = Tavolo(id);
+                    return t && t->isVisible() && t->Pronto() && !t->Aprendo() && !t->NomePosto(0).isEmpty();
+                },
+                10000)) {
+            std::fprintf(stderr, "%s: table %d did not open\n", nome, id);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ClienteInSala::LasciaTavoli(const char* nome, const std::vector<int32_t>& ids)
+{
+    for (const int32_t id : ids) {
+        if (frmBurraco* t = Tavolo(id))
+            t->Esci();
+        if (!Eventi::AttendiFinche([id] { return !Tavolo(id); }, 10000)) {
+            std::fprintf(stderr, "%s: table %d did not close\n", nome, id);
+            return false;
+        }
+    }
+    // A benchmark runs its waits without the main loop, which is where unloaded windows go.
+    Eventi::Attendi(100);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
+double ClienteInSala::MegabyteResidenti(bool restituisci)
+{
+    if (restituisci)
+        malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long totali = 0;
+    long residenti = 0;
+    statm >> totali >> residenti;
+    return residenti * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }

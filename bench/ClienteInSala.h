@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <vector>
 
 class frmBurraco;
 class frmMain;
@@ -33,6 +34,19 @@ public:
     static frmBurraco* Tavolo(int32_t id);
     // Unloads the window of table `id` and deletes it.
     static void ChiudiTavolo(int32_t id);
+    // A message handed to the dispatcher by the benchmark leaves the reading flag up, as the link's
+    // reader would clear it: until then the client reads nothing more from its link, so that only
+    // the benchmark's messages reach the windows it times (the server answers a table that exists
+    // only in those messages by closing it). This takes the link's reading up again.
+    static void RiprendiLettura();
+    // Goes to each of the demonstration server's listed tables as the lobby does (the go-to
+    // request) and waits until every window is set up and shown with the table's state; false,
+    // with the reason headed by `nome`, when one does not come.
+    static bool GuardaTavoli(const char* nome, const std::vector<int32_t>& ids);
+    // Leaves each table as its leave button does and waits until its window is gone.
+    static bool LasciaTavoli(const char* nome, const std::vector<int32_t>& ids);
+    // Resident memory now, in MB, after the allocator hands back what it holds freed.
+    static double MegabyteResidenti(bool restituisci = true);
 
     frmMain* principale = nullptr;
     ServiziProgramma servizi;

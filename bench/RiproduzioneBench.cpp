@@ -1,10 +1,12 @@
-// Replaying play at a real table window: a logged-in client, offscreen at 1920 x 1080, with a
-// four-player table open and the user at seat 0, is handed two hands of about 125 play messages
-// each, one by one through the dispatcher (turns, draws from the stock, the discard pile taken,
-// discards, a meld of another side and attaches to it, a new deal), animations off so the cards jump. Each
-// message is timed from its reading to the end of the repaint it causes. Reports the messages per
-// second and the slowest message; goal: every message under 8 ms. "--volte N" opens N tables
-// one after another instead of 3.
+// What it measures: replaying play at a real table window. A logged-in client, offscreen at
+// 1920 x 1080, with a four-player table open and the user at seat 0, is handed two hands of about
+// 125 play messages each, one by one through the dispatcher (turns, draws from the stock, the
+// discard pile taken, discards, a meld of another side and attaches to it, a new deal), animations
+// off so the cards jump. Each message is timed from its reading to the end of the repaint it
+// causes. Reports the messages per second and the slowest message, first with that table the only
+// one open, then with nine more of the demonstration server's tables open beside it (watched,
+// their people seated, nobody moving, so that only the replayed messages are dispatched); goal:
+// every message under 8 ms in both. "--volte N" opens N tables one after another instead of 3.
 #include "bench/ClienteInSala.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
@@ -144,6 +146,79 @@ double Riproduci(const QByteArray& messaggio)
     return orologio.nsecsElapsed() / 1e6;
 }
 
+struct Misura
+{
+    bool riuscita = false;
+    std::vector<double> tempi;
+    double totale = 0;
+    double lento = 0;
+    int tipoLento = 0;
+    // The deals alone, the heaviest messages.
+    std::vector<double> distribuzioni;
+};
+
+// Opens `volte` tables from `primoId` on, one after another, each replaying two hands and closed
+// again.
+Misura Replica(int volte, int32_t primoId)
+{
+    Misura r;
+    for (int k = 0; k < volte; ++k) {
+        const int32_t id = primoId + k;
+        for (const QByteArray& m : Apertura(id))
+            Generale::LeggiPac(m);
+        Eventi::Attendi(300);
+        frmBurraco* t = ClienteInSala::Tavolo(id);
+        if (!t || t->Osservatore) {
+            std::fprintf(stderr, "bench_riproduzione: table %d did not open with the user seated\n", id);
+            return r;
+        }
+        // Two hands at each table: the second deal clears the first.
+        const Mano mano = UnaMano(id);
+        for (int volta = 0; volta < 2; ++volta) {
+            for (const QByteArray& m : mano.messaggi) {
+                const double ms = Riproduci(m);
+                if (ms > r.lento) {
+                    r.lento = ms;
+                    r.tipoLento = static_cast<uint8_t>(m[11]);
+                }
+                r.tempi.push_back(ms);
+                r.totale += ms;
+                if (static_cast<uint8_t>(m[11]) == 56)
+                    r.distribuzioni.push_back(ms);
+            }
+        }
+        t = ClienteInSala::Tavolo(id);
+        if (!t || t->Mani[0].Count() != 11 || t->PilaScarti.Count() != mano.pila || t->Giochi[1].NGruppi() != 0 ||
+            t->Giochi[1].carte(0).Count() != 5) {
+            std::fprintf(stderr, "bench_riproduzione: table %d does not show the hand replayed (hand %d, pile %d)\n",
+                         id, t ? t->Mani[0].Count() : -1, t ? t->PilaScarti.Count() : -1);
+            return r;
+        }
+        ClienteInSala::ChiudiTavolo(id);
+    }
+    r.riuscita = true;
+    return r;
+}
+
+void Stampa(const char* come, const Misura& r)
+{
+    std::vector<double> ordinati = r.tempi;
+    std::sort(ordinati.begin(), ordinati.end());
+    // A run's first deal may also paint the table's frames and labels for the first time in the
+    // process; it is reported apart from the rest.
+    const double primaMano = r.tempi.front();
+    const double restoLento = *std::max_element(r.tempi.begin() + 1, r.tempi.end());
+    std::vector<double> distribuzioni = r.distribuzioni;
+    std::sort(distribuzioni.begin(), distribuzioni.end());
+    std::printf("Replaying play messages into a table window, %s, 1920 x 1080 offscreen, animations off: %zu "
+                "messages, %.0f messages/s, median %.3f ms, slowest %.3f ms, a message of type %d; the first deal "
+                "%.3f ms, the slowest of the others %.3f ms; the %zu deals median %.3f ms (goal: every message under "
+                "8 ms)\n",
+                come, r.tempi.size(), 1000.0 * double(r.tempi.size()) / r.totale, ordinati[ordinati.size() / 2],
+                ordinati.back(), r.tipoLento, primaMano, restoLento, distribuzioni.size(),
+                distribuzioni.empty() ? 0.0 : distribuzioni[distribuzioni.size() / 2]);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -156,58 +231,29 @@ int main(int argc, char** argv)
     Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1920, 1080), QSize(1920, 1080));
 
     ClienteInSala cliente;
-    if (!cliente.Accedi(casa, "bench_riproduzione", QStringLiteral("Misura")))
+    if (!cliente.Accedi(casa, "bench_riproduzione", QStringLiteral("Misura"),
+                        {QStringLiteral("--pausa"), QStringLiteral("600000"), QStringLiteral("--chat"),
+                         QStringLiteral("0"), QStringLiteral("--chat-sala"), QStringLiteral("0"),
+                         QStringLiteral("--privati"), QStringLiteral("0")}))
         return 1;
     frmMenu::Predefinita().mnuOpzioniNoAnim->setChecked(true);
     Eventi::Attendi(300);
 
-    std::vector<double> tempi;
-    double totale = 0;
-    double lento = 0;
-    int tipoLento = 0;
-    for (int k = 0; k < volte; ++k) {
-        const int32_t id = 9100 + k;
-        for (const QByteArray& m : Apertura(id))
-            Generale::LeggiPac(m);
-        Eventi::Attendi(300);
-        frmBurraco* t = ClienteInSala::Tavolo(id);
-        if (!t || t->Osservatore) {
-            std::fprintf(stderr, "bench_riproduzione: table %d did not open with the user seated\n", id);
-            return 1;
-        }
-        // Two hands at each table: the second deal clears the first.
-        const Mano mano = UnaMano(id);
-        for (int volta = 0; volta < 2; ++volta) {
-            for (const QByteArray& m : mano.messaggi) {
-                const double ms = Riproduci(m);
-                if (ms > lento) {
-                    lento = ms;
-                    tipoLento = static_cast<uint8_t>(m[11]);
-                }
-                tempi.push_back(ms);
-                totale += ms;
-            }
-        }
-        t = ClienteInSala::Tavolo(id);
-        if (!t || t->Mani[0].Count() != 11 || t->PilaScarti.Count() != mano.pila || t->Giochi[1].NGruppi() != 0 ||
-            t->Giochi[1].carte(0).Count() != 5) {
-            std::fprintf(stderr, "bench_riproduzione: table %d does not show the hand replayed (hand %d, pile %d)\n",
-                         id, t ? t->Mani[0].Count() : -1, t ? t->PilaScarti.Count() : -1);
-            return 1;
-        }
-        ClienteInSala::ChiudiTavolo(id);
-    }
-    std::vector<double> ordinati = tempi;
-    std::sort(ordinati.begin(), ordinati.end());
-    // The run's first deal also paints the table's frames and labels for the first time in the
-    // process; it is reported apart from the rest.
-    const double primaMano = tempi.front();
-    const double restoLento = *std::max_element(tempi.begin() + 1, tempi.end());
-    std::printf("Replaying play messages into a table window, 1920 x 1080 offscreen, animations off: %zu messages, "
-                "%.0f messages/s, median %.3f ms, slowest %.3f ms, a message of type %d; the run's first deal "
-                "%.3f ms, the slowest of the others %.3f ms (goal: every message under 8 ms)\n",
-                tempi.size(), 1000.0 * double(tempi.size()) / totale, ordinati[ordinati.size() / 2], ordinati.back(),
-                tipoLento, primaMano, restoLento);
+    const Misura sola = Replica(volte, 9100);
+    if (!sola.riuscita)
+        return 1;
+    Stampa("one table open", sola);
+
+    // Nine tables of the server open beside the replayed one: ten table windows.
+    ClienteInSala::RiprendiLettura();
+    if (!ClienteInSala::GuardaTavoli("bench_riproduzione", {102, 103, 104, 105, 106, 107, 108, 109, 110}))
+        return 1;
+    Eventi::Attendi(4000);
+    // Each replayed message is dispatched alone again, the link's bytes waiting meanwhile.
+    const Misura dieci = Replica(volte, 9200);
+    if (!dieci.riuscita)
+        return 1;
+    Stampa("ten tables open", dieci);
     cliente.Chiudi();
     return 0;
 }

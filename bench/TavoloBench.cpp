@@ -1,10 +1,15 @@
-// Opening table windows on a logged-in client, offscreen at 1920 x 1080: the time from the server's
-// "open this table" message to the window's first complete paint, for the first window of the deck
-// and the median of the later ones (goals: under 40 ms and under 15 ms), then the memory with ten
-// table windows open (goal: under 250 MB peak for the whole client) and after nine of them are
-// closed again (goal: within 10 % of the figure with one table open). The client runs in this
-// process, the demonstration server in a process of its own. "--volte N" opens N windows for the
-// timing instead of 15.
+// What it measures: opening table windows on a logged-in client, offscreen at 1920 x 1080.
+// - The time from the server's "open this table" message to the window's first complete paint, for
+//   the first window of the deck and the median of the later ones (goals: under 40 ms and under
+//   15 ms); these tables exist only in the message, so each window is closed again at once.
+// - The memory of table windows at the demonstration server's own tables, each watched with its
+//   people, its state and, once full, its game: resident memory with one table open, with ten open
+//   (goal: under 200 MB resident for the whole client; also given once the first-visit tip that
+//   each window shows in a box of its own is closed) and after nine of them are closed again
+//   (goal: within 10 % of the one-table figure). Freed memory that the allocator still holds is
+//   handed back before each count, so that what is counted is what the client keeps.
+// The client runs in this process, the demonstration server in a process of its own. "--volte N"
+// opens N windows for the timing instead of 15.
 #include "bench/ClienteInSala.h"
 #include "cards/SuperficieCarte.h"
 #include "common/Generale.h"
@@ -14,6 +19,7 @@
 #include "platform/Finestre.h"
 #include "protocol/Generale_Ricezione.h"
 #include "table/frmBurraco.h"
+#include "ui/frmMsgBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,10 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <malloc.h>
 #include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -34,15 +37,6 @@ double MegabytePicco()
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     return uso.ru_maxrss / 1024.0;
-}
-
-double MegabyteResidenti()
-{
-    std::ifstream statm("/proc/self/statm");
-    long totali = 0;
-    long residenti = 0;
-    statm >> totali >> residenti;
-    return residenti * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 void Appendi(QByteArray& m, uint32_t valore, int byte)
@@ -116,7 +110,10 @@ int main(int argc, char** argv)
     Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1920, 1080), QSize(1920, 1080));
 
     ClienteInSala cliente;
-    if (!cliente.Accedi(casa, "bench_tavolo", QStringLiteral("Misura")))
+    if (!cliente.Accedi(casa, "bench_tavolo", QStringLiteral("Misura"),
+                        {QStringLiteral("--pausa"), QStringLiteral("300"), QStringLiteral("--chat"), QStringLiteral("3000"),
+                         QStringLiteral("--chat-sala"), QStringLiteral("0"), QStringLiteral("--privati"),
+                         QStringLiteral("0")}))
         return 1;
     Eventi::Attendi(500);
 
@@ -140,27 +137,45 @@ int main(int argc, char** argv)
                 "40 ms), later windows of the same deck median %.1f ms over %zu (goal: under 15 ms)\n",
                 primo, mediana, altri.size());
 
-    // The memory: one table, ten tables, one again.
-    Apri(9500);
-    Eventi::Attendi(300);
-    malloc_trim(0);
-    const double uno = MegabyteResidenti();
-    for (int k = 1; k < Generale::NumeroSlotTavoli; ++k)
-        Apri(9500 + k);
-    Eventi::Attendi(300);
-    const double dieci = MegabyteResidenti();
+    ClienteInSala::RiprendiLettura();
+    // The memory: one table, ten tables, one again; the listed tables of the demonstration server,
+    // watched from the Hall; the full ones deal and play, their players moving every 0.3 s and
+    // chatting.
+    const std::vector<int32_t> primo1 = {101};
+    const std::vector<int32_t> altri9 = {102, 103, 104, 105, 106, 107, 108, 109, 110};
+    if (!ClienteInSala::GuardaTavoli("bench_tavolo", primo1))
+        return 1;
+    // The arriving players fill the free seats, one a second, and the full table deals.
+    Eventi::Attendi(5000);
+    const double uno = ClienteInSala::MegabyteResidenti();
+    if (!ClienteInSala::GuardaTavoli("bench_tavolo", altri9))
+        return 1;
+    // The arriving players fill the free seats, one a second, and the full tables deal.
+    Eventi::Attendi(5000);
+    const double dieciGrezzi = ClienteInSala::MegabyteResidenti(false);
+    const double dieci = ClienteInSala::MegabyteResidenti();
     const double picco = MegabytePicco();
-    for (int k = 1; k < Generale::NumeroSlotTavoli; ++k)
-        ClienteInSala::ChiudiTavolo(9500 + k);
+    // Each table window shows its first-visit tip in a box of its own; a player closes them.
+    int suggerimenti = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmMsgBox*>(w) && w->isVisible()) {
+            w->close();
+            ++suggerimenti;
+        }
     Eventi::Attendi(500);
-    // Freed memory the allocator still holds is no leak: it is handed back before the count.
-    malloc_trim(0);
-    const double dopo = MegabyteResidenti();
-    std::printf("Memory: one table %.1f MB, ten tables %.1f MB resident, peak %.1f MB (goal: under 250 MB)\n", uno,
-                dieci, picco);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const double senzaSuggerimenti = ClienteInSala::MegabyteResidenti();
+    if (!ClienteInSala::LasciaTavoli("bench_tavolo", altri9))
+        return 1;
+    Eventi::Attendi(5000);
+    const double dopo = ClienteInSala::MegabyteResidenti();
+    std::printf("Memory: one table %.1f MB resident; ten tables %.1f MB resident (%.1f MB before the allocator "
+                "hands back freed memory; goal: under 200 MB), peak %.1f MB; with the %d first-visit tips closed "
+                "%.1f MB\n",
+                uno, dieci, dieciGrezzi, picco, suggerimenti, senzaSuggerimenti);
     std::printf("Memory after closing nine: %.1f MB, %+.1f %% of the one-table figure (goal: within 10 %%)\n", dopo,
                 100.0 * (dopo - uno) / uno);
-    ClienteInSala::ChiudiTavolo(9500);
+    ClienteInSala::LasciaTavoli("bench_tavolo", primo1);
     cliente.Chiudi();
     return 0;
 }

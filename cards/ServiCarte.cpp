@@ -162,7 +162,10 @@ VoloCarta Distribuzione::DaiCarta()
     if (posto < 0 || posto > 3)
         throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
     const int32_t k = passata_ - 1;
-    t_.ScriviEtichettaPosto(static_cast<int16_t>(posto), true);
+    // A deal in flight counts each seat's cards up as they come; one whose cards jump shows only
+    // its end, where every seat's label is written once the cards are dealt.
+    if (t_.VoliAnimati())
+        t_.ScriviEtichettaPosto(static_cast<int16_t>(posto), true);
 
     int32_t numero = NumeroCarta::CartaCoperta;
     const bool propria = posto == 0 && !t_.Osservatore;

@@ -60,12 +60,17 @@ void TavoloCarte::AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float 
     if (UscitaInCorso)
         return;
     // A table being rebuilt places its cards at once, as does the user who turned flights off.
-    const bool animata = Generale::VelocitaAnimazioni <= 1.0f && !AnimazioniSpente();
+    const bool animata = VoliAnimati();
     if (animata && !SuoniSpenti())
         Suona(QStringLiteral("swish_carta.wav"));
     SpostaInVolo(immagine, x0, y0, x1, y1, animata);
     if (!animata)
         FermaSuono();
+}
+
+bool TavoloCarte::VoliAnimati() const
+{
+    return Generale::VelocitaAnimazioni <= 1.0f && !AnimazioniSpente();
 }
 
 void TavoloCarte::SpostaInVolo(ImmagineCarta& immagine, float, float, float x1, float y1, bool)

@@ -112,6 +112,9 @@ public:
     // Card picture `indice`, 0 to 107; error 340 for any other.
     ImmagineCarta& imgCarta(int32_t indice);
 
+    // Whether a card moved now flies (else it jumps to its place): flights are on and the table
+    // is not being rebuilt.
+    bool VoliAnimati() const;
     // The window's services. Each does nothing unless the window has it.
     // Flies a picture from (x0, y0) to (x1, y1), made visible and brought to the front; it ends
     // on its target.

@@ -46,6 +46,11 @@ void MultiRowLabel::AdattaSecondaRiga()
 void MultiRowLabel::SetCaption(const QString& testo)
 {
     VerificaLegata();
+    // The same text again leaves both rows as they are: a deal writes each seat's label once a
+    // card, mostly with the text it holds, and sizing the second row measures its text anew.
+    if (scritta_ && testo == caption_)
+        return;
+    scritta_ = true;
     caption_ = testo;
     const QString interruzione = QStringLiteral("\r\n");
     const qsizetype posizione = testo.indexOf(interruzione);
@@ -130,6 +135,9 @@ void MultiRowLabel::SetContainer(QWidget* contenitore)
     // A widget that changes parent is hidden by Qt; a row moved to another container keeps
     // showing as it did.
     for (QLabel* riga : {lbl1_, lbl2_}) {
+        // Already there: a new parent would be set up again all the same.
+        if (riga->parentWidget() == contenitore)
+            continue;
         const bool mostrata = !riga->isHidden();
         riga->setParent(contenitore);
         riga->setVisible(mostrata);

@@ -64,6 +64,8 @@ private:
     QLabel* lbl2_ = nullptr;
     QWidget* img_ = nullptr;
     QString caption_;
+    // A caption has been written to the rows.
+    bool scritta_ = false;
     float left_ = 0;
     float top_ = 0;
     uint32_t foreColor_ = 0;

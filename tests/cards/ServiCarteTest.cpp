@@ -64,16 +64,21 @@ TEST_F(Distribuzione, LOrdineDeiPostiPerOgniPrimo)
     }
 }
 
-TEST_F(Distribuzione, LeEtichetteContanoMentreArrivanoLeCarte)
+TEST_F(Distribuzione, LeEtichetteContanoMentreArrivanoLeCarteInVoloEUnaVoltaSoloSeSaltano)
 {
-    TavoloFinto t(4);
-    t.ResetTavolo();
-    Carte::ServiCarte(t, Mano, 2, 255);
-    for (int posto = 0; posto < 4; ++posto) {
-        std::vector<int32_t> attese;
-        for (int n = 0; n <= 11; ++n)
-            attese.push_back(n);
-        EXPECT_EQ(t.Conteggi[posto], attese) << "seat " << posto;
+    for (const bool senzaVoli : {false, true}) {
+        TavoloFinto t(4);
+        t.SenzaAnimazioni = senzaVoli;
+        t.ResetTavolo();
+        Carte::ServiCarte(t, Mano, 2, 255);
+        for (int posto = 0; posto < 4; ++posto) {
+            // In flight each seat's label counts the cards up as they come; cards that jump show
+            // only the end of the deal.
+            std::vector<int32_t> attese;
+            for (int n = senzaVoli ? 11 : 0; n <= 11; ++n)
+                attese.push_back(n);
+            EXPECT_EQ(t.Conteggi[posto], attese) << "seat " << posto << (senzaVoli ? ", no flights" : "");
+        }
     }
 }
 
