@@ -149,7 +149,8 @@ bool RitaglioAvatar::Zoom(int direzione)
     const int sinistra = std::max(0, sinistra_ - direzione);
     const int alto = std::max(0, alto_ - direzione);
     const int lato = lato_ + 2 * direzione;
-    if (lato < LatoMinimo || sinistra + lato > figura_.width() || alto + lato > figura_.height())
+    // The zoom has no floor of its own: shrinking stops only before the side would be gone.
+    if (lato <= 0 || sinistra + lato > figura_.width() || alto + lato > figura_.height())
         return false;
     sinistra_ = sinistra;
     alto_ = alto;

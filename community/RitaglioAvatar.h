@@ -55,7 +55,7 @@ public:
     bool Spostando() const { return spostamento_; }
 
     // One zoom step: +1 grows the frame by 2 px about its centre (pinned at a left or top edge of
-    // 0), -1 shrinks it; a step that would leave the picture or go under LatoMinimo is not taken.
+    // 0), -1 shrinks it; a step that would leave the picture or leave no side at all is not taken.
     bool Zoom(int direzione);
 
     // The part of the file the frame covers, whole pixels, never empty and never outside the file.

@@ -134,7 +134,12 @@ void CreaPacchetto(int16_t stanza, AzioneClient azione, const QVariantList& para
 void Registra()
 {
     Generale::RegistraCostruttorePacchetti(&CreaPacchetto);
-    Generale::RegistraStatoInvio([](AzioneClient azione) { return Inoltrabile(azione) && Connesso(); });
+    // A message that would have to wait in a queue with no row left would be lost: those who ask
+    // before sending are told it cannot go.
+    Generale::RegistraStatoInvio([](AzioneClient azione) {
+        const bool attenderebbe = Generale::flgInvioInCorso || Generale::NumeroInCoda > 0;
+        return Inoltrabile(azione) && Connesso() && !(attenderebbe && Generale::UltimoCoda >= Generale::RigheCoda);
+    });
 }
 
 void ImpostaSocket(ControlloSocket* socket)

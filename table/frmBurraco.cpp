@@ -754,7 +754,8 @@ void frmBurraco::CreaMenuTavolo()
         menu->CheGioco = 2;
         Generale::MenuTavolo[slot] = menu;
         const frmMenu& generale = frmMenu::Predefinita();
-        flgOrdinaGiocate = generale.mnuOpzioniOrdineCarte && generale.mnuOpzioniOrdineCarte->isChecked();
+        // The melds of this table are laid in the order the options say now, for its whole life.
+        flgOrdineDiscendente = generale.mnuOpzioniOrdineCarte && generale.mnuOpzioniOrdineCarte->isChecked();
     }
     Generale::CreaPac(static_cast<int16_t>(Generale::StanzaCorrente), Generale::AzioneClient::PacStatoTavolo,
                       {QVariant::fromValue<int32_t>(IDTavolo)});

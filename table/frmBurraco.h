@@ -199,6 +199,7 @@ public:
     // a meld request.
     void GiocaCarte(uint8_t chi, uint8_t quante, std::span<const int16_t> listaCarte, int16_t NumeroGruppo) override;
     void AttaccaCarte(uint8_t chi, int16_t dove, uint8_t quante, std::span<const int16_t> listaCarte) override;
+    void ServiCarte(std::span<const int16_t> lista, uint8_t primo, uint8_t scarto) override;
     bool RiordinamentoCarte() const override;
     void PuntatorePredefinito() override;
 
@@ -476,7 +477,6 @@ private:
     bool flgTorneo = false;
     bool flgInUscita = false;
     bool flgTutorialMostrato = false;
-    bool flgOrdinaGiocate = false;
     bool flgEtichetteImpostate = false;
     bool flgNascondiPunteggio = false;
     bool flgChatAttiva = true;

@@ -4,19 +4,31 @@
 #include "cards/Attacca.h"
 #include "cards/NuovoGioco.h"
 #include "cards/SuperficieCarte.h"
+#include "common/modGestione.h"
 #include "table/frmBurraco.h"
 #include "ui/frmMenu.h"
 
 #include <QAction>
 
+// The meld cards' size follows the card-size option as it is when they are sized again: at a deal,
+// and when a meld or an attach makes a side's melds shrink. Cards already laid keep their size
+// until then.
 void frmBurraco::GiocaCarte(uint8_t chi, uint8_t quante, std::span<const int16_t> listaCarte, int16_t NumeroGruppo)
 {
+    DimensioneCarte = modGestione::ScalaCarte;
     Carte::GiocaCarte(*this, chi, quante, listaCarte, NumeroGruppo);
 }
 
 void frmBurraco::AttaccaCarte(uint8_t chi, int16_t dove, uint8_t quante, std::span<const int16_t> listaCarte)
 {
+    DimensioneCarte = modGestione::ScalaCarte;
     Carte::AttaccaCarte(*this, chi, dove, quante, listaCarte);
+}
+
+void frmBurraco::ServiCarte(std::span<const int16_t> lista, uint8_t primo, uint8_t scarto)
+{
+    DimensioneCarte = modGestione::ScalaCarte;
+    TavoloSuSuperficie::ServiCarte(lista, primo, scarto);
 }
 
 bool frmBurraco::RiordinamentoCarte() const

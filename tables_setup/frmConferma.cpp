@@ -402,7 +402,9 @@ void frmConferma::cmdConferma_Click()
             CreaPac(static_cast<int16_t>(StanzaCorrente), PacConfermaFase, {IDRiferimento, 1});
             break;
         case TipoRichiesta::Segnalazione:
-            SegnalaUtente(IDRiferimento, FinestraTavolo());
+            // A report of a table whose window has gone is not made: there is no chat left to report.
+            if (QWidget* tavolo = FinestraTavolo())
+                SegnalaUtente(IDRiferimento, tavolo);
             break;
         case TipoRichiesta::Rivincita:
             CreaPac(static_cast<int16_t>(StanzaCorrente), PacRispostaRivincita, {IDRiferimento, 1});

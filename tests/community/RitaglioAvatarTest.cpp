@@ -166,7 +166,7 @@ TEST(RitaglioAvatar, MovingFollowsEachAxisOnlyWhileTheFrameStaysOnThePicture)
     EXPECT_FALSE(r.Trascina(300, 200));
 }
 
-TEST(RitaglioAvatar, ZoomGrowsAboutTheCentrePinnedAtTheTopLeftAndStopsAtTheEdgesAnd20)
+TEST(RitaglioAvatar, ZoomGrowsAboutTheCentrePinnedAtTheTopLeftAndStopsAtTheEdgesAndBeforeNothing)
 {
     RitaglioAvatar r;
     ASSERT_TRUE(r.Adatta({1000, 500}, Area));
@@ -182,12 +182,12 @@ TEST(RitaglioAvatar, ZoomGrowsAboutTheCentrePinnedAtTheTopLeftAndStopsAtTheEdges
     EXPECT_EQ(r.Cornice(), QRect(2, 2, 326, 326));
     EXPECT_TRUE(r.Zoom(+1));
     EXPECT_EQ(r.Cornice(), QRect(1, 1, 328, 328));
-    // Shrinking stops before the side would go under 20, whatever the hold lasts.
+    // Shrinking has no 20 px floor: it stops before the side would be 0, whatever the hold lasts.
     int passi = 0;
     while (r.Zoom(-1))
         ++passi;
-    EXPECT_EQ(passi, 154);
-    EXPECT_EQ(r.Cornice(), QRect(155, 155, 20, 20));
+    EXPECT_EQ(passi, 163);
+    EXPECT_EQ(r.Cornice(), QRect(164, 164, 2, 2));
     EXPECT_FALSE(r.Zoom(0));
     EXPECT_FALSE(r.Zoom(2));
 }
@@ -197,7 +197,7 @@ TEST(RitaglioAvatar, TheSourceIsNeverEmptyNorOutsideTheFile)
     // A small file enlarged a lot: the smallest frame covers under two pixels of it.
     RitaglioAvatar piccolo;
     ASSERT_TRUE(piccolo.Adatta({40, 40}, Area));
-    while (piccolo.Zoom(-1)) {
+    while (piccolo.Cornice().width() > 20 && piccolo.Zoom(-1)) {
     }
     EXPECT_EQ(piccolo.Cornice().width(), 20);
     EXPECT_EQ(piccolo.Sorgente(), QRect(19, 19, 1, 1));
@@ -207,6 +207,13 @@ TEST(RitaglioAvatar, TheSourceIsNeverEmptyNorOutsideTheFile)
     const QRect s = piccolo.Sorgente();
     EXPECT_FALSE(s.isEmpty());
     EXPECT_TRUE(QRect(0, 0, 40, 40).contains(s)) << s.x() << "," << s.y() << " " << s.width();
+    // The zoom's smallest frame, 2 px, still takes one pixel of the file.
+    while (piccolo.Zoom(-1)) {
+    }
+    EXPECT_EQ(piccolo.Cornice().width(), 2);
+    const QRect minima = piccolo.Sorgente();
+    EXPECT_EQ(minima.size(), QSize(1, 1));
+    EXPECT_TRUE(QRect(0, 0, 40, 40).contains(minima));
 
     // Rounding at the far edge of a large file stays inside it.
     RitaglioAvatar grande;

@@ -1,8 +1,10 @@
 // Every pull-down menu of the menu holder, opened as a player opens it at the demonstration server
 // with the program's own registration: the login window's menu words, the lobby's menu-bar pictures
-// and a right click on the lobby's users grid. Each item is clicked in its menu; what it sent is
-// checked byte by byte (written here from the message tables), the window or box it opened by what
-// is on screen, and a box that tells of a server's answer only once that answer has come.
+// and a right click on the lobby's users grid. The items that send, open a window or answer with a
+// box are clicked in their menus (the options' switches are tested item by item in the menu
+// holder's own tests); what an item sent is checked byte by byte (written here from the message
+// tables), the window or box it opened by what is on screen, and a box that tells of a server's
+// answer only once that answer has come. A guest's right click on the users grid opens nothing.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Impostazioni.h"
@@ -504,6 +506,47 @@ TEST_F(MenuDimostrativo, TheStaffsSwitchesAskZeroOrOneAndSendTheAnswer)
                                     QStringLiteral("Inserisci 0 (zero) per disattivare la chat pubblica o 1 (uno) "
                                                    "per attivarla|") +
                                         DefScritte::frmListaUtenti::DisabilitaChat + QStringLiteral("|0")}));
+}
+
+// A guest has no users menu: the right click on a user's row opens nothing and sends nothing.
+TEST_F(MenuDimostrativo, AGuestsRightClickOnTheUsersGridOpensNoMenu)
+{
+    FinoAlLogin();
+    Accedi(QStringLiteral("Ospite"));
+    ASSERT_EQ(Generale::TipoUtente, 0);
+    auto* f = frmListaUtenti::Istanza();
+    ASSERT_NE(f, nullptr);
+    bool aperto = false;
+    QTimer chiudi;
+    chiudi.setInterval(20);
+    QObject::connect(&chiudi, &QTimer::timeout, &chiudi, [&] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            aperto = true;
+            menu->close();
+        }
+    });
+    chiudi.start();
+    // What the lobby asks for after the login has gone out first. The keep-alive hello, which
+    // this run's shortened timers send twice a second, may go out at any time.
+    const auto richieste = [this] {
+        size_t n = 0;
+        for (const QByteArray& m : Taglia(staffetta_.daClient))
+            n += m.mid(6, 2) != Esa("0F27");
+        return n;
+    };
+    for (int volte = 0; volte < 20; ++volte) {
+        const size_t prima = richieste();
+        Attendi(500);
+        if (richieste() == prima)
+            break;
+    }
+    const size_t prima = richieste();
+    QTest::mouseClick(f->grdUtenti->viewport(), Qt::RightButton, Qt::NoModifier,
+                      Cella(*f->grdUtenti, RigaDiUnSocio(*f), GrigliaUtenti::ColNick));
+    Attendi(300);
+    chiudi.stop();
+    EXPECT_FALSE(aperto);
+    EXPECT_EQ(richieste(), prima);
 }
 
 } // namespace

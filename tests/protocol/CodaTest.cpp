@@ -129,10 +129,14 @@ TEST_F(CodaTest, RowsAreNotReusedBeforeTheQueueEmptiesSoTheHundredAndFirstAdditi
     for (int i = 0; i < 50; ++i)
         collegamento.wskClient_SendComplete();
     EXPECT_EQ(Generale::NumeroInCoda, 10);
+    EXPECT_TRUE(Generale::InvioPossibile(PacInfoTavolo));
     for (int i = 0; i < 40; ++i)
         Generale::CreaPac(1, PacInfoTavolo, {prossimo++});
     EXPECT_TRUE(Segnalazioni().empty());
     EXPECT_EQ(Generale::UltimoCoda, 100);
+    // Whoever asks first is told that the next message cannot go.
+    EXPECT_FALSE(Generale::InvioPossibile(PacInfoTavolo));
+    EXPECT_FALSE(Generale::InvioPossibile(PacInviaReport));
 
     // Only fifty wait, but this is the 101st addition since the queue was last empty.
     Generale::CreaPac(1, PacInfoTavolo, {prossimo});

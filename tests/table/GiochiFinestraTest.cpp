@@ -5,6 +5,7 @@
 #include "cards/ImmagineCarta.h"
 #include "cards/ManoPropria.h"
 #include "cards/NuovoGioco.h"
+#include "common/modGestione.h"
 #include "table/frmBurraco.h"
 #include "tests/connection/AmbienteClient.h"
 #include "ui/frmMenu.h"
@@ -54,6 +55,63 @@ protected:
 
     std::unique_ptr<FinestraGiochi> tavolo;
 };
+
+// "Ordinamento carte giocate", checked when a table opens, lays that table's melds highest on top
+// for the table's whole life; a table opened unchecked lays them lowest on top.
+TEST_F(GiochiFinestra, LOrdineDeiGiochiEQuelloDelleOpzioniQuandoIlTavoloSiApre)
+{
+    tavolo.reset();
+    QAction* ordine = frmMenu::Predefinita().mnuOpzioniOrdineCarte;
+    for (const bool discendente : {true, false}) {
+        SCOPED_TRACE(discendente);
+        ordine->setChecked(discendente);
+        auto finestra = std::make_unique<FinestraGiochi>();
+        finestra->NumeroGiocatori = 4;
+        finestra->TempoMax = 60;
+        finestra->IDTavolo = 8;
+        Generale::IDTavoli[0] = 8;
+        Generale::FinestreTavolo[0] = finestra.get();
+        server.Aspetta(Client(1, 41, Esa("08000000")));
+        finestra->Inizializza();
+        ASSERT_TRUE(AttendiCopione());
+        finestra->ResetTavolo();
+        // Changing the option afterwards does not reach the open table.
+        ordine->setChecked(!discendente);
+        const std::vector<int16_t> lista{9, 9, 7, 7, 8, 8};
+        static_cast<FinestraTavolo&>(*finestra).GiocaCarte(5, 3, lista, -1);
+        ASSERT_EQ(finestra->Giochi[1].carte(0).Count(), 3);
+        std::vector<int> dallAlto;
+        for (int32_t p = 1; p <= 3; ++p)
+            dallAlto.push_back(finestra->imgCarta(finestra->Giochi[1].carte(0).Ordine(p)).Picture().Numero);
+        EXPECT_EQ(dallAlto, discendente ? std::vector<int>({9, 8, 7}) : std::vector<int>({7, 8, 9}));
+        delete Generale::MenuTavolo[0];
+        Generale::MenuTavolo[0] = nullptr;
+        finestra.reset();
+        Generale::IDTavoli[0] = -1;
+        Generale::FinestreTavolo[0] = nullptr;
+    }
+    ordine->setChecked(false);
+}
+
+// A card size saved while the table is open reaches the window the next time it sizes meld cards
+// (a meld or an attach of the server's, a deal); until then nothing changes.
+TEST_F(GiochiFinestra, LaDimensioneDelleCarteSalvataValeDallaProssimaMisura)
+{
+    FinestraGiochi& t = *tavolo;
+    const float prima = modGestione::ScalaCarte;
+    AreaCarte area;
+    Carte::DimensioniCarta(t, area, 0);
+    const float larghezza = area.Larghezza;
+    ASSERT_GT(larghezza, 0);
+    modGestione::ScalaCarte = prima + 0.25f;
+    EXPECT_EQ(t.DimensioneCarte, prima);
+    const std::vector<int16_t> lista{9, 9, 7, 7, 8, 8};
+    static_cast<FinestraTavolo&>(t).GiocaCarte(5, 3, lista, -1);
+    EXPECT_EQ(t.DimensioneCarte, prima + 0.25f);
+    Carte::DimensioniCarta(t, area, 0);
+    modGestione::ScalaCarte = prima;
+    EXPECT_NEAR(area.Larghezza / larghezza, (prima + 0.25f) / prima, 0.02);
+}
 
 TEST_F(GiochiFinestra, UnGiocoRiferitoArrivaScopertoNellAreaDelLato)
 {

@@ -463,7 +463,8 @@ TEST_F(Conferme, EachAnswerSendsItsMessageOrCallsTheTables)
         {"quit cancelled", 9, {false}, false, {}, {}},
         {"tournament yes", 10, {77, 2}, true, Client(1, 76, Esa("4D000000 01")), {}},
         {"tournament no", 10, {77, 2}, false, Client(1, 76, Esa("4D000000 00")), {}},
-        {"chat report", 11, {201}, true, Client(1, 99, Esa("C9000000")), {}},
+        // No window of table 201 is open: the report of its chat is not made (see below).
+        {"chat report without its table", 11, {201}, true, {}, {}},
         {"chat report cancelled", 11, {201}, false, {}, {}},
         {"rematch yes", 12, {201}, true, Client(1, 82, Esa("C9000000 01")), {}},
         {"rematch no", 12, {201}, false, Client(1, 82, Esa("C9000000 00")), {}},
@@ -497,8 +498,28 @@ TEST_F(Conferme, EachAnswerSendsItsMessageOrCallsTheTables)
         EXPECT_TRUE(AttendiFinche([&] { return f.isNull() && tavoli.chiamate == c.chiamate; }));
         EXPECT_EQ(tavoli.chiamate, c.chiamate);
     }
-    // The report is confirmed to the user.
+}
+
+TEST_F(Conferme, AChatReportGoesWhileItsTableIsOpenAndIsConfirmedOnlyThen)
+{
+    OccupaTavolo(201);
+    QPointer<frmConferma> f = Nuova(11, {201});
+    f->show();
+    Premi(f->cmdConferma);
+    Inviato(Client(1, 99, Esa("C9000000")));
     EXPECT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("Segnalazione inviata")) != nullptr; }));
+    Messaggio(QStringLiteral("Segnalazione inviata"))->close();
+    AttendiFinche([] { return Messaggio(QStringLiteral("Segnalazione inviata")) == nullptr; });
+
+    // The table closed while the question waited: nothing goes and nothing is said sent.
+    f = Nuova(11, {201});
+    f->show();
+    LiberaTavolo();
+    Premi(f->cmdConferma);
+    Inviato({});
+    EXPECT_TRUE(AttendiFinche([&] { return f.isNull(); }));
+    Attendi(200);
+    EXPECT_EQ(Messaggio(QStringLiteral("Segnalazione inviata")), nullptr);
 }
 
 TEST_F(Conferme, AFoundUserIsReachedAtOnceOrAfterTheRoomChangeOrNotAtAllAtAPrivateTable)
