@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
@@ -84,32 +85,30 @@ bool GiocaUnaPartita()
     const int32_t id = t->IDTavolo;
     QElapsedTimer orologio;
     orologio.start();
+    // Waits until the table's game ends or `pronto` holds for its window; false, said on the error
+    // output, when that does not come or the window goes.
+    const auto aspetta = [&](const std::function<bool(const frmBurraco&)>& pronto, const char* cosa) {
+        const bool venuto = Eventi::AttendiFinche(
+            [&] {
+                t = ClienteInSala::Tavolo(id);
+                return !t || t->PartitaFinita || pronto(*t);
+            },
+            20000);
+        if (venuto && t)
+            return true;
+        std::fprintf(stderr, "bench_resistenza: table %d: %s did not come\n", id, cosa);
+        return false;
+    };
     while (!t->PartitaFinita) {
         // The user's turn: a draw from the stock, then the first card of the hand discarded.
-        if (!Eventi::AttendiFinche(
-                [&] {
-                    t = ClienteInSala::Tavolo(id);
-                    return !t || t->PartitaFinita || (t->MioTurno && Calmo(*t));
-                },
-                20000) ||
-            !t) {
-            std::fprintf(stderr, "bench_resistenza: table %d: the user's turn did not come\n", id);
+        if (!aspetta([](const frmBurraco& f) { return f.MioTurno && Calmo(f); }, "the user's turn"))
             return false;
-        }
         if (t->PartitaFinita)
             break;
         if (!t->HaPescato) {
             Generale::CreaPac(Generale::StanzaCorrente, AzioneClient::PacPescaMazzo, {id});
-            if (!Eventi::AttendiFinche(
-                    [&] {
-                        t = ClienteInSala::Tavolo(id);
-                        return !t || t->PartitaFinita || (t->HaPescato && Calmo(*t));
-                    },
-                    20000) ||
-                !t) {
-                std::fprintf(stderr, "bench_resistenza: table %d: the draw did not come\n", id);
+            if (!aspetta([](const frmBurraco& f) { return f.HaPescato && Calmo(f); }, "the draw"))
                 return false;
-            }
             if (t->PartitaFinita)
                 break;
         }
@@ -118,16 +117,8 @@ bool GiocaUnaPartita()
         const int carta = t->Mani[0].Item(1).indiceCarta();
         const int inMano = t->Mani[0].Count();
         Generale::CreaPac(Generale::StanzaCorrente, AzioneClient::PacScarta, {id, carta});
-        if (!Eventi::AttendiFinche(
-                [&] {
-                    t = ClienteInSala::Tavolo(id);
-                    return !t || t->PartitaFinita || t->Mani[0].Count() < inMano;
-                },
-                20000) ||
-            !t) {
-            std::fprintf(stderr, "bench_resistenza: table %d: the discard did not come\n", id);
+        if (!aspetta([inMano](const frmBurraco& f) { return f.Mani[0].Count() < inMano; }, "the discard"))
             return false;
-        }
         if (orologio.elapsed() > 10 * 60 * 1000) {
             std::fprintf(stderr, "bench_resistenza: table %d: the game did not end\n", id);
             return false;

@@ -23,6 +23,7 @@
 #include "platform/Percorsi.h"
 #include "table/frmDimCarte.h"
 #include "tables_setup/frmCreaPrivato.h"
+#include "tests/e2e/GestiDimostrativi.h"
 #include "tests/e2e/ServerDimostrativo.h"
 #include "ui/Superficie.h"
 #include "ui/frmInputBox.h"
@@ -158,20 +159,6 @@ protected:
             if (m.size() >= 8 && (static_cast<uint8_t>(m[6]) | static_cast<uint8_t>(m[7]) << 8) == azione)
                 ++n;
         return n;
-    }
-
-    // The middle of a cell of the users grid on view.
-    static QPoint Cella(const Griglia& griglia, int32_t riga, int32_t colonna)
-    {
-        const ModelloGriglia& g = griglia.Modello();
-        int x = 0, y = 0;
-        for (int32_t c = 0; c < colonna; ++c)
-            x += g.ColWidth(c);
-        for (int32_t r = 0; r < g.FixedRows(); ++r)
-            y += g.RowHeight(r);
-        for (int32_t r = std::max(g.TopRow(), g.FixedRows()); r < riga; ++r)
-            y += g.RowHeight(r);
-        return {x + g.ColWidth(colonna) / 2, y + g.RowHeight(riga) / 2};
     }
 
     // A member of the Hall on view in the users grid, not the user nor the staff: its row.
