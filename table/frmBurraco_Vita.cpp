@@ -87,6 +87,9 @@ void frmBurraco::keyPressEvent(QKeyEvent* evento)
         QWidget::keyPressEvent(evento);
         return;
     }
+    // The information face gives way to the chat, whose box takes the key.
+    if (txtInfo->isVisible())
+        imgTabChat_Click();
     // The key's own character, so a letter always in upper case, starts or extends a chat line.
     txtChatOut->setText(txtChatOut->text() + QChar(tasto));
     txtChatOut->end(false);

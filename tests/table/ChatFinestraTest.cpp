@@ -187,6 +187,15 @@ TEST_F(ChatFinestra, UnaChatNascostaNonPrendeNienteEsiRiapreComEra)
     t.MostraChat(true);
     EXPECT_FALSE(t.imgChatInfo->isHidden());
     EXPECT_TRUE(t.imgChat->isHidden());
+
+    // A key typed in the window on the information face turns to the chat and lands in its box.
+    t.show();
+    t.txtChatOut->clear();
+    t.setFocus();
+    QTest::keyClick(&t, Qt::Key_B);
+    EXPECT_TRUE(t.imgChatInfo->isHidden());
+    EXPECT_FALSE(t.imgChat->isHidden());
+    EXPECT_EQ(t.txtChatOut->text(), QStringLiteral("B"));
 }
 
 TEST_F(ChatFinestra, LeRigheDelServerSonoTestoNelColoreDelMittente)
