@@ -48,12 +48,9 @@ QPointer<frmMenu>& Condiviso()
     return condiviso;
 }
 
-// The lobby owns the menus' boxes while it is on screen. At the login window, after a log-out, the
-// hidden lobby must not own them: closing a box brings its owner forward, and that would show it.
 QWidget* Lobby()
 {
-    QWidget* lobby = FinestrePrincipali::frmListaUtenti();
-    return lobby && lobby->isVisible() ? lobby : nullptr;
+    return FinestrePrincipali::frmListaUtenti();
 }
 
 void Messaggio(const QString& testo, QWidget* proprietario)

@@ -257,6 +257,19 @@ TEST_F(MenuDimostrativo, TheLoginWindowsWordsDropTheirMenusAndBeforeTheLoginEach
                 return true;
         return false;
     })) << TestiMessaggi().join('|').toStdString();
+    // It is on screen, and closing it leaves the login window in front: the lobby, hidden until a
+    // login, stays hidden.
+    for (const QString& t : TestiMessaggi())
+        if (t.startsWith(DefScritte::frmMenu::InfoApp)) {
+            frmMsgBox* info = Messaggio(t);
+            ASSERT_NE(info, nullptr);
+            EXPECT_TRUE(info->isVisible());
+            Chiudi(info);
+            break;
+        }
+    Attendi(200);
+    EXPECT_FALSE(frmListaUtenti::Istanza() && frmListaUtenti::Istanza()->isVisible());
+    EXPECT_TRUE(w.isVisible());
 
     // A report typed before the login cannot go: the window says so and keeps the text; the box
     // that thanks for a sent report does not come.

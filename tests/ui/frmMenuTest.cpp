@@ -162,8 +162,6 @@ protected:
         Generale::UltimoUtente.clear();
         modGestione::ScalaCarte = 0.70f;
         frmMenu::ScaricaPredefinita();
-        // The lobby is on screen while its menus are used.
-        lobby.finestra.show();
     }
     void TearDown() override
     {
@@ -844,20 +842,6 @@ TEST_F(Menu, UnaRichiestaCheIlCollegamentoNonPrendeNonParteESiDice)
     ASSERT_EQ(Messaggi().size(), int(std::size(voci)) + 1);
     EXPECT_EQ(Messaggi().back().proprietario, &tavolo);
     EXPECT_NE(Messaggi().back().testo, QStringLiteral("Segnalazione inviata"));
-}
-
-TEST_F(Menu, DopoIlLogoutLaLobbyNascostaNonPossiedeIMessaggiDelMenu)
-{
-    // Logged out at the login window, a request says so in a box of its own: the hidden lobby does
-    // not own it, or closing it would bring the lobby back on screen.
-    lobby.finestra.hide();
-    Generale::flgLoggato = false;
-    Generale::RegistraStatoInvio([](Generale::AzioneClient) { return false; });
-    m().mnuStrumentiAzzeraAmici->trigger();
-    EXPECT_TRUE(inviati.empty());
-    ASSERT_EQ(Messaggi().size(), 1);
-    EXPECT_EQ(Messaggi()[0].testo, DefScritte::Generico::NonHaiLogin);
-    EXPECT_EQ(Messaggi()[0].proprietario, nullptr);
 }
 
 // The per-table instance.
