@@ -25,6 +25,7 @@
 #include "ui/Superficie.h"
 #include "ui/frmMenu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -596,6 +597,12 @@ void frmBurraco::DisegnaPannelloChat()
     FunzioniGDIp::DisegnaFile(imgChat, file, 0, hi + 18, w, hp - 14 - hi, 0, 40, 300, 200);
     FunzioniGDIp::DisegnaFile(imgChat, file, 0, hp - 7, w, 7, 0, 293, 300, 7);
     ArrotondaAngoli::ArrotondaOggetto(imgChat, 0, 0, 0, 1.5f);
+    // Every table window of one size draws the same panel: they keep one picture of it.
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        const auto* altra = qobject_cast<const frmBurraco*>(finestra);
+        if (altra && altra != this && altra->imgChat && imgChat->CondividiSeUguale(*altra->imgChat))
+            break;
+    }
     imgChat->Refresh();
 }
 

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 struct Schermo
@@ -178,8 +180,10 @@ TEST_P(FinestraTavolo, WindowsOfOneTintShareOneClothAndPaintTheirLogoOverIt)
     Apri(4, 3, 30, true, 0, false);
     auto vecchio = std::move(tavolo);
     frmBurraco& t = Apri(4, 3, 30, true, 0, false);
-    // One copy of the cloth for every window of the size.
+    // One copy of the cloth and of the chat panel for every window of the size.
     EXPECT_EQ(t.ImmagineFinestra().constBits(), vecchio->ImmagineFinestra().constBits());
+    EXPECT_EQ(std::as_const(*t.imgChat).Immagine().constBits(),
+              std::as_const(*vecchio->imgChat).Immagine().constBits());
     // The logo lies in a picture of its own: the cloth under it with the logo drawn on, painted
     // by the surface over the cloth.
     const QRect logo = t.RiquadroLogo();
