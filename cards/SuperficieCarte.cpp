@@ -74,7 +74,14 @@ void SuperficieCarte::ImpostaSfondo(const QPixmap& sfondo)
 
 void SuperficieCarte::ImpostaSfondo(const QImage& sfondo)
 {
+    ImpostaSfondo(sfondo, QImage(), QPoint());
+}
+
+void SuperficieCarte::ImpostaSfondo(const QImage& sfondo, const QImage& toppa, QPoint posizione)
+{
     sfondo_ = sfondo;
+    toppa_ = toppa;
+    posizioneToppa_ = posizione;
     Sporca(rect());
 }
 
@@ -274,6 +281,11 @@ void SuperficieCarte::Dipingi(QPainter& pittore, const QRect& zona)
         const QRect banda(coperta.left(), coperta.top() + riga, coperta.width(),
                           std::min(RigheBanda, coperta.height() - riga));
         pittore.drawImage(banda.topLeft(), sfondo_, banda);
+    }
+    const QRect toppa = coperta & QRect(posizioneToppa_, toppa_.size());
+    for (int riga = 0; riga < toppa.height(); riga += RigheBanda) {
+        const QRect banda(toppa.left(), toppa.top() + riga, toppa.width(), std::min(RigheBanda, toppa.height() - riga));
+        pittore.drawImage(banda.topLeft(), toppa_, banda.translated(-posizioneToppa_));
     }
     // Only the part of each item inside the rectangle is copied, so nothing is clipped or scaled.
     for (const ElementoSuperficie* e : ordine_) {

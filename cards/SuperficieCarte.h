@@ -42,6 +42,10 @@ public:
     // where it does not reach, the back colour.
     // An image is kept as it is, shared with whoever else holds it (table windows share one cloth).
     void ImpostaSfondo(const QImage& sfondo);
+    // The same with a small picture over the cloth at `posizione` (pixels), part of the background
+    // too: what differs between windows that share one cloth, such as a table's logo, lies there
+    // and the cloth stays shared.
+    void ImpostaSfondo(const QImage& sfondo, const QImage& toppa, QPoint posizione);
     void ImpostaSfondo(const QPixmap& sfondo);
     void ImpostaColoreSfondo(const QColor& colore);
 
@@ -117,6 +121,8 @@ private:
     double twipsX_;
     double twipsY_;
     QImage sfondo_;
+    QImage toppa_;
+    QPoint posizioneToppa_;
     QColor coloreSfondo_;
     std::vector<std::unique_ptr<ElementoCarta>> carte_;
     std::vector<std::unique_ptr<ElementoCornice>> cornici_;

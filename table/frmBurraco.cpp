@@ -25,6 +25,7 @@
 #include "ui/Superficie.h"
 #include "ui/frmMenu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -384,30 +385,21 @@ void frmBurraco::Inizializza()
 
 namespace {
 
-// A window's own image: the cloth, its tint and one of the logos. Every window of the same size,
-// tint and logo shows the same image, so it is composed once and shared by them all.
-struct ImmagineTavolo
-{
-    QImage immagine;
-};
-
-const ImmagineTavolo& ComponiImmagine(const QSize& dimensione, int tinta, int logo, const QRect& riquadroLogo)
+// The cloth as a table window of that size and tint shows it. Every window of the same size and
+// tint shows the same cloth, so it is composed once and shared by them all; with no tint it is the
+// tiled cloth itself.
+QImage TeloTinto(const QSize& dimensione, int tinta)
 {
     const QImage& telo = SfondoTavolo::picSfondoTavolo();
-    // Three logos of one tint, and room for a tint changed since.
-    static QCache<QString, ImmagineTavolo> composte(4);
-    const QString chiave = QStringLiteral("%1:%2x%3:%4:%5:%6,%7,%8,%9")
+    // The tint in use, and room for one changed since while windows of the old one stay open.
+    static QCache<QString, QImage> tinti(2);
+    const QString chiave = QStringLiteral("%1:%2x%3:%4")
                                .arg(telo.cacheKey())
                                .arg(dimensione.width())
                                .arg(dimensione.height())
-                               .arg(tinta)
-                               .arg(logo)
-                               .arg(riquadroLogo.x())
-                               .arg(riquadroLogo.y())
-                               .arg(riquadroLogo.width())
-                               .arg(riquadroLogo.height());
-    if (const ImmagineTavolo* fatta = composte.object(chiave))
-        return *fatta;
+                               .arg(tinta);
+    if (const QImage* fatto = tinti.object(chiave))
+        return *fatto;
     ::Superficie fondo;
     fondo.resize(dimensione);
     if (telo.size() == dimensione) {
@@ -421,10 +413,45 @@ const ImmagineTavolo& ComponiImmagine(const QSize& dimensione, int tinta, int lo
     }
     if (tinta > 0)
         Pulsanti::RiempiSfondo(&fondo, Tinte[tinta]);
-    FunzioniGDIp::DisegnaFile(&fondo, DefScritte::PercorsoImmagini + QStringLiteral("logo-tavolo-%1.png").arg(logo),
-                              riquadroLogo.x(), riquadroLogo.y(), riquadroLogo.width(), riquadroLogo.height(), 0, 0,
-                              0, 0);
-    auto* fatta = new ImmagineTavolo{fondo.Immagine()};
+    tinti.insert(chiave, new QImage(fondo.Immagine()));
+    return fondo.Immagine();
+}
+
+// A window's own image: the cloth with its tint and, in a picture of its own over the cloth, the
+// part under one of the logos with the logo drawn on it. A full copy of the cloth for each logo
+// would cost as much as the cloth for what is a small corner of it.
+struct ImmagineTavolo
+{
+    QImage telo;
+    QImage logo;
+    QRect riquadroLogo;
+};
+
+const ImmagineTavolo& ComponiImmagine(const QSize& dimensione, int tinta, int logo, const QRect& riquadroLogo)
+{
+    const QImage telo = TeloTinto(dimensione, tinta);
+    // Three logos of one tint, and room for a tint changed since.
+    static QCache<QString, ImmagineTavolo> composte(6);
+    const QString chiave = QStringLiteral("%1:%2:%3,%4,%5,%6")
+                               .arg(telo.cacheKey())
+                               .arg(logo)
+                               .arg(riquadroLogo.x())
+                               .arg(riquadroLogo.y())
+                               .arg(riquadroLogo.width())
+                               .arg(riquadroLogo.height());
+    if (const ImmagineTavolo* fatta = composte.object(chiave))
+        return *fatta;
+    auto* fatta = new ImmagineTavolo{telo, QImage(), riquadroLogo & QRect(QPoint(0, 0), dimensione)};
+    if (!fatta->riquadroLogo.isEmpty()) {
+        ::Superficie toppa;
+        toppa.resize(fatta->riquadroLogo.size());
+        toppa.Immagine() = telo.copy(fatta->riquadroLogo);
+        FunzioniGDIp::DisegnaFile(&toppa, DefScritte::PercorsoImmagini + QStringLiteral("logo-tavolo-%1.png").arg(logo),
+                                  riquadroLogo.x() - fatta->riquadroLogo.x(),
+                                  riquadroLogo.y() - fatta->riquadroLogo.y(), riquadroLogo.width(),
+                                  riquadroLogo.height(), 0, 0, 0, 0);
+        fatta->logo = toppa.Immagine();
+    }
     composte.insert(chiave, fatta);
     return *composte.object(chiave);
 }
@@ -444,12 +471,37 @@ void frmBurraco::DisegnaSfondo()
     }
     const int logo = QRandomGenerator::global()->bounded(3) + 1;
     const ImmagineTavolo& composta = ComponiImmagine(size(), tinta, logo, geometria_->RiquadroLogo());
-    immagine_ = composta.immagine;
-    tela_->ImpostaSfondo(composta.immagine);
+    immagine_ = composta.telo;
+    logo_ = composta.logo;
+    riquadroLogo_ = composta.riquadroLogo;
+    tela_->ImpostaSfondo(immagine_, logo_, riquadroLogo_.topLeft());
     picTitolo->setGeometry(geometria_->StrisciaTitolo());
-    FunzioniGDIp::CopiaSfondo(picTitolo, immagine_);
+    CopiaFondo(picTitolo);
     picTitolo->show();
     picTitolo->raise();
+}
+
+void frmBurraco::DisegnaFondo(::Superficie* destinazione, const QRect& zona) const
+{
+    if (zona.isEmpty())
+        return;
+    FunzioniGDIp::DisegnaFigura(destinazione, immagine_, 0, 0, zona.width(), zona.height(), zona.x(), zona.y(),
+                                zona.width(), zona.height());
+    const QRect logo = zona & riquadroLogo_;
+    if (logo.isEmpty() || logo_.isNull())
+        return;
+    FunzioniGDIp::DisegnaFigura(destinazione, logo_, logo.x() - zona.x(), logo.y() - zona.y(), logo.width(),
+                                logo.height(), logo.x() - riquadroLogo_.x(), logo.y() - riquadroLogo_.y(), logo.width(),
+                                logo.height());
+}
+
+void frmBurraco::CopiaFondo(::Superficie* destinazione) const
+{
+    if (!FunzioniGDIp::Attivo())
+        return;
+    destinazione->Cls();
+    DisegnaFondo(destinazione, destinazione->geometry());
+    destinazione->Refresh();
 }
 
 void frmBurraco::ScriviTitolo(bool aggiungi, const QString& testo)
@@ -457,7 +509,7 @@ void frmBurraco::ScriviTitolo(bool aggiungi, const QString& testo)
     TestoTitolo = aggiungi ? TestoTitolo + testo : testo;
     if (immagine_.isNull())
         return;
-    FunzioniGDIp::CopiaSfondo(picTitolo, immagine_);
+    CopiaFondo(picTitolo);
     Pulsanti::ScriviEtichetta(picTitolo, TestoTitolo, 10, 0, static_cast<float>(picTitolo->width()), 20, 20,
                               0xFFFFFFFF, 3, QStringLiteral("Segoe UI"));
     picTitolo->raise();
@@ -545,6 +597,12 @@ void frmBurraco::DisegnaPannelloChat()
     FunzioniGDIp::DisegnaFile(imgChat, file, 0, hi + 18, w, hp - 14 - hi, 0, 40, 300, 200);
     FunzioniGDIp::DisegnaFile(imgChat, file, 0, hp - 7, w, 7, 0, 293, 300, 7);
     ArrotondaAngoli::ArrotondaOggetto(imgChat, 0, 0, 0, 1.5f);
+    // Every table window of one size draws the same panel: they keep one picture of it.
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        const auto* altra = qobject_cast<const frmBurraco*>(finestra);
+        if (altra && altra != this && altra->imgChat && imgChat->CondividiSeUguale(*altra->imgChat))
+            break;
+    }
     imgChat->Refresh();
 }
 
@@ -656,8 +714,11 @@ void frmBurraco::DisegnaPosto(int32_t luogo, float sinistra, float alto, uint8_t
     const uint8_t titolo = posto < 4 ? DatiPosti[0][posto] : 255;
     const uint8_t tipo = posto < 4 ? DatiPosti[2][posto] : 255;
     static QCache<QString, QImage> cornici(16 * 1024 * 1024);
-    const QString chiave = QStringLiteral("%1:%2,%3,%4,%5:%6:%7:%8:%9")
+    // The logo counts only for a frame that lies over it.
+    const bool sulLogo = riquadroLogo_.intersects(QRect(x, y, w, h));
+    const QString chiave = QStringLiteral("%1:%2:%3,%4,%5,%6:%7:%8:%9:%10")
                                .arg(immagine_.cacheKey())
+                               .arg(sulLogo ? logo_.cacheKey() : 0)
                                .arg(x)
                                .arg(y)
                                .arg(w)
@@ -673,7 +734,7 @@ void frmBurraco::DisegnaPosto(int32_t luogo, float sinistra, float alto, uint8_t
     }
     cornice->Cls();
     // The cloth under the frame, so that the frame looks transparent.
-    FunzioniGDIp::DisegnaFigura(cornice, immagine_, 0, 0, w, h, x, y, w, h);
+    DisegnaFondo(cornice, QRect(x, y, w, h));
     FunzioniGDIp::DisegnaFile(cornice, DefScritte::PercorsoImmagini + QStringLiteral("posto.png"), 0, 0, w, h, 0, 0, 0,
                               0);
     DisegnaIconePosto(cornice, posto);

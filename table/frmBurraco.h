@@ -157,9 +157,12 @@ public:
     QTimer* tmrChiudiTavolo = nullptr;
     QTimer* tmrTurno = nullptr;
 
-    // The window's own image: the cloth, its tint and the logo, which frames and the title strip
-    // copy the part under them from.
+    // The window's cloth with its tint, shared by every window of its size and tint; the logo lies
+    // over it in a picture of its own (RiquadroLogo, in pixels of the window). Frames and the title
+    // strip copy the part under them from both.
     const QImage& ImmagineFinestra() const { return immagine_; }
+    const QImage& ImmagineLogo() const { return logo_; }
+    const QRect& RiquadroLogo() const { return riquadroLogo_; }
 
     // Draws one seat frame at (sinistra, alto) twips for seat `posto` (255: the frame's own
     // place), with the invitation to sit when asked.
@@ -433,6 +436,10 @@ private:
     void CreaGruppi();
     void CreaMenuTavolo();
     void DisegnaIconePosto(::Superficie* cornice, uint8_t posto);
+    // The window's background under `zona` (pixels of the window), cloth and logo, drawn at the top
+    // left of `destinazione`; and the same under a control of the window, over all of it.
+    void DisegnaFondo(::Superficie* destinazione, const QRect& zona) const;
+    void CopiaFondo(::Superficie* destinazione) const;
     // Moves a control to a place and size given in twips of the window.
     void PosaTwips(QWidget* controllo, double sinistra, double alto, std::optional<double> larghezza = {},
                    std::optional<double> altezza = {}) const;
@@ -472,6 +479,8 @@ private:
     ElementoCornice* shpScarti_ = nullptr;
     bool flgSchedaInfo = false;
     QImage immagine_;
+    QImage logo_;
+    QRect riquadroLogo_;
     bool pronto_ = false;
 
     bool flgTorneo = false;

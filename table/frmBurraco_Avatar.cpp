@@ -254,7 +254,7 @@ void frmBurraco::DisegnaAvatar(uint8_t postoRelativo, const QImage& immagine, ui
     const int lato = Arrotonda(LatoBaseAvatar * s);
     riquadro->Cls();
     // The cloth under the frame, so that the box looks transparent around the photo.
-    FunzioniGDIp::DisegnaFigura(riquadro, immagine_, 0, 0, lato, lato, cornice->x(), cornice->y(), lato, lato);
+    DisegnaFondo(riquadro, QRect(cornice->x(), cornice->y(), lato, lato));
     if (!immagine.isNull()) {
         const int larghezza = std::min(immagine.width(), Generale::LatoAvatar);
         const int altezza = std::min(immagine.height(), Generale::LatoAvatar);

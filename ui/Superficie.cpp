@@ -69,6 +69,18 @@ void Superficie::Cls()
     update();
 }
 
+bool Superficie::CondividiSeUguale(const Superficie& altra)
+{
+    if (&altra == this || altra.size() != size())
+        return false;
+    QImage& mia = Immagine();
+    const QImage& sua = altra.Immagine();
+    if (sua.dotsPerMeterX() != mia.dotsPerMeterX() || sua.dotsPerMeterY() != mia.dotsPerMeterY() || sua != mia)
+        return false;
+    mia = sua;
+    return true;
+}
+
 void Superficie::paintEvent(QPaintEvent* evento)
 {
     QPainter pittore(this);

@@ -28,6 +28,10 @@ public:
 
     // Clears the picture to the back colour.
     void Cls();
+    // Takes the picture of `altra` when it is the same as this one pixel for pixel and made for the
+    // same resolution, so that the two keep one copy between them; drawing on either later gives it
+    // a copy of its own again. True when the two share it.
+    bool CondividiSeUguale(const Superficie& altra);
     // Shows what has been drawn.
     void Refresh() { update(); }
 

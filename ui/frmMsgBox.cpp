@@ -38,6 +38,18 @@ QPointer<frmMsgBox>& Predefinito()
     return predefinito;
 }
 
+// Boxes with the same text come out the same pixel for pixel, and one text is often shown in many
+// boxes at once: each table window shows its first-visit tip in a box of its own. A box keeps one
+// picture with an alike box of the program instead of a copy of its own.
+void CondividiImmagine(frmMsgBox* box)
+{
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        const auto* altra = qobject_cast<const frmMsgBox*>(finestra);
+        if (altra && box->CondividiSeUguale(*altra))
+            return;
+    }
+}
+
 } // namespace
 
 frmMsgBox::frmMsgBox()
@@ -176,6 +188,7 @@ void frmMsgBox::CentraScritta()
                               2, QStringLiteral("Segoe UI"));
     lblLink->move(lblTesto->x(), lblTesto->y() + lblTesto->height() + 2);
     ArrotondaAngoli::ArrotondaForm(this, 2, 2, modGestione::ColoreBordo);
+    CondividiImmagine(this);
 }
 
 void frmMsgBox::Colloca(int sinistra, int alto)

@@ -16,9 +16,12 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPainter>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -170,6 +173,30 @@ TEST_P(FinestraTavolo, EachWindowKeepsTheTintItWasOpenedWith)
     EXPECT_LT(scuro.red(), 30);
     EXPECT_NEAR(scuro.green(), 64, 16);
     EXPECT_LT(scuro.lightness(), primo.lightness());
+}
+
+TEST_P(FinestraTavolo, WindowsOfOneTintShareOneClothAndPaintTheirLogoOverIt)
+{
+    Apri(4, 3, 30, true, 0, false);
+    auto vecchio = std::move(tavolo);
+    frmBurraco& t = Apri(4, 3, 30, true, 0, false);
+    // One copy of the cloth and of the chat panel for every window of the size.
+    EXPECT_EQ(t.ImmagineFinestra().constBits(), vecchio->ImmagineFinestra().constBits());
+    EXPECT_EQ(std::as_const(*t.imgChat).Immagine().constBits(),
+              std::as_const(*vecchio->imgChat).Immagine().constBits());
+    // The logo lies in a picture of its own: the cloth under it with the logo drawn on, painted
+    // by the surface over the cloth.
+    const QRect logo = t.RiquadroLogo();
+    ASSERT_FALSE(logo.isEmpty());
+    EXPECT_TRUE(t.picTavolo()->rect().contains(logo));
+    EXPECT_EQ(t.ImmagineLogo().size(), logo.size());
+    EXPECT_NE(t.ImmagineLogo(), t.ImmagineFinestra().copy(logo));
+    QImage dipinta(t.picTavolo()->size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter pittore(&dipinta);
+        t.picTavolo()->Dipingi(pittore, t.picTavolo()->rect());
+    }
+    EXPECT_EQ(dipinta.copy(logo), t.ImmagineLogo());
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermi, FinestraTavolo,

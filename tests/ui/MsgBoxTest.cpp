@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 using Generale::CodaMsgBox;
@@ -305,6 +307,26 @@ TEST_F(Messaggi, DueBoxPerUnGuastoRestanoEntrambiInVista)
         NessunoNascondeUnAltro();
         CodaMsgBox().Azzera();
     }
+}
+
+TEST_F(Messaggi, BoxConLoStessoTestoTengonoUnaSolaImmagine)
+{
+    const QString testo = QStringLiteral("Benvenuto al tavolo: clicca su un posto libero per sederti.");
+    frmMsgBox* primo = Box(MostraMessaggio(testo, nullptr, false, false, -1, 0));
+    frmMsgBox* secondo = Box(MostraMessaggio(testo, nullptr, false, true, -1, 0));
+    frmMsgBox* altro = Box(MostraMessaggio(QStringLiteral("Ciao"), nullptr, false, true, -1, 0));
+    ASSERT_NE(primo, nullptr);
+    ASSERT_NE(secondo, nullptr);
+    ASSERT_NE(altro, nullptr);
+    const frmMsgBox& uno = *primo;
+    const frmMsgBox& due = *secondo;
+    EXPECT_EQ(uno.Immagine().constBits(), due.Immagine().constBits());
+    EXPECT_NE(uno.Immagine().constBits(), std::as_const(*altro).Immagine().constBits());
+    // Drawing on one later leaves the other as it was.
+    const QImage prima = due.Immagine().copy();
+    primo->Immagine().fill(Qt::red);
+    EXPECT_EQ(due.Immagine(), prima);
+    EXPECT_NE(uno.Immagine(), prima);
 }
 
 TEST_F(Messaggi, LaCascataRestaSulloSchermo)
