@@ -64,8 +64,12 @@ void Superficie::SetBackColor(uint32_t colore)
 
 void Superficie::Cls()
 {
-    Adegua();
-    immagine_.fill(Colori::DaRGB(sfondo_));
+    // A picture not made yet will be made in the back colour at its first use: made now, it would
+    // often be made at the toolkit's default size, only to be made again at the window's own.
+    if (!immagine_.isNull()) {
+        Adegua();
+        immagine_.fill(Colori::DaRGB(sfondo_));
+    }
     update();
 }
 
