@@ -100,8 +100,8 @@ EsitoAvvio Main()
         istruzione = 60;
         passo = QStringLiteral("2");
         modGestione::CaricaImpostazioni();
-        // The start-up window's font is matched beside the reading of the texts.
-        CaratteriDiSistema::Prepara({modGestione::FontBase});
+        // The toolkit's font list is built beside the reading of the texts.
+        CaratteriDiSistema::Prepara();
         istruzione = 100;
         passo = QStringLiteral("4");
         DefScritte::Lingua = QStringLiteral("ita");
