@@ -14,6 +14,7 @@
 #include "connection/frmInizializza.h"
 #include "connection/frmMain.h"
 #include "platform/CaratteriDiSistema.h"
+#include "platform/DatiMacchina.h"
 #include "platform/Errore.h"
 #include "platform/MessaggioDiSistema.h"
 #include "platform/Orologio.h"
@@ -96,6 +97,7 @@ EsitoAvvio Main()
         Protocollo::Registra();
         frmMain::AnticipaFigure();
         ProcessRunning::CercaCopie();
+        DatiMacchina::Anticipa();
         FunzioniGDIp::AvviaGDIp();
         istruzione = 60;
         passo = QStringLiteral("2");
