@@ -120,6 +120,8 @@ EsitoAvvio Main()
         istruzione = 220;
         passo = QStringLiteral("5");
         DefScritte::CaricaScritte();
+        // The user-title icons are decoded while the start-up window is made and shown.
+        IconeUtenti::Anticipa();
         istruzione = 240;
         passo = QStringLiteral("6");
         CaratteriDiSistema::Attendi();
