@@ -102,6 +102,8 @@ EsitoAvvio Main()
         istruzione = 60;
         passo = QStringLiteral("2");
         modGestione::CaricaImpostazioni();
+        // Once the window colours are set, the login window's cleared picture is made in its own.
+        frmMain::AnticipaTela();
         // The toolkit's font list is built beside the reading of the texts.
         CaratteriDiSistema::Prepara();
         istruzione = 100;

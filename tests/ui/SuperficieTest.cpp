@@ -4,6 +4,7 @@
 #include "tests/ui/KitUi.h"
 
 #include <QPainter>
+#include <QScreen>
 
 namespace {
 
@@ -72,5 +73,49 @@ TEST_F(SuperficieTest, GrowingKeepsTheDrawingTopLeftAndFillsTheRestInTheBackColo
     EXPECT_TRUE(TuttaDi(immagine.copy(20, 0, 20, 30), QColor(0, 0, 255)));
     EXPECT_TRUE(TuttaDi(immagine.copy(0, 20, 40, 10), QColor(0, 0, 255)));
 }
+
+TEST_F(SuperficieTest, APictureMadeAheadIsTakenWhenItIsTheOneTheWidgetWouldMake)
+{
+    Superficie fatta;
+    fatta.resize(60, 40);
+    fatta.SetBackColor(RGB(10, 20, 30));
+    Superficie adottata;
+    adottata.resize(60, 40);
+    adottata.SetBackColor(RGB(10, 20, 30));
+    const double dpi = adottata.screen()->logicalDotsPerInchX();
+    ASSERT_TRUE(adottata.Adotta(Superficie::NuovaTela(QSize(60, 40), RGB(10, 20, 30), dpi), RGB(10, 20, 30)));
+    EXPECT_EQ(adottata.Immagine(), fatta.Immagine());
+    EXPECT_EQ(adottata.Immagine().dotsPerMeterX(), fatta.Immagine().dotsPerMeterX());
+}
+
+struct TelaRifiutata
+{
+    const char* nome;
+    QSize dimensione;
+    uint32_t colore;
+    double scalaDpi;
+};
+
+class TelaRifiutataTest : public SuperficieTest, public ::testing::WithParamInterface<TelaRifiutata>
+{
+};
+
+TEST_P(TelaRifiutataTest, IsNotTakenAndTheWidgetMakesItsOwn)
+{
+    const TelaRifiutata& caso = GetParam();
+    Superficie finestra;
+    finestra.resize(60, 40);
+    finestra.SetBackColor(RGB(10, 20, 30));
+    const double dpi = finestra.screen()->logicalDotsPerInchX() * caso.scalaDpi;
+    EXPECT_FALSE(finestra.Adotta(Superficie::NuovaTela(caso.dimensione, caso.colore, dpi), caso.colore));
+    EXPECT_EQ(finestra.Immagine().size(), QSize(60, 40));
+    EXPECT_TRUE(TuttaDi(finestra.Immagine(), QColor(10, 20, 30)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Superficie, TelaRifiutataTest,
+                         ::testing::Values(TelaRifiutata{"AltraDimensione", QSize(61, 40), RGB(10, 20, 30), 1.0},
+                                           TelaRifiutata{"AltroColore", QSize(60, 40), RGB(200, 20, 30), 1.0},
+                                           TelaRifiutata{"AltraRisoluzione", QSize(60, 40), RGB(10, 20, 30), 2.0}),
+                         [](const ::testing::TestParamInfo<TelaRifiutata>& info) { return info.param.nome; });
 
 } // namespace
