@@ -14,6 +14,7 @@
 #include "connection/frmInizializza.h"
 #include "connection/frmMain.h"
 #include "platform/CaratteriDiSistema.h"
+#include "platform/DatiMacchina.h"
 #include "platform/Errore.h"
 #include "platform/MessaggioDiSistema.h"
 #include "platform/Orologio.h"
@@ -96,12 +97,15 @@ EsitoAvvio Main()
         Protocollo::Registra();
         frmMain::AnticipaFigure();
         ProcessRunning::CercaCopie();
+        DatiMacchina::Anticipa();
         FunzioniGDIp::AvviaGDIp();
         istruzione = 60;
         passo = QStringLiteral("2");
         modGestione::CaricaImpostazioni();
-        // The start-up window's font is matched beside the reading of the texts.
-        CaratteriDiSistema::Prepara({modGestione::FontBase});
+        // Once the window colours are set, the login window's cleared picture is made in its own.
+        frmMain::AnticipaTela();
+        // The toolkit's font list is built beside the reading of the texts.
+        CaratteriDiSistema::Prepara();
         istruzione = 100;
         passo = QStringLiteral("4");
         DefScritte::Lingua = QStringLiteral("ita");
@@ -118,6 +122,8 @@ EsitoAvvio Main()
         istruzione = 220;
         passo = QStringLiteral("5");
         DefScritte::CaricaScritte();
+        // The user-title icons are decoded while the start-up window is made and shown.
+        IconeUtenti::Anticipa();
         istruzione = 240;
         passo = QStringLiteral("6");
         CaratteriDiSistema::Attendi();

@@ -41,12 +41,14 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
@@ -70,6 +72,13 @@ std::future<QImage>& SfondoAnticipato()
 {
     static std::future<QImage> sfondo;
     return sfondo;
+}
+
+// The login window's cleared picture, which the background is drawn on, made on another.
+std::future<QImage>& TelaAnticipata()
+{
+    static std::future<QImage> tela;
+    return tela;
 }
 
 QString FileSfondo()
@@ -156,6 +165,15 @@ frmMain& frmMain::Carica()
 void frmMain::AnticipaFigure()
 {
     SfondoAnticipato() = std::async(std::launch::async, [file = FileSfondo()] { return QImage(file); });
+}
+
+void frmMain::AnticipaTela()
+{
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    const double dpi = schermo ? schermo->logicalDotsPerInchX() : 96.0;
+    TelaAnticipata() = std::async(std::launch::async, [colore = modGestione::ColoreSfondo, dpi] {
+        return Superficie::NuovaTela(QSize(LarghezzaFinestra, AltezzaFinestra), colore, dpi);
+    });
 }
 
 void frmMain::ImpostaScalaTempi(double scala)
@@ -442,6 +460,9 @@ void frmMain::ImpaginaLogin()
     Finestre::CentraSulloSchermo(this);
     const double W = width();
     SetBackColor(modGestione::ColoreSfondo);
+    // The cleared picture made ahead spares making it now, when it is the one the window would make.
+    if (TelaAnticipata().valid())
+        Adotta(TelaAnticipata().get(), modGestione::ColoreSfondo);
     const QImage sfondo = SfondoAnticipato().valid() ? SfondoAnticipato().get() : QImage(FileSfondo());
     FunzioniGDIp::DisegnaFigura(this, sfondo, 0, 0, 0, 0, 0, 0, 0, 0);
     // 3, 4: the close and minimise boxes.

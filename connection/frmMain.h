@@ -39,6 +39,9 @@ public:
 
     // Starts reading the login window's pictures ahead of the load, beside the rest of the start-up.
     static void AnticipaFigure();
+    // Starts making the login window's cleared picture ahead of the load, in the window colours,
+    // which are to be set by then.
+    static void AnticipaTela();
 
     // For tests only: every interval and wait of the connection multiplied by `scala` (1 in the
     // program), so that keep-alive ticks and time-outs pass in a fraction of their time.

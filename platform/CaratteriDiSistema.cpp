@@ -1,7 +1,7 @@
 #include "platform/CaratteriDiSistema.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
+#include <QStringList>
 
 #include <condition_variable>
 #include <fontconfig/fontconfig.h>
@@ -18,8 +18,8 @@ struct Lettura
     std::mutex guardia;
     std::condition_variable cambiato;
     std::thread filo;
-    // Set by Prepara, or empty by Attendi when nothing more is to be looked up.
-    std::optional<QList<QFont>> daPreparare;
+    // Set by Prepara to true, or to false by Attendi when nothing more is to be built.
+    std::optional<bool> daPreparare;
 
     // A program that ends before waiting still lets the thread finish before the libraries go.
     ~Lettura() { Chiudi(); }
@@ -28,7 +28,7 @@ struct Lettura
     {
         std::unique_lock<std::mutex> bloccato(guardia);
         if (!daPreparare)
-            daPreparare.emplace();
+            daPreparare = false;
         cambiato.notify_all();
         if (!filo.joinable())
             return;
@@ -42,17 +42,13 @@ struct Lettura
         // Loads the configuration and the font list into the library's current configuration, the
         // one the toolkit's own initialisation then finds already in place.
         FcInit();
-        QList<QFont> font;
         {
             std::unique_lock<std::mutex> bloccato(guardia);
             cambiato.wait(bloccato, [this] { return daPreparare.has_value(); });
-            font = *daPreparare;
+            if (!*daPreparare)
+                return;
         }
-        if (font.isEmpty())
-            return;
         QFontDatabase::families();
-        for (const QFont& f : font)
-            QFontMetricsF(f).height();
     }
 };
 
@@ -78,13 +74,13 @@ void Anticipa()
         Avvia(lettura);
 }
 
-void Prepara(const QList<QFont>& font)
+void Prepara()
 {
     Lettura& lettura = Attuale();
     const std::lock_guard<std::mutex> bloccato(lettura.guardia);
     if (lettura.daPreparare)
         return;
-    lettura.daPreparare = font;
+    lettura.daPreparare = true;
     Avvia(lettura);
     lettura.cambiato.notify_all();
 }

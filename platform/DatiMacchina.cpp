@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <future>
+
 namespace DatiMacchina {
 
 namespace {
@@ -13,9 +15,9 @@ QString& Radice()
     return radice;
 }
 
-QString LeggiFile(const QString& percorso)
+QString LeggiFile(const QString& radice, const QString& percorso)
 {
-    QFile file(Radice() + percorso);
+    QFile file(radice + percorso);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.read(4096)).trimmed();
@@ -35,15 +37,14 @@ QString Processore(const QString& cpuinfo, const QString& chiave)
     return {};
 }
 
-} // namespace
-
-Dati Leggi()
+Dati LeggiSotto(const QString& radice)
 {
+    auto leggi = [&radice](const QString& percorso) { return LeggiFile(radice, percorso); };
     Dati d;
-    d.IdMacchina = LeggiFile(QStringLiteral("/etc/machine-id"));
+    d.IdMacchina = leggi(QStringLiteral("/etc/machine-id"));
     if (d.IdMacchina.isEmpty())
-        d.IdMacchina = LeggiFile(QStringLiteral("/var/lib/dbus/machine-id"));
-    QFile cpuinfo(Radice() + QStringLiteral("/proc/cpuinfo"));
+        d.IdMacchina = leggi(QStringLiteral("/var/lib/dbus/machine-id"));
+    QFile cpuinfo(radice + QStringLiteral("/proc/cpuinfo"));
     if (cpuinfo.open(QIODevice::ReadOnly)) {
         const QString testo = QString::fromUtf8(cpuinfo.read(1 << 16));
         d.NomeProcessore = Processore(testo, QStringLiteral("model name"));
@@ -51,20 +52,55 @@ Dati Leggi()
     }
     bool numero = false;
     const qint64 khz =
-        LeggiFile(QStringLiteral("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq")).toLongLong(&numero);
+        leggi(QStringLiteral("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq")).toLongLong(&numero);
     if (numero && khz > 0)
         d.FrequenzaMassima = QString::number(khz / 1000);
     const QString dmi = QStringLiteral("/sys/class/dmi/id/");
-    d.ProduttoreBios = LeggiFile(dmi + QStringLiteral("bios_vendor"));
-    d.VersioneBios = LeggiFile(dmi + QStringLiteral("bios_version"));
-    d.DataBios = LeggiFile(dmi + QStringLiteral("bios_date"));
-    d.RilascioBios = LeggiFile(dmi + QStringLiteral("bios_release"));
-    d.SerieProdotto = LeggiFile(dmi + QStringLiteral("product_serial"));
-    d.ModelloScheda = LeggiFile(dmi + QStringLiteral("board_name"));
-    d.ProduttoreScheda = LeggiFile(dmi + QStringLiteral("board_vendor"));
-    d.VersioneScheda = LeggiFile(dmi + QStringLiteral("board_version"));
-    d.SerieScheda = LeggiFile(dmi + QStringLiteral("board_serial"));
+    d.ProduttoreBios = leggi(dmi + QStringLiteral("bios_vendor"));
+    d.VersioneBios = leggi(dmi + QStringLiteral("bios_version"));
+    d.DataBios = leggi(dmi + QStringLiteral("bios_date"));
+    d.RilascioBios = leggi(dmi + QStringLiteral("bios_release"));
+    d.SerieProdotto = leggi(dmi + QStringLiteral("product_serial"));
+    d.ModelloScheda = leggi(dmi + QStringLiteral("board_name"));
+    d.ProduttoreScheda = leggi(dmi + QStringLiteral("board_vendor"));
+    d.VersioneScheda = leggi(dmi + QStringLiteral("board_version"));
+    d.SerieScheda = leggi(dmi + QStringLiteral("board_serial"));
     return d;
+}
+
+// A reading started ahead, with the root folder it reads under.
+struct Anticipata
+{
+    QString radice;
+    std::future<Dati> dati;
+};
+
+Anticipata& LetturaAnticipata()
+{
+    static Anticipata anticipata;
+    return anticipata;
+}
+
+} // namespace
+
+void Anticipa()
+{
+    Anticipata& anticipata = LetturaAnticipata();
+    if (anticipata.dati.valid())
+        return;
+    anticipata.radice = Radice();
+    anticipata.dati = std::async(std::launch::async, [radice = anticipata.radice] { return LeggiSotto(radice); });
+}
+
+Dati Leggi()
+{
+    Anticipata& anticipata = LetturaAnticipata();
+    if (anticipata.dati.valid()) {
+        Dati d = anticipata.dati.get();
+        if (anticipata.radice == Radice())
+            return d;
+    }
+    return LeggiSotto(Radice());
 }
 
 void ImpostaRadice(const QString& radice)

@@ -26,6 +26,11 @@ struct Dati
 
 Dati Leggi();
 
+// Starts the reading on a thread of its own: the files of the processor and the firmware are made
+// up by the system as they are read, which takes a while, and the start-up needs them only when it
+// computes the machine's identifier. The next Leggi takes that reading, made under the same root.
+void Anticipa();
+
 // Reads the files under another root folder (tests); "" goes back to "/".
 void ImpostaRadice(const QString& radice);
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -49,6 +50,16 @@ bool DelloStessoUtente(pid_t pid)
     };
     const QByteArray percorso = "/proc/" + QByteArray::number(pid);
     return ::stat(percorso.constData(), &stato) == 0 && stato.st_uid == ::getuid();
+}
+
+// A folder of this user's that nobody else may read, write or enter.
+bool CartellaRiservata(const QString& cartella)
+{
+    struct stat stato
+    {
+    };
+    return ::stat(QFile::encodeName(cartella).constData(), &stato) == 0 && S_ISDIR(stato.st_mode) &&
+           stato.st_uid == ::getuid() && (stato.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 // A process that has ended but not been collected by its parent still has its entry.
@@ -166,8 +177,12 @@ void Termina(const std::vector<pid_t>& copie, int attesaRisposta, int attesaFine
 bool Ascolta(QObject* genitore, std::function<void()> richiesta)
 {
     auto* server = new QLocalServer(genitore);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
     const QString canale = Canale(::getpid());
+    // A socket in a folder that only this user may enter (the user's runtime folder is one) is the
+    // user's alone as it is. Elsewhere the toolkit makes it the user's: it builds it in a private
+    // folder of its own and moves it in place, which takes a millisecond of the start-up.
+    if (!CartellaRiservata(QFileInfo(canale).absolutePath()))
+        server->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket left behind by an earlier process with this same id.
     QLocalServer::removeServer(canale);
     if (!server->listen(canale)) {

@@ -18,16 +18,47 @@ Superficie::Superficie(QWidget* genitore, Qt::WindowFlags flag) : QWidget(genito
     // given its own right after, and a picture of the default size would only be made to be thrown away.
 }
 
+namespace {
+
+constexpr QImage::Format FormatoTela = QImage::Format_ARGB32_Premultiplied;
+
+int PuntiPerMetro(double puntiPerPollice)
+{
+    return static_cast<int>(std::lround(puntiPerPollice / 0.0254));
+}
+
+} // namespace
+
+QImage Superficie::NuovaTela(const QSize& dimensione, uint32_t sfondo, double puntiPerPollice)
+{
+    QImage immagine(dimensione.expandedTo(QSize(1, 1)), FormatoTela);
+    // Text sized in points comes out as large on the picture as on the window.
+    immagine.setDotsPerMeterX(PuntiPerMetro(puntiPerPollice));
+    immagine.setDotsPerMeterY(PuntiPerMetro(puntiPerPollice));
+    immagine.fill(Colori::DaRGB(sfondo & 0xFFFFFFu));
+    return immagine;
+}
+
+double Superficie::PuntiPerPollice() const
+{
+    const QScreen* schermo = screen();
+    return schermo ? schermo->logicalDotsPerInchX() : 96.0;
+}
+
 QImage Superficie::NuovaImmagine(const QSize& dimensione) const
 {
-    QImage immagine(dimensione.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    // Text sized in points comes out as large on the picture as on the window.
-    const QScreen* schermo = screen();
-    const double dpi = schermo ? schermo->logicalDotsPerInchX() : 96.0;
-    immagine.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
-    immagine.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
-    immagine.fill(Colori::DaRGB(sfondo_));
-    return immagine;
+    return NuovaTela(dimensione, sfondo_, PuntiPerPollice());
+}
+
+bool Superficie::Adotta(QImage tela, uint32_t sfondo)
+{
+    const int punti = PuntiPerMetro(PuntiPerPollice());
+    if ((sfondo & 0xFFFFFFu) != sfondo_ || tela.size() != size().expandedTo(QSize(1, 1)) ||
+        tela.format() != FormatoTela || tela.dotsPerMeterX() != punti || tela.dotsPerMeterY() != punti)
+        return false;
+    immagine_ = std::move(tela);
+    update();
+    return true;
 }
 
 QImage& Superficie::Immagine()
@@ -64,8 +95,12 @@ void Superficie::SetBackColor(uint32_t colore)
 
 void Superficie::Cls()
 {
-    Adegua();
-    immagine_.fill(Colori::DaRGB(sfondo_));
+    // A picture not made yet will be made in the back colour at its first use: made now, it would
+    // often be made at the toolkit's default size, only to be made again at the window's own.
+    if (!immagine_.isNull()) {
+        Adegua();
+        immagine_.fill(Colori::DaRGB(sfondo_));
+    }
     update();
 }
 

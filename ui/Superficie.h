@@ -32,6 +32,14 @@ public:
     // same resolution, so that the two keep one copy between them; drawing on either later gives it
     // a copy of its own again. True when the two share it.
     bool CondividiSeUguale(const Superficie& altra);
+
+    // A clear picture as a widget makes its own: of that size, in that back colour, at that
+    // resolution. Made ahead on another thread, it spares the widget the making (a large picture
+    // takes a while just to be given its memory).
+    static QImage NuovaTela(const QSize& dimensione, uint32_t sfondo, double puntiPerPollice);
+    // Takes such a picture, made in back colour `sfondo`, as the cleared picture: only when it is
+    // what the widget would make now, of its size and resolution and in its back colour.
+    bool Adotta(QImage tela, uint32_t sfondo);
     // Shows what has been drawn.
     void Refresh() { update(); }
 
@@ -51,6 +59,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
 private:
+    double PuntiPerPollice() const;
     QImage NuovaImmagine(const QSize& dimensione) const;
     void Adegua() const;
 

@@ -48,4 +48,24 @@ TEST_F(DatiMacchinaTest, AnEmptySystemGivesNothing)
     EXPECT_TRUE(d.FrequenzaMassima.isEmpty());
 }
 
+TEST_F(DatiMacchinaTest, AReadingStartedAheadIsTheOneTheNextReadingGives)
+{
+    radice.Scrivi(QStringLiteral("etc/machine-id"), "abcd\n");
+    DatiMacchina::Anticipa();
+    EXPECT_EQ(DatiMacchina::Leggi().IdMacchina, QStringLiteral("abcd"));
+    // Taken once: the reading after it reads the files again.
+    radice.Scrivi(QStringLiteral("etc/machine-id"), "ef01\n");
+    EXPECT_EQ(DatiMacchina::Leggi().IdMacchina, QStringLiteral("ef01"));
+}
+
+TEST_F(DatiMacchinaTest, AReadingStartedAheadUnderAnotherRootIsNotTaken)
+{
+    radice.Scrivi(QStringLiteral("etc/machine-id"), "abcd\n");
+    DatiMacchina::Anticipa();
+    CartellaTemporanea altra;
+    altra.Scrivi(QStringLiteral("etc/machine-id"), "9999\n");
+    DatiMacchina::ImpostaRadice(altra.Percorso());
+    EXPECT_EQ(DatiMacchina::Leggi().IdMacchina, QStringLiteral("9999"));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QProcess>
 
@@ -11,6 +12,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +99,27 @@ TEST(IstanzaUnicaTest, ProcessesOfAnotherProgramAreNeverTouched)
     EXPECT_EQ(altro.state(), QProcess::Running);
     altro.kill();
     altro.waitForFinished();
+}
+
+TEST(IstanzaUnicaTest, TheSocketACopyListensOnIsTheUsersAlone)
+{
+    QObject contesto;
+    ASSERT_TRUE(IstanzaUnica::Ascolta(&contesto, [] {}));
+    const QString canale = IstanzaUnica::Canale(static_cast<pid_t>(QCoreApplication::applicationPid()));
+    struct stat socket
+    {
+    };
+    struct stat cartella
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(canale).constData(), &socket), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(canale).absolutePath()).constData(), &cartella), 0);
+    EXPECT_TRUE(S_ISSOCK(socket.st_mode));
+    EXPECT_EQ(socket.st_uid, ::getuid());
+    // Nobody else reaches it: its folder is closed to them, or else the socket itself is.
+    const bool cartellaChiusa = cartella.st_uid == ::getuid() && (cartella.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    const bool socketChiuso = (socket.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    EXPECT_TRUE(cartellaChiusa || socketChiuso);
 }
 
 TEST(IstanzaUnicaTest, TheOwnProcessIsNoOtherCopy)
