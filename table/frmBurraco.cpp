@@ -817,11 +817,6 @@ void frmBurraco::MostraPunti(bool visibili)
         punti->setVisible(visibili);
 }
 
-void frmBurraco::Ridisegna()
-{
-    tela_->update();
-}
-
 void frmBurraco::MostraTutorial()
 {
     if (flgTutorialMostrato)
