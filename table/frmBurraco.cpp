@@ -37,6 +37,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 
 namespace TavoloFinestra {
 
@@ -63,6 +65,25 @@ QLabel* Etichetta(QWidget* genitore, const QString& testo)
     auto* riquadro = new Superficie(genitore);
     riquadro->hide();
     return riquadro;
+}
+
+// Raises the widgets of one parent one after another, unless they are already its frontmost
+// widgets in this order, where raising them would leave the stacking as it is.
+void PortaDavanti(std::initializer_list<QWidget*> davanti)
+{
+    const QObjectList& figli = (*davanti.begin())->parentWidget()->children();
+    auto voluto = std::rbegin(davanti);
+    for (auto figlio = figli.rbegin(); figlio != figli.rend() && voluto != std::rend(davanti); ++figlio) {
+        if (!(*figlio)->isWidgetType())
+            continue;
+        if (*figlio != *voluto || !(*voluto)->testAttribute(Qt::WA_WState_Created))
+            break;
+        ++voluto;
+    }
+    if (voluto == std::rend(davanti))
+        return;
+    for (QWidget* widget : davanti)
+        widget->raise();
 }
 
 } // namespace
@@ -769,13 +790,14 @@ void frmBurraco::AggiornaInfo()
 
 void frmBurraco::PannelliDavanti(bool tutti)
 {
-    imgChatInfo->raise();
-    imgChat->raise();
+    // Raising a widget repaints it: panels that already stand in front in this order are left
+    // where they are, since raising them one after another would end in the same stacking.
     if (tutti) {
-        lblNoChat->raise();
-        txtChat->raise();
-        txtChatOut->raise();
-        txtInfo->raise();
+        PortaDavanti({imgChatInfo, imgChat, lblNoChat});
+        PortaDavanti({txtChat, txtChatOut});
+        PortaDavanti({txtInfo});
+    } else {
+        PortaDavanti({imgChatInfo, imgChat});
     }
 }
 
