@@ -635,6 +635,15 @@ void frmBurraco::CreaGruppi()
     FigureCarte::PreparaInAttesa(MazziCarte::Vista::Mano, pixel(AreaMano.Larghezza));
     for (const float larga : {AreaMazzo.Larghezza, AreaGiochi[0].Larghezza, AreaGiochi[1].Larghezza})
         FigureCarte::PreparaInAttesa(MazziCarte::Vista::Tavolo, pixel(larga));
+    // The backs of the other seats' hands and of the pozzetti, upright and turned either way.
+    const auto girata = [this](float larga) {
+        return tela_->InPixel(QRectF(0, 0, static_cast<float>(static_cast<double>(larga) * 1.4), larga)).size();
+    };
+    for (const float larga : {AreaAltreMani.Larghezza, AreaMazzo.Larghezza}) {
+        FigureCarte::PreparaDorsoInAttesa(pixel(larga), 0);
+        FigureCarte::PreparaDorsoInAttesa(girata(larga), 90);
+        FigureCarte::PreparaDorsoInAttesa(girata(larga), -90);
+    }
 }
 
 void frmBurraco::PreparaMazzo()

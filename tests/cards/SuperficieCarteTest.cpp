@@ -332,6 +332,28 @@ TEST_F(ConCarte, LeFaccePreparateNellAttesaNonSiScalanoPiuAlPrimoUso)
     EXPECT_EQ(FigureCarte::Conservate(), prima + 54);
 }
 
+TEST_F(ConCarte, IDorsiGiratiPreparatiNellAttesaNonSiScalanoPiuAlPrimoUso)
+{
+    FigureCarte::Figura(1, Vista::Tavolo, QSize(10, 14), 0, 0.1f, false);
+    const int prima = FigureCarte::Conservate();
+    FigureCarte::PreparaDorsoInAttesa(QSize(98, 70), 90);
+    FigureCarte::PreparaDorsoInAttesa(QSize(98, 70), -90);
+    EXPECT_EQ(FigureCarte::Conservate(), prima);
+    ASSERT_TRUE(Eventi::AttendiFinche([] { return !FigureCarte::PreparazioneInCorso(); }, 5000));
+    EXPECT_EQ(FigureCarte::Conservate(), prima + 2);
+    // The covered cards of the side seats find their backs ready, turned either way.
+    SuperficieCarte s;
+    Prepara(s);
+    for (const int angolo : {90, -90}) {
+        ElementoCarta& c = s.NuovaCarta();
+        c.Move(0, 0, 98 * 15, 70 * 15);
+        c.DisegnaCarta(c.FacciaPiena(0, int16_t(angolo)));
+        c.SetVisible(true);
+    }
+    Tutto(s);
+    EXPECT_EQ(FigureCarte::Conservate(), prima + 2);
+}
+
 TEST_F(ConCarte, UnCambioDiMazzoLasciaLeCarteGiaDisegnateFinoAlRidisegno)
 {
     SuperficieCarte s;
