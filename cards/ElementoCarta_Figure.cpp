@@ -138,6 +138,7 @@ struct DaPreparare
     int numero;
     MazziCarte::Vista vista;
     QSize dimensione;
+    int angolo;
 };
 
 std::deque<DaPreparare>& InAttesa()
@@ -153,9 +154,19 @@ void PreparaProssima()
         return;
     const DaPreparare d = attesa.front();
     attesa.pop_front();
-    // The face that fills an upright picture's width, as the card items ask for it.
-    Figura(d.numero, d.vista, d.dimensione, 0, static_cast<float>(d.dimensione.width()) / 100.0f, false);
+    // The face that fills the picture's width, as the card items ask for it.
+    const float divisore = d.angolo == 0 ? 100.0f : 140.0f;
+    Figura(d.numero, d.vista, d.dimensione, d.angolo, static_cast<float>(d.dimensione.width()) / divisore, false);
     if (!attesa.empty())
+        QTimer::singleShot(0, QCoreApplication::instance(), &PreparaProssima);
+}
+
+// Puts the work in the queue; the first work of an empty queue starts it when the program is idle.
+void Accoda(const DaPreparare& lavoro)
+{
+    std::deque<DaPreparare>& attesa = InAttesa();
+    attesa.push_back(lavoro);
+    if (attesa.size() == 1)
         QTimer::singleShot(0, QCoreApplication::instance(), &PreparaProssima);
 }
 
@@ -165,12 +176,15 @@ void PreparaInAttesa(MazziCarte::Vista vista, QSize dimensione)
 {
     if (dimensione.isEmpty() || !QCoreApplication::instance())
         return;
-    std::deque<DaPreparare>& attesa = InAttesa();
-    const bool ferma = attesa.empty();
     for (int numero = 1; numero <= MazziCarte::UltimaCarta; ++numero)
-        attesa.push_back({numero, vista, dimensione});
-    if (ferma)
-        QTimer::singleShot(0, QCoreApplication::instance(), &PreparaProssima);
+        Accoda({numero, vista, dimensione, 0});
+}
+
+void PreparaDorsoInAttesa(QSize dimensione, int angolo)
+{
+    if (dimensione.isEmpty() || !QCoreApplication::instance())
+        return;
+    Accoda({0, MazziCarte::Vista::Tavolo, dimensione, angolo});
 }
 
 bool PreparazioneInCorso()

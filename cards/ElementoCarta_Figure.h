@@ -28,6 +28,9 @@ int Conservate();
 // finds them ready instead of scaling them while it paints. Faces kept already cost nothing; a
 // deck changed meanwhile makes the rest of the work its own.
 void PreparaInAttesa(MazziCarte::Vista vista, QSize dimensione);
+// The same for the back in a table-view picture of `dimensione` pixels turned by `angolo` (0, 90,
+// -90), as the other seats' hands and the pozzetti show it.
+void PreparaDorsoInAttesa(QSize dimensione, int angolo);
 
 // Whether faces are still waiting to be scaled.
 bool PreparazioneInCorso();

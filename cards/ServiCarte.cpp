@@ -179,8 +179,9 @@ VoloCarta Distribuzione::DaiCarta()
     immagine.SetVisible(true);
     immagine.ZOrder();
     const bool lato = giocatori == 4 && (posto == 1 || posto == 3);
-    // The left hand lies under the chat and information panels.
-    if (giocatori == 4 && posto == 1)
+    // The left hand lies under the chat and information panels. A deal whose cards jump brings
+    // every panel in front once the cards are dealt, which leaves the same stacking.
+    if (giocatori == 4 && posto == 1 && t_.VoliAnimati())
         t_.PannelliDavanti(false);
 
     const PuntoTavolo inizio = t_.InizioMano[posto];

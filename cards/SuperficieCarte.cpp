@@ -16,10 +16,17 @@
 
 namespace {
 
-// Beyond this many separate rectangles one rectangle around them all paints faster than each.
+// Beyond this many separate rectangles a new one joins the rectangle that grows least by taking
+// it in, so a deal that moves every card keeps a few rectangles round the cards that changed
+// rather than one round the whole table.
 constexpr size_t MassimoZone = 32;
 // The tallest band of a picture drawn in one call.
 constexpr int RigheBanda = 64;
+
+int64_t Area(const QRect& r)
+{
+    return int64_t(r.width()) * r.height();
+}
 
 } // namespace
 
@@ -254,19 +261,21 @@ void SuperficieCarte::Sporca(const QRect& zona)
             return;
     sporche_.erase(std::remove_if(sporche_.begin(), sporche_.end(), [&](const QRect& r) { return z.contains(r); }),
                    sporche_.end());
-    if (sporche_.size() >= MassimoZone) {
-        QRect tutto = z;
-        for (const QRect& r : sporche_)
-            tutto |= r;
-        sporche_.clear();
-        sporche_.push_back(tutto);
-        // The widget's own region becomes the one rectangle too: painting through a clip of many
-        // rectangles costs every picture drawn a slow path, several times the cost of the larger
-        // area painted once.
-        update(tutto);
+    if (sporche_.size() < MassimoZone) {
+        sporche_.push_back(z);
         return;
     }
-    sporche_.push_back(z);
+    const auto crescita = [&](const QRect& r) { return Area(r | z) - Area(r); };
+    const auto vicina = std::min_element(sporche_.begin(), sporche_.end(),
+                                         [&](const QRect& a, const QRect& b) { return crescita(a) < crescita(b); });
+    const QRect unita = *vicina | z;
+    *vicina = unita;
+    sporche_.erase(std::remove_if(sporche_.begin(), sporche_.end(),
+                                  [&](const QRect& r) { return r != unita && unita.contains(r); }),
+                   sporche_.end());
+    // The widget's own region takes the joined rectangle too, so that it stays a few rectangles
+    // and not every card's edge.
+    update(unita);
 }
 
 void SuperficieCarte::Dipingi(QPainter& pittore, const QRect& zona)
@@ -319,8 +328,13 @@ void SuperficieCarte::DipingiCambiamenti(QPainter& pittore)
 void SuperficieCarte::paintEvent(QPaintEvent* evento)
 {
     QPainter pittore(this);
-    for (const QRect& r : evento->region())
+    // Each rectangle of the region is painted clipped to itself: the painter's clip is otherwise
+    // the whole region, and a clip of many rectangles costs every picture drawn a slow path,
+    // several times the cost of the copy.
+    for (const QRect& r : evento->region()) {
+        pittore.setClipRect(r);
         Dipingi(pittore, r);
+    }
     sporche_.clear();
 }
 

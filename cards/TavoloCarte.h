@@ -140,6 +140,9 @@ public:
     virtual void SvuotaPosto(int32_t posto);
     // The burraco frames changed.
     virtual void AggiornaCornici() {}
+    // The window shown again once the table is laid out. A painted surface has already asked for
+    // every pixel that changed, so repainting the whole table would only show the same picture
+    // again at many times the cost.
     virtual void Ridisegna() {}
     // A failure for the error reporter, as every trapped failure of card play goes.
     virtual void SegnalaErrore(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,

@@ -38,6 +38,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 
 namespace TavoloFinestra {
 
@@ -64,6 +66,25 @@ QLabel* Etichetta(QWidget* genitore, const QString& testo)
     auto* riquadro = new Superficie(genitore);
     riquadro->hide();
     return riquadro;
+}
+
+// Raises the widgets of one parent one after another, unless they are already its frontmost
+// widgets in this order, where raising them would leave the stacking as it is.
+void PortaDavanti(std::initializer_list<QWidget*> davanti)
+{
+    const QObjectList& figli = (*davanti.begin())->parentWidget()->children();
+    auto voluto = std::rbegin(davanti);
+    for (auto figlio = figli.rbegin(); figlio != figli.rend() && voluto != std::rend(davanti); ++figlio) {
+        if (!(*figlio)->isWidgetType())
+            continue;
+        if (*figlio != *voluto || !(*voluto)->testAttribute(Qt::WA_WState_Created))
+            break;
+        ++voluto;
+    }
+    if (voluto == std::rend(davanti))
+        return;
+    for (QWidget* widget : davanti)
+        widget->raise();
 }
 
 } // namespace
@@ -672,6 +693,15 @@ void frmBurraco::CreaGruppi()
     FigureCarte::PreparaInAttesa(MazziCarte::Vista::Mano, pixel(AreaMano.Larghezza));
     for (const float larga : {AreaMazzo.Larghezza, AreaGiochi[0].Larghezza, AreaGiochi[1].Larghezza})
         FigureCarte::PreparaInAttesa(MazziCarte::Vista::Tavolo, pixel(larga));
+    // The backs of the other seats' hands and of the pozzetti, upright and turned either way.
+    const auto girata = [this](float larga) {
+        return tela_->InPixel(QRectF(0, 0, static_cast<float>(static_cast<double>(larga) * 1.4), larga)).size();
+    };
+    for (const float larga : {AreaAltreMani.Larghezza, AreaMazzo.Larghezza}) {
+        FigureCarte::PreparaDorsoInAttesa(pixel(larga), 0);
+        FigureCarte::PreparaDorsoInAttesa(girata(larga), 90);
+        FigureCarte::PreparaDorsoInAttesa(girata(larga), -90);
+    }
 }
 
 void frmBurraco::PreparaMazzo()
@@ -831,13 +861,14 @@ void frmBurraco::AggiornaInfo()
 
 void frmBurraco::PannelliDavanti(bool tutti)
 {
-    imgChatInfo->raise();
-    imgChat->raise();
+    // Raising a widget repaints it: panels that already stand in front in this order are left
+    // where they are, since raising them one after another would end in the same stacking.
     if (tutti) {
-        lblNoChat->raise();
-        txtChat->raise();
-        txtChatOut->raise();
-        txtInfo->raise();
+        PortaDavanti({imgChatInfo, imgChat, lblNoChat});
+        PortaDavanti({txtChat, txtChatOut});
+        PortaDavanti({txtInfo});
+    } else {
+        PortaDavanti({imgChatInfo, imgChat});
     }
 }
 
@@ -877,11 +908,6 @@ void frmBurraco::MostraPunti(bool visibili)
 {
     for (QLabel* punti : lblPunti)
         punti->setVisible(visibili);
-}
-
-void frmBurraco::Ridisegna()
-{
-    tela_->update();
 }
 
 void frmBurraco::MostraTutorial()

@@ -103,7 +103,6 @@ public:
     void NascondiTempo() override;
     void ScriviPunti(int32_t squadra, const QString& testo) override;
     void MostraPunti(bool visibili) override;
-    void Ridisegna() override;
     void SvuotaPosto(int32_t posto) override;
     // Gathers the 108 pictures into the stock and puts the label under the piles.
     void PreparaMazzo() override;

@@ -19,7 +19,9 @@
 #include "ui/frmMenu.h"
 
 #include <QAction>
+#include <QCache>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -42,6 +44,29 @@ bool NessunAvatarOpzione()
 {
     const QAction* opzione = frmMenu::Predefinita().mnuOpzioniNoAvatar;
     return opzione && opzione->isChecked();
+}
+
+// What an avatar box shows: the cloth under it, the photo, the seat frame and its icons.
+struct ChiaveRiquadro
+{
+    qint64 telo;
+    qint64 foto;
+    QPoint dove;
+    QSize dimensione;
+    double larghezzaPosto;
+    double altezzaPosto;
+    uint32_t sfondo;
+    uint8_t posto;
+    uint8_t titolo;
+    uint8_t tipo;
+    uint8_t giocatori;
+    bool operator==(const ChiaveRiquadro&) const = default;
+};
+
+size_t qHash(const ChiaveRiquadro& c, size_t seme = 0)
+{
+    return qHashMulti(seme, c.telo, c.foto, c.dove.x(), c.dove.y(), c.dimensione.width(), c.dimensione.height(),
+                      c.larghezzaPosto, c.altezzaPosto, c.sfondo, c.posto, c.titolo, c.tipo, c.giocatori);
 }
 
 } // namespace
@@ -250,6 +275,27 @@ void frmBurraco::DisegnaAvatar(uint8_t postoRelativo, const QImage& immagine, ui
     ::Superficie* riquadro = picAvatar[postoRelativo];
     const ::Superficie* cornice = fraPosto[postoRelativo];
     const Geometria::Scala& scala = geometria_->ScalaFinestra();
+    // Every table window of one size shows the same box at the same place over the same cloth for
+    // the same photo and seat: a box is drawn once and its picture shared, so turning the seats at
+    // a table's first deal only copies them.
+    static QCache<ChiaveRiquadro, QImage> riquadri(16 * 1024 * 1024);
+    const ChiaveRiquadro chiave{.telo = immagine_.cacheKey(),
+                                .foto = immagine.cacheKey(),
+                                .dove = cornice->pos(),
+                                .dimensione = riquadro->Immagine().size(),
+                                .larghezzaPosto = scala.LarghezzaPosto,
+                                .altezzaPosto = scala.AltezzaPosto,
+                                .sfondo = riquadro->BackColor(),
+                                .posto = posto,
+                                .titolo = DatiPosti[0][posto],
+                                .tipo = DatiPosti[2][posto],
+                                .giocatori = NumeroGiocatori};
+    const bool condivisibile = FunzioniGDIp::Attivo();
+    if (const QImage* fatto = condivisibile ? riquadri.object(chiave) : nullptr) {
+        riquadro->Immagine() = *fatto;
+        riquadro->Refresh();
+        return;
+    }
     const double s = scala.LarghezzaPosto / LarghezzaBasePosto;
     const int lato = Arrotonda(LatoBaseAvatar * s);
     riquadro->Cls();
@@ -265,6 +311,9 @@ void frmBurraco::DisegnaAvatar(uint8_t postoRelativo, const QImage& immagine, ui
     FunzioniGDIp::DisegnaFile(riquadro, DefScritte::PercorsoImmagini + QStringLiteral("posto.png"), 0, 0,
                               Arrotonda(scala.LarghezzaPosto), Arrotonda(scala.AltezzaPosto), 0, 0, 0, 0);
     DisegnaIconePosto(riquadro, posto);
+    if (condivisibile)
+        riquadri.insert(chiave, new QImage(riquadro->Immagine()),
+                        std::max<qint64>(1, riquadro->Immagine().sizeInBytes()));
     riquadro->Refresh();
 }
 

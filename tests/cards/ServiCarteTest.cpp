@@ -82,6 +82,21 @@ TEST_F(Distribuzione, LeEtichetteContanoMentreArrivanoLeCarteInVoloEUnaVoltaSolo
     }
 }
 
+TEST_F(Distribuzione, IPannelliDavantiUnaVoltaSoloSeLeCarteSaltano)
+{
+    for (const bool senzaVoli : {false, true}) {
+        TavoloFinto t(4);
+        t.SenzaAnimazioni = senzaVoli;
+        t.ResetTavolo();
+        t.Chiamate.clear();
+        Carte::ServiCarte(t, Mano, 2, 255);
+        // In flight the left hand's cards pass under the chat panels one by one; cards that jump
+        // only need every panel in front at the end of the deal.
+        EXPECT_EQ(t.Chiamate.count(QStringLiteral("Pannelli chat")), senzaVoli ? 0 : 11);
+        EXPECT_EQ(t.Chiamate.count(QStringLiteral("Pannelli tutti")), 1);
+    }
+}
+
 TEST_F(Distribuzione, IlPrimoScartoPrimaDellOrdineEIlGiocatore)
 {
     for (const uint8_t scarto : {uint8_t(255), uint8_t(7), uint8_t(0)}) {

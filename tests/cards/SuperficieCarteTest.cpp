@@ -199,6 +199,50 @@ TEST_F(ConCarte, IlRidisegnoParzialeEComeQuelloTotale)
     }
 }
 
+// A change beyond the rectangles the surface keeps apart joins the nearest of them: cards laid at
+// two opposite corners of the table leave its middle out of the repaint, which still paints what a
+// full repaint paints.
+TEST_F(ConCarte, MoltiCambiamentiSiUnisconoAiPiuVicini)
+{
+    SuperficieCarte s;
+    Prepara(s, QSize(960, 540));
+    const auto tavolo = TavoloApparecchiato::Apparecchia(s);
+    s.ImpostaSfondo(TavoloApparecchiato::Panno(Programma, s.size(), tavolo->Posti()));
+    QImage parziale = Tutto(s);
+    {
+        QPainter p(&parziale);
+        s.DipingiCambiamenti(p);
+    }
+    // The stock's hidden pictures, each shown and moved a few times near its corner.
+    std::vector<int> nascoste;
+    for (int i = tavolo->ProssimaCarta; i < TavoloCarte::NumeroImmagini; ++i)
+        if (!s.Carta(i).Visible())
+            nascoste.push_back(i);
+    ASSERT_GE(nascoste.size(), 8u);
+    for (int passo = 0; passo < 4; ++passo)
+        for (size_t k = 0; k < nascoste.size(); ++k) {
+            ElementoCarta& carta = s.Carta(nascoste[k]);
+            const float spinta = float(60 * (passo * int(nascoste.size()) + int(k)));
+            if (k % 2 == 0)
+                carta.Move(300 + spinta, 300 + spinta / 4);
+            else
+                carta.Move(12000 - spinta, 6000 - spinta / 4);
+            carta.SetVisible(true);
+        }
+    ASSERT_LE(s.ZoneDaRidipingere().size(), 32u);
+    int64_t area = 0;
+    for (const QRect& zona : s.ZoneDaRidipingere()) {
+        EXPECT_FALSE(zona.contains(s.rect().center())) << zona.x() << "," << zona.y();
+        area += int64_t(zona.width()) * zona.height();
+    }
+    EXPECT_LT(area, int64_t(s.width()) * s.height() / 2);
+    {
+        QPainter p(&parziale);
+        s.DipingiCambiamenti(p);
+    }
+    EXPECT_EQ(parziale, Tutto(s));
+}
+
 // The pixels of the kit's card picture inside its rounded shape, against the item's picture.
 TEST_F(ConCarte, LaFiguraEQuellaDelPittoreDelKit)
 {
@@ -286,6 +330,28 @@ TEST_F(ConCarte, LeFaccePreparateNellAttesaNonSiScalanoPiuAlPrimoUso)
     c.SetVisible(true);
     Tutto(s);
     EXPECT_EQ(FigureCarte::Conservate(), prima + 54);
+}
+
+TEST_F(ConCarte, IDorsiGiratiPreparatiNellAttesaNonSiScalanoPiuAlPrimoUso)
+{
+    FigureCarte::Figura(1, Vista::Tavolo, QSize(10, 14), 0, 0.1f, false);
+    const int prima = FigureCarte::Conservate();
+    FigureCarte::PreparaDorsoInAttesa(QSize(98, 70), 90);
+    FigureCarte::PreparaDorsoInAttesa(QSize(98, 70), -90);
+    EXPECT_EQ(FigureCarte::Conservate(), prima);
+    ASSERT_TRUE(Eventi::AttendiFinche([] { return !FigureCarte::PreparazioneInCorso(); }, 5000));
+    EXPECT_EQ(FigureCarte::Conservate(), prima + 2);
+    // The covered cards of the side seats find their backs ready, turned either way.
+    SuperficieCarte s;
+    Prepara(s);
+    for (const int angolo : {90, -90}) {
+        ElementoCarta& c = s.NuovaCarta();
+        c.Move(0, 0, 98 * 15, 70 * 15);
+        c.DisegnaCarta(c.FacciaPiena(0, int16_t(angolo)));
+        c.SetVisible(true);
+    }
+    Tutto(s);
+    EXPECT_EQ(FigureCarte::Conservate(), prima + 2);
 }
 
 TEST_F(ConCarte, UnCambioDiMazzoLasciaLeCarteGiaDisegnateFinoAlRidisegno)
