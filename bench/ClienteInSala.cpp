@@ -94,12 +94,17 @@ void ClienteInSala::Chiudi()
     peer.waitForFinished();
 }
 
-int ClienteInSala::Volte(int predefinito, int minimo)
+double ClienteInSala::Numero(const char* opzione, double predefinito)
 {
     const QStringList argomenti = QCoreApplication::arguments();
-    if (const qsizetype i = argomenti.indexOf(QStringLiteral("--volte")); i >= 0 && i + 1 < argomenti.size())
-        return std::max(minimo, argomenti[i + 1].toInt());
+    if (const qsizetype i = argomenti.indexOf(QLatin1String(opzione)); i >= 0 && i + 1 < argomenti.size())
+        return argomenti[i + 1].toDouble();
     return predefinito;
+}
+
+int ClienteInSala::Volte(int predefinito, int minimo)
+{
+    return std::max(minimo, static_cast<int>(Numero("--volte", predefinito)));
 }
 
 frmBurraco* ClienteInSala::Tavolo(int32_t id)

@@ -28,6 +28,8 @@ public:
     // Ends the client and the server.
     void Chiudi();
 
+    // The number after `opzione` (such as "--minuti") on the command line; `predefinito` without one.
+    static double Numero(const char* opzione, double predefinito);
     // The number after "--volte" on the command line, at least `minimo`; `predefinito` without one.
     static int Volte(int predefinito, int minimo);
     // The table window of table `id`, nullptr when none is open.

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
 #include <sys/resource.h>
 
 namespace {
@@ -44,10 +45,8 @@ int main(int argc, char** argv)
     ClienteInSala::PreparaCartelle(casa, false);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    int secondi = 60;
+    const int secondi = static_cast<int>(ClienteInSala::Numero("--secondi", 60));
     const QStringList argomenti = QCoreApplication::arguments();
-    if (const qsizetype i = argomenti.indexOf(QStringLiteral("--secondi")); i >= 0 && i + 1 < argomenti.size())
-        secondi = argomenti[i + 1].toInt();
 
     const bool hall = argomenti.contains(QStringLiteral("--hall"));
     constexpr int16_t SalaAffollata = 3;
@@ -72,12 +71,15 @@ int main(int argc, char** argv)
     }
     Eventi::Attendi(1000);
     const double memoria = MegabytePicco();
-    const double prima = SecondiProcessore();
-    QElapsedTimer orologio;
-    orologio.start();
-    Eventi::Attendi(secondi * 1000);
-    const double usati = SecondiProcessore() - prima;
-    const double trascorsi = orologio.elapsed() / 1000.0;
+    // The processor time the client uses while it waits `secondi`, and the seconds that went by.
+    const auto misura = [secondi] {
+        const double prima = SecondiProcessore();
+        QElapsedTimer orologio;
+        orologio.start();
+        Eventi::Attendi(secondi * 1000);
+        return std::pair{SecondiProcessore() - prima, orologio.elapsed() / 1000.0};
+    };
+    const auto [usati, trascorsi] = misura();
     const bool collegato = principale->wskClient.State() == 7 && Generale::flgLoggato;
 
     std::printf("Idle with the lobby open in %s, %.0f s: %.3f s of processor time, %.3f %% of one core (goal: under "
@@ -92,12 +94,7 @@ int main(int argc, char** argv)
             return 1;
         // The arriving players fill the free seats, one a second; then the tables rest.
         Eventi::Attendi(5000);
-        const double primaConTavoli = SecondiProcessore();
-        QElapsedTimer orologioConTavoli;
-        orologioConTavoli.start();
-        Eventi::Attendi(secondi * 1000);
-        const double usatiConTavoli = SecondiProcessore() - primaConTavoli;
-        const double trascorsiConTavoli = orologioConTavoli.elapsed() / 1000.0;
+        const auto [usatiConTavoli, trascorsiConTavoli] = misura();
         collegatoConTavoli =
             principale->wskClient.State() == 7 && Generale::flgLoggato && Generale::NumeroTavoliAperti == 10;
         std::printf("Idle with the lobby open in %s and ten tables open, %.0f s: %.3f s of processor time, %.3f %% "

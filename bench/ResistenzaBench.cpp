@@ -150,10 +150,8 @@ int main(int argc, char** argv)
     ClienteInSala::PreparaCartelle(casa, true);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    double minuti = 120;
+    const double minuti = std::max(1.0, ClienteInSala::Numero("--minuti", 120));
     const QStringList argomenti = QCoreApplication::arguments();
-    if (const qsizetype i = argomenti.indexOf(QStringLiteral("--minuti")); i >= 0 && i + 1 < argomenti.size())
-        minuti = std::max(1.0, argomenti[i + 1].toDouble());
     const qint64 durata = static_cast<qint64>(minuti * 60 * 1000);
     // The longest wait between two lines of the room's public chat; 0: the room keeps quiet.
     QString chatSala = QStringLiteral("3000");
