@@ -4,8 +4,10 @@
 // a card goes, and the moves refused while another waits or a flight runs.
 #include "cards/Mosse.h"
 
+#include "cards/Attacca.h"
 #include "cards/GiochiTavolo.h"
 #include "cards/ManoPropria.h"
+#include "cards/NuovoGioco.h"
 #include "platform/VbNumeri.h"
 #include "tests/cards/TavoloFinto.h"
 
@@ -52,6 +54,21 @@ public:
     void AbilitaPulsantiOrdine(bool abilitati) override { PulsantiAbilitati = abilitati; }
     void AllargaScarti() override { Chiamate << QStringLiteral("AllargaScarti"); }
     void RaccogliScarti() override { Chiamate << QStringLiteral("RaccogliScarti"); }
+    bool RiordinamentoCarte() const override { return Riordina; }
+    bool Riordina = false;
+
+    // The own meld whose card is painted in front at the point; -1 when no own meld card is there.
+    int32_t GiocoDavanti(float x, float y)
+    {
+        int32_t davanti = -1;
+        for (int32_t i = 0; i < NumeroImmagini; ++i) {
+            const ImmagineFinta& c = Finta(i);
+            if (c.Visible() && c.Tag() == QLatin1String("6") && x > c.Left() && x < c.Left() + c.Width() &&
+                y > c.Top() && y < c.Top() + c.Height() && (davanti < 0 || c.Ordine() > Finta(davanti).Ordine()))
+                davanti = i;
+        }
+        return davanti < 0 ? -1 : Giochi[0].IndiceGruppo(davanti);
+    }
 };
 
 constexpr int Sinistro = 1, Destro = 2, Shift = 1, Ctrl = 2;
@@ -364,6 +381,44 @@ TEST_F(Mosse, TheMeldThatLightsUpUnderTheDraggedCardIsTheOneItIsAttachedTo)
     EXPECT_EQ(t.Mosse, QStringList{QStringLiteral("28 1234 1 1 [20]")});
     EXPECT_FALSE(t.CorniceEvidenziaVisibile);
     EXPECT_EQ(t.GiocoEvidenziato, -1);
+}
+
+TEST_F(Mosse, AfterASideIsReorderedBySizeNoMeldCoversAnotherAndADropGoesToTheMeldInFront)
+{
+    t.Riordina = true;
+    // Five melds of three as a table is rebuilt: four in row 0, the fifth alone in row 1.
+    for (int16_t g = 0; g < 5; ++g) {
+        const int16_t c = int16_t(1 + 3 * g);
+        const std::vector<int16_t> lista{c, c, int16_t(c + 1), int16_t(c + 1), int16_t(c + 2), int16_t(c + 2)};
+        Carte::GiocaCarte(t, 4, 3, lista);
+    }
+    // The partner makes the fifth eight cards long: it reaches below the own label, so the side is
+    // reordered, the long meld first and the fourth alone in row 1, and then shrunk to fit.
+    for (int n = 0; n < 5; ++n) {
+        ImmagineCarta& coperta = t.imgCarta(t.ProssimaCarta);
+        coperta.SetVisible(true);
+        t.Mani[2].Aggiungi(0, t.ProssimaCarta, coperta);
+    }
+    std::vector<int16_t> otto;
+    for (int16_t c = 13; c <= 20; ++c)
+        otto.insert(otto.end(), {c, c});
+    Carte::AttaccaCarte(t, 2, 4, 8, otto);
+    ASSERT_EQ(t.Giochi[0].carte(4).ordineGruppo, 0);
+    ASSERT_EQ(t.Giochi[0].carte(3).ordineGruppo, 4);
+    EXPECT_LT(t.ScalaGiochi[0], 1.0f);
+    EXPECT_FALSE(Carte::IsAreaPiena(t, 0));
+    EXPECT_EQ(GiochiSovrapposti(t, 0), (std::vector<std::pair<int32_t, int32_t>>{}));
+
+    // A card dropped on the long meld's bottom card, which shows in front there, is attached to
+    // that meld, under its index.
+    Dai({40});
+    colGruppoDiCarte& lungo = t.Giochi[0].carte(4);
+    const ImmagineCarta& fondo = t.imgCarta(lungo.Ordine(lungo.Count()));
+    const float x = fondo.Left() + fondo.Width() / 2;
+    const float y = fondo.Top() + fondo.Height() / 2;
+    ASSERT_EQ(t.GiocoDavanti(x, y), 4);
+    Trascina(1, x, y);
+    EXPECT_EQ(t.Mosse, QStringList{QStringLiteral("28 1234 4 1 [40]")});
 }
 
 TEST_F(Mosse, HoveringAnOwnMeldWithCardsSelectedFramesItAndTheTableBackgroundHidesIt)
