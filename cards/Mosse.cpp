@@ -101,7 +101,7 @@ void DisattivaCarte(TavoloCarte& t, bool Disattivo)
 
 bool InviaMossa(TavoloCarte& t, Generale::AzioneClient azione, const QVariantList& valori)
 {
-    // One move at a time, and never one that would run inside a flight or a layout.
+    // One move at a time, and never one that would run inside a layout of the melds.
     if (t.MossaInAttesa || t.CarteDisattivate || t.MovimentoInCorso())
         return false;
     t.DisattivaCarte(true);
@@ -227,6 +227,8 @@ void VerificaDrop(TavoloCarte& t, float x, float y)
                 if (t.MioTurno)
                     Seleziona_Carta(t, colpita);
             } else if (!t.MovimentoInCorso()) {
+                // In or out of the turn, and while cards fly; not while melds being laid take
+                // cards out of the hand.
                 mano.Sposta(t.CartaTrascinata, colpita);
                 RiordinaSelezionate(t);
                 PosizionaMano(t);
