@@ -113,7 +113,9 @@ void RiposizionaRighe(TavoloCarte& t, int32_t riga, uint8_t lato)
     lato &= 1;
     const MisureGiochi m = Misure(t, lato);
     clsGruppi& giochi = t.Giochi[lato];
-    for (int32_t g = riga * m.P; g <= giochi.NGruppi(); ++g) {
+    for (int32_t g = 0; g <= giochi.NGruppi(); ++g) {
+        if (RigaGioco(t, lato, g) < riga)
+            continue;
         const float y = PosizioneInGruppo(t, lato, g, 1);
         for (clsCarta& carta : giochi.carte(g)) {
             ImmagineCarta* immagine = carta.Immagine();

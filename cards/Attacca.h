@@ -20,7 +20,8 @@ void AttaccaCarte(TavoloCarte& t, uint8_t chi, int16_t dove, uint8_t quante, std
 // newest covered card of any other hand.
 void AttaccaCarta(TavoloCarte& t, uint8_t chi, int16_t dove, int32_t indiceCarta, int32_t indice);
 
-// The melds of side `lato` from row `riga` on moved down to their places, their frames with them.
+// The melds of side `lato` placed in row `riga` or below moved down to their places, their frames
+// with them.
 void RiposizionaRighe(TavoloCarte& t, int32_t riga, uint8_t lato);
 
 } // namespace Carte

@@ -32,7 +32,31 @@ MisureGiochi Misure(const TavoloCarte& t, uint8_t lato)
 
 int32_t RigaGioco(const TavoloCarte& t, uint8_t lato, int32_t gruppo)
 {
-    return gruppo < 0 ? 0 : gruppo / Misure(t, lato).P;
+    return gruppo < 0 ? 0 : t.Giochi[lato & 1].carte(gruppo).ordineGruppo / Misure(t, lato).P;
+}
+
+void RicalcolaRigheGiochi(TavoloCarte& t, uint8_t lato)
+{
+    lato &= 1;
+    t.AzzeraCarteRigaGiochi(lato);
+    const clsGruppi& giochi = t.Giochi[lato];
+    for (int32_t g = 0; g <= giochi.NGruppi(); ++g) {
+        const int32_t riga = RigaGioco(t, lato, g);
+        const float carte = static_cast<float>(giochi.carte(g).Count());
+        if (carte > t.CarteRigaGiochi(lato, riga))
+            t.SetCarteRigaGiochi(lato, riga, carte);
+    }
+}
+
+std::vector<int32_t> GiochiInOrdine(const TavoloCarte& t, uint8_t lato)
+{
+    const clsGruppi& giochi = t.Giochi[lato & 1];
+    std::vector<int32_t> ordine(static_cast<size_t>(giochi.NGruppi()) + 1);
+    for (int32_t g = 0; g <= giochi.NGruppi(); ++g)
+        ordine[static_cast<size_t>(g)] = g;
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&](int32_t a, int32_t b) { return giochi.carte(a).ordineGruppo < giochi.carte(b).ordineGruppo; });
+    return ordine;
 }
 
 float PosizioneInGruppo(const TavoloCarte& t, uint8_t lato, int32_t gruppo, uint8_t asse)
@@ -74,8 +98,13 @@ bool IsAreaPiena(const TavoloCarte& t, uint8_t lato)
     lato &= 1;
     const MisureGiochi m = Misure(t, lato);
     const clsGruppi& giochi = t.Giochi[lato];
-    const int32_t ultimaRiga = giochi.NGruppi() / m.P;
-    for (int32_t g = giochi.NGruppi(); g >= 0 && g / m.P == ultimaRiga; --g) {
+    // The lowest row is the row of the last place, whichever meld holds it.
+    int32_t ultimaRiga = 0;
+    for (int32_t g = 0; g <= giochi.NGruppi(); ++g)
+        ultimaRiga = std::max(ultimaRiga, RigaGioco(t, lato, g));
+    for (int32_t g = giochi.NGruppi(); g >= 0; --g) {
+        if (RigaGioco(t, lato, g) != ultimaRiga)
+            continue;
         const double fondo =
             PosizioneInGruppo(t, lato, g, 1) + static_cast<double>(m.S) * (giochi.carte(g).Count() - 1) + m.H;
         if (fondo > t.PosizioniEtichette[0].Y)
@@ -116,14 +145,7 @@ void RidimensionaGiochi(TavoloCarte& t, uint8_t lato)
         while (IsAreaPiena(t, lato) && t.ScalaGiochi[lato] > Generale::ScalaMinimaGruppi) {
             t.ScalaGiochi[lato] = static_cast<float>(static_cast<double>(t.ScalaGiochi[lato]) - 0.05);
             DimensioniCarta(t, t.AreaGiochi[lato], lato);
-            t.AzzeraCarteRigaGiochi(lato);
-            const clsGruppi& giochi = t.Giochi[lato];
-            for (int32_t g = 0; g <= giochi.NGruppi(); ++g) {
-                const int32_t riga = RigaGioco(t, lato, g);
-                const float carte = static_cast<float>(giochi.carte(g).Count());
-                if (carte > t.CarteRigaGiochi(lato, riga))
-                    t.SetCarteRigaGiochi(lato, riga, carte);
-            }
+            RicalcolaRigheGiochi(t, lato);
         }
         for (int32_t g = 0; g <= t.Giochi[lato].NGruppi(); ++g)
             RidisponiGioco(t, lato, g);
@@ -153,13 +175,20 @@ void RiordinaGruppi(TavoloCarte& t, uint8_t lato)
             posto[static_cast<size_t>(scelto)] = true;
             giochi.carte(scelto).ordineGruppo = k;
         }
+        // A long meld moved up makes its new row higher, and the rows below go down with it.
+        RicalcolaRigheGiochi(t, lato);
         const float S = Misure(t, lato).S;
-        for (int32_t g = 0; g <= n; ++g) {
+        // Place after place, each card in front of the one above it, so the painting follows the
+        // places as it does when the melds are laid.
+        for (const int32_t g : GiochiInOrdine(t, lato)) {
             colGruppoDiCarte& gioco = giochi.carte(g);
             const float x = PosizioneInGruppo(t, lato, g, 0);
             const float y = PosizioneInGruppo(t, lato, g, 1);
-            for (int32_t p = 1; p <= gioco.Count(); ++p)
-                t.imgCarta(gioco.Ordine(p)).Move(x, static_cast<float>(y + static_cast<double>(S) * (p - 1)));
+            for (int32_t p = 1; p <= gioco.Count(); ++p) {
+                ImmagineCarta& immagine = t.imgCarta(gioco.Ordine(p));
+                immagine.Move(x, static_cast<float>(y + static_cast<double>(S) * (p - 1)));
+                immagine.ZOrder();
+            }
             AggiornaCornice(t, lato, g, S);
         }
     } catch (...) {

@@ -26,8 +26,14 @@ struct MisureGiochi
 };
 MisureGiochi Misure(const TavoloCarte& t, uint8_t lato);
 
-// The row of meld `gruppo` (by its index).
+// The row of meld `gruppo`: the row of its place (its order number), so that a side reordered by
+// size keeps each meld in the row it is painted in; -1 the first place.
 int32_t RigaGioco(const TavoloCarte& t, uint8_t lato, int32_t gruppo);
+// Every row's largest card count worked out again from the melds now in it.
+void RicalcolaRigheGiochi(TavoloCarte& t, uint8_t lato);
+// The side's meld indexes in the order of their places, the first place first: the order they are
+// painted in, each later one in front.
+std::vector<int32_t> GiochiInOrdine(const TavoloCarte& t, uint8_t lato);
 
 // The left edge (asse 0) or top edge (asse 1) of the first card of meld `gruppo` of side `lato`;
 // gruppo -1 the side's first place; any other axis 0.
@@ -37,7 +43,7 @@ float PosizioneInGruppo(const TavoloCarte& t, uint8_t lato, int32_t gruppo, uint
 // when the table shows the highest card at the top.
 void DisponiGioco(TavoloCarte& t, uint8_t lato, int32_t gruppo, const std::vector<clsCarta*>& lista);
 
-// The side's melds of the last row reach below the own name label.
+// The side's melds of the last row (by their places) reach below the own name label.
 bool IsAreaPiena(const TavoloCarte& t, uint8_t lato);
 // Shrinks the side's cards by 0.05 a step while the area overflows, down to the lowest scale,
 // then lays every meld out again at the size reached.
@@ -45,8 +51,10 @@ void RidimensionaGiochi(TavoloCarte& t, uint8_t lato);
 // Lays one meld out again at the side's current size: one step of RidimensionaGiochi, for a
 // window that lets a large side re-form meld by meld.
 void RidisponiGioco(TavoloCarte& t, uint8_t lato, int32_t gruppo);
-// Gives the melds their places by size, the longest first, and lays them all out again. A
-// failure is reported, with a reconnection, and leaves the layout as far as it got.
+// Gives the melds their places by size, the longest first, works the rows' heights out again for
+// the melds now in them, and lays them all out again, place after place, each in front of the
+// places before it. A failure is reported, with a reconnection, and leaves the layout as far as it
+// got.
 void RiordinaGruppi(TavoloCarte& t, uint8_t lato);
 
 bool IsBurraco(const TavoloCarte& t, uint8_t lato, int32_t gruppo);

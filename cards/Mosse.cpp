@@ -101,7 +101,7 @@ void DisattivaCarte(TavoloCarte& t, bool Disattivo)
 
 bool InviaMossa(TavoloCarte& t, Generale::AzioneClient azione, const QVariantList& valori)
 {
-    // One move at a time, and never one that would run inside a flight or a layout.
+    // One move at a time, and never one that would run inside a layout of the melds.
     if (t.MossaInAttesa || t.CarteDisattivate || t.MovimentoInCorso())
         return false;
     t.DisattivaCarte(true);
@@ -154,13 +154,29 @@ void NascondiEvidenziaGioco(TavoloCarte& t)
     t.NascondiEvidenzia();
 }
 
+namespace {
+
+// The own meld whose hit rectangle holds the point, tried front to back as they are painted: the
+// last place first. -1 when none (or the side has no meld yet).
+int32_t GiocoAlPunto(const TavoloCarte& t, float x, float y)
+{
+    if (t.Giochi[0].carte(0).Count() == 0)
+        return -1;
+    const std::vector<int32_t> ordine = GiochiInOrdine(t, 0);
+    for (auto m = ordine.rbegin(); m != ordine.rend(); ++m)
+        if (NelGioco(t, *m, x, y))
+            return *m;
+    return -1;
+}
+
+} // namespace
+
 int32_t GiocoSottoPunto(TavoloCarte& t, float x, float y)
 {
     try {
-        if (t.Giochi[0].carte(0).Count() > 0)
-            for (int32_t m = 0; m <= t.Giochi[0].NGruppi(); ++m)
-                if (NelGioco(t, m, x, y))
-                    return m;
+        const int32_t m = GiocoAlPunto(t, x, y);
+        if (m != -1)
+            return m;
     } catch (...) {
     }
     NascondiEvidenziaGioco(t);
@@ -211,21 +227,20 @@ void VerificaDrop(TavoloCarte& t, float x, float y)
                 if (t.MioTurno)
                     Seleziona_Carta(t, colpita);
             } else if (!t.MovimentoInCorso()) {
+                // In or out of the turn, and while cards fly; not while melds being laid take
+                // cards out of the hand.
                 mano.Sposta(t.CartaTrascinata, colpita);
                 RiordinaSelezionate(t);
                 PosizionaMano(t);
             }
             return;
         }
-        if (t.Giochi[0].carte(0).Count() > 0) {
-            for (int32_t m = 0; m <= t.Giochi[0].NGruppi(); ++m) {
-                if (!NelGioco(t, m, x, y))
-                    continue;
-                t.CorniceTrascinataVisibile = false;
-                t.AggiornaTrascinamento();
-                Attacco(t, IndiceDi(t.Giochi[0].carte(m).Item(1)), t.CartaTrascinata);
-                return;
-            }
+        const int32_t m = GiocoAlPunto(t, x, y);
+        if (m != -1) {
+            t.CorniceTrascinataVisibile = false;
+            t.AggiornaTrascinamento();
+            Attacco(t, IndiceDi(t.Giochi[0].carte(m).Item(1)), t.CartaTrascinata);
+            return;
         }
         Droppo_Scarto(t, x, y, t.CartaTrascinata);
     } catch (...) {

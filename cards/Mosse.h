@@ -24,8 +24,8 @@ int32_t PrimaSelezionata(const TavoloCarte& t);
 // Enabling also ends the wait for an answer.
 void DisattivaCarte(TavoloCarte& t, bool Disattivo);
 // Sends a move: the cards are disabled first and enabled again at once when the move cannot go.
-// A move while another waits for its answer, while the cards are disabled or while a flight or a
-// layout runs is refused: false, nothing sent.
+// A move while another waits for its answer, while the cards are disabled or while melds are laid
+// out is refused: false, nothing sent. Card flights do not hold a move back.
 bool InviaMossa(TavoloCarte& t, Generale::AzioneClient azione, const QVariantList& valori);
 
 // The drag frame over an own-hand card, and its end (-1: none).

@@ -279,5 +279,7 @@ bool TavoloCarte::InviaMossa(Generale::AzioneClient azione, const QVariantList& 
 
 bool TavoloCarte::MovimentoInCorso() const
 {
-    return AvanzamentoAnimazione > 0 || flgGruppiInMovimento || flgRidimensionaGiochi;
+    // A card in flight already lies at its place (only its picture is still on its way), so a move
+    // made meanwhile finds the table as it will stay.
+    return flgGruppiInMovimento || flgRidimensionaGiochi;
 }

@@ -102,6 +102,8 @@ public:
     bool PostoDisconnesso[4] = {false, false, false, false};
     float OraInizioTurno = 0;
     bool UscitaInCorso = false;
+    // The progress of the newest card flight, 0 once every card has landed; not a sign that the
+    // table is busy.
     float AvanzamentoAnimazione = 0;
 
     // The window's scale: twips in one pixel, its own scale factor, and the card-size option.
@@ -235,7 +237,8 @@ public:
     virtual void AttendiRisposta(bool /*attesa*/) {}
     // The discard pile stacked again after the right button spread it (AllargaScarti above).
     virtual void RaccogliScarti();
-    // A card flight or a layout of many cards runs: a move made now would nest in it.
+    // Melds are being laid or a side re-formed: a move made now would nest in it. Card flights do
+    // not count: a flying card lies at its place already.
     virtual bool MovimentoInCorso() const;
 
 protected:

@@ -20,11 +20,15 @@ void clsGruppi::AggiungiGruppo(int32_t id, uint8_t quanteXseme, float larghe, ui
     if (id < 0)
         throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
     gruppi_.resize(static_cast<size_t>(id) + 1);
-    for (auto& gruppo : gruppi_)
-        if (!gruppo)
-            gruppo = std::make_unique<colGruppoDiCarte>();
+    // A meld takes the place of its index until the side is reordered.
+    for (size_t g = 0; g < gruppi_.size(); ++g)
+        if (!gruppi_[g]) {
+            gruppi_[g] = std::make_unique<colGruppoDiCarte>();
+            gruppi_[g]->ordineGruppo = static_cast<int32_t>(g);
+        }
     gruppi_[static_cast<size_t>(id)] = std::make_unique<colGruppoDiCarte>();
     gruppi_[static_cast<size_t>(id)]->Init(quanteXseme, larghe, tipo, 0, 0);
+    gruppi_[static_cast<size_t>(id)]->ordineGruppo = id;
 }
 
 int32_t clsGruppi::IndiceGruppo(int32_t id_carta) const

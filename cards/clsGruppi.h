@@ -17,7 +17,8 @@ public:
     colGruppoDiCarte& carte(int32_t Index) const;
     // The highest meld index: 0 when only meld 0 exists.
     int32_t NGruppi() const { return static_cast<int32_t>(gruppi_.size()) - 1; }
-    // Keeps the melds up to `id` and makes a new meld `id`, initialised with no start place.
+    // Keeps the melds up to `id` and makes a new meld `id`, initialised with no start place; a new
+    // meld's order number is its index.
     void AggiungiGruppo(int32_t id, uint8_t quanteXseme, float larghe, uint8_t tipo);
     // The meld holding the card shown by picture `id_carta`; NessunGruppo when no meld does.
     int32_t IndiceGruppo(int32_t id_carta) const;

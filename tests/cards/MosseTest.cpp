@@ -1,21 +1,53 @@
 // The user's moves with the own cards, on a table of plain records: selecting (plain click, Shift
 // ranges both ways, Ctrl, the right button, a double click), the first selected card, the pointer,
 // the disable switch, dragging to reorder, to attach and to discard, the meld frame that shows where
-// a card goes, and the moves refused while another waits or a flight runs.
+// a card goes, a drop on a side reordered by size, the moves refused while another waits or melds
+// are laid out; and on a real surface, the moves and a reorder of the hand made while cards fly.
 #include "cards/Mosse.h"
 
+#include "cards/Attacca.h"
+#include "cards/CaricaCarte.h"
 #include "cards/GiochiTavolo.h"
 #include "cards/ManoPropria.h"
+#include "cards/NuovoGioco.h"
+#include "cards/SuperficieCarte.h"
+#include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "platform/Orologio.h"
 #include "platform/VbNumeri.h"
+#include "protocol/Generale_Ricezione.h"
+#include "tests/cards/TavoloApparecchiato.h"
 #include "tests/cards/TavoloFinto.h"
+#include "ui/FunzioniGDIp.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <set>
 
 namespace {
 
 using Generale::AzioneClient;
+
+// A move handed to the link as text: the action code, then the values, a list in brackets.
+QString Descrivi(AzioneClient azione, const QVariantList& valori)
+{
+    QStringList parti{QString::number(Generale::CodiceAzione(azione))};
+    for (const QVariant& v : valori) {
+        if (v.typeId() == QMetaType::QVariantList) {
+            QStringList carte;
+            for (const QVariant& c : v.toList())
+                if (c.isValid())
+                    carte << c.toString();
+            parti << QLatin1Char('[') + carte.join(QLatin1Char(',')) + QLatin1Char(']');
+        } else {
+            parti << v.toString();
+        }
+    }
+    return parti.join(QLatin1Char(' '));
+}
 
 // A table that writes down each move handed to the link instead of sending it.
 class TavoloMosse : public TavoloFinto
@@ -31,19 +63,7 @@ public:
 
     bool InviaMossa(AzioneClient azione, const QVariantList& valori) override
     {
-        QStringList parti{QString::number(Generale::CodiceAzione(azione))};
-        for (const QVariant& v : valori) {
-            if (v.typeId() == QMetaType::QVariantList) {
-                QStringList carte;
-                for (const QVariant& c : v.toList())
-                    if (c.isValid())
-                        carte << c.toString();
-                parti << QLatin1Char('[') + carte.join(QLatin1Char(',')) + QLatin1Char(']');
-            } else {
-                parti << v.toString();
-            }
-        }
-        Mosse << parti.join(QLatin1Char(' '));
+        Mosse << Descrivi(azione, valori);
         return Inviabile;
     }
     PuntoTavolo PosizioneScarto(int32_t n) const override { return {8000.0f + 300.0f * float(n > 0 ? n - 1 : 0), 5000}; }
@@ -52,6 +72,21 @@ public:
     void AbilitaPulsantiOrdine(bool abilitati) override { PulsantiAbilitati = abilitati; }
     void AllargaScarti() override { Chiamate << QStringLiteral("AllargaScarti"); }
     void RaccogliScarti() override { Chiamate << QStringLiteral("RaccogliScarti"); }
+    bool RiordinamentoCarte() const override { return Riordina; }
+    bool Riordina = false;
+
+    // The own meld whose card is painted in front at the point; -1 when no own meld card is there.
+    int32_t GiocoDavanti(float x, float y)
+    {
+        int32_t davanti = -1;
+        for (int32_t i = 0; i < NumeroImmagini; ++i) {
+            const ImmagineFinta& c = Finta(i);
+            if (c.Visible() && c.Tag() == QLatin1String("6") && x > c.Left() && x < c.Left() + c.Width() &&
+                y > c.Top() && y < c.Top() + c.Height() && (davanti < 0 || c.Ordine() > Finta(davanti).Ordine()))
+                davanti = i;
+        }
+        return davanti < 0 ? -1 : Giochi[0].IndiceGruppo(davanti);
+    }
 };
 
 constexpr int Sinistro = 1, Destro = 2, Shift = 1, Ctrl = 2;
@@ -366,6 +401,44 @@ TEST_F(Mosse, TheMeldThatLightsUpUnderTheDraggedCardIsTheOneItIsAttachedTo)
     EXPECT_EQ(t.GiocoEvidenziato, -1);
 }
 
+TEST_F(Mosse, AfterASideIsReorderedBySizeNoMeldCoversAnotherAndADropGoesToTheMeldInFront)
+{
+    t.Riordina = true;
+    // Five melds of three as a table is rebuilt: four in row 0, the fifth alone in row 1.
+    for (int16_t g = 0; g < 5; ++g) {
+        const int16_t c = int16_t(1 + 3 * g);
+        const std::vector<int16_t> lista{c, c, int16_t(c + 1), int16_t(c + 1), int16_t(c + 2), int16_t(c + 2)};
+        Carte::GiocaCarte(t, 4, 3, lista);
+    }
+    // The partner makes the fifth eight cards long: it reaches below the own label, so the side is
+    // reordered, the long meld first and the fourth alone in row 1, and then shrunk to fit.
+    for (int n = 0; n < 5; ++n) {
+        ImmagineCarta& coperta = t.imgCarta(t.ProssimaCarta);
+        coperta.SetVisible(true);
+        t.Mani[2].Aggiungi(0, t.ProssimaCarta, coperta);
+    }
+    std::vector<int16_t> otto;
+    for (int16_t c = 13; c <= 20; ++c)
+        otto.insert(otto.end(), {c, c});
+    Carte::AttaccaCarte(t, 2, 4, 8, otto);
+    ASSERT_EQ(t.Giochi[0].carte(4).ordineGruppo, 0);
+    ASSERT_EQ(t.Giochi[0].carte(3).ordineGruppo, 4);
+    EXPECT_LT(t.ScalaGiochi[0], 1.0f);
+    EXPECT_FALSE(Carte::IsAreaPiena(t, 0));
+    EXPECT_EQ(GiochiSovrapposti(t, 0), (std::vector<std::pair<int32_t, int32_t>>{}));
+
+    // A card dropped on the long meld's bottom card, which shows in front there, is attached to
+    // that meld, under its index.
+    Dai({40});
+    colGruppoDiCarte& lungo = t.Giochi[0].carte(4);
+    const ImmagineCarta& fondo = t.imgCarta(lungo.Ordine(lungo.Count()));
+    const float x = fondo.Left() + fondo.Width() / 2;
+    const float y = fondo.Top() + fondo.Height() / 2;
+    ASSERT_EQ(t.GiocoDavanti(x, y), 4);
+    Trascina(1, x, y);
+    EXPECT_EQ(t.Mosse, QStringList{QStringLiteral("28 1234 4 1 [40]")});
+}
+
 TEST_F(Mosse, HoveringAnOwnMeldWithCardsSelectedFramesItAndTheTableBackgroundHidesIt)
 {
     Dai({20});
@@ -393,25 +466,24 @@ TEST_F(Mosse, ADropDiscardsWhenTheCardOverlapsTheTopOfThePile)
     EXPECT_EQ(t.CartaPremuta, -1);
 }
 
-TEST_F(Mosse, AMoveIsRefusedWhileAnotherWaitsOrAFlightOrALayoutRuns)
+TEST_F(Mosse, AMoveIsRefusedWhileAnotherWaitsOrMeldsAreLaidOut)
 {
     t.imgCarta(107).SetTag(QString());
     const struct
     {
         const char* nome;
-        float avanzamento;
-        bool gruppi;
-    } casi[] = {{"a flight", 0.4f, false}, {"a meld layout", 0, true}};
+        bool gruppi, ridimensiona;
+    } casi[] = {{"melds being laid", true, false}, {"a side being shrunk", false, true}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        t.AvanzamentoAnimazione = c.avanzamento;
         t.flgGruppiInMovimento = c.gruppi;
+        t.flgRidimensionaGiochi = c.ridimensiona;
         r.imgCarta_Click(107);
         EXPECT_TRUE(t.Mosse.isEmpty());
         EXPECT_FALSE(t.CarteDisattivate);
     }
-    t.AvanzamentoAnimazione = 0;
     t.flgGruppiInMovimento = false;
+    t.flgRidimensionaGiochi = false;
     r.imgCarta_Click(107);
     // The second click arrives before the cards are disabled on screen (a queued event).
     t.CarteDisattivate = false;
@@ -466,6 +538,184 @@ TEST_F(Mosse, TheRightButtonHeldOnThePileSpreadsItAndItsReleaseStacksIt)
     r.imgCarta_MouseDown(0, Sinistro, 0, 10, 10);
     EXPECT_EQ(t.Chiamate.filter(QStringLiteral("Scarti")),
               (QStringList{QStringLiteral("AllargaScarti"), QStringLiteral("RaccogliScarti")}));
+}
+
+// The laid table of a real surface, its moves written down instead of sent.
+class TavoloInVolo : public TavoloApparecchiato::Tavolo
+{
+public:
+    explicit TavoloInVolo(SuperficieCarte& superficie) : Tavolo(superficie) { IDTavolo = 1234; }
+
+    bool InviaMossa(AzioneClient azione, const QVariantList& valori) override
+    {
+        Mosse << Descrivi(azione, valori);
+        return true;
+    }
+    QStringList Mosse;
+};
+
+// Moves and a hand reorder made while the surface still paints cards on their way: the cards lie
+// at their places already, so nothing waits for the flights.
+class MosseInVolo : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        percorsoApp_ = Generale::PercorsoApp;
+        immagini_ = DefScritte::PercorsoImmagini;
+        Generale::PercorsoApp = Programma;
+        DefScritte::PercorsoImmagini = Programma + QStringLiteral("\\immagini\\");
+        MazziCarte::CaricaCarte(0);
+    }
+    void TearDown() override
+    {
+        r.reset();
+        t.reset();
+        superficie.reset();
+        Generale::VelocitaAnimazioni = 0.2f;
+        Generale::PercorsoApp = percorsoApp_;
+        DefScritte::PercorsoImmagini = immagini_;
+        MazziCarte::Dimentica();
+        FunzioniGDIp::RegistraFacceCarte({});
+    }
+
+    // A new laid table in the own turn, three of the partner's cards sent flying from the stock to
+    // their places (each leaving when the one before is half way, 1.28 s each), and the surface's
+    // flights painted as they stand `ms` after they left.
+    void Prepara(int64_t ms)
+    {
+        r.reset();
+        t.reset();
+        superficie = std::make_unique<SuperficieCarte>();
+        superficie->resize(1280, 720);
+        superficie->ImpostaScala(15, 15);
+        t = std::make_unique<TavoloInVolo>(*superficie);
+        TavoloApparecchiato::Apparecchia(*t);
+        r = std::make_unique<Carte::RicevitoreMosse>(*t);
+        t->MioTurno = true;
+        Carte::DeselezionaCarte(*t);
+        Generale::VelocitaAnimazioni = 0.02f;
+        const int64_t inizio = Orologio::Millisecondi();
+        for (int32_t k = 1; k <= 3; ++k) {
+            ImmagineCarta& carta = *t->Mani[2].Item(k).Immagine();
+            t->AnimaCarta(carta, t->Mazzo.X, t->Mazzo.Y, carta.Left(), carta.Top());
+        }
+        superficie->AvanzaVoli(inizio + ms);
+    }
+    int32_t Al(int32_t p) { return t->Mani[0].Ordine(p); }
+    void Seleziona(std::initializer_list<int32_t> posti)
+    {
+        for (const int32_t p : posti)
+            Carte::Seleziona_Carta(*t, Al(p));
+    }
+    int32_t NumeroAl(int32_t p) { return t->Mani[0].Item(QString::number(Al(p))).indiceCarta(); }
+    void Clic(int32_t indice)
+    {
+        r->imgCarta_MouseDown(indice, Sinistro, 0, 20, 20);
+        r->imgCarta_MouseUp(indice, Sinistro, 0, 20, 20);
+        r->imgCarta_Click(indice);
+    }
+
+    const QString Programma = QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA);
+    std::unique_ptr<SuperficieCarte> superficie;
+    std::unique_ptr<TavoloInVolo> t;
+    std::unique_ptr<Carte::RicevitoreMosse> r;
+
+private:
+    QString percorsoApp_;
+    QString immagini_;
+};
+
+TEST_F(MosseInVolo, AMoveOrAReorderOfTheHandGoesThroughWhileCardsFlyButNotWhileAMoveWaitsOrMeldsMove)
+{
+    // Each gesture gives what it should do: the move it sends, or (empty) the hand's new order.
+    using Gesto = std::function<QString(MosseInVolo&)>;
+    const struct
+    {
+        const char* nome;
+        Gesto gesto;
+    } gesti[] = {
+        {"a click on the stock draws",
+         [](MosseInVolo& f) {
+             f.Clic(f.t->ProssimaCarta);
+             return QStringLiteral("25 1234");
+         }},
+        {"a click on the pile discards the selected card",
+         [](MosseInVolo& f) {
+             f.t->HaPescato = true;
+             f.Seleziona({3});
+             f.Clic(f.t->PilaScarti.Item(f.t->PilaScarti.Count()).Immagine()->Index());
+             return QStringLiteral("29 1234 %1").arg(f.NumeroAl(3));
+         }},
+        {"a click on the table lays the selected cards",
+         [](MosseInVolo& f) {
+             f.Seleziona({1, 2, 3});
+             QStringList carte{QStringLiteral("0")};
+             for (const clsCarta& c : f.t->Mani[0])
+                 if (c.Selezionata)
+                     carte << QString::number(c.indiceCarta());
+             f.r->Form_Click();
+             return QStringLiteral("27 1234 3 [%1]").arg(carte.join(QLatin1Char(',')));
+         }},
+        {"a click on an own meld attaches the selected card",
+         [](MosseInVolo& f) {
+             f.Seleziona({2});
+             f.Clic(f.t->Giochi[0].carte(1).Item(1).Immagine()->Index());
+             return QStringLiteral("28 1234 1 1 [%1]").arg(f.NumeroAl(2));
+         }},
+        {"a drag onto another card of the hand moves it there",
+         [](MosseInVolo& f) {
+             const int32_t i = f.Al(1);
+             const ImmagineCarta& carta = f.t->imgCarta(i);
+             const ImmagineCarta& quinta = f.t->imgCarta(f.Al(5));
+             const float x = quinta.Left() + 100 - carta.Left();
+             const float y = quinta.Top() + 100 - carta.Top();
+             f.r->imgCarta_MouseDown(i, Sinistro, 0, 50, 50);
+             f.r->imgCarta_MouseMove(i, Sinistro, 0, x, y);
+             f.r->imgCarta_MouseUp(i, Sinistro, 0, x, y);
+             return QString();
+         }},
+    };
+    const struct
+    {
+        const char* nome;
+        int64_t ms;
+        bool mossaInAttesa, giochiInMovimento;
+        bool va;
+    } momenti[] = {
+        {"while the first card flies", 300, false, false, true},
+        {"while the last card flies", 1900, false, false, true},
+        {"while a move waits for its answer", 1900, true, false, false},
+        {"while melds are laid", 1900, false, true, false},
+    };
+    for (const auto& m : momenti) {
+        for (const auto& g : gesti) {
+            SCOPED_TRACE(std::string(m.nome) + ": " + g.nome);
+            Prepara(m.ms);
+            ASSERT_GT(superficie->NumeroVoli(), 0);
+            if (m.mossaInAttesa) {
+                ASSERT_TRUE(Carte::InviaMossa(*t, AzioneClient::PacPescaMazzo, {t->IDTavolo}));
+                t->Mosse.clear();
+            }
+            t->flgGruppiInMovimento = m.giochiInMovimento;
+            std::vector<int32_t> mano;
+            for (int32_t p = 1; p <= t->Mani[0].Count(); ++p)
+                mano.push_back(Al(p));
+            const QString mossa = g.gesto(*this);
+            if (!mossa.isEmpty()) {
+                EXPECT_EQ(t->Mosse, m.va ? QStringList{mossa} : QStringList{});
+                continue;
+            }
+            EXPECT_TRUE(t->Mosse.isEmpty());
+            // The first card now fifth, the four after it a place forward.
+            std::vector<int32_t> spostata = mano;
+            std::rotate(spostata.begin(), spostata.begin() + 1, spostata.begin() + 5);
+            std::vector<int32_t> dopo;
+            for (int32_t p = 1; p <= t->Mani[0].Count(); ++p)
+                dopo.push_back(Al(p));
+            EXPECT_EQ(dopo, m.va ? spostata : mano);
+        }
+    }
 }
 
 } // namespace

@@ -375,6 +375,21 @@ TEST_F(GiochiCalati, LeRigheSottoUnGiocoCresciutoFannoPosto)
     EXPECT_EQ(t.Voli.size(), voli + 1);
     for (const clsCarta& c : t.Giochi[0].carte(4))
         EXPECT_FLOAT_EQ(c.Immagine()->Top(), prima + 450 + 450.0f * (c.Ordinamento - 1));
+
+    // Reordered by size, meld 4 (four cards now) takes the third place and meld 3 the fifth, alone
+    // in row 1; meld 4 grown to five makes row 0 longer, and meld 3 below it makes room.
+    Dai(0, {7});
+    Attacca(0, 4, {4, 4, 5, 5, 6, 6, 7, 7});
+    Carte::RiordinaGruppi(t, 0);
+    ASSERT_EQ(t.Giochi[0].carte(4).ordineGruppo, 2);
+    ASSERT_EQ(t.Giochi[0].carte(3).ordineGruppo, 4);
+    Dai(0, {8});
+    Attacca(0, 4, {4, 4, 5, 5, 6, 6, 7, 7, 8, 8});
+    EXPECT_FLOAT_EQ(t.CarteRigaGiochi(0, 0), 5);
+    EXPECT_FLOAT_EQ(Carte::PosizioneInGruppo(t, 0, 3, 1), 2500 + 450 * 5 + 2100);
+    for (const clsCarta& c : t.Giochi[0].carte(3))
+        EXPECT_FLOAT_EQ(c.Immagine()->Top(), 2500 + 450 * 5 + 2100 + 450.0f * (c.Ordinamento - 1));
+    EXPECT_EQ(GiochiSovrapposti(t, 0), (std::vector<std::pair<int32_t, int32_t>>{}));
 }
 
 TEST_F(GiochiCalati, UnLatoPienoSiRiordinaSeRichiestoESiRimpicciolisce)
@@ -393,8 +408,10 @@ TEST_F(GiochiCalati, UnLatoPienoSiRiordinaSeRichiestoESiRimpicciolisce)
         }
         EXPECT_LT(tavolo.ScalaGiochi[0], 1.0f);
         EXPECT_FALSE(Carte::IsAreaPiena(tavolo, 0));
-        // Reordered, the long meld takes the first place.
+        // Reordered, the long meld takes the first place, and the rows are as high as the melds
+        // now in them: no meld lies over another.
         EXPECT_EQ(tavolo.Giochi[0].carte(11).ordineGruppo, riordina ? 0 : 11);
+        EXPECT_EQ(GiochiSovrapposti(tavolo, 0), (std::vector<std::pair<int32_t, int32_t>>{}));
         EXPECT_FALSE(tavolo.flgGruppiInMovimento);
         EXPECT_FALSE(tavolo.flgRidimensionaGiochi);
     }

@@ -183,6 +183,14 @@ void Tavolo::CalaGioco(uint8_t lato, std::initializer_list<int16_t> coppie)
 std::unique_ptr<Tavolo> Apparecchia(SuperficieCarte& s)
 {
     auto t = std::make_unique<Tavolo>(s);
+    Apparecchia(*t);
+    return t;
+}
+
+void Apparecchia(Tavolo& tavolo)
+{
+    Tavolo* t = &tavolo;
+    SuperficieCarte& s = tavolo.Superficie();
     // Laid as a table is rebuilt for a joining player: every card placed at once, none flying.
     const float velocita = Generale::VelocitaAnimazioni;
     Generale::VelocitaAnimazioni = 2.0f;
@@ -221,7 +229,6 @@ std::unique_ptr<Tavolo> Apparecchia(SuperficieCarte& s)
     trascinata.Move(ultima.Left() - 6 * tx, ultima.Top() - 30 * ty, ultima.Width(), ultima.Height());
     trascinata.SetVisible(true);
     Generale::VelocitaAnimazioni = velocita;
-    return t;
 }
 
 QPixmap Panno(const QString& cartella, QSize dimensione, const std::vector<QRect>& posti)

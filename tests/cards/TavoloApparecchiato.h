@@ -57,6 +57,8 @@ private:
 // the outline that follows a dragged card, round the last card of the own hand. Needs the cards
 // loaded.
 std::unique_ptr<Tavolo> Apparecchia(SuperficieCarte& superficie);
+// The same on a table just made on its surface (a test's own kind of table).
+void Apparecchia(Tavolo& tavolo);
 
 // The cloth of the program folder's border pieces tiled to the size; with seat frames (pixels)
 // also the logo and the seat pictures with their compass and a name.

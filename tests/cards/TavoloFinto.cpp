@@ -8,6 +8,8 @@
 #include "platform/Colori.h"
 #include "platform/VbNumeri.h"
 
+#include <QRectF>
+
 #include <algorithm>
 
 int32_t ImmagineFinta::LarghezzaPixel() const
@@ -183,4 +185,24 @@ std::vector<int32_t> DallAlto(const colGruppoDiCarte& gioco)
     for (const clsCarta* c : carte)
         numeri.push_back(c->indiceCarta());
     return numeri;
+}
+
+std::vector<std::pair<int32_t, int32_t>> GiochiSovrapposti(TavoloCarte& t, uint8_t lato)
+{
+    const clsGruppi& giochi = t.Giochi[lato];
+    std::vector<QRectF> riquadri;
+    for (int32_t g = 0; g <= giochi.NGruppi(); ++g) {
+        QRectF riquadro;
+        for (const clsCarta& carta : giochi.carte(g)) {
+            const ImmagineCarta& i = *carta.Immagine();
+            riquadro |= QRectF(i.Left(), i.Top(), i.Width(), i.Height());
+        }
+        riquadri.push_back(riquadro);
+    }
+    std::vector<std::pair<int32_t, int32_t>> coppie;
+    for (size_t a = 0; a < riquadri.size(); ++a)
+        for (size_t b = a + 1; b < riquadri.size(); ++b)
+            if (riquadri[a].intersects(riquadri[b]))
+                coppie.emplace_back(int32_t(a), int32_t(b));
+    return coppie;
 }

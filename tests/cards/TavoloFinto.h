@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class ImmagineFinta final : public ImmagineCarta
@@ -168,3 +169,7 @@ void PreparaTestiCarte();
 
 // A meld's card numbers from the top down, by where their pictures lie.
 std::vector<int32_t> DallAlto(const colGruppoDiCarte& gioco);
+
+// The melds of side `lato` whose card pictures cover some of another's, as pairs of indexes, the
+// lower first.
+std::vector<std::pair<int32_t, int32_t>> GiochiSovrapposti(TavoloCarte& t, uint8_t lato);

@@ -3,6 +3,7 @@
 // from the message tables) or the message shown and nothing sent; and the table window's own part
 // of a move: nothing sent without a link, the cards given back at once then, and given back after
 // the wait when a move sent gets no answer.
+#include "cards/GiochiTavolo.h"
 #include "cards/ManoPropria.h"
 #include "cards/Mosse.h"
 #include "common/Generale.h"
@@ -65,6 +66,18 @@ public:
         const int32_t indice = ProssimaCarta;
         for (const int32_t n : {40, 41, 42})
             Giochi[0].carte(0).Aggiungi(n, ProssimaCarta, imgCarta(ProssimaCarta));
+        return indice;
+    }
+    // Own melds 0 of three cards and 1 of four, reordered by size: meld 1 takes the first place
+    // and meld 0 the second. The first picture of meld 1 returned.
+    int32_t GiochiRiordinati()
+    {
+        Gioco();
+        Giochi[0].AggiungiGruppo(1, 13, AreaGiochi[0].Larghezza, 6);
+        const int32_t indice = ProssimaCarta;
+        for (const int32_t n : {1, 2, 3, 4})
+            Giochi[0].carte(1).Aggiungi(n, ProssimaCarta, imgCarta(ProssimaCarta));
+        Carte::RiordinaGruppi(*this, 0);
         return indice;
     }
     // Drags the own card at place p from (50, 50) inside it and drops it at the table point.
@@ -217,6 +230,15 @@ TEST_F(MosseDalServer, EachGestureSendsItsMoveOrNothingAsTheClientsChecksSay)
              t.Clic(t.Gioco());
          },
          Client(1, 28, Esa("D2040000 00 02 2C 2B")), {}},
+        {"a click on an own meld after the side was reordered names the meld by its index, not its place",
+         [](TavoloInGioco& t) {
+             t.Mano({5});
+             t.Seleziona(1);
+             const int32_t gioco = t.GiochiRiordinati();
+             ASSERT_EQ(t.Giochi[0].carte(1).ordineGruppo, 0);
+             t.Clic(gioco);
+         },
+         Client(1, 28, Esa("D2040000 01 01 05")), {}},
         {"a click on an own meld with nothing selected does nothing",
          [](TavoloInGioco& t) {
              t.Mano({43});

@@ -1,6 +1,6 @@
 // A table window built for its table on a logged-in client: it takes the work area, lays out its
 // seats, stock and buttons at the screen's scale, writes its title and parameters, and asks the
-// server for the table's state.
+// server for the table's state; the discard pile spread under the right button fits the window.
 #include "table/frmBurraco.h"
 
 #include "cards/ImmagineCarta.h"
@@ -17,10 +17,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QPainter>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -197,6 +200,59 @@ TEST_P(FinestraTavolo, WindowsOfOneTintShareOneClothAndPaintTheirLogoOverIt)
         t.picTavolo()->Dipingi(pittore, t.picTavolo()->rect());
     }
     EXPECT_EQ(dipinta.copy(logo), t.ImmagineLogo());
+}
+
+// The right button held on the pile spreads it in one row from the pile's place, a quarter card
+// apart; a pile too long for the window comes closer, a pixel at a time, until its row of steps,
+// one a card, ends inside the window, so the newest card starts inside it. Its release stacks the
+// pile again.
+TEST_P(FinestraTavolo, ARightButtonHeldOnThePileSpreadsItInOneRowThatEndsInsideTheWindow)
+{
+    frmBurraco& t = Apri(4, 2005, 60, false, 300, false);
+    t.show();
+    SuperficieCarte& tela = *t.picTavolo();
+    const double pixel = tela.TwipsPerPixelX();
+    const double larghezza = tela.width() * pixel;
+    const PuntoTavolo base = t.PosizioneScarto(0);
+    ASSERT_LT(base.X, larghezza);
+    const int32_t tanteChePassano = std::min(100, int32_t((larghezza - base.X) / t.SpazioH) + 10);
+    ASSERT_GT(base.X + t.SpazioH * float(tanteChePassano), larghezza) << "a pile too long for the window";
+    const struct
+    {
+        const char* nome;
+        int32_t carte;
+    } casi[] = {{"five cards", 5}, {"more than the window holds", tanteChePassano}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        t.ResetTavolo();
+        for (int32_t n = 0; n < c.carte; ++n)
+            t.Scarta(4, int16_t(1 + n % 54), 0);
+        ASSERT_EQ(t.PilaScarti.Count(), c.carte);
+        const ImmagineCarta& cima = *t.PilaScarti.Item(c.carte).Immagine();
+        const QPoint punto = tela.InPixel(QRectF(cima.Left(), cima.Top(), cima.Width(), cima.Height())).center();
+        QTest::mousePress(&tela, Qt::RightButton, {}, punto);
+
+        const float passo = t.PilaScarti.Item(2).Immagine()->Left() - base.X;
+        for (int32_t i = 1; i <= c.carte; ++i) {
+            const ImmagineCarta& carta = *t.PilaScarti.Item(i).Immagine();
+            EXPECT_NEAR(carta.Left(), base.X + passo * float(i - 1), 0.01) << i;
+            EXPECT_EQ(carta.Top(), base.Y) << i;
+        }
+        if (base.X + t.SpazioH * float(c.carte) <= larghezza) {
+            EXPECT_EQ(passo, t.SpazioH);
+        } else {
+            EXPECT_LT(passo, t.SpazioH);
+            EXPECT_NEAR(std::fmod(t.SpazioH - passo, pixel), 0, 0.01) << "narrower by whole pixels";
+            EXPECT_LE(base.X + passo * float(c.carte), larghezza);
+            EXPECT_GT(base.X + (passo + pixel) * float(c.carte), larghezza) << "no closer than it must";
+        }
+        EXPECT_LT(cima.Left(), larghezza) << "the newest card starts inside the window";
+        EXPECT_EQ(tela.CartaSotto(QPointF(cima.Left() + 1, cima.Top() + 1)), cima.Index()) << "and in front";
+
+        QTest::mouseRelease(&tela, Qt::RightButton, {}, punto);
+        for (int32_t i = 1; i <= c.carte; ++i)
+            EXPECT_EQ(t.PilaScarti.Item(i).Immagine()->Left(), t.PosizioneScarto(i - 1).X) << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermi, FinestraTavolo,
