@@ -167,6 +167,44 @@ TEST_F(LobbyRegistrata, TheRoomsCountersAndRefreshButtonOfTheLoadedWindowAreItsO
     EXPECT_FALSE(modIcone::Caricate());
 }
 
+TEST_F(LobbyRegistrata, ATablesListShowsTheCountItCarriesAndTheTablesItHolds)
+{
+    ServiziLobby::Attuali().SetTitolo({});
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    ASSERT_NE(f, nullptr);
+    Generale::StanzaCorrente = 2;
+    auto contati = [f] { return f->picTavoliOccupati->accessibleName(); };
+    auto tavoli = [f] {
+        QStringList numeri;
+        for (int32_t r = 1; r < f->Tavoli->RigaTavoli; ++r)
+            numeri << f->grdLista->Modello().TextMatrix(r, GrigliaTavoli::ColTavolo);
+        return numeri;
+    };
+    // Two tables of Burraco: 12, 4 seats 3 seated; 34, 2 seats 1 seated.
+    Generale::LeggiPac(Server(77, Esa("02000000 02 0C000000 03 04 00 0000 02 22000000 01 02 00 0000")));
+    ASSERT_EQ(tavoli(), (QStringList{"12", "34"}));
+
+    struct Caso
+    {
+        const char* nome;
+        const char* corpo;
+        QStringList tavoli;
+    };
+    const Caso casi[] = {
+        {"five counted, none listed: the grid empties", "05000000", {}},
+        {"five counted, one listed", "05000000 02 38000000 00 04 00 0000", {"56"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Generale::LeggiPac(Server(77, Esa(c.corpo)));
+        EXPECT_EQ(tavoli(), c.tavoli);
+        EXPECT_EQ(f->grdLista->Modello().TextMatrix(1, GrigliaTavoli::ColTavolo), c.tavoli.value(0));
+        EXPECT_TRUE(contati().endsWith(QStringLiteral(" (5)"))) << contati().toStdString();
+        EXPECT_TRUE(f->grdLista->Modello().Redraw());
+    }
+    Generale::StanzaCorrente = 1;
+}
+
 TEST_F(LobbyRegistrata, ATournamentNoticeReadByTheLobbysHandlerReachesTheLoadedWindowsNotices)
 {
     ServiziLobby::Attuali().SetTitolo({});
