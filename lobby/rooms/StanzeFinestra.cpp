@@ -150,21 +150,19 @@ void StanzeFinestra::Disponi(int16_t n)
     Pulsanti::DisegnaPulsante(f_.cmdVaiStanza, QStringLiteral("Vai alla sala selezionata"), modGestione::ColoreTesto,
                               (pannello->width() - 240) / 2, f_.txtInfoStanza->geometry().bottom() + 1 + 10, 240, 30,
                               Generale::DimFontBaseEffettiva() * 1.2, -1, SegoeUI);
-    // A new number of rooms starts every room's chat on an empty grid with its line counter at 0;
-    // the chat takes an unchanged number of grids as no change, so it is given one more first.
-    const int16_t grigli = GriglieChat();
-    if (grigli == chat_.NumeroGriglie())
-        chat_.PreparaGriglie(static_cast<int16_t>(grigli + 1));
-    chat_.PreparaGriglie(grigli);
+    // A new number of rooms starts every room's chat on an empty grid with its line counter at 0.
+    chat_.PreparaGriglie(StanzeElencate(), true);
 }
 
-int16_t StanzeFinestra::GriglieChat() const
+std::vector<int16_t> StanzeFinestra::StanzeElencate()
 {
-    // A room's chat grid goes by its number: the rooms listed may skip numbers (1 to 3 and 6).
-    int16_t piu = NumeroStanzeDisegnate;
+    // A room's chat grid goes by its number, and only the rooms listed have one: the numbers may
+    // skip (1 to 3 and 6) and run high.
+    std::vector<int16_t> stanze;
+    stanze.reserve(Generale::ElencoStanze.size());
     for (const Generale::Stanza& s : Generale::ElencoStanze)
-        piu = std::max(piu, s.ID);
-    return piu;
+        stanze.push_back(s.ID);
+    return stanze;
 }
 
 void StanzeFinestra::ScriviStanze(int16_t NStanze, bool prima)
@@ -175,6 +173,10 @@ void StanzeFinestra::ScriviStanze(int16_t NStanze, bool prima)
         infoAttese_.clear();
     if (n != NumeroStanzeDisegnate)
         Disponi(n);
+    else
+        // The same number of rooms may list other ones: a room that has come gets its grid, one
+        // that has gone loses it, and the others keep their lines.
+        chat_.PreparaGriglie(StanzeElencate(), false);
 
     for (int i = 0; i < n; ++i) {
         Superficie* p = Pulsante(i);
@@ -398,21 +400,14 @@ void StanzeFinestra::ScriviStanza(const QString& cosa)
     Pulsanti::ScriviEtichetta(strip, strip->accessibleName(), 0, 0, strip->width(), strip->height(), 20,
                               modGestione::ColoreTitoliARGB, 2, SegoeUI);
     if (chat_.GriglieMancanti() && NumeroStanzeDisegnate > 0)
-        chat_.PreparaGriglie(GriglieChat());
+        chat_.PreparaGriglie(StanzeElencate(), false);
 }
 
 void StanzeFinestra::SetChat()
 {
     const int16_t corrente = Generale::StanzaCorrente;
     f_.txtChat[0]->hide();
-    for (int16_t k = 1; k <= chat_.NumeroGriglie(); ++k) {
-        Griglia* g = chat_.GrigliaStanza(k);
-        if (!g)
-            continue;
-        g->setVisible(k == corrente);
-        if (k == corrente)
-            g->raise();
-    }
+    chat_.MostraSoloStanza(corrente);
     if (DisponiChat)
         DisponiChat();
     f_.picListaStanze->raise();

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <vector>
 
 class ChatPubblica;
 class GrigliaTavoli;
@@ -82,7 +83,7 @@ private:
     enum class Stato { Corrente, Scelta, Altra };
 
     void Disponi(int16_t n);
-    int16_t GriglieChat() const;
+    static std::vector<int16_t> StanzeElencate();
     void Scorri();
     void DipingiPulsante(int indice, Stato stato);
     Superficie* Pulsante(int indice);

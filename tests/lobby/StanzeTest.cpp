@@ -223,8 +223,8 @@ TEST_F(Stanze, LaListaDisponeIlPannelloNascostoELaListaChiestaLoApreScorrendo)
     }
     EXPECT_EQ(Fondo(1), Rgb(modGestione::ColoriTesto[0]));
     EXPECT_EQ(Fondo(2), Rgb(modGestione::ColoreTesto));
-    // Every room has its chat grid, found by its number: the tournament room's is the sixth.
-    EXPECT_EQ(chat->NumeroGriglie(), 6);
+    // Every room listed has its chat grid, found by its number, and no other number has one.
+    EXPECT_EQ(chat->StanzeConGriglia(), (std::vector<int16_t>{1, 2, 3, 6}));
     EXPECT_NE(chat->GrigliaStanza(6), nullptr);
 
     // "Lista sale": the answer slides the panel open in steps of 20 px up to its height.
@@ -256,7 +256,7 @@ TEST_F(Stanze, UnNuovoNumeroDiSaleRidisponeIlPannelloESvuotaLeChat)
     Lista(TreSale);
     EXPECT_FALSE(f->picListaStanze->isVisible());
     EXPECT_EQ(f->picListaStanze->height(), 39 * 3 + 95 + f->txtInfoStanza->height());
-    EXPECT_EQ(chat->NumeroGriglie(), 6);
+    EXPECT_EQ(chat->StanzeConGriglia(), (std::vector<int16_t>{1, 2, 6}));
     EXPECT_EQ(chat->RigheChat(1), 0);
     // The fourth button is gone from over the information box.
     EXPECT_TRUE(f->cmdListaStanze[3]->isHidden());
@@ -447,7 +447,7 @@ TEST_F(Stanze, LaLobbySiDisponePerIlTipoDiSala)
     };
     auto chatVisibili = [this] {
         QStringList v;
-        for (int16_t k = 1; k <= chat->NumeroGriglie(); ++k)
+        for (int16_t k : chat->StanzeConGriglia())
             if (!chat->GrigliaStanza(k)->isHidden())
                 v << QString::number(k);
         return v.join(QLatin1Char(' '));
