@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -65,8 +66,11 @@ QString Didascalia(const Generale::Stanza& s)
 
 StanzeFinestra::StanzeFinestra(frmListaUtenti& finestra, ChatPubblica& chat, GrigliaUtenti& utenti,
                                GrigliaTavoli& tavoli, QObject* genitore)
-    : QObject(genitore ? genitore : &finestra), f_(finestra), chat_(chat), utenti_(utenti), tavoli_(tavoli)
+    : QObject(genitore ? genitore : &finestra), f_(finestra), chat_(chat), utenti_(utenti), tavoli_(tavoli),
+      tmrInfoAttese_(new QTimer(this))
 {
+    tmrInfoAttese_->setSingleShot(true);
+    connect(tmrInfoAttese_, &QTimer::timeout, this, &StanzeFinestra::DimenticaInfo);
     connect(f_.cmdStanze, &Superficie::Click, this, &StanzeFinestra::cmdStanze_Click);
     connect(f_.cmdVaiStanza, &Superficie::Click, this, &StanzeFinestra::cmdVaiStanza_Click);
     for (size_t i = 0; i < f_.cmdListaStanze.size(); ++i)
@@ -132,9 +136,22 @@ void StanzeFinestra::ChiediInfo(int16_t stanza)
 {
     // The answer names no room: it is matched to the requests in the order they went out. Before
     // the login the sender drops the request, so nothing is waited for.
-    if (Generale::flgLoggato)
+    if (Generale::flgLoggato) {
         infoAttese_.push_back(stanza);
+        if (!tmrInfoAttese_->isActive())
+            tmrInfoAttese_->start(AttesaMassimaInfo);
+    }
     Generale::CreaPac(stanza, Generale::AzioneClient::PacInfoStanza);
+}
+
+void StanzeFinestra::DimenticaInfo()
+{
+    // A question the server has not answered would take the next answer, and every one after it
+    // would go to the question before its own: the questions still open are let go, the login's
+    // with them, so that the next answer is matched to the next question.
+    infoAttese_.clear();
+    Generale::flgAttesaStanza = false;
+    tmrInfoAttese_->stop();
 }
 
 void StanzeFinestra::Disponi(int16_t n)
@@ -165,12 +182,17 @@ std::vector<int16_t> StanzeFinestra::StanzeElencate()
     return stanze;
 }
 
-void StanzeFinestra::ScriviStanze(int16_t NStanze, bool prima)
+void StanzeFinestra::ScriviStanze(int16_t NStanze, bool)
 {
-    const int16_t n = std::max<int16_t>(NStanze, 0);
-    // A new connection starts with this list: the information asked on the last one never comes.
-    if (prima || !Generale::flgLoggato)
-        infoAttese_.clear();
+    // The server answers in the order it was asked, and the room list answers a question asked
+    // after every room information still awaited: those answers will never come (a new
+    // connection starts with this list too).
+    DimenticaInfo();
+    DisegnaStanze(std::max<int16_t>(NStanze, 0));
+}
+
+void StanzeFinestra::DisegnaStanze(int16_t n)
+{
     if (n != NumeroStanzeDisegnate)
         Disponi(n);
     else
@@ -229,7 +251,7 @@ void StanzeFinestra::Scorri()
 void StanzeFinestra::RidisegnaStanze()
 {
     if (NumeroStanzeDisegnate == 0 && !Generale::ElencoStanze.empty())
-        ScriviStanze(static_cast<int16_t>(Generale::ElencoStanze.size()), false);
+        DisegnaStanze(static_cast<int16_t>(Generale::ElencoStanze.size()));
 }
 
 void StanzeFinestra::PulisciInfoStanza()
@@ -287,6 +309,11 @@ void StanzeFinestra::ScriviInfoStanza(uint8_t accesso, int32_t tipo, int32_t lim
         stanza = infoAttese_.front();
         infoAttese_.pop_front();
     }
+    // The next question is waited for from now.
+    if (infoAttese_.empty())
+        tmrInfoAttese_->stop();
+    else
+        tmrInfoAttese_->start(AttesaMassimaInfo);
     // An answer for a room the user has since left in the panel would label the chosen room with
     // another's rules: the chosen room's own answer is still to come.
     if (stanza != 0 && stanza == StanzaSelezionata)
