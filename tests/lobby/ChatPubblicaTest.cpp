@@ -317,17 +317,18 @@ TEST_F(ChatPubblicaTest, LoStaffSiTrovaTraLePrimeRigheDegliUtenti)
     {
         const char* nick;
         const char* tipo;
-    } righe[] = {{"Admin", "5"}, {"Mod", "4"}, {"Bob", "2"}, {"Tardivo", "5"}, {"Oltre", "5"}};
-    for (int32_t r = 0; r < 5; ++r) {
+    } righe[] = {{"Admin", "5"}, {"Mod", "4"}, {"Orga", "3"}, {"Bob", "2"}, {"Tardivo", "5"}, {"Oltre", "5"}};
+    for (int32_t r = 0; r < 6; ++r) {
         utenti.SetTextMatrix(r + 1, 1, QString::fromLatin1(righe[r].nick));
         utenti.SetTextMatrix(r + 1, 12, QString::fromLatin1(righe[r].tipo));
     }
-    const int32_t rigaUtenti = 5; // the row after the last user: "Oltre" is an empty row's leftover
+    const int32_t rigaUtenti = 6; // the row after the last user: "Oltre" is an empty row's leftover
     const struct
     {
         const char* nick;
         bool staff;
-    } casi[] = {{"admin", true}, {"MOD", true}, {"Bob", false}, {"Tardivo", false}, {"Oltre", false}, {"", false}};
+    } casi[] = {{"admin", true},    {"MOD", true},    {"Orga", false}, {"Bob", false},
+                {"Tardivo", false}, {"Oltre", false}, {"", false}};
     for (const auto& caso : casi)
         EXPECT_EQ(ChatPubblica::IsStaffConnesso(utenti, rigaUtenti, QString::fromLatin1(caso.nick)), caso.staff)
             << caso.nick;
