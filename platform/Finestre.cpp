@@ -3,7 +3,9 @@
 #include "platform/Errore.h"
 #include "platform/Eventi.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -153,6 +155,57 @@ void PortaDavanti(QWidget* finestra)
         finestra->show();
     finestra->raise();
     finestra->activateWindow();
+}
+
+namespace {
+
+// Sees every activation before the window's own handlers do, as an application's event filter
+// runs first: by the time a window handles its activation the record already says where it came
+// from.
+class Attivazioni : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool DaAltra(const QWidget* finestra) const { return ultima_ != finestra || daAltra_; }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::WindowActivate || !oggetto->isWidgetType())
+            return false;
+        auto* finestra = static_cast<QWidget*>(oggetto);
+        if (!finestra->isWindow())
+            return false;
+        const Qt::WindowType tipo = finestra->windowType();
+        if (tipo == Qt::Popup || tipo == Qt::ToolTip)
+            return false;
+        daAltra_ = ultima_ != finestra;
+        ultima_ = finestra;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> ultima_;
+    bool daAltra_ = true;
+};
+
+Attivazioni* attivazioni = nullptr;
+
+} // namespace
+
+void SeguiAttivazioni()
+{
+    if (attivazioni || !QCoreApplication::instance())
+        return;
+    attivazioni = new Attivazioni(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(attivazioni);
+    QObject::connect(attivazioni, &QObject::destroyed, [] { attivazioni = nullptr; });
+}
+
+bool AttivataDaAltraFinestra(const QWidget* finestra)
+{
+    return !attivazioni || attivazioni->DaAltra(finestra);
 }
 
 void ImpostaVerifica(std::function<void(QWidget*, bool)> verifica)

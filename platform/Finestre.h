@@ -54,6 +54,17 @@ void Nascondi(QWidget* finestra);
 // Restores a minimised window, shows it, raises it and gives it the focus.
 void PortaDavanti(QWidget* finestra);
 
+// From the first call on, the program's windows are watched as they become active, so that a
+// window can tell a move from another of its windows from the program itself coming back to the
+// front. Calling it again changes nothing.
+void SeguiAttivazioni();
+
+// Whether the activation `finestra` is going through (or its latest one) came from another window
+// of the program: false when the same window was the program's active one before, as when the user
+// comes back from another program. A window destroyed meanwhile counts as another; pop-up menus
+// and tool tips do not count as windows.
+bool AttivataDaAltraFinestra(const QWidget* finestra);
+
 // A check run before every show (`mostra` true) and hide, which may throw the window layer's
 // errors; tests use it to stand for the failures a window system can report. Empty removes it.
 void ImpostaVerifica(std::function<void(QWidget* finestra, bool mostra)> verifica);

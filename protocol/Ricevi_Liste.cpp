@@ -42,14 +42,14 @@ private:
 
 void RicListaTavoli(Messaggio& m)
 {
-    // Records follow until the end of the message; the count at 13 is only shown, but a count
-    // above the records there are, like a cut last record, means the list did not arrive whole.
+    // Records follow until the end of the message. The count at 13 is the number of open tables
+    // the server reports, shown as it comes and bounding nothing: a count above the records that
+    // follow is a list like any other. Only a last record cut short means the list did not arrive
+    // whole, and it is refused before the grid is touched.
     if ((m.lunghezza - InizioTavoli) % LunghezzaTavolo != 0)
         FuoriIntervallo("RecordTavolo");
     int32_t cursore = LunghezzaTestata;
     const int32_t quanti = Generale::LeggiLong(m.byte, cursore);
-    if (quanti < 0 || quanti > (m.lunghezza - InizioTavoli) / LunghezzaTavolo)
-        FuoriIntervallo("NumeroTavoli");
     ServiziLobby& lobby = ServiziLobby::Attuali();
     RidisegnoSospeso ridisegno(lobby, &ElenchiLobby::RedrawTavoli);
     lobby.CancellaTavoli();

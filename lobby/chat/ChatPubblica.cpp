@@ -4,9 +4,9 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/modGestione.h"
+#include "lobby/chat/ScritturaChat.h"
 #include "platform/Colori.h"
 #include "platform/ControlloSocket.h"
-#include "lobby/chat/ScritturaChat.h"
 #include "platform/Griglia.h"
 #include "platform/VbNumeri.h"
 #include "protocol/Generale_Invio.h"
@@ -25,6 +25,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -70,11 +71,11 @@ ChatPubblica::ChatPubblica(const Controlli& controlli, QObject* genitore) : QObj
 
 ChatPubblica::~ChatPubblica()
 {
-    for (Stanza& stanza : griglie_)
+    for (auto& [numero, stanza] : griglie_)
         delete stanza.griglia;
 }
 
-Griglia* ChatPubblica::NuovaGriglia()
+Griglia* ChatPubblica::NuovaGriglia(int16_t stanza)
 {
     auto* griglia = new Griglia(c_.txtChat0.parentWidget());
     griglia->hide();
@@ -92,8 +93,7 @@ Griglia* ChatPubblica::NuovaGriglia()
     modello.SetColWidth(0, std::max(0, griglia->width() - LarghezzaBarra() - 5));
     modello.SetColAlignment(0, AllineamentoGriglia::SinistraCentro);
     griglia->installEventFilter(this);
-    const auto indice = static_cast<int16_t>(griglie_.size() + 1);
-    connect(griglia, &Griglia::Scroll, this, [this, indice] { txtChat_Scroll(indice); });
+    connect(griglia, &Griglia::Scroll, this, [this, stanza] { txtChat_Scroll(stanza); });
     return griglia;
 }
 
@@ -102,38 +102,61 @@ void ChatPubblica::Svuota(Stanza& stanza)
     ScritturaChat::Svuota(*stanza.griglia, stanza.conteggio);
 }
 
-void ChatPubblica::PreparaGriglie(int16_t stanze)
+void ChatPubblica::PreparaGriglie(const std::vector<int16_t>& stanze, bool svuota)
 {
-    const size_t numero = static_cast<size_t>(std::max<int16_t>(stanze, 0));
-    if (numero == griglie_.size())
-        return;
-    while (griglie_.size() > numero) {
-        delete griglie_.back().griglia;
-        griglie_.pop_back();
+    std::set<int16_t> elencate;
+    for (int16_t k : stanze)
+        if (k >= 1)
+            elencate.insert(k);
+    for (auto it = griglie_.begin(); it != griglie_.end();) {
+        if (elencate.count(it->first)) {
+            ++it;
+            continue;
+        }
+        delete it->second.griglia;
+        it = griglie_.erase(it);
     }
-    // The counters start again at 0 with the new rooms: a grid that kept its lines would have
+    // The counters start again at 0 with a new room list: a grid that kept its lines would have
     // them overwritten from the first row.
-    for (Stanza& stanza : griglie_)
-        if (stanza.griglia)
-            Svuota(stanza);
-    while (griglie_.size() < numero) {
-        Griglia* griglia = NuovaGriglia();
-        griglie_.push_back(Stanza{griglia, {}});
-    }
+    if (svuota)
+        for (auto& [numero, stanza] : griglie_)
+            if (stanza.griglia)
+                Svuota(stanza);
+    for (int16_t k : elencate)
+        if (!griglie_.count(k))
+            griglie_.emplace(k, Stanza{NuovaGriglia(k), {}});
+}
+
+std::vector<int16_t> ChatPubblica::StanzeConGriglia() const
+{
+    std::vector<int16_t> stanze;
+    stanze.reserve(griglie_.size());
+    for (const auto& [numero, stanza] : griglie_)
+        stanze.push_back(numero);
+    return stanze;
 }
 
 Griglia* ChatPubblica::GrigliaStanza(int16_t k) const
 {
-    if (k < 1 || static_cast<size_t>(k) > griglie_.size())
-        return nullptr;
-    return griglie_[static_cast<size_t>(k) - 1].griglia;
+    const auto it = griglie_.find(k);
+    return it == griglie_.end() ? nullptr : it->second.griglia.data();
 }
 
 int32_t ChatPubblica::RigheChat(int16_t k) const
 {
-    if (k < 1 || static_cast<size_t>(k) > griglie_.size())
-        return 0;
-    return griglie_[static_cast<size_t>(k) - 1].conteggio.righe;
+    const auto it = griglie_.find(k);
+    return it == griglie_.end() ? 0 : it->second.conteggio.righe;
+}
+
+void ChatPubblica::MostraSoloStanza(int16_t k)
+{
+    for (auto& [numero, stanza] : griglie_) {
+        if (!stanza.griglia)
+            continue;
+        stanza.griglia->setVisible(numero == k);
+        if (numero == k)
+            stanza.griglia->raise();
+    }
 }
 
 Griglia& ChatPubblica::GrigliaCorrente() const
@@ -144,10 +167,10 @@ Griglia& ChatPubblica::GrigliaCorrente() const
 
 void ChatPubblica::ScriviChat(const QString& chi, const QString& testo, bool SonoIo)
 {
-    const int16_t k = Generale::StanzaCorrente;
-    if (!GrigliaStanza(k))
+    const auto trovata = griglie_.find(Generale::StanzaCorrente);
+    if (trovata == griglie_.end() || !trovata->second.griglia)
         return;
-    Stanza& stanza = griglie_[static_cast<size_t>(k) - 1];
+    Stanza& stanza = trovata->second;
     QColor colore;
     if (SonoIo || (!chi.isEmpty() && chi.compare(Generale::NickUtente, Qt::CaseInsensitive) == 0))
         colore = ColoreProprio;
@@ -173,7 +196,7 @@ void ChatPubblica::ImpostaFontChat(int16_t punti)
     CambiaDimensione(c_.txtChat0, punti);
     CambiaDimensione(c_.txtMessaggio, punti);
     CambiaDimensione(c_.lblTest, punti);
-    for (Stanza& stanza : griglie_) {
+    for (auto& [numero, stanza] : griglie_) {
         if (!stanza.griglia)
             continue;
         Griglia& griglia = *stanza.griglia;
@@ -282,7 +305,7 @@ void ChatPubblica::picDivisore_MouseMove(int y)
         return;
     c_.picDivisore.move(c_.picDivisore.x(), c_.picDivisore.y() + d);
     c_.txtChat0.resize(c_.txtChat0.width(), c_.txtChat0.height() + d);
-    for (Stanza& stanza : griglie_)
+    for (auto& [numero, stanza] : griglie_)
         if (stanza.griglia)
             stanza.griglia->resize(stanza.griglia->width(), stanza.griglia->height() + d);
     c_.txtOutChat.move(c_.txtOutChat.x(), c_.txtOutChat.y() + d);

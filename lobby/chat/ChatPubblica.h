@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QLabel;
@@ -42,17 +43,22 @@ public:
     explicit ChatPubblica(const Controlli& controlli, QObject* genitore = nullptr);
     ~ChatPubblica() override;
 
-    // Makes sure rooms 1 to `stanze` have their grids, in the chat font, hidden. When the number of
-    // rooms changes every grid is emptied with its line counter, so the lines of the new rooms
-    // start on a clean grid; grids of rooms beyond the new number go.
-    void PreparaGriglie(int16_t stanze);
+    // Gives each room of `stanze` (by its number, 1 on) its grid, in the chat font, hidden, and
+    // takes away the grids of the rooms not among them; only the rooms listed have a grid, however
+    // high their numbers. With `svuota` every grid kept is emptied with its line counter, so that
+    // the lines of a new room list start on a clean grid.
+    void PreparaGriglie(const std::vector<int16_t>& stanze, bool svuota);
     // No room has its grid yet (only the model grid exists).
     bool GriglieMancanti() const { return griglie_.empty(); }
-    int16_t NumeroGriglie() const { return static_cast<int16_t>(griglie_.size()); }
-    // The chat grid of room k (1 on), nullptr when the room has none.
+    int32_t NumeroGriglie() const { return static_cast<int32_t>(griglie_.size()); }
+    // The rooms that have a grid, in increasing order.
+    std::vector<int16_t> StanzeConGriglia() const;
+    // The chat grid of room k, nullptr when the room has none.
     Griglia* GrigliaStanza(int16_t k) const;
     // The lines written into room k's grid, the row the next one goes to.
     int32_t RigheChat(int16_t k) const;
+    // Shows room k's grid in front and hides every other room's.
+    void MostraSoloStanza(int16_t k);
 
     // Appends a line to the current room's grid: the time, the sender's nick and the text in lower
     // case, in the colour of the line's kind. A room without a grid drops the line.
@@ -102,7 +108,7 @@ private:
         ScritturaChat::Conteggio conteggio;
     };
 
-    Griglia* NuovaGriglia();
+    Griglia* NuovaGriglia(int16_t stanza);
     void Svuota(Stanza& stanza);
     void Invia();
     void MostraAvviso(const QString& testo);
@@ -111,6 +117,6 @@ private:
     Griglia& GrigliaCorrente() const;
 
     Controlli c_;
-    std::vector<Stanza> griglie_; // element k - 1 is room k
+    std::map<int16_t, Stanza> griglie_; // by room number
     bool premutoInvia_ = false;
 };

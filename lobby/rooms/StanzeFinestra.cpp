@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -65,8 +66,11 @@ QString Didascalia(const Generale::Stanza& s)
 
 StanzeFinestra::StanzeFinestra(frmListaUtenti& finestra, ChatPubblica& chat, GrigliaUtenti& utenti,
                                GrigliaTavoli& tavoli, QObject* genitore)
-    : QObject(genitore ? genitore : &finestra), f_(finestra), chat_(chat), utenti_(utenti), tavoli_(tavoli)
+    : QObject(genitore ? genitore : &finestra), f_(finestra), chat_(chat), utenti_(utenti), tavoli_(tavoli),
+      tmrInfoAttese_(new QTimer(this))
 {
+    tmrInfoAttese_->setSingleShot(true);
+    connect(tmrInfoAttese_, &QTimer::timeout, this, &StanzeFinestra::DimenticaInfo);
     connect(f_.cmdStanze, &Superficie::Click, this, &StanzeFinestra::cmdStanze_Click);
     connect(f_.cmdVaiStanza, &Superficie::Click, this, &StanzeFinestra::cmdVaiStanza_Click);
     for (size_t i = 0; i < f_.cmdListaStanze.size(); ++i)
@@ -132,9 +136,22 @@ void StanzeFinestra::ChiediInfo(int16_t stanza)
 {
     // The answer names no room: it is matched to the requests in the order they went out. Before
     // the login the sender drops the request, so nothing is waited for.
-    if (Generale::flgLoggato)
+    if (Generale::flgLoggato) {
         infoAttese_.push_back(stanza);
+        if (!tmrInfoAttese_->isActive())
+            tmrInfoAttese_->start(AttesaMassimaInfo);
+    }
     Generale::CreaPac(stanza, Generale::AzioneClient::PacInfoStanza);
+}
+
+void StanzeFinestra::DimenticaInfo()
+{
+    // A question the server has not answered would take the next answer, and every one after it
+    // would go to the question before its own: the questions still open are let go, the login's
+    // with them, so that the next answer is matched to the next question.
+    infoAttese_.clear();
+    Generale::flgAttesaStanza = false;
+    tmrInfoAttese_->stop();
 }
 
 void StanzeFinestra::Disponi(int16_t n)
@@ -150,31 +167,38 @@ void StanzeFinestra::Disponi(int16_t n)
     Pulsanti::DisegnaPulsante(f_.cmdVaiStanza, QStringLiteral("Vai alla sala selezionata"), modGestione::ColoreTesto,
                               (pannello->width() - 240) / 2, f_.txtInfoStanza->geometry().bottom() + 1 + 10, 240, 30,
                               Generale::DimFontBaseEffettiva() * 1.2, -1, SegoeUI);
-    // A new number of rooms starts every room's chat on an empty grid with its line counter at 0;
-    // the chat takes an unchanged number of grids as no change, so it is given one more first.
-    const int16_t grigli = GriglieChat();
-    if (grigli == chat_.NumeroGriglie())
-        chat_.PreparaGriglie(static_cast<int16_t>(grigli + 1));
-    chat_.PreparaGriglie(grigli);
+    // A new number of rooms starts every room's chat on an empty grid with its line counter at 0.
+    chat_.PreparaGriglie(StanzeElencate(), true);
 }
 
-int16_t StanzeFinestra::GriglieChat() const
+std::vector<int16_t> StanzeFinestra::StanzeElencate()
 {
-    // A room's chat grid goes by its number: the rooms listed may skip numbers (1 to 3 and 6).
-    int16_t piu = NumeroStanzeDisegnate;
+    // A room's chat grid goes by its number, and only the rooms listed have one: the numbers may
+    // skip (1 to 3 and 6) and run high.
+    std::vector<int16_t> stanze;
+    stanze.reserve(Generale::ElencoStanze.size());
     for (const Generale::Stanza& s : Generale::ElencoStanze)
-        piu = std::max(piu, s.ID);
-    return piu;
+        stanze.push_back(s.ID);
+    return stanze;
 }
 
-void StanzeFinestra::ScriviStanze(int16_t NStanze, bool prima)
+void StanzeFinestra::ScriviStanze(int16_t NStanze, bool)
 {
-    const int16_t n = std::max<int16_t>(NStanze, 0);
-    // A new connection starts with this list: the information asked on the last one never comes.
-    if (prima || !Generale::flgLoggato)
-        infoAttese_.clear();
+    // The server answers in the order it was asked, and the room list answers a question asked
+    // after every room information still awaited: those answers will never come (a new
+    // connection starts with this list too).
+    DimenticaInfo();
+    DisegnaStanze(std::max<int16_t>(NStanze, 0));
+}
+
+void StanzeFinestra::DisegnaStanze(int16_t n)
+{
     if (n != NumeroStanzeDisegnate)
         Disponi(n);
+    else
+        // The same number of rooms may list other ones: a room that has come gets its grid, one
+        // that has gone loses it, and the others keep their lines.
+        chat_.PreparaGriglie(StanzeElencate(), false);
 
     for (int i = 0; i < n; ++i) {
         Superficie* p = Pulsante(i);
@@ -227,7 +251,7 @@ void StanzeFinestra::Scorri()
 void StanzeFinestra::RidisegnaStanze()
 {
     if (NumeroStanzeDisegnate == 0 && !Generale::ElencoStanze.empty())
-        ScriviStanze(static_cast<int16_t>(Generale::ElencoStanze.size()), false);
+        DisegnaStanze(static_cast<int16_t>(Generale::ElencoStanze.size()));
 }
 
 void StanzeFinestra::PulisciInfoStanza()
@@ -285,6 +309,11 @@ void StanzeFinestra::ScriviInfoStanza(uint8_t accesso, int32_t tipo, int32_t lim
         stanza = infoAttese_.front();
         infoAttese_.pop_front();
     }
+    // The next question is waited for from now.
+    if (infoAttese_.empty())
+        tmrInfoAttese_->stop();
+    else
+        tmrInfoAttese_->start(AttesaMassimaInfo);
     // An answer for a room the user has since left in the panel would label the chosen room with
     // another's rules: the chosen room's own answer is still to come.
     if (stanza != 0 && stanza == StanzaSelezionata)
@@ -398,21 +427,14 @@ void StanzeFinestra::ScriviStanza(const QString& cosa)
     Pulsanti::ScriviEtichetta(strip, strip->accessibleName(), 0, 0, strip->width(), strip->height(), 20,
                               modGestione::ColoreTitoliARGB, 2, SegoeUI);
     if (chat_.GriglieMancanti() && NumeroStanzeDisegnate > 0)
-        chat_.PreparaGriglie(GriglieChat());
+        chat_.PreparaGriglie(StanzeElencate(), false);
 }
 
 void StanzeFinestra::SetChat()
 {
     const int16_t corrente = Generale::StanzaCorrente;
     f_.txtChat[0]->hide();
-    for (int16_t k = 1; k <= chat_.NumeroGriglie(); ++k) {
-        Griglia* g = chat_.GrigliaStanza(k);
-        if (!g)
-            continue;
-        g->setVisible(k == corrente);
-        if (k == corrente)
-            g->raise();
-    }
+    chat_.MostraSoloStanza(corrente);
     if (DisponiChat)
         DisponiChat();
     f_.picListaStanze->raise();

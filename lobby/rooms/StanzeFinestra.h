@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <vector>
 
 class ChatPubblica;
 class GrigliaTavoli;
 class GrigliaUtenti;
+class QTimer;
 class Superficie;
 class frmListaUtenti;
 
@@ -35,9 +37,10 @@ public:
                    QObject* genitore = nullptr);
     ~StanzeFinestra() override;
 
-    // The room list has arrived (Generale::ElencoStanze holds it): lays the panel out when the number
-    // of rooms has changed, paints the room buttons, opens the panel when the user asked for the list
-    // and asks for the current room's information.
+    // The room list has arrived (Generale::ElencoStanze holds it): lets go of the room information
+    // still awaited, lays the panel out when the number of rooms has changed, paints the room
+    // buttons, opens the panel when the user asked for the list and asks for the current room's
+    // information.
     void ScriviStanze(int16_t NStanze, bool prima) override;
     // The server has moved the user to room NewID; 255 keeps the stored access or kind.
     void CambiaStanza(int16_t NewID, uint8_t accesso, int32_t tipo) override;
@@ -77,12 +80,17 @@ public:
     int16_t StanzaDelPulsante(int indice) const;
     // The rooms whose information has been asked and not answered yet, oldest first.
     const std::deque<int16_t>& InfoAttese() const { return infoAttese_; }
+    // How long the oldest of them is waited for, in milliseconds: with no answer meanwhile every
+    // question still open is taken as lost.
+    int AttesaMassimaInfo = 10000;
 
 private:
     enum class Stato { Corrente, Scelta, Altra };
 
     void Disponi(int16_t n);
-    int16_t GriglieChat() const;
+    void DisegnaStanze(int16_t n);
+    void DimenticaInfo();
+    static std::vector<int16_t> StanzeElencate();
     void Scorri();
     void DipingiPulsante(int indice, Stato stato);
     Superficie* Pulsante(int indice);
@@ -97,6 +105,8 @@ private:
     GrigliaUtenti& utenti_;
     GrigliaTavoli& tavoli_;
     std::deque<int16_t> infoAttese_;
+    // Runs while an answer is awaited; restarted by each answer that leaves others awaited.
+    QTimer* tmrInfoAttese_ = nullptr;
     // The user pressed "Lista sale": the next room list opens the panel.
     bool listaChiesta_ = false;
     // Counts the panel's layouts, so a slide learns that a new list has laid it out meanwhile.

@@ -8,6 +8,7 @@
 #include "common/modGestione.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Colori.h"
+#include "platform/Finestre.h"
 #include "platform/Griglia.h"
 #include "platform/Percorsi.h"
 #include "protocol/Generale_Ricezione.h"
@@ -44,7 +45,10 @@ protected:
         if (oggetto == &f_) {
             switch (evento->type()) {
             case QEvent::WindowActivate:
-                f_.Form_Activate();
+                // The lobby's activation is a move inside the program: coming back from another
+                // program to the lobby as it was left refreshes nothing and keeps the selection.
+                if (Finestre::AttivataDaAltraFinestra(&f_))
+                    f_.Form_Activate();
                 break;
             case QEvent::WindowDeactivate:
                 f_.Form_Deactivate();
@@ -136,6 +140,8 @@ void frmListaUtenti::Arreda()
 
     connect(tmrTutorial, &QTimer::timeout, this, [this] { tmrTutorial_Timer(); });
 
+    // Watched from before the window's first activation, which then counts as coming from another.
+    Finestre::SeguiAttivazioni();
     auto* filtro = new FiltroArredi(*this);
     filtroArredi_ = filtro;
     installEventFilter(filtro);

@@ -126,7 +126,10 @@ void frmListaUtenti::ScriviStanza(const QString& cosa)
     picStanza->update();
     // The first title after a load makes the grids of the rooms the room table holds.
     if (Chat && Chat->GriglieMancanti() && !Generale::ElencoStanze.empty()) {
-        Chat->PreparaGriglie(static_cast<int16_t>(Generale::ElencoStanze.size()));
+        std::vector<int16_t> stanze;
+        for (const Generale::Stanza& s : Generale::ElencoStanze)
+            stanze.push_back(s.ID);
+        Chat->PreparaGriglie(stanze, false);
         MostraChatStanza();
     }
 }
@@ -135,14 +138,7 @@ void frmListaUtenti::MostraChatStanza()
 {
     if (!Chat)
         return;
-    for (int16_t k = 1; k <= Chat->NumeroGriglie(); ++k) {
-        Griglia* griglia = Chat->GrigliaStanza(k);
-        if (!griglia)
-            continue;
-        griglia->setVisible(k == Generale::StanzaCorrente);
-        if (k == Generale::StanzaCorrente)
-            griglia->raise();
-    }
+    Chat->MostraSoloStanza(Generale::StanzaCorrente);
     picListaStanze->raise();
 }
 

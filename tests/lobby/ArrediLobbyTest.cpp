@@ -8,6 +8,7 @@
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
 #include "common/modGestione.h"
+#include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
@@ -124,12 +125,24 @@ protected:
         Generale::OraServer = QTime();
     }
 
-    void Attiva() { Evento(QEvent::WindowActivate); }
+    // The lobby activated from another window of the program, and the program coming back to the
+    // front with the lobby as it was left: the window system activates the lobby all the same.
+    void Attiva()
+    {
+        Evento(&altra, QEvent::WindowActivate);
+        Evento(QEvent::WindowActivate);
+    }
+    void TornaDaAltroProgramma()
+    {
+        Evento(QEvent::WindowDeactivate);
+        Evento(QEvent::WindowActivate);
+    }
     void Disattiva() { Evento(QEvent::WindowDeactivate); }
-    void Evento(QEvent::Type tipo)
+    void Evento(QEvent::Type tipo) { Evento(lobby, tipo); }
+    static void Evento(QWidget* finestra, QEvent::Type tipo)
     {
         QEvent e(tipo);
-        QCoreApplication::sendEvent(lobby, &e);
+        QCoreApplication::sendEvent(finestra, &e);
     }
     void Mouse(QWidget* w, QEvent::Type tipo, Qt::MouseButton pulsante, Qt::MouseButtons tenuti, QPoint p)
     {
@@ -155,6 +168,7 @@ protected:
     }
 
     PrincipaleFinto principale;
+    QWidget altra; // another window of the program
     ArrediFinestraLobby arredi;
     ElenchiFinti elenchi;
     frmListaUtenti* lobby = nullptr;
@@ -459,20 +473,29 @@ TEST_F(Arredi, AttivazioneAggiornaLeListeEAccendeIlTimer)
     Disattiva();
     EXPECT_EQ(frmListaUtenti::Arredi().CodiceTimer, -2);
 
+    // Back from another program to the lobby as it was left: no activation of the lobby's own.
+    TornaDaAltroProgramma();
+    EXPECT_EQ(aggiorna.count(), 1);
+    EXPECT_EQ(frmListaUtenti::Arredi().CodiceTimer, -2);
+    // A window of the program in between: the lobby's activation again.
+    Attiva();
+    EXPECT_EQ(aggiorna.count(), 2);
+    EXPECT_EQ(frmListaUtenti::Arredi().CodiceTimer, -3);
+
     // A public table being opened from the table options: the lists stay, once.
     Generale::flgAperturaTavolo = true;
     Attiva();
-    EXPECT_EQ(aggiorna.count(), 1);
+    EXPECT_EQ(aggiorna.count(), 2);
     EXPECT_FALSE(Generale::flgAperturaTavolo);
     EXPECT_EQ(frmListaUtenti::Arredi().CodiceTimer, -3);
     Attiva();
-    EXPECT_EQ(aggiorna.count(), 2);
+    EXPECT_EQ(aggiorna.count(), 3);
 
     // Not logged in: the lobby hides itself, and the rest goes on.
     Generale::flgLoggato = false;
     Attiva();
     EXPECT_FALSE(lobby->isVisible());
-    EXPECT_EQ(aggiorna.count(), 3);
+    EXPECT_EQ(aggiorna.count(), 4);
 }
 
 TEST_F(Arredi, TutorialUnaVoltaPerEsecuzione)
@@ -546,6 +569,99 @@ TEST_F(Arredi, ScaricoRilasciaEPortaAvantiLaFinestraDiLogin)
         arredi.Carica();
         lobby = frmListaUtenti::Istanza();
     }
+}
+
+// The program's lobby of a member logged in, on a real link: what its activation sends.
+class AttivazioneCollegata : public AmbienteClient
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteClient::SetUp();
+        AccediInQuiete();
+        if (HasFatalFailure())
+            return;
+        f = frmListaUtenti::Istanza();
+        ASSERT_NE(f, nullptr);
+    }
+    void TearDown() override
+    {
+        delete tavolo;
+        AmbienteClient::TearDown();
+    }
+
+    // The room's users (one) and tables (12: 4 seats 3 seated; 34: 2 seats 1 seated) from the
+    // server, after which the refresh mark is down: any later refresh would send its requests.
+    void ListeDellaSala3()
+    {
+        server.Aspetta(Client(3, 46, Campo("Zoe")));
+        server.Aspetta(Client(3, 14, Esa("0C000000")));
+        server.Invia(Server(78, Esa("01000000 5A6F6500 02 02 00 00 00 00 00")));
+        server.Invia(Server(77, Esa("02000000 02 0C000000 03 04 00 0000 02 22000000 01 02 00 0000")));
+        ASSERT_TRUE(AttendiCopione());
+        ASSERT_TRUE(AttendiFinche([this] { return !f->Tavoli->flgControllaAggiornamento; }));
+    }
+    bool Rinfresco() const
+    {
+        const QByteArray arrivati = server.Ricevuti();
+        return arrivati.contains(Client(3, 43, Esa("02"))) || arrivati.contains(Client(3, 42));
+    }
+    // A click on row `riga` of the tables grid, in its first column.
+    void ScegliRiga(int32_t riga) const
+    {
+        const ModelloGriglia& g = f->grdLista->Modello();
+        int y = 1;
+        for (int32_t r = 0; r < riga; ++r)
+            y += g.RowHeight(r);
+        QTest::mouseClick(f->grdLista->viewport(), Qt::LeftButton, {}, QPoint(3, y + 2));
+    }
+    static void Attiva(QWidget* finestra)
+    {
+        finestra->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
+    }
+
+    frmListaUtenti* f = nullptr;
+    QWidget* tavolo = nullptr;
+};
+
+TEST_F(AttivazioneCollegata, SoloUnaFinestraDelProgrammaPrimaDellaLobbyNeRinfrescaLeListe)
+{
+    // Into room 3, whose lists arrive; the user picks the second table.
+    server.Invia(Server(148, Esa("0300 02 00000000")));
+    ASSERT_TRUE(AttendiFinche([] { return Generale::StanzaCorrente == 3; }));
+    ListeDellaSala3();
+    server.Aspetta(Client(3, 14, Esa("22000000")));
+    ScegliRiga(2);
+    ASSERT_TRUE(AttendiCopione());
+    ASSERT_EQ(f->Tavoli->TavoloSelezionato, 34);
+
+    // Another window of the program (a table window) was active: back in the lobby, the lists are
+    // asked for again.
+    tavolo = new QWidget;
+    tavolo->setWindowTitle(QStringLiteral("Tavolo"));
+    tavolo->show();
+    Attiva(tavolo);
+    server.PrendiRicevuti();
+    Attiva(f);
+    ASSERT_TRUE(AttendiFinche([this] { return Rinfresco(); }));
+    ListeDellaSala3();
+    server.Aspetta(Client(3, 14, Esa("22000000")));
+    ScegliRiga(2);
+    ASSERT_TRUE(AttendiCopione());
+    ASSERT_EQ(f->Tavoli->TavoloSelezionato, 34);
+
+    // The program goes behind another one and comes back with the lobby as it was left: nothing is
+    // asked, and the table picked stays picked.
+    server.PrendiRicevuti();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QApplication::setActiveWindow(f);
+    ASSERT_EQ(QApplication::activeWindow(), f);
+    Attendi(300);
+    EXPECT_FALSE(Rinfresco()) << server.Ricevuti().toHex(' ').toStdString();
+    EXPECT_EQ(f->Tavoli->TavoloSelezionato, 34);
+    EXPECT_EQ(f->grdLista->Modello().Row(), 2);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
         server.Tollera(Wire::Saluto);
         chat = std::make_unique<ChatPubblica>(
             ChatPubblica::Controlli{finestra, txtChat0, txtOutChat, cmdInvia, lblTest, picDivisore, txtMessaggio});
-        chat->PreparaGriglie(2);
+        chat->PreparaGriglie({1, 2}, true);
         cmdInvia.resize(60, 20);
         finestra.show();
     }

@@ -46,7 +46,7 @@ protected:
         chat->StaffConnesso = [](const QString& nick) {
             return nick.compare(QLatin1String("Mod"), Qt::CaseInsensitive) == 0;
         };
-        chat->PreparaGriglie(3);
+        chat->PreparaGriglie({1, 2, 3}, true);
         Corrente().show();
         finestra.show();
     }
@@ -217,11 +217,12 @@ TEST_F(ChatPubblicaTest, CambiandoIlNumeroDelleStanzeLeGriglieRipartonoVuote)
     EXPECT_EQ(chat->RigheChat(1), 3);
     EXPECT_EQ(chat->RigheChat(2), 1);
 
-    // The same number of rooms changes nothing.
-    chat->PreparaGriglie(3);
+    // The same rooms, not emptied, change nothing.
+    chat->PreparaGriglie({1, 2, 3}, false);
     EXPECT_EQ(chat->RigheChat(1), 3);
+    EXPECT_EQ(chat->StanzeConGriglia(), (std::vector<int16_t>{1, 2, 3}));
 
-    chat->PreparaGriglie(4);
+    chat->PreparaGriglie({1, 2, 3, 4}, true);
     ASSERT_EQ(chat->NumeroGriglie(), 4);
     for (int16_t k = 1; k <= 4; ++k) {
         EXPECT_EQ(chat->RigheChat(k), 0) << k;
@@ -235,13 +236,42 @@ TEST_F(ChatPubblicaTest, CambiandoIlNumeroDelleStanzeLeGriglieRipartonoVuote)
     EXPECT_EQ(Colore(0), Verde);
 
     // Fewer rooms: a line for a room that has gone is dropped.
-    chat->PreparaGriglie(2);
+    chat->PreparaGriglie({1, 2}, true);
     EXPECT_EQ(chat->GrigliaStanza(3), nullptr);
     Generale::StanzaCorrente = 3;
     chat->ScriviChat(QStringLiteral("Bob"), QStringLiteral("persa"), false);
     EXPECT_EQ(chat->RigheChat(3), 0);
     Generale::StanzaCorrente = 1;
     EXPECT_EQ(chat->RigheChat(1), 0);
+
+    // Other rooms, not emptied: the room that has gone loses its grid, the one that has come gets
+    // an empty one, and the room that stays keeps its lines.
+    chat->ScriviChat(QStringLiteral("Bob"), QStringLiteral("resta"), false);
+    chat->PreparaGriglie({1, 6}, false);
+    EXPECT_EQ(chat->StanzeConGriglia(), (std::vector<int16_t>{1, 6}));
+    EXPECT_EQ(chat->RigheChat(1), 1);
+    ASSERT_NE(chat->GrigliaStanza(6), nullptr);
+    EXPECT_EQ(chat->RigheChat(6), 0);
+}
+
+TEST_F(ChatPubblicaTest, SoloLeSaleElencateHannoUnaGrigliaPerQuantoAltoSiaIlNumero)
+{
+    chat->PreparaGriglie({1, 20000}, true);
+    EXPECT_EQ(chat->StanzeConGriglia(), (std::vector<int16_t>{1, 20000}));
+    EXPECT_EQ(chat->GrigliaStanza(2), nullptr);
+    EXPECT_EQ(chat->GrigliaStanza(19999), nullptr);
+    // Only the chat grids themselves: the model grid and the private pane stand apart.
+    EXPECT_EQ(txtChat0.parentWidget()->findChildren<Griglia*>().size(), 2 + 2);
+
+    Generale::StanzaCorrente = 20000;
+    chat->ScriviChat(QStringLiteral("Bob"), QStringLiteral("Nella sala alta"), false);
+    ASSERT_EQ(chat->RigheChat(20000), 1);
+    EXPECT_EQ(chat->GrigliaStanza(20000)->Modello().TextMatrix(0, 0), QStringLiteral("21:05:09 Bob: nella sala alta"));
+    EXPECT_EQ(chat->RigheChat(1), 0);
+    chat->MostraSoloStanza(20000);
+    EXPECT_FALSE(chat->GrigliaStanza(20000)->isHidden());
+    EXPECT_TRUE(chat->GrigliaStanza(1)->isHidden());
+    Generale::StanzaCorrente = 1;
 }
 
 TEST_F(ChatPubblicaTest, LaChatSegueLUltimaRigaSalvoSeLUtenteLegge)
@@ -287,17 +317,18 @@ TEST_F(ChatPubblicaTest, LoStaffSiTrovaTraLePrimeRigheDegliUtenti)
     {
         const char* nick;
         const char* tipo;
-    } righe[] = {{"Admin", "5"}, {"Mod", "4"}, {"Bob", "2"}, {"Tardivo", "5"}, {"Oltre", "5"}};
-    for (int32_t r = 0; r < 5; ++r) {
+    } righe[] = {{"Admin", "5"}, {"Mod", "4"}, {"Orga", "3"}, {"Bob", "2"}, {"Tardivo", "5"}, {"Oltre", "5"}};
+    for (int32_t r = 0; r < 6; ++r) {
         utenti.SetTextMatrix(r + 1, 1, QString::fromLatin1(righe[r].nick));
         utenti.SetTextMatrix(r + 1, 12, QString::fromLatin1(righe[r].tipo));
     }
-    const int32_t rigaUtenti = 5; // the row after the last user: "Oltre" is an empty row's leftover
+    const int32_t rigaUtenti = 6; // the row after the last user: "Oltre" is an empty row's leftover
     const struct
     {
         const char* nick;
         bool staff;
-    } casi[] = {{"admin", true}, {"MOD", true}, {"Bob", false}, {"Tardivo", false}, {"Oltre", false}, {"", false}};
+    } casi[] = {{"admin", true},    {"MOD", true},    {"Orga", false}, {"Bob", false},
+                {"Tardivo", false}, {"Oltre", false}, {"", false}};
     for (const auto& caso : casi)
         EXPECT_EQ(ChatPubblica::IsStaffConnesso(utenti, rigaUtenti, QString::fromLatin1(caso.nick)), caso.staff)
             << caso.nick;
@@ -383,7 +414,7 @@ TEST(ChatPubblicaPannello, UnPannelloChiusoPrimaPortaConSeLeSueGriglie)
     Generale::StanzaCorrente = 1;
     auto chat = std::make_unique<ChatPubblica>(
         ChatPubblica::Controlli{finestra, txtChat0, txtOutChat, cmdInvia, lblTest, picDivisore, txtMessaggio});
-    chat->PreparaGriglie(2);
+    chat->PreparaGriglie({1, 2}, true);
     txtChat0.setParent(nullptr);
     delete pannello;
     EXPECT_EQ(chat->GrigliaStanza(1), nullptr);

@@ -53,9 +53,21 @@ TEST_F(TavoliInGriglia, LaChiavePortaInCimaITavoliPiuViciniAPartire)
 TEST_F(TavoliInGriglia, IColoriDiconoPostiLiberiTavoliVerdiETavoliDelloStaff)
 {
     const std::vector<Tavolo> lista = {{1, 3, 4, 0}, {2, 4, 4, 4}, {3, 1, 2, 8}, {4, 1, 2, 8 | 4}, {5, 1, 2, 0, 7}};
-    ElencaTavoli(lista);
-    EXPECT_EQ(NumeriTavoli(), (QStringList{"1", "2"})) << "no staff tables, no other game, no gap";
-    EXPECT_EQ(grdLista.Modello().TextMatrix(3, T::ColTavolo), QString());
+    // Staff-only tables are listed to staff alone: not to a moderator, an organiser or anyone below.
+    const struct
+    {
+        uint8_t tipo;
+        QStringList tavoli;
+    } chiVede[] = {{0, {"1", "2"}}, {2, {"1", "2"}}, {3, {"1", "2"}}, {4, {"1", "2"}}, {5, {"1", "2", "3", "4"}}};
+    for (const auto& c : chiVede) {
+        SCOPED_TRACE(int(c.tipo));
+        Generale::TipoUtente = c.tipo;
+        ElencaTavoli(lista);
+        QStringList visti = NumeriTavoli();
+        visti.sort();
+        EXPECT_EQ(visti, c.tavoli) << "no other game, no gap";
+        EXPECT_EQ(grdLista.Modello().TextMatrix(int32_t(c.tavoli.size()) + 1, T::ColTavolo), QString());
+    }
 
     Generale::TipoUtente = 5;
     ElencaTavoli(lista);

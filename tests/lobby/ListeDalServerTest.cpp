@@ -1,7 +1,8 @@
-// The lists as the server's messages fill them: through the dispatcher, a list cut short or
-// counting more records than it holds is refused and leaves the grid as it was, and no list, refused
-// or failing in the lobby, leaves a grid with its redrawing off; over a real link, the room's users
-// and tables reach the grids and the first table's detail is asked.
+// The lists as the server's messages fill them: through the dispatcher, a list cut short, or a
+// users list counting more users than it holds, is refused and leaves the grid as it was, while a
+// tables list whose count names more tables than it holds writes the tables it holds; no list,
+// refused or failing in the lobby, leaves a grid with its redrawing off; over a real link, the
+// room's users and tables reach the grids and the first table's detail is asked.
 #include "common/Generale.h"
 #include "platform/Errore.h"
 #include "protocol/Generale_Ricezione.h"
@@ -46,7 +47,6 @@ TEST_F(ListeDalDispatcher, UnaListaMonca0ConPiuRecordDiQuantiNePortaERifiutataEn
         {"users counting three, holding two", Server(78, CorpoUtenti({{"Carla"}, {"Dario"}}, 3))},
         {"users with the last one cut", Server(78, CorpoUtenti({{"Carla"}, {"Dario"}}).chopped(3))},
         {"tables with the last record cut", Server(77, tavoli.chopped(4))},
-        {"tables counting three, holding two", Server(77, CorpoTavoli({{56, 0, 4}, {78, 1, 4}}, 3))},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -54,6 +54,34 @@ TEST_F(ListeDalDispatcher, UnaListaMonca0ConPiuRecordDiQuantiNePortaERifiutataEn
         EXPECT_EQ(Nick(), (QStringList{"Bruno", "Anna"}));
         EXPECT_EQ(NumeriTavoli(), (QStringList{"12", "34"}));
         EXPECT_TRUE(grdUtenti.Modello().Redraw());
+        EXPECT_TRUE(grdLista.Modello().Redraw());
+    }
+}
+
+TEST_F(ListeDalDispatcher, UnaListaDiTavoliScriveITavoliChePortaQualunqueNumeroDica)
+{
+    ASSERT_TRUE(Leggi(Server(77, CorpoTavoli({{12, 3, 4}, {34, 1, 2}}))));
+    ASSERT_EQ(NumeriTavoli(), (QStringList{"12", "34"}));
+    struct Caso
+    {
+        const char* nome;
+        QByteArray messaggio;
+        QStringList tavoli;
+    };
+    const Caso casi[] = {
+        // 17 bytes: the count of five and no record.
+        {"five counted, none listed", Server(77, Esa("05000000")), {}},
+        {"three counted, two listed",
+         Server(77, Esa("03000000 02 38000000 00 04 00 0000 02 4E000000 01 04 00 0000")),
+         {"78", "56"}},
+        {"one counted, two listed", Server(77, Esa("01000000 02 38000000 00 04 00 0000 02 4E000000 01 04 00 0000")),
+         {"78", "56"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_TRUE(Leggi(c.messaggio));
+        EXPECT_EQ(NumeriTavoli(), c.tavoli);
+        EXPECT_EQ(tavoli.TavoloSelezionato, c.tavoli.isEmpty() ? 0 : c.tavoli.front().toInt());
         EXPECT_TRUE(grdLista.Modello().Redraw());
     }
 }

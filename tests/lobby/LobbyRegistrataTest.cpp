@@ -167,6 +167,93 @@ TEST_F(LobbyRegistrata, TheRoomsCountersAndRefreshButtonOfTheLoadedWindowAreItsO
     EXPECT_FALSE(modIcone::Caricate());
 }
 
+TEST_F(LobbyRegistrata, OnlyTheRoomsListedGetAChatGridKeyedByTheirNumber)
+{
+    Generale::ElencoStanze = {{1, QStringLiteral("Hall"), 90, 0}};
+    ServiziLobby& lobby = ServiziLobby::Attuali();
+    lobby.SetTitolo({});
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    ASSERT_NE(f, nullptr);
+    const auto griglie = [f] { return f->findChildren<Griglia*>().size(); };
+    const qsizetype altre = griglie() - f->Chat->NumeroGriglie();
+    auto sala = [](const char* nome, const char* numero) {
+        return QByteArray(nome) + '\0' + Esa(numero) + Esa("0500 0000");
+    };
+
+    // Two rooms, the Hall and room 20000: two chat grids, no more.
+    Generale::LeggiPac(Server(149, Esa("0200") + sala("Hall", "0100") + sala("Sala alta", "204E")));
+    EXPECT_EQ(f->Chat->StanzeConGriglia(), (std::vector<int16_t>{1, 20000}));
+    EXPECT_EQ(griglie(), altre + 2);
+
+    // In room 20000 its chat lands in its own grid, which is the one shown.
+    Generale::LeggiPac(Server(148, Esa("204E 02 00000000")));
+    ASSERT_EQ(Generale::StanzaCorrente, 20000);
+    Generale::LeggiPac(Server(11, Esa("00 01") + QByteArray("anna", 5) + QByteArray("Ciao dall'alto", 15)));
+    ASSERT_EQ(f->Chat->RigheChat(20000), 1);
+    EXPECT_TRUE(
+        f->Chat->GrigliaStanza(20000)->Modello().TextMatrix(0, 0).endsWith(QStringLiteral(" anna: ciao dall'alto")));
+    EXPECT_EQ(f->Chat->RigheChat(1), 0);
+    EXPECT_FALSE(f->Chat->GrigliaStanza(20000)->isHidden());
+    EXPECT_TRUE(f->Chat->GrigliaStanza(1)->isHidden());
+
+    // A later list without it: its grid goes as any removed room's, and its lines are dropped.
+    Generale::LeggiPac(
+        Server(149, Esa("0300") + sala("Hall", "0100") + sala("Sala 2", "0200") + sala("Sala 3", "0300")));
+    EXPECT_EQ(f->Chat->StanzeConGriglia(), (std::vector<int16_t>{1, 2, 3}));
+    EXPECT_EQ(f->Chat->GrigliaStanza(20000), nullptr);
+    EXPECT_EQ(griglie(), altre + 3);
+    Generale::LeggiPac(Server(11, Esa("00 01") + QByteArray("anna", 5) + QByteArray("persa", 6)));
+    EXPECT_EQ(f->Chat->RigheChat(20000), 0);
+
+    // As many rooms, another among them: it gets its grid, the room gone loses its own, and the
+    // rooms that stay keep their lines.
+    Generale::StanzaCorrente = 1;
+    Generale::LeggiPac(Server(11, Esa("00 01") + QByteArray("anna", 5) + QByteArray("resta", 6)));
+    Generale::LeggiPac(
+        Server(149, Esa("0300") + sala("Hall", "0100") + sala("Sala 2", "0200") + sala("Tornei", "0600")));
+    EXPECT_EQ(f->Chat->StanzeConGriglia(), (std::vector<int16_t>{1, 2, 6}));
+    EXPECT_EQ(f->Chat->RigheChat(1), 1);
+    EXPECT_EQ(griglie(), altre + 3);
+}
+
+TEST_F(LobbyRegistrata, ATablesListShowsTheCountItCarriesAndTheTablesItHolds)
+{
+    ServiziLobby::Attuali().SetTitolo({});
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    ASSERT_NE(f, nullptr);
+    Generale::StanzaCorrente = 2;
+    auto contati = [f] { return f->picTavoliOccupati->accessibleName(); };
+    auto tavoli = [f] {
+        QStringList numeri;
+        for (int32_t r = 1; r < f->Tavoli->RigaTavoli; ++r)
+            numeri << f->grdLista->Modello().TextMatrix(r, GrigliaTavoli::ColTavolo);
+        return numeri;
+    };
+    // Two tables of Burraco: 12, 4 seats 3 seated; 34, 2 seats 1 seated.
+    Generale::LeggiPac(Server(77, Esa("02000000 02 0C000000 03 04 00 0000 02 22000000 01 02 00 0000")));
+    ASSERT_EQ(tavoli(), (QStringList{"12", "34"}));
+
+    struct Caso
+    {
+        const char* nome;
+        const char* corpo;
+        QStringList tavoli;
+    };
+    const Caso casi[] = {
+        {"five counted, none listed: the grid empties", "05000000", {}},
+        {"five counted, one listed", "05000000 02 38000000 00 04 00 0000", {"56"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Generale::LeggiPac(Server(77, Esa(c.corpo)));
+        EXPECT_EQ(tavoli(), c.tavoli);
+        EXPECT_EQ(f->grdLista->Modello().TextMatrix(1, GrigliaTavoli::ColTavolo), c.tavoli.value(0));
+        EXPECT_TRUE(contati().endsWith(QStringLiteral(" (5)"))) << contati().toStdString();
+        EXPECT_TRUE(f->grdLista->Modello().Redraw());
+    }
+    Generale::StanzaCorrente = 1;
+}
+
 TEST_F(LobbyRegistrata, ATournamentNoticeReadByTheLobbysHandlerReachesTheLoadedWindowsNotices)
 {
     ServiziLobby::Attuali().SetTitolo({});

@@ -223,8 +223,8 @@ TEST_F(Stanze, LaListaDisponeIlPannelloNascostoELaListaChiestaLoApreScorrendo)
     }
     EXPECT_EQ(Fondo(1), Rgb(modGestione::ColoriTesto[0]));
     EXPECT_EQ(Fondo(2), Rgb(modGestione::ColoreTesto));
-    // Every room has its chat grid, found by its number: the tournament room's is the sixth.
-    EXPECT_EQ(chat->NumeroGriglie(), 6);
+    // Every room listed has its chat grid, found by its number, and no other number has one.
+    EXPECT_EQ(chat->StanzeConGriglia(), (std::vector<int16_t>{1, 2, 3, 6}));
     EXPECT_NE(chat->GrigliaStanza(6), nullptr);
 
     // "Lista sale": the answer slides the panel open in steps of 20 px up to its height.
@@ -256,7 +256,7 @@ TEST_F(Stanze, UnNuovoNumeroDiSaleRidisponeIlPannelloESvuotaLeChat)
     Lista(TreSale);
     EXPECT_FALSE(f->picListaStanze->isVisible());
     EXPECT_EQ(f->picListaStanze->height(), 39 * 3 + 95 + f->txtInfoStanza->height());
-    EXPECT_EQ(chat->NumeroGriglie(), 6);
+    EXPECT_EQ(chat->StanzeConGriglia(), (std::vector<int16_t>{1, 2, 6}));
     EXPECT_EQ(chat->RigheChat(1), 0);
     // The fourth button is gone from over the information box.
     EXPECT_TRUE(f->cmdListaStanze[3]->isHidden());
@@ -355,9 +355,12 @@ TEST_F(Stanze, LInformazioneVaAllaSalaCheLHaChiesta)
 
 TEST_F(Stanze, LaRispostaAttesaDalLoginPrendeAccessoETipoPrimaDelPannello)
 {
-    // The login into a room asked for its information before the panel asked for the Hall's.
+    ApriPannello(QuattroSale);
+    // The login asked for the current room's information before the panel asked for it again.
     Generale::flgAttesaStanza = true;
-    ApriPannello(QuattroSale, false);
+    server.Aspetta(Client(1, 86));
+    ClicSala(1);
+    ASSERT_TRUE(AttendiCopione());
     server.Invia(Server(150, Esa("04 03000000 00000000")));
     ASSERT_TRUE(AttendiFinche([] { return !Generale::flgAttesaStanza; }));
     EXPECT_EQ(Generale::AccessoStanza, 4);
@@ -371,6 +374,70 @@ TEST_F(Stanze, LaRispostaAttesaDalLoginPrendeAccessoETipoPrimaDelPannello)
     EXPECT_TRUE(Info().startsWith(QStringLiteral("Hall\r\n\r\nAperta a tutti gli utenti di livello 5")));
     EXPECT_EQ(Generale::AccessoStanza, 4);
     EXPECT_EQ(Generale::TipoStanza, 3);
+}
+
+TEST_F(Stanze, UnaDomandaSenzaRispostaNonSfasaLeRisposteDopoUnaListaOUnAttesaLunga)
+{
+    struct Caso
+    {
+        const char* nome;
+        int attesa;                 // how long an answer is waited for, in milliseconds
+        std::function<void()> dopo; // what follows the question the server does not answer
+    };
+    const Caso casi[] = {
+        {"a room list", 60000,
+         [this] {
+             // "Lista sale" closes the panel, then asks for the list again; the login's own question
+             // still awaited goes too.
+             Generale::flgAttesaStanza = true;
+             Clic(f->cmdStanze);
+             ASSERT_FALSE(f->picListaStanze->isVisible());
+             ApriPannello(QuattroSale);
+             EXPECT_FALSE(Generale::flgAttesaStanza);
+         }},
+        {"the time-out", 300,
+         [this] { ASSERT_TRUE(AttendiFinche([this] { return stanze->InfoAttese().empty(); }, 3000)); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        stanze->AttesaMassimaInfo = c.attesa;
+        ApriPannello(QuattroSale);
+        // Sala Verde's question is never answered.
+        server.Aspetta(Client(2, 86));
+        ClicSala(2);
+        ASSERT_TRUE(AttendiCopione());
+        ASSERT_EQ(stanze->InfoAttese(), std::deque<int16_t>{2});
+        c.dopo();
+        // Sala Blu's answer is Sala Blu's.
+        server.Aspetta(Client(3, 86), InfoLivello5);
+        ClicSala(3);
+        ASSERT_TRUE(AttendiCopione());
+        ASSERT_TRUE(AttendiFinche([this] { return stanze->InfoAttese().empty(); }));
+        EXPECT_EQ(Info(), QStringLiteral("Sala Blu\r\n\r\nAperta a tutti gli utenti di livello 5 o superiore.\r\n"
+                                         "Tavoli validi per la classifica."));
+        Clic(f->cmdStanze);
+    }
+}
+
+TEST_F(Stanze, UnaRispostaRimetteInAttesaLaDomandaSeguente)
+{
+    // The time-out runs from the last answer: a slow server that answers every question in turn is
+    // never let go of.
+    stanze->AttesaMassimaInfo = 2000;
+    ApriPannello(QuattroSale);
+    server.Aspetta(Client(2, 86));
+    server.Aspetta(Client(3, 86));
+    ClicSala(2);
+    ClicSala(3);
+    ASSERT_TRUE(AttendiCopione());
+    Attendi(1200);
+    server.Invia(InfoAperta);
+    ASSERT_TRUE(AttendiFinche([this] { return stanze->InfoAttese().size() == 1; }));
+    Attendi(1200);
+    ASSERT_EQ(stanze->InfoAttese(), std::deque<int16_t>{3});
+    server.Invia(InfoLivello5);
+    ASSERT_TRUE(AttendiFinche([this] { return stanze->InfoAttese().empty(); }));
+    EXPECT_TRUE(Info().startsWith(QStringLiteral("Sala Blu\r\n\r\nAperta a tutti gli utenti di livello 5")));
 }
 
 TEST_F(Stanze, VaiAllaSalaSenzaTavoloApertoChiedeIlCambio)
@@ -447,7 +514,7 @@ TEST_F(Stanze, LaLobbySiDisponePerIlTipoDiSala)
     };
     auto chatVisibili = [this] {
         QStringList v;
-        for (int16_t k = 1; k <= chat->NumeroGriglie(); ++k)
+        for (int16_t k : chat->StanzeConGriglia())
             if (!chat->GrigliaStanza(k)->isHidden())
                 v << QString::number(k);
         return v.join(QLatin1Char(' '));

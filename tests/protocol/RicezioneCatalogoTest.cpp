@@ -170,6 +170,13 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, Liste, ::testing::Values(
     Caso{"TavoliDue", Messaggio(0, 77, "02000000 02 0C000000 03 04 01 0500 66 22000000 01 02 00 FFFF"),
          InizioTavoli + QStringList{"Lobby.SetTavoli(2)", "Lobby.ScriviTavolo(2, 12, 3, 4, 1, 5)",
                                     "Lobby.ScriviTavolo(102, 34, 1, 2, 0, -1)"} + FineTavoli},
+    // The count is shown as carried; the records there are are written, however many it names.
+    Caso{"TavoliCinqueSenzaRecord", Messaggio(0, 77, "05000000"),
+         InizioTavoli + QStringList{"Lobby.SetTavoli(5)"} + FineTavoli},
+    Caso{"TavoliTreConUnRecord", Messaggio(0, 77, "03000000 02 0C000000 03 04 01 0500"),
+         InizioTavoli + QStringList{"Lobby.SetTavoli(3)", "Lobby.ScriviTavolo(2, 12, 3, 4, 1, 5)"} + FineTavoli},
+    Caso{"TavoliContoNegativo", Messaggio(0, 77, "FFFFFFFF 02 0C000000 03 04 01 0500"),
+         InizioTavoli + QStringList{"Lobby.SetTavoli(-1)", "Lobby.ScriviTavolo(2, 12, 3, 4, 1, 5)"} + FineTavoli},
     Caso{"Utenti", Messaggio(0, 78, "02000000 416E6E6100 02 01 0A 05 00 03 07 426F6200 05 00 FF 00 01 14 00"),
          QStringList{"Lobby.RedrawUtenti(false)", "Lobby.CancellaUtenti()", "Lobby.SetConnessi(2)",
                      "Lobby.ScriviUtente(Anna, 2, 1, 10, 5, 0, 3, false, 7)",

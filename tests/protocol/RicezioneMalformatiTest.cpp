@@ -193,8 +193,6 @@ INSTANTIATE_TEST_SUITE_P(Casi, Rifiutati, ::testing::Values(
     Malformato{"UndiciTavoliDiUnUtente", Messaggio(0, 80, "0B 020100000000 00"), 9, "_NumeroTavoli_LeggiPac80"},
     Malformato{"TavoliDiUnUtenteMancanti", Messaggio(0, 80, "03 020100000000 00"), 9, "_LeggiLong_LeggiPac80"},
     Malformato{"RecordDiTavoloSpezzato", Messaggio(0, 77, "05000000 02 0C000000 03"), 9, "_RecordTavolo_LeggiPac77"},
-    Malformato{"TavoliPiuDiQuelliPresenti", Messaggio(0, 77, "03000000 02 0C000000 03 04 01 0500"), 9,
-               "_NumeroTavoli_LeggiPac77"},
     Malformato{"PiuCarteDiUnTavolo", Messaggio(12, 44, "02 6D"), 9, "_NumeroCarte_LeggiPac44"},
     Malformato{"CarteDegliScartiMancanti", Messaggio(12, 44, "02 03 05"), 9, "_LeggiByte_LeggiPac44"},
     Malformato{"PozzettoAltruiTroppoGrande", Messaggio(12, 52, "02 FF"), 9, "_NumeroCarte_LeggiPac52"},
