@@ -2,6 +2,7 @@
 
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
+#include "common/Generale_Invio.h"
 #include "common/Generale_Liste.h"
 #include "common/ServiziPrincipali.h"
 
@@ -182,6 +183,11 @@ void ElenchiLobby::MostraProfilo()
 uint8_t ElenchiLobby::OldIDGioco()
 {
     return 0;
+}
+
+void ElenchiLobby::AggiornaUtenti()
+{
+    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacListaUtenti, {int{OldIDGioco()}});
 }
 
 // The rooms
@@ -409,6 +415,7 @@ public:
     void RecuperaTavoli() override { ElenchiLobby::Attuali().RecuperaTavoli(); }
     void MostraProfilo() override { ElenchiLobby::Attuali().MostraProfilo(); }
     uint8_t OldIDGioco() override { return ElenchiLobby::Attuali().OldIDGioco(); }
+    void AggiornaUtenti() override { ElenchiLobby::Attuali().AggiornaUtenti(); }
     void CambiaStanza(int16_t NewID, uint8_t accesso, int32_t tipo) override
     {
         StanzeLobby::Attuali().CambiaStanza(NewID, accesso, tipo);

@@ -86,6 +86,10 @@ public:
     virtual void MostraProfilo();
     // The game whose lists the lobby shows now (2 Burraco); 0 while there is no lobby.
     virtual uint8_t OldIDGioco();
+    // Asks the server for the room's users again. The users grid first remembers the user of its
+    // current row, whom the answer selects again wherever the new list puts them; the stand-in
+    // only sends the request.
+    virtual void AggiornaUtenti();
 };
 
 // The rooms: the room buttons, the current room and its chat.

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -609,20 +610,62 @@ namespace {
 // The room a cell leaves between its text and its left and right edges.
 constexpr int MargineTesto = 2;
 
+// Qt's text flags know breaking at words and breaking anywhere, and the two together mean
+// anywhere: a word wider than the cell is broken by the grid itself, which lays the text out
+// into its lines first and then paints them unwrapped.
 int FlagACapo(const ModelloGriglia& modello)
 {
-    if (!modello.WordWrap())
-        return 0;
-    return modello.SpezzaParole ? Qt::TextWordWrap | Qt::TextWrapAnywhere : Qt::TextWordWrap;
+    return modello.WordWrap() && !modello.SpezzaParole ? Qt::TextWordWrap : 0;
+}
+
+// The width a column's text has: the cell's last pixel column holds its line, as painted.
+int LarghezzaTesto(const ModelloGriglia& modello, int32_t colonna)
+{
+    return std::max(1, modello.ColWidth(colonna) - 1 - 2 * MargineTesto);
+}
+
+// The lines of a text laid out `larghezza` wide: broken at blanks, and inside a word only where
+// the word alone is wider than the line.
+QStringList RigheTesto(const QFont& font, int larghezza, const QString& testo)
+{
+    // A line feed ends a line and a carriage return is a blank, as in Qt's own painting of texts.
+    QString righe = testo;
+    righe.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    righe.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout impaginato(righe, font);
+    QTextOption opzioni;
+    opzioni.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    impaginato.setTextOption(opzioni);
+    impaginato.beginLayout();
+    QStringList risultato;
+    for (QTextLine linea = impaginato.createLine(); linea.isValid(); linea = impaginato.createLine()) {
+        linea.setLineWidth(std::max(1, larghezza));
+        QString pezzo = righe.mid(linea.textStart(), linea.textLength());
+        if (pezzo.endsWith(QChar::LineSeparator))
+            pezzo.chop(1);
+        risultato << pezzo;
+    }
+    impaginato.endLayout();
+    return risultato;
+}
+
+// The text as it is painted: with words broken by the grid, its lines one under the other.
+QString TestoDaDipingere(const ModelloGriglia& modello, const QFont& font, int larghezza, const QString& testo)
+{
+    if (!modello.WordWrap() || !modello.SpezzaParole)
+        return testo;
+    return RigheTesto(font, larghezza, testo).join(QLatin1Char('\n'));
 }
 
 } // namespace
 
 int Griglia::AltezzaTestoInCella(int32_t colonna, const QString& testo) const
 {
-    // The cell's last pixel column holds its line, as painted.
-    const int larghezza = std::max(1, modello_.ColWidth(colonna) - 1 - 2 * MargineTesto);
-    return fontMetrics().boundingRect(QRect(0, 0, larghezza, 1 << 20), FlagACapo(modello_), testo).height();
+    const int larghezza = LarghezzaTesto(modello_, colonna);
+    return fontMetrics()
+        .boundingRect(QRect(0, 0, larghezza, 1 << 20), FlagACapo(modello_),
+                      TestoDaDipingere(modello_, font(), larghezza, testo))
+        .height();
 }
 
 void Griglia::DipingiCella(QPainter& pittore, const QRect& rettangolo, int32_t riga, int32_t colonna)
@@ -678,7 +721,8 @@ void Griglia::DipingiCella(QPainter& pittore, const QRect& rettangolo, int32_t r
             pittore.save();
             pittore.setFont(font);
         }
-        pittore.drawText(interno.adjusted(MargineTesto, 0, -MargineTesto, 0), flag, testo);
+        const QRect spazio = interno.adjusted(MargineTesto, 0, -MargineTesto, 0);
+        pittore.drawText(spazio, flag, TestoDaDipingere(modello_, pittore.font(), spazio.width(), testo));
         if (grassetto)
             pittore.restore();
     }

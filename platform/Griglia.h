@@ -138,8 +138,9 @@ public:
         GridColorFixed;
 
     // For the chat grids: the newest line is the current cell without being painted as a
-    // selection (which would hide its colour), and a word wider than the cell breaks instead of
-    // being cut off at the cell's edge.
+    // selection (which would hide its colour), and with word wrap on, a word wider than the cell
+    // breaks instead of being cut off at the cell's edge; every other word still goes whole to the
+    // next line.
     bool EvidenziaSelezione = true;
     bool SpezzaParole = false;
 

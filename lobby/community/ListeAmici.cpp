@@ -2,7 +2,6 @@
 
 #include "common/DefScritte.h"
 #include "common/Generale.h"
-#include "common/Generale_Invio.h"
 #include "common/Generale_Liste.h"
 #include "lobby/community/frmListe.h"
 #include "platform/Errore.h"
@@ -32,10 +31,9 @@ void Avviso(const QString& testo)
 
 ListeAmici::ListeAmici()
 {
-    AggiornaUtenti = [] {
-        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacListaUtenti,
-                          {int{ElenchiLobby::Attuali().OldIDGioco()}});
-    };
+    // Through the users grid, which remembers the user of its current row first: the answer,
+    // where the change may have moved that user, selects them again.
+    AggiornaUtenti = [] { ElenchiLobby::Attuali().AggiornaUtenti(); };
 }
 
 ListeAmici::~ListeAmici()

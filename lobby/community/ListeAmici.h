@@ -3,9 +3,10 @@
 // the lobby reads itself. The lists live in Generale (common/Generale_Liste.h).
 //
 // The lobby window joins it by giving UtenteCorrente (the nick in column 1 of the users grid's
-// current row, "" when the current row is the header or holds no nick) and AggiornaUtenti (its
-// own refresh of the users grid), and by handing the server's 158 and 159 to GestisciListe from
-// its own GestisciPacchetti; the program registers it for the AmiciLobby concern.
+// current row, "" when the current row is the header or holds no nick) and by handing the server's
+// 158 and 159 to GestisciListe from its own GestisciPacchetti; the users are asked for again
+// through the lobby's own refresh of the users grid. The program registers it for the AmiciLobby
+// concern.
 #pragma once
 
 #include "common/ServiziLobby.h"
@@ -26,8 +27,8 @@ public:
 
     // The nick the menu commands act on. Until the lobby window gives it, none.
     std::function<QString()> UtenteCorrente;
-    // Asks the server for the users of the room again, so the users grid shows the new marks.
-    // Until the lobby window gives its own, the request goes out as the window would send it.
+    // Asks the server for the users of the room again, so the users grid shows the new marks; by
+    // default the lobby's own refresh, which keeps the user of the grid's current row selected.
     std::function<void()> AggiornaUtenti;
 
     void SvuotaListe() override;

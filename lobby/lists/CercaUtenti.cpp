@@ -26,6 +26,12 @@ namespace {
 
 const QString SegoeUI = QStringLiteral("Segoe UI");
 
+// Private messages never go to oneself: the own row names nobody on the bar.
+QString Destinatario(const QString& nick)
+{
+    return nick.compare(Generale::NickUtente, Qt::CaseInsensitive) == 0 ? QString() : nick;
+}
+
 } // namespace
 
 CercaUtenti::CercaUtenti(const Controlli& controlli, GrigliaUtenti& utenti, QObject* genitore)
@@ -105,10 +111,6 @@ void CercaUtenti::MostraProfilo(const QString& chi)
 
 void CercaUtenti::MostraUtenteSelezionato(const QString& nick)
 {
-    // Whatever was asked for the user selected before is not drawn for this one.
-    ++selezione_;
-    AnnullaDownload();
-
     Superficie& intestazione = c_.picInfoUtente;
     FunzioniGDIp::CopiaSfondo(&intestazione, c_.finestra.Immagine());
     const QString titolo = DefScritte::Generico::InfoUtente + QLatin1Char(' ') + nick;
@@ -116,11 +118,24 @@ void CercaUtenti::MostraUtenteSelezionato(const QString& nick)
                               modGestione::ColoreTitoliARGB, 2, SegoeUI);
     intestazione.setAccessibleName(titolo);
     intestazione.Refresh();
+    ScriviBarra(nick);
+}
 
-    // Private messages never go to oneself: the own row names nobody on the bar.
-    const bool nessuno = nick.isEmpty() || nick.compare(Generale::NickUtente, Qt::CaseInsensitive) == 0;
+void CercaUtenti::MostraDestinatario(const QString& nick)
+{
+    if (sullaBarra_ != Destinatario(nick))
+        ScriviBarra(nick);
+}
+
+void CercaUtenti::ScriviBarra(const QString& nick)
+{
+    // Whatever was asked for the user named before is not drawn for this one.
+    ++selezione_;
+    AnnullaDownload();
+    const QString chi = Destinatario(nick);
+    sullaBarra_ = chi;
     if (ScriviDivisore)
-        ScriviDivisore(nessuno ? QStringLiteral("Privata") : QStringLiteral("Privata con ") + nick);
+        ScriviDivisore(chi.isEmpty() ? QStringLiteral("Privata") : QStringLiteral("Privata con ") + chi);
 }
 
 void CercaUtenti::ScaricaAvatar(const QString& nome)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class DownloadAsincrono;
 class GrigliaUtenti;
@@ -66,6 +67,9 @@ public:
     // The heading "Informazioni su <nick>" and the bar's "Privata con <nick>" ("Privata" for no
     // nick or the own); repainting the bar takes its avatar away.
     void MostraUtenteSelezionato(const QString& nick);
+    // The bar alone, for the user a private line goes to now: repainted only when that is someone
+    // else than the bar names, so the avatar of the user it names stays.
+    void MostraDestinatario(const QString& nick);
     // Shows the avatar `nome` (empty: the default picture) on the bar, from the cache or
     // downloaded. A name that is not a plain file name is neither read nor asked for.
     void ScaricaAvatar(const QString& nome);
@@ -80,10 +84,13 @@ private:
     void AvatarScaricato(uint32_t selezione);
     void DisegnaAvatar(const QImage& figura);
     void AnnullaDownload();
+    void ScriviBarra(const QString& nick);
 
     Controlli c_;
     GrigliaUtenti& utenti_;
     DownloadAsincrono* adAvatar_ = nullptr;
     // Grows at every selection: a picture asked for before the last one is not drawn.
     uint32_t selezione_ = 0;
+    // The nick the bar names, empty for nobody; unset until it is first painted.
+    std::optional<QString> sullaBarra_;
 };

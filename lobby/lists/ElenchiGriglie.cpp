@@ -79,3 +79,8 @@ uint8_t ElenchiGriglie::OldIDGioco()
 {
     return utenti_.OldIDGioco;
 }
+
+void ElenchiGriglie::AggiornaUtenti()
+{
+    utenti_.AggiornaUtenti();
+}

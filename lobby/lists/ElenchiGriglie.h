@@ -30,6 +30,7 @@ public:
     void ElencaUtentiChat(uint8_t quanti, std::span<const QString> chi, std::span<const uint8_t> stato) override;
     void CheckAggiornamento(bool controlla) override;
     uint8_t OldIDGioco() override;
+    void AggiornaUtenti() override;
 
 private:
     GrigliaUtenti& utenti_;

@@ -64,6 +64,21 @@ GrigliaUtenti::GrigliaUtenti(Griglia& griglia) : grdUtenti(griglia)
     connect(&grdUtenti, &Griglia::MouseMove, this, [this] { grdUtenti_MouseMove(); });
     connect(&grdUtenti, &Griglia::MouseUp, this,
             [this](Qt::MouseButton pulsante, Qt::KeyboardModifiers, int, int) { Rilascio(pulsante); });
+    // A private line goes to the current row's user, whatever moved the row there: the grid's own
+    // keys and a right click move it without the release that selects a user.
+    connect(&grdUtenti.Modello(), &ModelloGriglia::Cambiato, this, [this] {
+        if (grdUtenti.Modello().Redraw() && MostraDestinatario)
+            MostraDestinatario(NickCorrente());
+    });
+}
+
+QString GrigliaUtenti::NickCorrente() const
+{
+    const ModelloGriglia& g = grdUtenti.Modello();
+    const int32_t r = g.Row();
+    if (r < g.FixedRows() || r >= g.Rows() || g.Cols() <= ColNick)
+        return {};
+    return g.TextMatrix(r, ColNick);
 }
 
 void GrigliaUtenti::Prepara()

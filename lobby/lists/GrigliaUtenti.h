@@ -72,6 +72,11 @@ public:
     std::function<bool(const QString&)> IsNemico;
     // The selected-user panel painted for a nick, or empty.
     std::function<void(const QString&)> MostraUtente;
+    // The nick of the current row, where a private line goes (empty: nobody), told whenever the
+    // grid may have moved its current row or rewritten it: a click, a right click, the keys, a
+    // list written and its user selected again. Told while the grid paints, not while a list is
+    // being written unseen.
+    std::function<void(const QString&)> MostraDestinatario;
     std::function<void()> CancellaTavoliUtente;
     // The pending refresh ended (false) once the grid has settled a list's selection.
     std::function<void(bool)> CheckAggiornamento;
@@ -91,6 +96,7 @@ private:
     void OrdinaPerColonna(int32_t colonna);
     void SelezionaRigaIntera();
     int32_t NumeroDi(int32_t riga, int32_t colonna) const;
+    QString NickCorrente() const;
 
     Griglia& grdUtenti;
 };

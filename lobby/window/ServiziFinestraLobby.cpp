@@ -142,6 +142,11 @@ uint8_t ElenchiFinestraLobby::OldIDGioco()
     return Elenchi().OldIDGioco();
 }
 
+void ElenchiFinestraLobby::AggiornaUtenti()
+{
+    Elenchi().AggiornaUtenti();
+}
+
 // User search and profiles
 
 void ElenchiFinestraLobby::TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato)

@@ -40,6 +40,7 @@ public:
     // Asks for the own open tables after a login; a guest has none.
     void RecuperaTavoli() override;
     uint8_t OldIDGioco() override;
+    void AggiornaUtenti() override;
 
     // User search and profiles: the server's answer to a search, and the user menu's profile.
     void TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato) override;

@@ -1,5 +1,6 @@
 // The lobby window's user search and selected-user panel joined to the parts around it: a
-// selection in the users grid paints the panel, a user's tables bring the avatar, and the chat
+// selection in the users grid paints the panel, any move of the grid's current row names on the
+// splitter bar the user a private line goes to, a user's tables bring the avatar, and the chat
 // writes the splitter bar's caption.
 #include "lobby/chat/ChatPubblica.h"
 #include "lobby/lists/CercaUtenti.h"
@@ -14,6 +15,11 @@ void frmListaUtenti::AgganciaCerca()
             Chat->ScriviDivisore(didascalia);
     };
     Utenti->MostraUtente = [this](const QString& nick) { Cerca->MostraUtenteSelezionato(nick); };
+    // The grid outlives the panel as the window goes: its last changes name nobody.
+    Utenti->MostraDestinatario = [this](const QString& nick) {
+        if (Cerca)
+            Cerca->MostraDestinatario(nick);
+    };
     Dettaglio->ScaricaAvatar = [this](const QString& nome) { Cerca->ScaricaAvatar(nome); };
     // The hook outlives this window: it goes to whichever lobby is loaded.
     Parti().MostraUtenteSelezionato = [](const QString& nick) {

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -370,6 +371,43 @@ TEST_F(Cerca, TheAvatarComesFromTheCacheOrIsDownloadedAndABadNameIsNeitherReadNo
         EXPECT_EQ(Avatar(), prima);
     }
     EXPECT_EQ(http.Richieste().size(), 1);
+}
+
+// The bar follows the grid's current row, but only a change of the user it names repaints it:
+// scrolling the grid or a right click on the user it names leaves the avatar where it is.
+TEST_F(Cerca, TheAvatarStaysWhileTheBarNamesTheSameUser)
+{
+    Utenti();
+    f->Utenti->MenuUtente = [] {};
+    {
+        QFile file(Generale::CartellaAvatar() + QStringLiteral("rossa.jpg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Figura(Rosso));
+    }
+    server.Aspetta(TavoliUtente("Mario"));
+    Scrivi(QStringLiteral("mario"));
+    Copione();
+    server.Invia(NessunTavolo("rossa"));
+    ASSERT_TRUE(AttendiFinche([&] { return Simile(Avatar(), Rosso); })) << Avatar().name().toStdString();
+
+    Griglia& g = *f->grdUtenti;
+    const ModelloGriglia& m = g.Modello();
+    const auto cella = [&](const QString& nick) {
+        for (int32_t r = 1; r < f->Utenti->RigaUtenti; ++r)
+            if (m.TextMatrix(r, GrigliaUtenti::ColNick) == nick)
+                return QPoint(m.ColWidth(GrigliaUtenti::ColNick) / 2, m.RowHeight(0) + (r - 1) * m.RowHeight(1) + 5);
+        return QPoint();
+    };
+    QTest::mouseClick(g.viewport(), Qt::RightButton, Qt::NoModifier, cella(QStringLiteral("Mario")));
+    g.verticalScrollBar()->setValue(2);
+    g.verticalScrollBar()->setValue(0);
+    EXPECT_EQ(Didascalia(), QStringLiteral("Privata con Mario"));
+    EXPECT_TRUE(Simile(Avatar(), Rosso)) << Avatar().name().toStdString();
+
+    QTest::mouseClick(g.viewport(), Qt::RightButton, Qt::NoModifier, cella(QStringLiteral("Marco")));
+    EXPECT_EQ(Didascalia(), QStringLiteral("Privata con Marco"));
+    EXPECT_FALSE(Simile(Avatar(), Rosso));
+    EXPECT_FALSE(server.ArrivaQualcosa(100));
 }
 
 TEST_F(Cerca, APictureStillComingForAUserNoLongerSelectedIsDropped)

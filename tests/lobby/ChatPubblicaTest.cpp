@@ -5,6 +5,7 @@
 #include "lobby/chat/ChatPubblica.h"
 
 #include "common/Generale.h"
+#include "lobby/chat/ScritturaChat.h"
 #include "platform/Griglia.h"
 
 #include <QApplication>
@@ -179,6 +180,106 @@ TEST_F(ChatPubblicaTest, UnaRigaLungaVaACapoInUnaSolaRigaPiuAlta)
             alto += Righe().RowHeight(i);
         Corrente().Modello().SetTopRow(0);
         EXPECT_TRUE(DipintoTra(Corrente().Fotografia(), Colore(r), alto + altezza * 2 / 3, alto + altezza)) << r;
+    }
+}
+
+// Where a line breaks: at the blanks, and inside a word only when that word alone is wider than
+// the cell. Each line is written by the chat into a room of its own, in a cell as wide as the case
+// needs; beside it a grid of the same look shows the same line broken by hand where it must break.
+// The two rows must be painted alike, and the chat's row must be as tall as the hand-broken lines.
+TEST_F(ChatPubblicaTest, UnaRigaVaACapoTraLeParoleESpezzaSoloLaParolaPiuLargaDellaCella)
+{
+    const QFont font = Corrente().font();
+    const QFontMetricsF misura(font);
+    // The room a cell's text leaves at its edges, as the measuring label is narrower than the cell.
+    constexpr int Bordi = 5;
+    const QString w(1, QLatin1Char('w'));
+    const QString prefisso = QStringLiteral("21:05:09 Bob:");
+    // Enough w's that a line of them is wider than the sender's part of the first line.
+    int k = 2;
+    while (misura.horizontalAdvance(w.repeated(k)) < misura.horizontalAdvance(prefisso) + 10)
+        ++k;
+    const struct
+    {
+        const char* nome;
+        QString testo;
+        QStringList righe; // where the line must break
+        qreal larghezza;   // the text's width in the cell; 0: just past the widest line
+        bool lettere;      // the first line has room for the start of the next word
+    } casi[] = {
+        // The first line has room for the next word's first letters: only the blank keeps them off.
+        {"a sentence breaks at its blanks",
+         QStringLiteral("ehi, straordinariamente a burraco stasera?"),
+         {prefisso + QStringLiteral(" ehi,"), QStringLiteral("straordinariamente a burraco"),
+          QStringLiteral("stasera?")},
+         0,
+         true},
+        {"a word wider than the cell goes to a line of its own and breaks inside",
+         w.repeated(2 * k + 3),
+         {prefisso, w.repeated(k), w.repeated(k), w.repeated(3)},
+         (misura.horizontalAdvance(w.repeated(k)) + misura.horizontalAdvance(w.repeated(k + 1))) / 2,
+         false},
+        {"a short line stays whole",
+         QStringLiteral("ciao a tutti"),
+         {prefisso + QStringLiteral(" ciao a tutti")},
+         0,
+         false},
+    };
+    int16_t stanza = 1;
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        qreal piuLarga = 0;
+        for (const QString& riga : caso.righe)
+            piuLarga = std::max(piuLarga, misura.horizontalAdvance(riga));
+        const qreal larghezza = caso.larghezza > 0 ? caso.larghezza : piuLarga + 1.5;
+        // The case breaks where it says only if each line fits and the next one's start does not.
+        for (qsizetype i = 0; i < caso.righe.size(); ++i) {
+            ASSERT_LE(misura.horizontalAdvance(caso.righe[i]), larghezza) << i;
+            if (i + 1 < caso.righe.size()) {
+                const QString& dopo = caso.righe[i + 1];
+                const QString parola = caso.righe[i].back() == QLatin1Char('w')
+                                           ? dopo.left(1)
+                                           : QLatin1Char(' ') + dopo.section(' ', 0, 0);
+                ASSERT_GT(misura.horizontalAdvance(caso.righe[i] + parola), larghezza) << i;
+            }
+        }
+        if (caso.lettere)
+            ASSERT_LE(misura.horizontalAdvance(caso.righe[0] + QLatin1Char(' ') + caso.righe[1].left(3)), larghezza);
+        const int cella = int(std::ceil(larghezza)) + Bordi;
+
+        Generale::StanzaCorrente = stanza++;
+        Griglia& g = Corrente();
+        g.show();
+        g.Modello().SetColWidth(0, cella);
+        chat->ScriviChat(QStringLiteral("Bob"), caso.testo, false);
+        ASSERT_EQ(chat->RigheChat(Generale::StanzaCorrente), 1);
+
+        Griglia accanto(&finestra);
+        accanto.setGeometry(g.geometry());
+        accanto.setFont(font);
+        ModelloGriglia& a = accanto.Modello();
+        a.SetFixedRows(0);
+        a.SetFixedCols(0);
+        a.SetCols(1);
+        a.SetRows(1);
+        ScritturaChat::PreparaPannello(accanto);
+        a.SetColWidth(0, cella);
+        a.SetColAlignment(0, g.Modello().ColAlignment(0));
+        const QString spezzata = caso.righe.join(QLatin1Char('\n'));
+        a.SetTextMatrix(0, 0, spezzata);
+        a.SetCellForeColor(0, 0, Colore(0));
+        a.SetRowHeight(0, accanto.AltezzaTestoInCella(0, spezzata) + 2);
+        accanto.show();
+
+        // As tall as its lines, one under the other.
+        const int altezza = QFontMetrics(font).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, spezzata).height() + 2;
+        EXPECT_EQ(Righe().RowHeight(0), altezza);
+        EXPECT_EQ(a.RowHeight(0), altezza);
+        const QRect riga(0, 0, cella, Righe().RowHeight(0));
+        const QImage vista = g.Fotografia().copy(riga);
+        const QImage attesa = accanto.Fotografia().copy(riga);
+        EXPECT_TRUE(vista == attesa) << "the row is not painted as the hand-broken lines";
+        g.hide();
     }
 }
 

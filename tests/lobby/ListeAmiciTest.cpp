@@ -8,14 +8,19 @@
 #include "common/ServiziLobby.h"
 #include "connection/frmMain.h"
 #include "lobby/community/frmListe.h"
+#include "lobby/lists/GrigliaUtenti.h"
+#include "lobby/window/frmListaUtenti.h"
 #include "platform/Errore.h"
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
 #include "tests/connection/AmbienteClient.h"
 #include "ui/frmMsgBox.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -397,6 +402,136 @@ TEST_F(Liste, ALogOutForgetsBothListsAndClosesTheListWindow)
     EXPECT_EQ(Generale::NumeroNemici(), 0);
     EXPECT_FALSE(Generale::IsNemico(QStringLiteral("Bruno")));
     EXPECT_TRUE(AttendiFinche([this] { return servizi.liste.Finestra() == nullptr; }));
+}
+
+// The Hall's users as the server lists them: a user is a nick and seven bytes, kind, state, games,
+// wins, abandonments, title and seniority; all of them here are connected and free.
+QByteArray Utenti(const QList<std::pair<QByteArray, uint8_t>>& utenti)
+{
+    QByteArray payload = QByteArray(1, char(utenti.size())) + Esa("000000");
+    for (const auto& [nick, tipo] : utenti)
+        payload += Campo(nick) + QByteArray(1, char(tipo)) + Esa("02 00 00 00 00 00");
+    return Server(78, payload);
+}
+
+// The tables of a user asked for, as selecting the user in the grid does.
+QByteArray TavoliDi(const QByteArray& nick)
+{
+    return Client(1, 46, Campo(nick));
+}
+
+// The lists' commands from the menu of the real users grid: the user the menu was opened on.
+class ListeNellaSala : public AmbienteClient
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteClient::SetUp();
+        AccediInQuiete();
+        if (HasFatalFailure())
+            return;
+        f = frmListaUtenti::Istanza();
+        ASSERT_NE(f, nullptr);
+        // The first row is chosen and its user's tables asked for.
+        server.Aspetta(TavoliDi("Mara"));
+        server.Invia(Utenti({{"Mara", 5}, {"Bob", 2}, {"Ludovica", 2}, {"Piero", 2}, {"Rita", 1}, {"Zoe", 0}}));
+        Copione();
+    }
+
+    void Copione()
+    {
+        ASSERT_TRUE(AttendiCopione());
+        EXPECT_EQ(server.Discrepanze(), QStringList());
+    }
+
+    int32_t RigaDi(const QString& nick) const
+    {
+        const ModelloGriglia& g = f->grdUtenti->Modello();
+        for (int32_t r = 1; r < f->Utenti->RigaUtenti; ++r)
+            if (g.TextMatrix(r, GrigliaUtenti::ColNick) == nick)
+                return r;
+        return 0;
+    }
+
+    // The middle of the nick's cell on view.
+    QPoint Cella(const QString& nick) const
+    {
+        const ModelloGriglia& g = f->grdUtenti->Modello();
+        const int32_t riga = RigaDi(nick);
+        int y = g.RowHeight(0);
+        for (int32_t r = std::max(g.TopRow(), 1); r < riga; ++r)
+            y += g.RowHeight(r);
+        return {g.ColWidth(0) + g.ColWidth(GrigliaUtenti::ColNick) / 2, y + g.RowHeight(riga) / 2};
+    }
+
+    // A right click on the nick, and the item of the menu it opens picked as the mouse would.
+    void DalMenu(const QString& nick, const QString& voce)
+    {
+        ASSERT_GT(RigaDi(nick), 0) << nick.toStdString();
+        QTimer scelta;
+        QObject::connect(&scelta, &QTimer::timeout, &scelta, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                if (a->objectName() == voce && a->isVisible()) {
+                    scelta.stop();
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+                    return;
+                }
+        });
+        scelta.start(20);
+        QTest::mouseClick(f->grdUtenti->viewport(), Qt::RightButton, Qt::NoModifier, Cella(nick));
+        EXPECT_FALSE(scelta.isActive()) << voce.toStdString() << " was not in the menu";
+    }
+
+    frmListaUtenti* f = nullptr;
+};
+
+// The change the server confirms has the room's users asked for again; the user the command was
+// given on is chosen again in the list that comes back, wherever it puts them, though the user
+// chosen with the left button before was someone else.
+TEST_F(ListeNellaSala, TheUserACommandWasGivenOnIsChosenAgainInTheUsersThatComeBack)
+{
+    server.Aspetta(TavoliDi("Bob"));
+    QTest::mouseClick(f->grdUtenti->viewport(), Qt::LeftButton, Qt::NoModifier, Cella(QStringLiteral("Bob")));
+    Copione();
+    ASSERT_EQ(f->Utenti->UtenteSelezionato, QStringLiteral("Bob"));
+
+    const struct
+    {
+        const char* voce;
+        const char* nick;
+        uint8_t lista;
+        // The users the server lists afterwards: a friend rises among the organisers, and someone
+        // who comes in moves the rest down.
+        QList<std::pair<QByteArray, uint8_t>> dopo;
+    } casi[] = {
+        {"mnuToolAmico", "Piero", 0, {{"Mara", 5}, {"Bob", 2}, {"Ludovica", 2}, {"Piero", 2}, {"Rita", 1}, {"Zoe", 0}}},
+        {"mnuToolNemico",
+         "Rita",
+         1,
+         {{"Mara", 5}, {"Anna", 2}, {"Bob", 2}, {"Ludovica", 2}, {"Piero", 2}, {"Rita", 1}, {"Zoe", 0}}},
+        {"mnuToolNoAmico",
+         "Piero",
+         0,
+         {{"Mara", 5}, {"Anna", 2}, {"Bob", 2}, {"Carla", 2}, {"Ludovica", 2}, {"Piero", 2}, {"Zoe", 0}}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.voce);
+        const QString nick = QString::fromLatin1(caso.nick);
+        const uint8_t operazione = QByteArray(caso.voce).contains("No") ? 1 : 0;
+        const int32_t prima = RigaDi(nick);
+        server.Aspetta(Modifica(caso.lista, operazione, caso.nick), Modificata(caso.lista, operazione, caso.nick));
+        server.Aspetta(AggiornaUtenti, Utenti(caso.dopo));
+        server.Aspetta(TavoliDi(caso.nick));
+        DalMenu(nick, QString::fromLatin1(caso.voce));
+        Copione();
+        const int32_t riga = RigaDi(nick);
+        EXPECT_NE(riga, prima);
+        EXPECT_EQ(f->grdUtenti->Modello().Row(), riga);
+        EXPECT_EQ(f->Utenti->UtenteSelezionato, nick);
+    }
 }
 
 } // namespace

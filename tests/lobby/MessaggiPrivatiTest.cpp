@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -220,6 +221,96 @@ TEST_F(MessaggiPrivatiTest, QuandoNonSiPuoMandareLoDiceETieneQuelloCheEStatoScri
     EXPECT_EQ(f->txtOut->text(), QStringLiteral("dopo"));
     EXPECT_EQ(Privati().RigheMessaggi(), 2);
     EXPECT_FALSE(server.ArrivaQualcosa(200));
+}
+
+// The splitter bar names the user a private line goes to, whatever moves the users grid's
+// current row: a right click, the keys, a list that comes while the last click was on the header,
+// a table's people written over the room's users. Each step is followed by a line sent.
+TEST_F(MessaggiPrivatiTest, LaBarraNominaSempreChiRiceveLaRiga)
+{
+    const QString Seleziona = QStringLiteral("Seleziona nella lista l'utente a cui vuoi scrivere.");
+    // The user menu is not what is looked at here.
+    f->Utenti->MenuUtente = [] {};
+    Griglia& g = *f->grdUtenti;
+    const auto rigaDi = [&](const QString& nick) {
+        for (int32_t r = 1; r < f->Utenti->RigaUtenti; ++r)
+            if (g.Modello().TextMatrix(r, GrigliaUtenti::ColNick) == nick)
+                return r;
+        return int32_t(0);
+    };
+    // The middle of a row's nick cell, the header being row 0.
+    const auto punto = [&](int32_t riga) {
+        const ModelloGriglia& m = g.Modello();
+        int y = 0;
+        for (int32_t r = 0; r < riga; ++r)
+            if (r == 0 || r >= m.TopRow())
+                y += m.RowHeight(r);
+        return QPoint(m.ColWidth(0) + m.ColWidth(GrigliaUtenti::ColNick) / 2, y + m.RowHeight(riga) / 2);
+    };
+    const auto tasto = [&](Qt::Key k) { return [&g, k] { QTest::keyClick(&g, k); }; };
+    const struct
+    {
+        const char* nome;
+        std::function<void()> muovi;
+        QString a;          // the user the bar names and the line goes to; empty for nobody
+        QByteArray chiesto; // what the move itself sends, if anything
+    } passi[] = {
+        {"un clic destro",
+         [&] {
+             QTest::mouseClick(g.viewport(), Qt::RightButton, Qt::NoModifier, punto(rigaDi(QStringLiteral("Ivo"))));
+         },
+         QStringLiteral("Ivo"),
+         {}},
+        {"freccia giù", tasto(Qt::Key_Down), QStringLiteral("Bob"), {}},
+        {"freccia giù ancora", tasto(Qt::Key_Down), QStringLiteral("Ludo"), {}},
+        {"sulla propria riga", tasto(Qt::Key_Down), {}, {}},
+        {"freccia su", tasto(Qt::Key_Up), QStringLiteral("Ludo"), {}},
+        {"un clic", [&] { QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, punto(rigaDi("Bob"))); },
+         QStringLiteral("Bob"), Client(1, 46, Campo("Bob"))},
+        {"a una riga vuota", tasto(Qt::Key_End), {}, {}},
+        // After a click on the header, the list's own selection runs no release: the user who left
+        // gives the first row without a word.
+        {"l'utente scelto se ne va dopo un clic sulla testata",
+         [&] {
+             QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(punto(1).x(), 5));
+             server.Invia(Server(78, Esa("03000000") + Campo("Mara") + Esa("05 02 00 00 00 00 00") + Campo("Ivo") +
+                                         Esa("04 02 00 00 00 00 00") + Campo("Rita") + Esa("01 02 00 00 00 00 00")));
+             ASSERT_TRUE(AttendiFinche([&] { return f->Utenti->RigaUtenti == 4; }));
+         },
+         QStringLiteral("Mara"),
+         {}},
+        // The people of a table without a window here: two players, no one watching.
+        {"le persone di un tavolo",
+         [&] {
+             server.Invia(Server(76, Esa("02") + Campo("Eva") + Esa("01") + Campo("Ugo") + Esa("01") + Esa("00"), 77));
+             ASSERT_TRUE(AttendiFinche([&] { return g.Modello().TextMatrix(1, GrigliaUtenti::ColNick) == "Eva"; }));
+         },
+         {},
+         {}},
+    };
+    for (const auto& passo : passi) {
+        SCOPED_TRACE(passo.nome);
+        if (!passo.chiesto.isEmpty())
+            server.Aspetta(passo.chiesto);
+        passo.muovi();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(AttendiCopione());
+        EXPECT_EQ(f->picDivisore->accessibleName(),
+                  passo.a.isEmpty() ? QStringLiteral("Privata") : QStringLiteral("Privata con ") + passo.a);
+        messaggiAperti.clear();
+        f->txtOut->setText(QStringLiteral("a te"));
+        if (!passo.a.isEmpty())
+            server.Aspetta(Privato(passo.a.toLatin1(), "a te"));
+        Premi();
+        if (passo.a.isEmpty()) {
+            EXPECT_EQ(messaggiAperti, QStringList{Seleziona});
+            EXPECT_FALSE(server.ArrivaQualcosa(100));
+        } else {
+            ASSERT_TRUE(AttendiCopione());
+            EXPECT_EQ(server.Discrepanze(), QStringList());
+        }
+    }
 }
 
 TEST_F(MessaggiPrivatiTest, IMessaggiDegliAltriTengonoLeMaiuscoleAlternanoIColoriESuonano)
