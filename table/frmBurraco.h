@@ -296,9 +296,6 @@ private:
         bool avatar = false;
     };
     std::vector<VocePosto> vociPosti_;
-    // The seats as they were when a bot was asked for: while they stay so the bot is still awaited
-    // and the button asks no more.
-    std::optional<std::array<QString, 4>> postiAllaChiamataBot_;
 
 public:
     // Table chat and the chat and information panels: the received lines in seat colours with the
