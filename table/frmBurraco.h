@@ -234,6 +234,8 @@ public:
     void AggiornaPuntatore() override;
     void AbilitaPulsantiOrdine(bool abilitati) override;
     void MostraAvviso(const QString& testo) override;
+    // The table asked again with the notice over this window.
+    void RiallineaTavolo() override;
     // A move goes only on a live link of a logged-in user.
     bool InviaMossa(Generale::AzioneClient azione, const QVariantList& valori) override;
     void AttendiRisposta(bool attesa) override;
