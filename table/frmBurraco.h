@@ -459,6 +459,11 @@ private:
     bool AvatarSpento(int assoluto) const;
     // Derived from the names: the seats taken.
     void ContaSeduti();
+    // Every hand covered, of the kind of its place, as the set-up gives them.
+    void ManiCoperte();
+    // The user only watches: the places are the seats, seat 0 at the bottom, and the bottom hand
+    // is a covered one like the others.
+    void PostiDaOsservatore();
     // The seat's avatar box and its data when it gets none.
     void NessunAvatar(uint8_t dove, uint8_t luogo);
     // The seat's avatar when a player sits (`predefinito`: the default picture), and a seat's

@@ -1,7 +1,8 @@
 // A running game at a real table window that a scripted game server opened and laid with its table
 // state, through the real client: a draw or take from a stock, pile or pozzetto emptier than the
-// server's asks for the whole table once and the state that answers lays it right. Every byte is
-// written here from the message tables.
+// server's asks for the whole table once and the state that answers lays it right; and a user whose
+// seat the server takes watches the next deal as every observer does, seat 0 at the bottom. Every
+// byte is written here from the message tables.
 #include "cards/ImmagineCarta.h"
 #include "cards/SuperficieCarte.h"
 #include "common/Generale.h"
@@ -33,6 +34,13 @@ QByteArray Byte(int valore)
     return QByteArray(1, char(valore));
 }
 
+// A player sits: the nick, the seat, four bytes the window skips, games 12, no title, no abandons,
+// kind 2 with the chat on, no tournament level, no seniority, no avatar.
+QByteArray Seduto(const QByteArray& nick, uint8_t posto)
+{
+    return Tavolo77(3, Campo(nick) + Byte(posto) + Esa("00000000 0C FF 00 42 00 00") + Campo(""));
+}
+
 struct Giocatore
 {
     const char* nick;
@@ -49,6 +57,10 @@ QByteArray Stato(std::initializer_list<Giocatore> giocatori, const char* coda)
         p += Esa("0C FF 00 42 00 00") + Campo(g.nick) + Byte(g.carte) + Byte(g.posto) + Esa("00") + Campo("");
     return Tavolo77(57, p + Esa(coda));
 }
+
+// Both teams at 0 with no pozzetto taken and no melds, no discards, no hand running, nobody in
+// turn, no time spent, not drawn.
+const char* const SenzaMano = "0000 00 00  0000 00 00  00  00 0000 00000000 00  0000 00";
 
 // The own hand given back (the seat's cards, then the seat): cards 1, 2, ... `quante`.
 QByteArray ManoPropria(int quante, uint8_t posto)
@@ -186,6 +198,112 @@ TEST_F(PartitaDalServer, ADrawOrTakeFromAnEmptierSourceAsksTheWholeTableOnceAndI
         for (int32_t i = 1; i <= t.Mani[0].Count(); ++i)
             EXPECT_NE(t.Mani[0].Item(i).indiceCarta(), 0) << i;
     }
+    EXPECT_TRUE(messaggiDiSistema.isEmpty()) << messaggiDiSistema.join(QLatin1Char('\n')).toStdString();
+}
+
+// The deal of a watched hand, then seat 0's draw and seat 1's turn: every seat is drawn at its own
+// place with its own name, the bottom hand is seat 0's, covered like the others, and the countdown
+// runs at the frame of the seat in turn.
+void VerificaManoOsservata(frmBurraco& t, const char* const nomi[4])
+{
+    EXPECT_TRUE(t.Osservatore);
+    EXPECT_EQ(t.Posto, 0);
+    const uint8_t tipi[] = {1, 2, 1, 3};
+    for (int luogo = 0; luogo < 4; ++luogo) {
+        SCOPED_TRACE(luogo);
+        EXPECT_EQ(t.Mani[luogo].Tipo(), tipi[luogo]);
+        EXPECT_EQ(t.Mani[luogo].Count(), luogo == 0 ? 12 : 11);
+        const QString etichetta = t.EtichettePosti[size_t(luogo)]->Caption();
+        EXPECT_TRUE(etichetta.startsWith(QLatin1String(nomi[luogo]))) << etichetta.toStdString();
+        EXPECT_TRUE(etichetta.contains(QStringLiteral("Carte: %1").arg(luogo == 0 ? 12 : 11)))
+            << etichetta.toStdString();
+        for (int32_t i = 1; i <= t.Mani[luogo].Count(); ++i)
+            EXPECT_EQ(t.Mani[luogo].Item(i).indiceCarta(), 0) << i;
+    }
+    // The drawn card lies in the bottom hand, sized like the other covered hands.
+    ASSERT_EQ(t.Mani[0].Count(), 12);
+    const ImmagineCarta* pescata = t.Mani[0].Item(12).Immagine();
+    ASSERT_NE(pescata, nullptr);
+    EXPECT_FLOAT_EQ(pescata->Top(), t.InizioMano[0].Y);
+    EXPECT_FLOAT_EQ(pescata->Width(), t.AreaAltreMani.Larghezza);
+    EXPECT_GT(pescata->Top(), t.InizioMano[2].Y);
+    EXPECT_EQ(t.GiocatoreInTurno, 1);
+    t.tmrTurno_Timer();
+    ASSERT_FALSE(t.picTempo->isHidden());
+    const ::Superficie* cornice = t.fraPosto[1];
+    EXPECT_EQ(t.picTempo->x(), cornice->x() + cornice->width() - t.lblTempo2->width() - 8);
+    EXPECT_EQ(t.picTempo->y(), cornice->y() + cornice->height() - t.lblTempo2->height() - 4);
+}
+
+// The deal of a new hand to watch (first discard 0x33, seat 0 first), seat 0 draws, seat 1's turn;
+// and the top of the stock afterwards: eleven cards a seat, the discard, two pozzetti, the draw.
+constexpr int32_t PrimaDopoLaMano = 44 + 1 + 22 + 1;
+QByteArray ManoDaGuardare()
+{
+    return Tavolo77(59, Esa("33 00")) + Tavolo77(50, Esa("00")) + Tavolo77(53, Esa("01"));
+}
+
+// The three messages have been replayed: the side seats hold their eleven cards and the turn has
+// gone from seat 0, where the deal put it, to another seat.
+bool DopoLaManoDaGuardare(const frmBurraco& t)
+{
+    return t.ProssimaCarta == PrimaDopoLaMano && t.Mani[1].Count() == 11 && t.Mani[3].Count() == 11 &&
+           t.GiocatoreInTurno != 0;
+}
+
+TEST_F(PartitaDalServer, AUserWhoseSeatIsTakenBeforeTheHandWatchesTheDealFromSeatZero)
+{
+    ASSERT_NO_FATAL_FAILURE(Apri(Stato({{"anna", 0, 0}, {"bruno", 0, 1}, {"carla", 0, 3}}, SenzaMano), 3));
+    frmBurraco& t = *Finestra();
+    ASSERT_TRUE(t.Osservatore);
+    // The user sits at seat 2; the server takes the seat away and the user stays to watch.
+    server.Invia(Seduto("Ludovica", 2));
+    ASSERT_TRUE(AttendiFinche([&t] { return !t.Osservatore; }));
+    ASSERT_EQ(t.Posto, 2);
+    ASSERT_EQ(t.Mani[0].Tipo(), 0);
+    server.Invia(Tavolo77(27, Esa("02")));
+    ASSERT_TRUE(AttendiFinche([&t] { return t.Osservatore; }));
+    EXPECT_EQ(t.Posto, 0);
+    EXPECT_EQ(t.Mani[0].Tipo(), 1);
+    EXPECT_FALSE(server.ArrivaQualcosa(150)) << "nothing is laid yet: nothing is asked";
+
+    server.Invia(Seduto("dario", 2) + ManoDaGuardare());
+    ASSERT_TRUE(AttendiFinche([&t] { return DopoLaManoDaGuardare(t); }));
+    const char* const nomi[] = {"anna", "bruno", "dario", "carla"};
+    VerificaManoOsservata(t, nomi);
+}
+
+TEST_F(PartitaDalServer, AUserWhoseSeatIsTakenDuringTheHandGetsTheWatchersTableAndWatchesTheNextDeal)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        Apri(Stato({{"anna", 0, 0}, {"bruno", 0, 1}, {"Ludovica", 0, 2}, {"carla", 0, 3}}, SenzaMano), 4));
+    frmBurraco& t = *Finestra();
+    // The user's hand: first discard 0x33, the eleven cards 1 to 11, seat 1 plays first.
+    server.Invia(Tavolo77(56, Esa("33 0102030405060708090A0B 01")));
+    ASSERT_TRUE(AttendiFinche([&t] { return t.PostiRuotati && t.Mani[0].Count() == 11 && t.ManoInCorso; }));
+    ASSERT_EQ(t.Posto, 2);
+    ASSERT_TRUE(Etichetta(0).startsWith(QStringLiteral("Ludovica")));
+
+    // The seat taken away in the hand: the cards lie by the old seat, so the table is asked again;
+    // the server's state for a watcher has the bot at seat 2 and bruno with one card more.
+    server.Aspetta(TavoloDaCapo, Stato({{"anna", 11, 0}, {"bruno", 12, 1}, {"bot", 11, 2}, {"carla", 11, 3}},
+                                       "0000 00 00  0000 00 00  01 33  01 0100 01000000 01  0000 00"));
+    server.Invia(Tavolo77(27, Esa("02")));
+    ASSERT_TRUE(AttendiCopione());
+    ASSERT_TRUE(AttendiFinche([&t] { return !t.Aprendo() && t.Mani[1].Count() == 12 && t.Posto == 0; }));
+    EXPECT_TRUE(t.Osservatore);
+    const int carte[] = {11, 12, 11, 11};
+    const char* const nomi[] = {"anna", "bruno", "bot", "carla"};
+    for (int luogo = 0; luogo < 4; ++luogo) {
+        EXPECT_EQ(t.Mani[luogo].Count(), carte[luogo]) << luogo;
+        EXPECT_TRUE(Etichetta(luogo).startsWith(QLatin1String(nomi[luogo]))) << Etichetta(luogo).toStdString();
+    }
+    EXPECT_EQ(t.Mani[0].Tipo(), 1);
+    EXPECT_FALSE(server.ArrivaQualcosa(150));
+
+    server.Invia(ManoDaGuardare());
+    ASSERT_TRUE(AttendiFinche([&t] { return DopoLaManoDaGuardare(t); }));
+    VerificaManoOsservata(t, nomi);
     EXPECT_TRUE(messaggiDiSistema.isEmpty()) << messaggiDiSistema.join(QLatin1Char('\n')).toStdString();
 }
 
