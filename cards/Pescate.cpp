@@ -33,9 +33,19 @@ bool InOrizzontale(const TavoloCarte& t, uint8_t chi)
 }
 
 // The server named more cards than the source holds: the table and the server no longer agree,
-// but taking cards that are not there would break the hands; the user hears of it once a hand.
+// and taking cards that are not there would break the hands. Nothing moves and the whole table is
+// asked again, once until it is laid afresh: the draws that follow meanwhile are in the table the
+// server sends. A table being rebuilt would only come back the same, so there the fault is
+// reported instead, once a hand.
 void FonteVuota(TavoloCarte& t, const QString& procedura, uint8_t chi, int32_t chieste, int32_t presenti)
 {
+    if (!t.InRicostruzione()) {
+        if (!t.TavoloRichiesto) {
+            t.TavoloRichiesto = true;
+            t.RiallineaTavolo();
+        }
+        return;
+    }
     if (t.FonteVuotaSegnalata)
         return;
     t.FonteVuotaSegnalata = true;

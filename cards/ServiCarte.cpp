@@ -70,6 +70,8 @@ void ResetTavolo(TavoloCarte& t)
 
         passo = 6;
         t.ProssimaCarta = 0;
+        // A table laid afresh is in step with the server again.
+        t.TavoloRichiesto = false;
 
         // Only every tenth picture and the last show in the stack: the others get their face when
         // a card is added to them.

@@ -70,7 +70,17 @@ void TavoloCarte::AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float 
 
 bool TavoloCarte::VoliAnimati() const
 {
-    return Generale::VelocitaAnimazioni <= 1.0f && !AnimazioniSpente();
+    return !InRicostruzione() && !AnimazioniSpente();
+}
+
+bool TavoloCarte::InRicostruzione() const
+{
+    return Generale::VelocitaAnimazioni > 1.0f;
+}
+
+void TavoloCarte::RiallineaTavolo()
+{
+    Protocollo::ChiediTavoloDaCapo(*this, IDTavolo, true);
 }
 
 void TavoloCarte::SpostaInVolo(ImmagineCarta& immagine, float, float, float x1, float y1, bool)

@@ -117,6 +117,8 @@ public:
     // Whether a card moved now flies (else it jumps to its place): flights are on and the table
     // is not being rebuilt.
     bool VoliAnimati() const;
+    // The table is being rebuilt from the server's state, or the own seat given back.
+    bool InRicostruzione() const;
     // The window's services. Each does nothing unless the window has it.
     // Flies a picture from (x0, y0) to (x1, y1), made visible and brought to the front; it ends
     // on its target.
@@ -198,8 +200,13 @@ public:
     virtual void ScriviCarteRimaste(ImmagineCarta& immagine, int32_t quante);
     // The start of the turn whose end sound has played: one end sound a turn.
     float FineTurnoSuonata = -1;
-    // A draw or take the server asked of an empty source was reported in this hand.
+    // A draw or take the server asked of an empty source during a rebuild was reported in this hand.
     bool FonteVuotaSegnalata = false;
+    // The whole table has been asked again, for a draw or take from a source emptier than the
+    // server's, and has not been laid afresh yet.
+    bool TavoloRichiesto = false;
+    // The cards are out of step with the server's: the whole table is asked again, the user told.
+    virtual void RiallineaTavolo();
     // The window's members the dispatcher calls for turns, draws and discards.
     void InizioTurno(uint8_t chi) override;
     void AggiornaStatoPartita(uint8_t turno, int16_t smazzata, int32_t partita, uint8_t diturno) override;

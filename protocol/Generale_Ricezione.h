@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+class FinestraTavolo;
+class QWidget;
+
 namespace Generale {
 
 // Set while a message is read and dispatched, so that data arriving during a wait inside a
@@ -61,5 +64,11 @@ bool TipoConosciuto(int16_t tipo);
 
 // LeggiStringa into `testo`, whose buffer is reused when it is large enough and not shared.
 void LeggiStringaIn(const QByteArray& messaggio, int32_t& cursore, QString& testo);
+
+// The whole table asked of the server again (action 2): the window waits for it, its refresh
+// pending until the table state has rebuilt it. For cards out of step with the server's
+// (`fuoriPasso`) the user is told so too, over `proprietario`.
+void ChiediTavoloDaCapo(FinestraTavolo& finestra, int32_t idTavolo, bool fuoriPasso = false,
+                        QWidget* proprietario = nullptr);
 
 } // namespace Protocollo

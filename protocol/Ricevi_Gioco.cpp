@@ -68,11 +68,7 @@ void RicErroreMossa(Messaggio& m)
     if (errore == 7 || errore == 9) {
         // The client's cards are out of step with the server's: the whole table is asked again.
         finestra.DisattivaCarte(false);
-        Finestra(m).SetRefresh();
-        MostraTesto(QStringLiteral("Errore nella visualizzazione delle carte. Aggiornamento del tavolo in corso."),
-                    WidgetFinestra(m));
-        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacAggiornaTavolo,
-                          {Generale::IDTavoloPacchetto});
+        ChiediTavoloDaCapo(Finestra(m), Generale::IDTavoloPacchetto, true, WidgetFinestra(m));
         return;
     }
     MostraTesto(Generale::MessaggiGioco[errore - 1], WidgetFinestra(m));
@@ -425,3 +421,17 @@ void RicRecuperoPosto(Messaggio& m)
 }
 
 } // namespace Protocollo::Ricevi
+
+namespace Protocollo {
+
+void ChiediTavoloDaCapo(FinestraTavolo& finestra, int32_t idTavolo, bool fuoriPasso, QWidget* proprietario)
+{
+    finestra.SetRefresh();
+    if (fuoriPasso)
+        Ricevi::MostraTesto(
+            QStringLiteral("Errore nella visualizzazione delle carte. Aggiornamento del tavolo in corso."),
+            proprietario);
+    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacAggiornaTavolo, {idTavolo});
+}
+
+} // namespace Protocollo

@@ -652,7 +652,7 @@ void frmBurraco::CreaPosti()
     }
 }
 
-void frmBurraco::CreaGruppi()
+void frmBurraco::ManiCoperte()
 {
     const uint8_t giocatori = NumeroGiocatori;
     const float altre = AreaAltreMani.Larghezza;
@@ -664,6 +664,11 @@ void frmBurraco::CreaGruppi()
             tipo = 3;
         Mani[luogo].Init(13, altre, tipo);
     }
+}
+
+void frmBurraco::CreaGruppi()
+{
+    ManiCoperte();
     PilaScarti.Init(13, AreaMazzo.Larghezza, 5);
     Pozzetti[0].Init(13, AreaMazzo.Larghezza, 2);
     Pozzetti[1].Init(13, AreaMazzo.Larghezza, 1);

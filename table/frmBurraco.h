@@ -234,6 +234,8 @@ public:
     void AggiornaPuntatore() override;
     void AbilitaPulsantiOrdine(bool abilitati) override;
     void MostraAvviso(const QString& testo) override;
+    // The table asked again with the notice over this window.
+    void RiallineaTavolo() override;
     // A move goes only on a live link of a logged-in user.
     bool InviaMossa(Generale::AzioneClient azione, const QVariantList& valori) override;
     void AttendiRisposta(bool attesa) override;
@@ -296,9 +298,6 @@ private:
         bool avatar = false;
     };
     std::vector<VocePosto> vociPosti_;
-    // The seats as they were when a bot was asked for: while they stay so the bot is still awaited
-    // and the button asks no more.
-    std::optional<std::array<QString, 4>> postiAllaChiamataBot_;
 
 public:
     // Table chat and the chat and information panels: the received lines in seat colours with the
@@ -460,6 +459,11 @@ private:
     bool AvatarSpento(int assoluto) const;
     // Derived from the names: the seats taken.
     void ContaSeduti();
+    // Every hand covered, of the kind of its place, as the set-up gives them.
+    void ManiCoperte();
+    // The user only watches: the places are the seats, seat 0 at the bottom, and the bottom hand
+    // is a covered one like the others.
+    void PostiDaOsservatore();
     // The seat's avatar box and its data when it gets none.
     void NessunAvatar(uint8_t dove, uint8_t luogo);
     // The seat's avatar when a player sits (`predefinito`: the default picture), and a seat's

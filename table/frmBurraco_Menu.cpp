@@ -413,12 +413,9 @@ void frmBurraco::cmdMinimize_Click()
 
 void frmBurraco::cmdChiamaBot_Click()
 {
+    // Every click asks: a button shown again (a table rebuilt, a seat freed) means the server
+    // still wants a player there, and a click that asked nothing would hide it for good.
     cmdChiamaBot->hide();
-    // While the seats are as they were when the bot was asked for, the bot is still on its way: a
-    // button shown again meanwhile asks no second one.
-    if (postiAllaChiamataBot_ && *postiAllaChiamataBot_ == NomiPosti)
-        return;
-    postiAllaChiamataBot_ = NomiPosti;
     try {
         Generale::CreaPac(static_cast<int16_t>(Generale::StanzaCorrente), Generale::AzioneClient::PacChiamaBot,
                           {QVariant::fromValue<int32_t>(IDTavolo)});

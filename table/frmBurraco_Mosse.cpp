@@ -6,6 +6,7 @@
 #include "connection/frmMain.h"
 #include "platform/ControlloSocket.h"
 #include "protocol/Generale_Invio.h"
+#include "protocol/Generale_Ricezione.h"
 #include "table/ClicEtichetta.h"
 #include "table/frmBurraco.h"
 #include "ui/Generale_Messaggi.h"
@@ -100,6 +101,11 @@ void frmBurraco::AbilitaPulsantiOrdine(bool abilitati)
 void frmBurraco::MostraAvviso(const QString& testo)
 {
     Generale::MostraMessaggio(testo, this, false, false, -1, 0);
+}
+
+void frmBurraco::RiallineaTavolo()
+{
+    Protocollo::ChiediTavoloDaCapo(*this, IDTavolo, true, this);
 }
 
 bool frmBurraco::InviaMossa(Generale::AzioneClient azione, const QVariantList& valori)

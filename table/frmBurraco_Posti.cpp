@@ -13,6 +13,7 @@
 #include "common/ServiziLobby.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"
+#include "protocol/Generale_Ricezione.h"
 #include "table/MultiRowLabel.h"
 #include "table/frmBurraco.h"
 #include "ui/Pulsanti.h"
@@ -227,6 +228,17 @@ void frmBurraco::RimuoviGiocatore(uint8_t chi, bool fine)
         // without being asked about a running game.
         Osservatore = true;
         PostoRichiesto = -1;
+        // The game's end empties every seat and leaves the places to the reset that follows.
+        if (!fine) {
+            // An observer sees the seats as they are numbered. What is laid out by the old seat
+            // (the places turned, the cards of a hand) is laid again by the whole table, asked at
+            // once, whose reset turns the places back before it makes the user an observer;
+            // before all that there is nothing to lay again.
+            if (PostiRuotati || ManoInCorso)
+                Protocollo::ChiediTavoloDaCapo(*this, IDTavolo);
+            else
+                PostiDaOsservatore();
+        }
     }
 
     FileAvatar[chi].clear();
@@ -462,8 +474,14 @@ void frmBurraco::AzzeraTavolo()
     // An observer's places are the seats themselves, and so are the seat numbers the messages
     // of the next game are turned with.
     if (Osservatore)
-        Posto = 0;
+        PostiDaOsservatore();
     Carte::AzzeraTavolo(*this);
+}
+
+void frmBurraco::PostiDaOsservatore()
+{
+    Posto = 0;
+    ManiCoperte();
 }
 
 void frmBurraco::RuotaPosti()

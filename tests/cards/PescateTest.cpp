@@ -1,15 +1,18 @@
 // Draws and takes on a table of plain records: the count painted on the last ten cards of the
 // stock, the own card face up in its slot, the discard pile taken top first, covered hands laid
 // along their sides and squeezed when long, the pozzetto taken upright pile first with the clock
-// started again, and a source emptier than the server says refused and reported once a hand.
+// started again, and a source emptier than the server says refused: the table asked again, or
+// during a rebuild the fault reported once a hand.
 #include "cards/Pescate.h"
 
 #include "cards/Scarti.h"
 #include "cards/ServiCarte.h"
 #include "cards/Turno.h"
+#include "protocol/Generale_Ricezione.h"
 #include "tests/cards/TavoloFinto.h"
 
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -180,29 +183,53 @@ TEST_F(Pescate, IlPozzettoPrimaQuelloDrittoEPoiLAltroColTempoDaCapo)
     EXPECT_EQ(t.Mani[3].Item(22).indiceCarta(), 0);
 }
 
-TEST_F(Pescate, UnaFonteVuotaERifiutataESegnalataUnaVoltaPerMano)
+// A draw or take from a source emptier than the server says moves nothing; outside a rebuild the
+// whole table is asked again once until it is laid afresh, during a rebuild (which would only come
+// back the same) the fault is reported once a hand.
+TEST_F(Pescate, UnaFonteVuotaNonMuoveNullaEChiedeIlTavoloUnaVoltaFinCheArriva)
 {
-    TavoloFinto t(4);
-    Servi(t, false);
+    struct Velocita
+    {
+        ~Velocita() { Generale::VelocitaAnimazioni = 0.2f; }
+    } velocita;
     const int16_t una[] = {1, 0};
     const int16_t due[] = {2, 5, 6};
-    t.ProssimaCarta = TavoloCarte::NumeroImmagini;
-    Carte::Pesca(t, 1, true, una);
-    Carte::Pesca(t, 0, false, due);
-    Carte::PrendiCarte(t, 2, 11, {});
-    EXPECT_EQ(t.Mani[1].Count(), 11);
-    EXPECT_EQ(t.Mani[0].Count(), 11);
-    EXPECT_EQ(t.Mani[2].Count(), 11);
-    EXPECT_FALSE(t.PozzettoPresoPosto[2]) << "a refused take changes nothing";
-    ASSERT_EQ(t.Segnalazioni.size(), 1u);
-    EXPECT_FALSE(t.Segnalazioni[0].riconnetti);
-    EXPECT_EQ(t.Segnalazioni[0].procedura, QStringLiteral("Pesca"));
+    const struct
+    {
+        const char* nome;
+        std::function<void(TavoloFinto&)> fuoriPasso;
+    } casi[] = {
+        {"dal mazzo", [&](TavoloFinto& t) { Carte::Pesca(t, 1, true, una); }},
+        {"dagli scarti", [&](TavoloFinto& t) { Carte::Pesca(t, 0, false, due); }},
+        {"il pozzetto", [](TavoloFinto& t) { Carte::PrendiCarte(t, 2, 11, {}); }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const bool ricostruzione : {false, true}) {
+            SCOPED_TRACE(ricostruzione ? "in a rebuild" : "in play");
+            TavoloFinto t(4);
+            Servi(t, false);
+            t.ProssimaCarta = TavoloCarte::NumeroImmagini;
+            Generale::VelocitaAnimazioni = ricostruzione ? 2.0f : 0.2f;
+            c.fuoriPasso(t);
+            c.fuoriPasso(t);
+            EXPECT_EQ(t.Mani[0].Count(), 11);
+            EXPECT_EQ(t.Mani[1].Count(), 11);
+            EXPECT_EQ(t.Mani[2].Count(), 11);
+            EXPECT_FALSE(t.PozzettoPresoPosto[2]) << "a refused take changes nothing";
+            EXPECT_TRUE(t.Voli.empty());
+            EXPECT_EQ(t.Chiamate.count(QStringLiteral("RiallineaTavolo")), ricostruzione ? 0 : 1);
+            EXPECT_EQ(t.Segnalazioni.size(), ricostruzione ? 1u : 0u);
 
-    // The next hand reports again.
-    Servi(t, false);
-    Carte::PrendiCarte(t, 2, 11, {});
-    EXPECT_EQ(t.Segnalazioni.size(), 2u);
-    EXPECT_EQ(t.Segnalazioni[1].procedura, QStringLiteral("PrendiCarte"));
+            // The table laid afresh (the calls written down start again): the next fault asks,
+            // or reports, again.
+            Servi(t, false);
+            t.ProssimaCarta = TavoloCarte::NumeroImmagini;
+            c.fuoriPasso(t);
+            EXPECT_EQ(t.Chiamate.count(QStringLiteral("RiallineaTavolo")), ricostruzione ? 0 : 1);
+            EXPECT_EQ(t.Segnalazioni.size(), ricostruzione ? 2u : 0u);
+        }
+    }
 }
 
 } // namespace

@@ -150,6 +150,7 @@ public:
     void FinestraInPrimoPiano() override { Chiamate << QStringLiteral("PrimoPiano"); }
     void AggiornaInfo() override { Chiamate << QStringLiteral("Info"); }
     void MostraContornoScarti(bool visibile) override { ContornoScarti = visibile; }
+    void RiallineaTavolo() override { Chiamate << QStringLiteral("RiallineaTavolo"); }
     void ScriviCarteRimaste(ImmagineCarta& immagine, int32_t quante) override
     {
         Chiamate << QStringLiteral("Rimaste %1 %2").arg(immagine.Index()).arg(quante);

@@ -12,6 +12,7 @@
 #include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"
 #include "platform/Finestre.h"
+#include "platform/Percorsi.h"
 #include "table/frmBurraco.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/support/ServerHttpLocale.h"
@@ -38,6 +39,7 @@ constexpr uint8_t Turista = 0x40 | 1;
 const QColor Rosso(220, 20, 20);
 const QColor Verde(20, 200, 20);
 const QColor Blu(20, 20, 220);
+const QColor Giallo(220, 220, 20);
 
 QByteArray Figura(const QColor& colore, int lato = 80, const char* formato = "JPG")
 {
@@ -141,6 +143,57 @@ protected:
     }
 
     QAction* Interruttore(int posto) const { return Generale::MenuTavolo[0]->mnuGiocatoriAvatarG[size_t(posto + 1)]; }
+
+    // A new window of `giocatori` players set up in slot 0 in place of the fixture's.
+    void Riapri(uint8_t giocatori)
+    {
+        tavolo.reset();
+        delete Generale::MenuTavolo[0];
+        Generale::MenuTavolo[0] = nullptr;
+        tavolo = std::make_unique<frmBurraco>();
+        tavolo->TempoMax = 30;
+        tavolo->NumeroGiocatori = giocatori;
+        tavolo->IDTavolo = 7;
+        Generale::FinestreTavolo[0] = tavolo.get();
+        Generale::IDTavoli[0] = 7;
+        server.Aspetta(Client(1, 41, Esa("07000000")));
+        tavolo->Inizializza();
+        ASSERT_TRUE(AttendiCopione());
+    }
+
+    // The compass picture ("south", "west", "north" or "east") that a seat frame, or an avatar box
+    // drawn over one, carries in its corner: the one whose opaque pixels, scaled to the corner's box,
+    // lie nearest to the picture's.
+    QString Bussola(const ::Superficie* superficie) const
+    {
+        const QRect box = tavolo->Misure().IconePosto(0, 255, 0).front().riquadro;
+        const QImage cornice = superficie->Immagine().convertToFormat(QImage::Format_ARGB32);
+        QString migliore;
+        double distanzaMinima = 1e18;
+        for (const char* nome : {"south", "west", "north", "east"}) {
+            const QImage bussola =
+                QImage(Percorsi::Risolvi(DefScritte::PercorsoImmagini + QLatin1String(nome) + QStringLiteral(".png")))
+                    .convertToFormat(QImage::Format_ARGB32)
+                    .scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (bussola.isNull())
+                return QStringLiteral("no picture %1").arg(QLatin1String(nome));
+            double distanza = 0;
+            for (int y = 0; y < box.height(); ++y)
+                for (int x = 0; x < box.width(); ++x) {
+                    const QColor b = bussola.pixelColor(x, y);
+                    if (b.alpha() < 200)
+                        continue;
+                    const QColor f = cornice.pixelColor(box.x() + x, box.y() + y);
+                    distanza += std::abs(b.red() - f.red()) + std::abs(b.green() - f.green()) +
+                                std::abs(b.blue() - f.blue());
+                }
+            if (distanza < distanzaMinima) {
+                distanzaMinima = distanza;
+                migliore = QLatin1String(nome);
+            }
+        }
+        return migliore;
+    }
 
     ServerHttpLocale http;
     QString cache;
@@ -392,5 +445,72 @@ TEST_F(AvatarTavolo, AnAvatarSwitchFollowsThePlayerNotTheSeat)
     EXPECT_TRUE(tavolo->picAvatar[3]->isHidden());
     EXPECT_TRUE(tavolo->AvatarCaricato[3]);
 }
+
+// The seats turned so that the user's own is at the bottom: every place shows the frame (the
+// compass of its seat) and the photo of the seat now drawn there; a disconnected seat's frame,
+// which keeps its mark and shows no photo, too.
+struct CasoGiro
+{
+    const char* nome;
+    uint8_t giocatori;
+    uint8_t proprio; // the user's absolute seat
+};
+
+void PrintTo(const CasoGiro& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class AvatarGirati : public AvatarTavolo, public ::testing::WithParamInterface<CasoGiro>
+{
+};
+
+TEST_P(AvatarGirati, EachPlaceShowsTheFrameAndThePhotoOfTheSeatTurnedThere)
+{
+    const CasoGiro& c = GetParam();
+    if (c.giocatori != tavolo->NumeroGiocatori)
+        ASSERT_NO_FATAL_FAILURE(Riapri(c.giocatori));
+    const int n = c.giocatori;
+    const QColor colori[] = {Rosso, Verde, Blu, Giallo};
+    const char* const nomi[] = {"anna", "bruno", "carla", "dario"};
+    const QStringList bussole = n == 4 ? QStringList{"south", "west", "north", "east"} : QStringList{"south", "north"};
+    for (int a = 0; a < n; ++a) {
+        InCache(QLatin1String(nomi[a]) + QStringLiteral(".jpg"), Figura(colori[a]));
+        Siedi(a, a == c.proprio ? Generale::NickUtente : QLatin1String(nomi[a]), QLatin1String(nomi[a]));
+    }
+    ASSERT_EQ(tavolo->Posto, c.proprio);
+    // The seat on the user's left has lost its link: its frame says so, with no photo over it.
+    const int disconnesso = (c.proprio + 1) % n;
+    tavolo->Disconnessione(static_cast<uint8_t>(disconnesso), true, false);
+    // Before the turning every seat is drawn at its own place.
+    for (int a = 0; a < n; ++a)
+        ASSERT_EQ(Bussola(tavolo->fraPosto[size_t(a)]), bussole[a]) << a;
+
+    tavolo->RuotaPosti();
+    ASSERT_TRUE(tavolo->PostiRuotati);
+    for (int a = 0; a < n; ++a) {
+        const int luogo = (a + n - c.proprio) % n;
+        SCOPED_TRACE(QStringLiteral("seat %1 at place %2").arg(a).arg(luogo).toStdString());
+        EXPECT_EQ(Bussola(tavolo->fraPosto[size_t(luogo)]), bussole[a]);
+        EXPECT_EQ(tavolo->PostoDisconnesso[luogo], a == disconnesso);
+        if (a == disconnesso) {
+            EXPECT_TRUE(tavolo->picAvatar[size_t(luogo)]->isHidden());
+            continue;
+        }
+        EXPECT_TRUE(Mostrato(luogo));
+        EXPECT_TRUE(Simile(Foto(luogo), colori[a])) << Foto(luogo).name().toStdString();
+        EXPECT_EQ(tavolo->picAvatar[size_t(luogo)]->pos(), tavolo->fraPosto[size_t(luogo)]->pos());
+        // The box over the frame's corner shows the same compass.
+        EXPECT_EQ(Bussola(tavolo->picAvatar[size_t(luogo)]), bussole[a]);
+    }
+}
+
+const CasoGiro casiGiro[] = {
+    {"quattro_posto0", 4, 0}, {"quattro_posto1", 4, 1}, {"quattro_posto2", 4, 2},
+    {"quattro_posto3", 4, 3}, {"due_posto0", 2, 0},     {"due_posto1", 2, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Giro, AvatarGirati, ::testing::ValuesIn(casiGiro),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -198,6 +198,34 @@ TEST_F(ChatFinestra, UnaChatNascostaNonPrendeNienteEsiRiapreComEra)
     EXPECT_EQ(t.txtChatOut->text(), QStringLiteral("B"));
 }
 
+// The abuse link comes back with the chat only for who may report: a member or more, never a
+// guest or a tourist.
+TEST_F(ChatFinestra, IlLinkDiSegnalazioneTornaConLaChatSoloPerChiPuoSegnalare)
+{
+    frmBurraco& t = *tavolo;
+    const uint8_t tipoLogin = Generale::TipoUtente;
+    const struct
+    {
+        const char* nome;
+        uint8_t tipo; // CategoriaUtente
+        bool link;
+    } casi[] = {
+        {"ospite", 0, false}, {"turista", 1, false}, {"associato", 2, true}, {"staff", 5, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Generale::TipoUtente = c.tipo;
+        t.lblSegnala->show();
+        QTest::mouseClick(t.lblNoChat, Qt::LeftButton);
+        ASSERT_FALSE(t.ChatVisibile());
+        EXPECT_TRUE(t.lblSegnala->isHidden());
+        QTest::mouseClick(t.lblNoChat, Qt::LeftButton);
+        ASSERT_TRUE(t.ChatVisibile());
+        EXPECT_EQ(!t.lblSegnala->isHidden(), c.link);
+    }
+    Generale::TipoUtente = tipoLogin;
+}
+
 TEST_F(ChatFinestra, LeRigheDelServerSonoTestoNelColoreDelMittente)
 {
     Siedi(1, QStringLiteral("Bob"));

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -383,34 +384,54 @@ TEST_F(MenuTavolo, TheAbuseReportRefusesAGuestAndATouristAndAsksAPlayer)
     }
 }
 
-TEST_F(MenuTavolo, TheBotButtonAsksOnceWhileTheSeatsWaitForTheBot)
+TEST_F(MenuTavolo, EveryClickOnTheBotButtonHidesItAndAsksForABot)
 {
+    // The table state of anna at seat 1, the user at seat 0 and dario at seat 3, no hand: per player
+    // games 12, no title, no abandons, kind 2 with the chat on, no level, no seniority, then the
+    // nick, no cards, the seat, no pozzetto, no avatar; both teams at 0 with no pozzetto and no
+    // melds, no discards, no turn, hand 0, game 0, nobody in turn, no time spent, not drawn.
+    const auto giocatore = [](const char* nick, const char* posto) {
+        return Esa("0C FF 00 42 00 00") + Campo(nick) + Esa("00") + Esa(posto) + Esa("00") + Campo("");
+    };
+    const QByteArray stato = Esa("03") + giocatore("anna", "01") + giocatore("Ludovica", "00") +
+                             giocatore("dario", "03") + Esa("0000 00 00  0000 00 00  00  00 0000 00000000 00  0000 00");
+    const struct
+    {
+        const char* nome;
+        std::function<void()> riapri; // shows the button again with the same seats
+    } casi[] = {
+        {"shown again as it was", [this] { t().cmdChiamaBot->show(); }},
+        {"the table state rebuilt with the same three", [this, &stato] { server.Invia(Server(57, stato, 7)); }},
+        {"the same player up and seated again",
+         [this] {
+             t().RimuoviGiocatore(1, false);
+             Siedi(1, QStringLiteral("anna"));
+         }},
+    };
     // Three seated, the user's partner's seat free.
     Siedi(1, QStringLiteral("anna"));
     Siedi(3, QStringLiteral("dario"));
     Siedi(0, Generale::NickUtente);
-    ASSERT_FALSE(t().cmdChiamaBot->isHidden());
     // Length 12, room 1, action 101, table 7.
     const QByteArray chiamata = Esa("0C000000 0100 6500 07000000");
-    server.PrendiRicevuti();
-    server.Aspetta(chiamata);
-    emit t().cmdChiamaBot->Click();
-    EXPECT_TRUE(t().cmdChiamaBot->isHidden());
-    ASSERT_TRUE(AttendiCopione());
-    // Shown again while the seats are the same, it asks nothing more.
-    t().cmdChiamaBot->show();
-    emit t().cmdChiamaBot->Click();
-    emit t().cmdChiamaBot->Click();
-    Attendi(200);
-    EXPECT_EQ(server.Ricevuti().count(chiamata), 1);
-    EXPECT_TRUE(t().cmdChiamaBot->isHidden());
-    // Once the seats have changed a new call goes out.
-    t().RimuoviGiocatore(1, false);
-    Siedi(1, QStringLiteral("bruno"));
-    server.Aspetta(chiamata);
-    emit t().cmdChiamaBot->Click();
-    ASSERT_TRUE(AttendiCopione());
-    EXPECT_EQ(server.Ricevuti().count(chiamata), 2);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_FALSE(t().cmdChiamaBot->isHidden());
+        for (int clic = 1; clic <= 2; ++clic) {
+            SCOPED_TRACE(clic);
+            server.PrendiRicevuti();
+            server.Aspetta(chiamata);
+            QTest::mouseClick(t().cmdChiamaBot, Qt::LeftButton);
+            EXPECT_TRUE(t().cmdChiamaBot->isHidden());
+            ASSERT_TRUE(AttendiCopione());
+            EXPECT_EQ(server.PrendiRicevuti(), chiamata);
+            if (clic == 1) {
+                c.riapri();
+                ASSERT_TRUE(AttendiFinche([this] { return !t().cmdChiamaBot->isHidden() && !t().Aprendo(); }));
+            }
+        }
+        t().cmdChiamaBot->show();
+    }
 }
 
 TEST_F(MenuTavolo, TheWindowButtonsShowThePressedPictureWhileHeld)
