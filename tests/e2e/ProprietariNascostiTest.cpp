@@ -25,7 +25,6 @@
 #include <QTest>
 
 #include <functional>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,7 +104,8 @@ TEST_F(ProprietariNascosti, AClosingBoxBringsItsOwnerBackOnlyWhileTheOwnerIsOnSc
     const auto inAttesa = [](QWidget* p) -> QWidget* {
         QStringList piene;
         for (int i = 0; i < colMsgBox::MassimoAperti; ++i)
-            piene << Generale::MostraMessaggioDalServer(QStringLiteral("pieno %1").arg(i), nullptr, false, false, -1, 0);
+            piene << Generale::MostraMessaggioDalServer(QStringLiteral("pieno %1").arg(i), nullptr, false, false, -1,
+                                                        0);
         const QString chiave = Generale::MostraMessaggioDalServer(QStringLiteral("atteso"), p, false, false, -1, 0);
         EXPECT_EQ(Box(chiave), nullptr);
         for (const QString& c : piene)
