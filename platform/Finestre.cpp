@@ -3,12 +3,14 @@
 #include "platform/Errore.h"
 #include "platform/Eventi.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace Finestre {
@@ -29,6 +31,129 @@ QScreen* Schermo()
 double TwipsPerPixel(double puntiPerPollice)
 {
     return puntiPerPollice > 0 ? 1440.0 / puntiPerPollice : 15.0;
+}
+
+// Watches the user's own clicks and keys in the program. A window shown while one of them is
+// being handled answers it (the box that refuses a choice, the question a button asks) and may
+// take the keyboard; a window shown from the link or a timer may not. The mark lasts until the
+// event loop turns again, so a window that arrives later from the server is not taken for an
+// answer even when the user had just pressed a key.
+class InputUtente : public QObject
+{
+public:
+    static InputUtente& Attuale()
+    {
+        static QPointer<InputUtente> attuale;
+        if (!attuale) {
+            attuale = new InputUtente;
+            if (QCoreApplication* app = QCoreApplication::instance()) {
+                attuale->setParent(app);
+                app->installEventFilter(attuale);
+            }
+        }
+        return *attuale;
+    }
+
+    bool InCorso() const { return inCorso_; }
+    // Grows with every click and key of the user.
+    quint64 Serie() const { return serie_; }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (evento->spontaneous())
+                Segna();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    void Segna()
+    {
+        ++serie_;
+        if (inCorso_)
+            return;
+        inCorso_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { inCorso_ = false; }, Qt::QueuedConnection);
+    }
+
+    bool inCorso_ = false;
+    quint64 serie_ = 0;
+};
+
+// True when the user is busy in `attiva`: typing in one of its fields, or choosing in a popup
+// (a date picker's calendar, a menu) opened from the program.
+bool AlLavoro(const QWidget* attiva)
+{
+    if (QApplication::activePopupWidget())
+        return true;
+    const QWidget* fuoco = QApplication::focusWidget();
+    return fuoco && fuoco->window() == attiva && fuoco->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+const char* const NomeTrattenuta = "tessimora_tastiera_trattenuta";
+
+// Keeps the keyboard where the user is working when a window is shown without taking it. Most
+// window systems honour the request; one that activates every new window all the same (the
+// headless one does) has the activation handed back, with the focus the window had, as long as
+// the user has not touched anything since. It lives on the new window and goes with the first
+// activation, its hiding, a deliberate bringing forward or after two seconds.
+class TastieraTrattenuta : public QObject
+{
+public:
+    TastieraTrattenuta(QWidget* nuova, QWidget* attiva) : QObject(nuova), attiva_(attiva)
+    {
+        setObjectName(QLatin1String(NomeTrattenuta));
+        serie_ = InputUtente::Attuale().Serie();
+        nuova->installEventFilter(this);
+        QTimer::singleShot(2000, this, [this] { Rinuncia(); });
+    }
+
+    void Rinuncia()
+    {
+        if (finita_)
+            return;
+        finita_ = true;
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto != parent() || finita_)
+            return QObject::eventFilter(oggetto, evento);
+        if (evento->type() == QEvent::WindowActivate) {
+            if (InputUtente::Attuale().Serie() == serie_ && attiva_ && attiva_->isVisible() && !attiva_->isMinimized())
+                attiva_->activateWindow();
+            Rinuncia();
+        } else if (evento->type() == QEvent::Hide) {
+            Rinuncia();
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    QPointer<QWidget> attiva_;
+    quint64 serie_ = 0;
+    bool finita_ = false;
+};
+
+void RinunciaTrattenuta(QWidget* finestra)
+{
+    for (QObject* figlio : finestra->children()) {
+        if (figlio->objectName() == QLatin1String(NomeTrattenuta))
+            static_cast<TastieraTrattenuta*>(figlio)->Rinuncia();
+    }
 }
 
 } // namespace
@@ -98,6 +223,8 @@ void ImpostaSenzaBordo(QWidget* finestra, bool inBarraApplicazioni)
     if (!inBarraApplicazioni)
         flag |= Qt::Tool;
     finestra->setWindowFlags(flag);
+    // The user's clicks are watched from the first window on.
+    InputUtente::Attuale();
 }
 
 void CentraSulloSchermo(QWidget* finestra)
@@ -125,9 +252,21 @@ void Visualizza(QWidget* finestra, bool modale, QWidget* proprietario)
         finestra->setParent(proprietario->window(), finestra->windowFlags() | Qt::Window);
     }
     finestra->setWindowModality(modale ? Qt::ApplicationModal : Qt::NonModal);
+    // A window that opens by itself (a watched table's result, a note from the server) while the
+    // user types or chooses in another window of the program comes up over it without taking the
+    // keyboard: the field keeps its focus, an open picker stays open and the next click lands
+    // where it was aimed. A modal window, one that answers the user's own click or key, and any
+    // window while the user is not at work in the program take the keyboard as they open.
+    QWidget* attiva = QApplication::activeWindow();
+    const bool trattieni = !modale && attiva && attiva != finestra && attiva->isVisible() && !attiva->isMinimized() &&
+                           AlLavoro(attiva) && !InputUtente::Attuale().InCorso();
+    finestra->setAttribute(Qt::WA_ShowWithoutActivating, trattieni);
     finestra->show();
     finestra->raise();
-    finestra->activateWindow();
+    if (trattieni)
+        new TastieraTrattenuta(finestra, attiva);
+    else
+        finestra->activateWindow();
     if (!modale)
         return;
     QPointer<QWidget> attesa(finestra);
@@ -149,6 +288,10 @@ void PortaDavanti(QWidget* finestra)
 {
     if (!finestra)
         return;
+    // Brought forward on purpose (the own turn begins): it takes the keyboard whatever it was
+    // shown with.
+    RinunciaTrattenuta(finestra);
+    finestra->setAttribute(Qt::WA_ShowWithoutActivating, false);
     if (finestra->isMinimized())
         finestra->showNormal();
     else

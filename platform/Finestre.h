@@ -44,14 +44,17 @@ void CentraSulloSchermo(QWidget* finestra);
 // Shows the window, over `proprietario` when one is given: an owned window stays above its
 // owner and is destroyed with it. A modal window blocks the others and the call returns once it
 // has been hidden or destroyed; the wait sleeps on events. A window already on screen is only
-// raised, so a window that comes back to the front does not take the keyboard away.
+// raised, so a window that comes back to the front does not take the keyboard away. A window
+// that opens while the user types or picks in another window of the program, and not in answer to
+// the user's own click or key, opens without taking the keyboard either.
 // A missing window is error 91.
 void Visualizza(QWidget* finestra, bool modale, QWidget* proprietario);
 
 // Hides the window. A missing window is error 91.
 void Nascondi(QWidget* finestra);
 
-// Restores a minimised window, shows it, raises it and gives it the focus.
+// Restores a minimised window, shows it, raises it and gives it the focus, also one that was
+// shown without taking the keyboard.
 void PortaDavanti(QWidget* finestra);
 
 // From the first call on, the program's windows are watched as they become active, so that a

@@ -163,14 +163,14 @@ void frmGratz::cmdEsci_Click()
 void frmGratz::closeEvent(QCloseEvent* evento)
 {
     // The end-of-game window gives its table back to the user; not a table being left, which stays
-    // hidden until the server lets it go.
+    // hidden until the server lets it go, nor one hidden meanwhile.
     if (QWidget* tavolo = proprietario_) {
         proprietario_ = nullptr;
         const QVariant id = tavolo->property("IDTavolo");
         const uint8_t slot = id.isValid() ? Generale::IndiceTavolo(id.toInt()) : Generale::SlotNessuno;
         const bool inUscita = slot < Generale::NumeroSlotTavoli && Generale::flgChiudiTavolo[slot];
         if (!inUscita)
-            Generale::PortaInPrimoPiano(tavolo);
+            Generale::RiportaProprietario(tavolo);
     }
     evento->accept();
     Superficie::closeEvent(evento);

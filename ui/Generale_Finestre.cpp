@@ -102,6 +102,15 @@ void PortaInPrimoPiano(QWidget* finestra)
     }
 }
 
+void RiportaProprietario(QWidget* proprietario)
+{
+    // Bringing forward shows the window too: an options window closed by its own confirm, left
+    // under a box, would come back over the table it has just asked for, its confirm live again.
+    if (!proprietario || !proprietario->window()->isVisible())
+        return;
+    PortaInPrimoPiano(proprietario);
+}
+
 void Attendi(int32_t millisecondi, bool)
 {
     if (millisecondi <= 0)

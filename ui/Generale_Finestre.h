@@ -26,6 +26,11 @@ void Nascondi(QWidget* finestra);
 // ignored.
 void PortaInPrimoPiano(QWidget* finestra);
 
+// Gives the user back the window that a closing box or result window stood over, as
+// PortaInPrimoPiano does, but only while that window is on screen (minimised counts): one that was
+// closed or hidden meanwhile stays so, and nothing happens for an owner that is gone.
+void RiportaProprietario(QWidget* proprietario);
+
 // Waits `millisecondi` while timers, the link and clicks go on; the wait sleeps on events either
 // way, `cedi` is kept for the callers that ask for it. 0 or less returns at once. The shutdown may
 // run meanwhile: the caller checks afterwards that its window still exists.

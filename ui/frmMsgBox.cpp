@@ -227,7 +227,7 @@ void frmMsgBox::Scarica()
     scaricata_ = true;
     tmrUrgente->stop();
     if (proprietario_ && !Generale::flgChiusura)
-        Generale::PortaInPrimoPiano(proprietario_);
+        Generale::RiportaProprietario(proprietario_);
     tmrChiudi->stop();
     if (accodata_) {
         if (urgente_)

@@ -25,7 +25,7 @@ public:
 
     // The message (shown as plain text; CR LF breaks lines).
     void ImpostaTesto(const QString& testo);
-    // The window the box is shown over and brings forward when it closes.
+    // The window the box is shown over and brings forward when it closes, if still on screen.
     void SetProprietario(QWidget* proprietario);
     QWidget* Proprietario() const { return proprietario_; }
     // True starts the front timer at 1 s; false does nothing.

@@ -5,6 +5,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Avatar.h"
+#include "common/Generale_Tavoli.h"
 #include "common/ServiziComunita.h"
 #include "community/ServiziProfilo.h"
 #include "community/frmProfilo.h"
@@ -12,6 +13,8 @@
 #include "protocol/Generale_DatiServer.h"
 #include "tests/connection/AmbienteClient.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -20,7 +23,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QBuffer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -593,6 +595,69 @@ TEST_F(FinestraProfilo, TheLayoutFollowsTheDesignMeasures)
     EXPECT_EQ(f->dtpData->geometry().topLeft(), f->txt[0]->geometry().topLeft());
     EXPECT_EQ(f->cmbSesso->pos(), f->txt[3]->pos());
     EXPECT_EQ(f->dtpData->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+}
+
+TEST_F(FinestraProfilo, AWatchedTablesHandResultOpensOverTheProfileWithoutTakingTheBirthDateBeingTyped)
+{
+    const struct
+    {
+        const char* nome;
+        bool calendario;
+    } casi[] = {
+        {"the date typed in its box", false},
+        {"the date picked in the calendar", true},
+    };
+    int16_t id = 701;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // A table the user only watches: game 2, 60 s, two players, 1005, relax, no stake; two
+        // others seated.
+        const auto diTavolo = [id](int16_t tipo, const QByteArray& payload) { return Server(tipo, payload, id); };
+        server.Invia(diTavolo(58, Esa("02 3C 02 ED03 01 00000000")));
+        ASSERT_TRUE(AttendiFinche([&] { return Generale::IndiceTavolo(id) < Generale::NumeroSlotTavoli; }));
+        const uint8_t slot = Generale::IndiceTavolo(id);
+        server.Invia(diTavolo(3, Campo("Bice") + Esa("00 00000000 0C FF 00 42 00 00") + Campo("")) +
+                     diTavolo(3, Campo("Carlo") + Esa("01 00000000 0C FF 00 42 00 00") + Campo("")));
+        Attendi(100);
+        ++id;
+
+        // The user goes to the own profile and types the birth date, or picks it in the calendar.
+        Profilo propria;
+        propria.nick = "Ludovica";
+        QPointer<frmProfilo> f = Ricevi(propria);
+        ASSERT_FALSE(f.isNull());
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.data()));
+        f->dtpData->setFocus();
+        QTest::keyClick(f->dtpData, Qt::Key_Right);
+        if (c.calendario)
+            QTest::mouseClick(f->dtpData, Qt::LeftButton, {},
+                              QPoint(f->dtpData->width() - 5, f->dtpData->height() / 2));
+        Attendi(50);
+        ASSERT_EQ(QApplication::activeWindow(), f.data());
+        QWidget* fuoco = QApplication::focusWidget();
+        QWidget* calendario = QApplication::activePopupWidget();
+        ASSERT_NE(fuoco, nullptr);
+        ASSERT_EQ(calendario != nullptr, c.calendario);
+
+        // Meanwhile the watched table ends a hand: the scores of both teams.
+        server.Invia(diTavolo(54, Esa("02 01 01 11 2300 A401 A104 A104  00 01 00 00 5000 9600 E2FF CA03")));
+        ASSERT_TRUE(
+            AttendiFinche([&] { return Generale::GratzTavolo[slot] && Generale::GratzTavolo[slot]->isVisible(); }));
+        Attendi(50);
+        EXPECT_EQ(QApplication::activeWindow(), f.data());
+        EXPECT_EQ(QApplication::focusWidget(), fuoco);
+        EXPECT_EQ(QApplication::activePopupWidget(), calendario) << "the calendar closed";
+
+        // The user goes on: done with the calendar, the next click saves the profile.
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        Attendi(20);
+        server.PrendiRicevuti();
+        Clic(f->cmdAggiorna);
+        EXPECT_TRUE(Inviato().contains(Campo("15/03/1985") + Campo("Bologna"))) << "the save did not go";
+        EXPECT_EQ(QApplication::activeWindow(), f.data());
+    }
 }
 
 TEST(URLencode, KeepsLettersAndDigitsAndWritesEveryOtherCodeInHexadecimal)

@@ -131,7 +131,7 @@ TEST(FinestraRisultato, AGridTheCallerGotWrongIsRefusedAndTheWindowKeepsWhatItHa
     EXPECT_EQ(g.lblGratz->text(), QStringLiteral("Congratulazioni!"));
 }
 
-TEST(FinestraRisultato, ClosingItBringsBackItsTableUnlessThereIsNoneOrTheTableIsBeingLeft)
+TEST(FinestraRisultato, ClosingItBringsBackItsTableUnlessThereIsNoneOrTheTableIsBeingLeftOrHidden)
 {
     Generale::AzzeraTavoli();
     Generale::IDTavoli[0] = 77;
@@ -140,23 +140,32 @@ TEST(FinestraRisultato, ClosingItBringsBackItsTableUnlessThereIsNoneOrTheTableIs
         const char* nome;
         bool proprietario;
         bool inUscita;
+        // The table is hidden rather than minimised when the window closes.
+        bool nascosto;
         bool riappare;
     } const casi[] = {
-        {"the end-of-game window", true, false, true},
-        {"a table being left", true, true, false},
-        {"the end-of-hand window, which has no owner", false, false, false},
+        {"the end-of-game window", true, false, false, true},
+        {"a table being left", true, true, false, false},
+        {"the end-of-hand window, which has no owner", false, false, false, false},
+        {"a table hidden meanwhile", true, false, true, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         QWidget tavolo;
         tavolo.setProperty("IDTavolo", 77);
+        tavolo.show();
+        if (c.nascosto)
+            tavolo.hide();
+        else
+            tavolo.showMinimized();
         Generale::flgChiudiTavolo[0] = c.inUscita;
         QPointer<frmGratz> g = new frmGratz(&tavolo);
         if (c.proprietario)
             g->SetProprietario(&tavolo);
         g->show();
         emit g->cmdEsci->Click();
-        EXPECT_EQ(tavolo.isVisible(), c.riappare);
+        EXPECT_EQ(tavolo.isVisible(), !c.nascosto);
+        EXPECT_EQ(tavolo.isMinimized(), !c.nascosto && !c.riappare);
         // Closed is gone, not hidden.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(g.isNull());

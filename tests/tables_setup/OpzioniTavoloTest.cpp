@@ -23,6 +23,7 @@
 #include "tests/connection/AmbienteClient.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/frmInputBox.h"
+#include "ui/frmMsgBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,6 +87,10 @@ protected:
     {
         Generale::NumeroTavoliAperti = 0;
         Generale::flgRichiestaInCorso = false;
+        // A table request leaves its loading on screen and its flag up: the next start-up must not
+        // find them.
+        Generale::flgAperturaTavolo = false;
+        frmInizializza::Scarica();
         Finestre::ImpostaSchermoDiProva({}, {});
         AmbienteClient::TearDown();
     }
@@ -351,6 +356,42 @@ TEST_F(OpzioniTavolo, APublicRequestSendsTheChosenOptionsHidesTheWindowAndShowsT
     // The options stay for the next table.
     EXPECT_EQ(o.PinelleInPalio, 500);
     EXPECT_FALSE(Generale::flgRichiestaInCorso);
+}
+
+TEST_F(OpzioniTavolo, ARefusalBoxDismissedAfterTheConfirmLeavesTheWindowHiddenAndAsksForNoSecondTable)
+{
+    // The friendly room refuses a rated table with a box over the window; the user confirms the
+    // relax table under it and dismisses the box only afterwards.
+    frmSelBurraco& o = Apri(2, 0, 0, 2);
+    QPointer<frmSelBurraco> opzioni(&o);
+    NuoviMessaggi();
+    Clic(o.cmdModGioco[0]);
+    const QString rifiuto = QStringLiteral("Impossibile aprire tavoli a punti nella Sala amichevole");
+    ASSERT_EQ(NuoviMessaggi(), QStringList{rifiuto});
+    QPointer<frmMsgBox> box = Messaggio(rifiuto);
+    ASSERT_FALSE(box.isNull());
+    EXPECT_EQ(box->Proprietario(), &o);
+    // Game 2, 1005, 60 s, 2 players, relax, no stake.
+    server.Aspetta(Client(2, 69, Esa("02 ED03 3C 02 01 00000000")));
+    Clic(o.cmdApriTavolo);
+    Copione();
+    ASSERT_FALSE(opzioni.isNull());
+    ASSERT_FALSE(o.isVisible());
+    ASSERT_FALSE(box.isNull());
+    ASSERT_TRUE(box->isVisible()) << "the box outlives its owner's hiding";
+
+    QTest::mouseClick(box->cmdOk, Qt::LeftButton, {}, QPoint(10, 5));
+    Attendi(50);
+    EXPECT_TRUE(box.isNull() || !box->isVisible());
+    ASSERT_FALSE(opzioni.isNull());
+    EXPECT_FALSE(o.isVisible()) << "the closed options window came back";
+    // What the user did then: a confirm, wherever the window stands, asks for a second table.
+    if (o.isVisible())
+        Clic(o.cmdApriTavolo);
+    EXPECT_FALSE(server.ArrivaQualcosa(300));
+    // The loading of the table asked for stays as it was.
+    EXPECT_TRUE(Generale::flgAperturaTavolo);
+    EXPECT_TRUE(frmInizializza::Caricata() && frmInizializza::Caricata()->isVisible());
 }
 
 TEST_F(OpzioniTavolo, APrivateRequestAsksAHiddenPasswordInAnEmptyBoxAndTheTraceKeepsOnlyItsMarker)
