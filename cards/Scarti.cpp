@@ -4,6 +4,7 @@
 #include "cards/ManoPropria.h"
 #include "cards/MisureTavolo.h"
 #include "cards/TavoloCarte.h"
+#include "cards/Turno.h"
 #include "common/DefScritte.h"
 #include "platform/Errore.h"
 
@@ -77,6 +78,9 @@ void Scarta(TavoloCarte& t, uint8_t chi, int16_t cosa, int16_t Index)
         t.ScriviEtichettaPosto(chi, false);
         passo = 8;
         t.NascondiTempo();
+        // The discard ends the turn of the seat that made it; the stock's first discard ends none.
+        if (chi == t.GiocatoreInTurno)
+            FineTurno(t);
 
         passo = 9;
         if (proprio) {

@@ -4,6 +4,7 @@
 #include "cards/ManoPropria.h"
 #include "cards/MisureTavolo.h"
 #include "cards/TavoloCarte.h"
+#include "cards/Turno.h"
 #include "common/DefScritte.h"
 #include "platform/Errore.h"
 #include "platform/VbNumeri.h"
@@ -93,6 +94,7 @@ void ResetTavolo(TavoloCarte& t)
 
         passo = 10;
         t.NascondiTempo();
+        FineTurno(t);
         t.UltimaCliccata = 0;
         t.Ridisegna();
     } catch (...) {

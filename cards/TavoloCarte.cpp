@@ -108,7 +108,7 @@ void TavoloCarte::FinestraInPrimoPiano() {}
 
 void TavoloCarte::MostraPostoFuoriTurno(int16_t) {}
 
-void TavoloCarte::ColoraEtichettaPosto(int16_t, uint32_t) {}
+void TavoloCarte::ColoraEtichettaPosto(int16_t, uint32_t, std::optional<uint32_t>) {}
 
 void TavoloCarte::MostraTempo(int16_t, int32_t, uint32_t, bool) {}
 

@@ -17,6 +17,7 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -101,6 +102,9 @@ public:
     bool AvatarCaricato[4] = {false, false, false, false};
     bool PostoDisconnesso[4] = {false, false, false, false};
     float OraInizioTurno = 0;
+    // A turn runs and its seat's name shows it: from the start of the turn (or the table state's
+    // turn) until the seat discards, the hand ends or the table is reset.
+    bool TurnoInCorso = false;
     bool UscitaInCorso = false;
     // The progress of the newest card flight, 0 once every card has landed; not a sign that the
     // table is busy.
@@ -178,8 +182,8 @@ public:
     // A seat not in turn at a tick of the clock: its name label shown, its avatar shown when it has
     // one to show and in front, else its frame.
     virtual void MostraPostoFuoriTurno(int16_t posto);
-    // 24-bit RGB, red in the low byte.
-    virtual void ColoraEtichettaPosto(int16_t posto, uint32_t colore);
+    // 24-bit RGB, red in the low byte, for the text and for its outline (none when empty).
+    virtual void ColoraEtichettaPosto(int16_t posto, uint32_t colore, std::optional<uint32_t> contorno);
     // The countdown box at the bottom right of the seat's frame: the seconds left in the colour,
     // the box shown unless `visibile` is false (a disconnected seat).
     virtual void MostraTempo(int16_t posto, int32_t secondi, uint32_t colore, bool visibile);

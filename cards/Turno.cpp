@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Carte {
 
@@ -53,6 +54,7 @@ void InizioTurno(TavoloCarte& t, uint8_t chi)
         passo = 1;
         t.GiocatoreInTurno = chi;
         t.OraInizioTurno = Adesso();
+        SegnaTurno(t);
 
         // A frame made during one turn blinks until the second turn after it starts.
         passo = 2;
@@ -98,6 +100,7 @@ void AggiornaStatoPartita(TavoloCarte& t, uint8_t turno, int16_t smazzata, int32
     if (t.NumeroTurno > 0 && !t.PartitaFinita) {
         t.AttivaOrologioTurno(true);
         t.ManoInCorso = true;
+        SegnaTurno(t);
     }
 }
 
@@ -129,14 +132,40 @@ void SettaPozzetto(TavoloCarte& t, uint8_t QualeSquadra, uint8_t preso)
     t.PozzettoPresoSquadra[QualeSquadra] = preso != 0;
 }
 
-void TickTurno(TavoloCarte& t)
+void ColoraEtichette(TavoloCarte& t)
 {
     const int giocatori = std::min<int>(t.NumeroGiocatori, 4);
     for (int16_t i = 0; i < giocatori; ++i) {
+        const bool inTurno = t.TurnoInCorso && i == t.GiocatoreInTurno;
+        const bool pozzetto = t.PozzettoPresoPosto[i];
+        if (inTurno)
+            t.ColoraEtichettaPosto(i, pozzetto ? Bianco : ColoreTurno,
+                                   pozzetto ? std::optional<uint32_t>(ColoreTurno) : std::nullopt);
+        else
+            t.ColoraEtichettaPosto(i, pozzetto ? Bianco : Nero,
+                                   pozzetto ? std::optional<uint32_t>(ContornoPozzetto) : std::nullopt);
+    }
+}
+
+void SegnaTurno(TavoloCarte& t)
+{
+    t.TurnoInCorso = true;
+    ColoraEtichette(t);
+}
+
+void FineTurno(TavoloCarte& t)
+{
+    t.TurnoInCorso = false;
+    ColoraEtichette(t);
+}
+
+void TickTurno(TavoloCarte& t)
+{
+    const int giocatori = std::min<int>(t.NumeroGiocatori, 4);
+    for (int16_t i = 0; i < giocatori; ++i)
         if (i != t.GiocatoreInTurno)
             t.MostraPostoFuoriTurno(i);
-        t.ColoraEtichettaPosto(i, t.PozzettoPresoPosto[i] ? Bianco : Nero);
-    }
+    ColoraEtichette(t);
 
     if (t.Cornici.NumCorniciBurraco() > 0 && t.Cornici.CorniceLampeggiante) {
         t.Cornici.Lampeggia();

@@ -5,12 +5,21 @@
 // seconds of the own turn. The server times the turns: nothing is sent when the time runs out.
 #pragma once
 
+#include "platform/Colori.h"
+
 #include <cstdint>
 #include <functional>
 
 class TavoloCarte;
 
 namespace Carte {
+
+// The colour of the name of the seat in turn, while its turn runs: a deep blue that reads on the
+// light strip of a seat and stands apart from the plain black names and the white of a seat that
+// has taken its pozzetto. A seat in turn that has taken its pozzetto keeps its white name, outlined
+// in this colour; a white name out of turn is outlined in black.
+inline constexpr uint32_t ColoreTurno = Colori::RGB(0, 80, 200);
+inline constexpr uint32_t ContornoPozzetto = Colori::RGB(0, 0, 0);
 
 // Seconds with fractions of a monotonic clock: midnight and a changed system time do not move it.
 float Adesso();
@@ -25,6 +34,13 @@ void AggiornaOffsetTempo(TavoloCarte& t, int16_t TempoTrascorso);
 void ImpostaPescato(TavoloCarte& t, uint8_t ha_pescato);
 void HaPresoIlPozzetto(TavoloCarte& t, uint8_t chi, uint8_t preso);
 void SettaPozzetto(TavoloCarte& t, uint8_t QualeSquadra, uint8_t preso);
+
+// Every seat's name label coloured as the turn and the pozzetti stand now (the colours above).
+void ColoraEtichette(TavoloCarte& t);
+// The turn of GiocatoreInTurno runs from now (its name takes the turn colour at once), or has
+// ended: the seat's discard, the end of the hand, a reset.
+void SegnaTurno(TavoloCarte& t);
+void FineTurno(TavoloCarte& t);
 
 // One tick of the turn clock.
 void TickTurno(TavoloCarte& t);

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Finestre {
 
 namespace {
@@ -232,6 +234,43 @@ void CentraSulloSchermo(QWidget* finestra)
     if (!finestra)
         throw ErroreVB::Standard(Errori::OggettoNonImpostato);
     finestra->move(AreaDiLavoro().center() - finestra->rect().center());
+}
+
+QPoint Accanto(QSize dimensione, const QRect& vicina, const QRect& area, int distacco)
+{
+    const int w = dimensione.width(), h = dimensione.height();
+    // The area's far edges, one past its last pixel.
+    const int destra = area.x() + area.width(), sotto = area.y() + area.height();
+    // Along one way: centred on the other window, then moved in as far as the area lets it (its
+    // near edge wins for a window longer than the area).
+    const auto dentro = [](int centrato, int lunghezza, int inizio, int fine) {
+        return std::max(inizio, std::min(centrato, fine - lunghezza));
+    };
+    const int x = dentro(vicina.x() + (vicina.width() - w) / 2, w, area.x(), destra);
+    const int y = dentro(vicina.y() + (vicina.height() - h) / 2, h, area.y(), sotto);
+    struct Lato
+    {
+        QPoint posizione;
+        int spazio; // room the side leaves for the window across the way it goes
+        int serve;
+        bool sta;   // the window also fits the area along the other way
+    };
+    const Lato lati[] = {
+        {{vicina.x() + vicina.width() + distacco, y}, destra - (vicina.x() + vicina.width() + distacco), w,
+         h <= area.height()},
+        {{vicina.x() - distacco - w, y}, vicina.x() - distacco - area.x(), w, h <= area.height()},
+        {{x, vicina.y() + vicina.height() + distacco}, sotto - (vicina.y() + vicina.height() + distacco), h,
+         w <= area.width()},
+        {{x, vicina.y() - distacco - h}, vicina.y() - distacco - area.y(), h, w <= area.width()},
+    };
+    for (const Lato& lato : lati)
+        if (lato.sta && lato.spazio >= lato.serve)
+            return lato.posizione;
+    const Lato* largo = &lati[0];
+    for (const Lato& lato : lati)
+        if (lato.spazio - lato.serve > largo->spazio - largo->serve)
+            largo = &lato;
+    return {dentro(largo->posizione.x(), w, area.x(), destra), dentro(largo->posizione.y(), h, area.y(), sotto)};
 }
 
 void Visualizza(QWidget* finestra, bool modale, QWidget* proprietario)

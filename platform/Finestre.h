@@ -41,6 +41,12 @@ void ImpostaSenzaBordo(QWidget* finestra, bool inBarraApplicazioni);
 // Places the window in the middle of the work area.
 void CentraSulloSchermo(QWidget* finestra);
 
+// Where a window of `dimensione` goes, `distacco` pixels beside `vicina` without covering it and
+// whole inside `area`: to its right when there is room, else to its left, else below it, else
+// above it, centred on it along the other way as far as the area lets it. When no side has room
+// it goes to the side with the most room, as far in as the area lets it, and covers what it must.
+QPoint Accanto(QSize dimensione, const QRect& vicina, const QRect& area, int distacco);
+
 // Shows the window, over `proprietario` when one is given: an owned window stays above its
 // owner and is destroyed with it. A modal window blocks the others and the call returns once it
 // has been hidden or destroyed; the wait sleeps on events. A window already on screen is only

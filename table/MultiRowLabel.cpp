@@ -3,6 +3,7 @@
 #include "platform/Colori.h"
 #include "platform/Errore.h"
 #include "platform/VbNumeri.h"
+#include "ui/ContornoTesto.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -109,6 +110,24 @@ void MultiRowLabel::SetForeColor(uint32_t colore)
     foreColor_ = colore;
     ColoraTesto(lbl1_, Colori::DaRGB(colore));
     ColoraTesto(lbl2_, Colori::DaRGB(colore));
+}
+
+void MultiRowLabel::SetContorno(std::optional<uint32_t> colore, int spessore)
+{
+    VerificaLegata();
+    contorno_ = colore;
+    for (QLabel* riga : {lbl1_, lbl2_}) {
+        auto* contorno = qobject_cast<ContornoTesto*>(riga->graphicsEffect());
+        if (!colore) {
+            // The plain label again: Qt deletes the effect it takes away.
+            if (riga->graphicsEffect())
+                riga->setGraphicsEffect(nullptr);
+        } else if (contorno && contorno->Spessore() == spessore) {
+            contorno->SetColore(Colori::DaRGB(*colore));
+        } else {
+            riga->setGraphicsEffect(new ContornoTesto(Colori::DaRGB(*colore), spessore));
+        }
+    }
 }
 
 void MultiRowLabel::SetVisible(bool visibile)

@@ -35,6 +35,11 @@ public:
     uint32_t ForeColor() const { return foreColor_; }
     void SetForeColor(uint32_t colore);
 
+    // An outline of `spessore` pixels round the text of both rows, 24-bit RGB as ForeColor, so a
+    // light text reads on the light strip of a seat; none when empty.
+    std::optional<uint32_t> Contorno() const { return contorno_; }
+    void SetContorno(std::optional<uint32_t> colore, int spessore = 1);
+
     // Shows or hides both rows and the image together.
     bool Visible() const { return visible_; }
     void SetVisible(bool visibile);
@@ -69,5 +74,6 @@ private:
     float left_ = 0;
     float top_ = 0;
     uint32_t foreColor_ = 0;
+    std::optional<uint32_t> contorno_;
     bool visible_ = false;
 };

@@ -18,6 +18,7 @@
 #include "table/SfondoTavolo.h"
 #include "table/TestiTavolo.h"
 #include "ui/ArrotondaAngoli.h"
+#include "ui/ContornoTesto.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Generale_Tutorial.h"
@@ -131,6 +132,8 @@ void frmBurraco::CreaControlli()
     lblTempo = Etichetta(this, QStringLiteral("Tempo"));
     picTempo = Riquadro(this);
     lblTempo2 = Etichetta(picTempo, QStringLiteral("Tempo"));
+    // White digits on the light strip of a seat read only by a dark outline.
+    lblTempo2->setGraphicsEffect(new ContornoTesto(QColor(0, 0, 0), 2, lblTempo2));
     lblNoChat = Etichetta(this, QStringLiteral("Nascondi chat"));
     for (QLabel*& punti : lblPunti)
         punti = Etichetta(this, QStringLiteral("Punti a terra:"));

@@ -213,7 +213,7 @@ public:
     void FermaSuono() override;
     void FinestraInPrimoPiano() override;
     void MostraPostoFuoriTurno(int16_t posto) override;
-    void ColoraEtichettaPosto(int16_t posto, uint32_t colore) override;
+    void ColoraEtichettaPosto(int16_t posto, uint32_t colore, std::optional<uint32_t> contorno) override;
     void MostraTempo(int16_t posto, int32_t secondi, uint32_t colore, bool visibile) override;
     void MostraContornoScarti(bool visibile) override;
     PuntoTavolo PosizioneScarto(int32_t n) const override;

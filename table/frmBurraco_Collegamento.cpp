@@ -1,6 +1,6 @@
 // The two seat messages the portal's other games share with Burraco: a seated player's link lost
 // or back, shown as the Burraco server's own disconnection notices show it, and whose turn it is,
-// which moves the countdown of the turn clock to that seat.
+// which moves the countdown of the turn clock and the turn's colour to that seat.
 #include "table/frmBurraco.h"
 
 #include "cards/Turno.h"
@@ -22,11 +22,12 @@ void frmBurraco::SetInTurno(uint8_t posto)
         // The seat counts from the user's own seat whether or not the places are turned yet.
         const uint8_t luogo = LuogoDi((posto + Posto) % NumeroGiocatori);
         passo = 2;
-        if (luogo == GiocatoreInTurno)
-            return;
         // A new seat in turn: its countdown starts now, as the clock shows it at the next tick.
-        GiocatoreInTurno = luogo;
-        OraInizioTurno = Carte::Adesso();
+        if (luogo != GiocatoreInTurno) {
+            GiocatoreInTurno = luogo;
+            OraInizioTurno = Carte::Adesso();
+        }
+        Carte::SegnaTurno(*this);
     } catch (...) {
         const ErroreVB e = ComeErroreVB(std::current_exception());
         SegnalaErrore(

@@ -565,6 +565,7 @@ void frmBurraco::SvuotaPosto(int32_t posto)
     picAvatar[size_t(posto)]->hide();
     EtichettePosti[size_t(posto)]->SetVisible(false);
     EtichettePosti[size_t(posto)]->SetForeColor(Colori::RGB(0, 0, 0));
+    EtichettePosti[size_t(posto)]->SetContorno(std::nullopt);
     fraPosto[size_t(posto)]->show();
 }
 

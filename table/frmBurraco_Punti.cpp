@@ -4,6 +4,7 @@
 // and about a rematch. The arithmetic and the tables are in PunteggiTavolo; this file shows them.
 #include "cards/GiochiTavolo.h"
 #include "cards/ManoPropria.h"
+#include "cards/Turno.h"
 #include "common/DefScritte.h"
 #include "common/Generale_Tavoli.h"
 #include "platform/Errore.h"
@@ -63,6 +64,7 @@ void frmBurraco::MostraPunteggi(std::span<int16_t> ListaValori)
 {
     tmrTurno->stop();
     NascondiTempo();
+    Carte::FineTurno(*this);
     int passo = 2;
     try {
         Carte::DeselezionaCarte(*this);
@@ -135,6 +137,7 @@ void frmBurraco::FinePartita(const QByteArray& puntiFine)
     try {
         tmrTurno->stop();
         NascondiTempo();
+        Carte::FineTurno(*this);
 
         passo = 2;
         const Punteggi::Forma forma = Punteggi::FormaFinale(Relax, flgTorneo);

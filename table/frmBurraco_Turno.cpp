@@ -125,13 +125,15 @@ void frmBurraco::MostraPostoFuoriTurno(int16_t posto)
         picAvatar[i]->stackUnder(fraPosto[i]);
 }
 
-void frmBurraco::ColoraEtichettaPosto(int16_t posto, uint32_t colore)
+void frmBurraco::ColoraEtichettaPosto(int16_t posto, uint32_t colore, std::optional<uint32_t> contorno)
 {
     if (posto < 0 || posto > 3 || !EtichettePosti[size_t(posto)])
         return;
     MultiRowLabel& etichetta = *EtichettePosti[size_t(posto)];
     if (etichetta.ForeColor() != colore)
         etichetta.SetForeColor(colore);
+    if (etichetta.Contorno() != contorno)
+        etichetta.SetContorno(contorno);
 }
 
 void frmBurraco::MostraTempo(int16_t posto, int32_t secondi, uint32_t colore, bool visibile)

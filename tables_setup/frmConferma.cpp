@@ -326,6 +326,14 @@ void frmConferma::AdattaFinestra()
     const auto [conferma, cancella] = Didascalie(Richiesta_);
     ImpostaPulsanti(conferma, cancella);
     lblAttenzione->resize(width(), lblAttenzione->height());
+    // The rematch is asked while the game's scores are on screen, for ten seconds only: beside
+    // them, so that the player reads them and answers in time.
+    if (Richiesta_ == static_cast<int>(TipoRichiesta::Rivincita)) {
+        if (const QWidget* risultato = RisultatoTavolo(); risultato && risultato->isVisible()) {
+            move(Finestre::Accanto(size(), risultato->frameGeometry(), lavoro, DistanzaRisultato));
+            return;
+        }
+    }
     // In the middle of the work area, wherever the panels put it.
     move(lavoro.left() + (lavoro.width() - width()) / 2, lavoro.top() + (lavoro.height() - height()) / 2);
 }
@@ -341,6 +349,14 @@ QWidget* frmConferma::FinestraTavolo() const
     if (slot >= Generale::NumeroSlotTavoli)
         return nullptr;
     return Generale::FinestreTavolo[slot].data();
+}
+
+QWidget* frmConferma::RisultatoTavolo() const
+{
+    const uint8_t slot = Generale::IndiceTavolo(IDRiferimento);
+    if (slot >= Generale::NumeroSlotTavoli)
+        return nullptr;
+    return Generale::GratzTavolo[slot].data();
 }
 
 void frmConferma::RispostaInvito(uint8_t risposta) const

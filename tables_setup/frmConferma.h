@@ -1,9 +1,10 @@
 // The question window of play and of the lobby: leaving a running game, a team invitation, a
 // cancelled or a pending pair request, leaving the program, a tournament phase, a chat report, a
 // rematch, a room change and a found user. One window per question: its kind and values are set
-// once, it composes its text, sizes itself to it and centres itself; its two buttons send the
-// answer to the server or call the table window or the lobby, and it closes. The tournament
-// phase, the chat report and the rematch count down and close unanswered, sending nothing.
+// once, it composes its text, sizes itself to it and centres itself (the rematch stands beside
+// the table's result window instead, on screen); its two buttons send the answer to the server
+// or call the table window or the lobby, and it closes. The tournament phase, the chat report and
+// the rematch count down and close unanswered, sending nothing.
 #pragma once
 
 #include "ui/Generale_Conferme.h"
@@ -49,6 +50,8 @@ public:
     // The countdown's length in ticks: the window closes on the tick after the last one.
     static constexpr int32_t SecondiUrgente = 120;
     static constexpr int32_t SecondiRivincita = 10;
+    // Pixels between the rematch question and the result window it stands beside.
+    static constexpr int DistanzaRisultato = 10;
 
     QLabel* lblAttenzione;
     QLabel* lblVaria;
@@ -64,8 +67,9 @@ private:
     void ImpostaPulsanti(const QString& conferma, const QString& cancella);
     void AdattaFinestra();
     void ScriviTesto(const QString& testo);
-    // The table window of IDRiferimento, if it is still open.
+    // The table window of IDRiferimento, if it is still open, and its result window, if it has one.
     QWidget* FinestraTavolo() const;
+    QWidget* RisultatoTavolo() const;
 
     static QString NomeStanza(int32_t stanza);
     static QString NomeTorneo(int32_t id);

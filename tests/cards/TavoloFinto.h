@@ -140,12 +140,17 @@ public:
     };
     std::vector<Tempo> Tempi;
     uint32_t ColoriEtichette[4] = {0, 0, 0, 0};
+    std::optional<uint32_t> ContorniEtichette[4];
     bool ContornoScarti = true;
     void MostraTempo(int16_t posto, int32_t secondi, uint32_t colore, bool visibile) override
     {
         Tempi.push_back({posto, secondi, colore, visibile});
     }
-    void ColoraEtichettaPosto(int16_t posto, uint32_t colore) override { ColoriEtichette[posto] = colore; }
+    void ColoraEtichettaPosto(int16_t posto, uint32_t colore, std::optional<uint32_t> contorno) override
+    {
+        ColoriEtichette[posto] = colore;
+        ContorniEtichette[posto] = contorno;
+    }
     void MostraPostoFuoriTurno(int16_t posto) override { Chiamate << QStringLiteral("FuoriTurno %1").arg(posto); }
     void FinestraInPrimoPiano() override { Chiamate << QStringLiteral("PrimoPiano"); }
     void AggiornaInfo() override { Chiamate << QStringLiteral("Info"); }

@@ -1,9 +1,12 @@
 // The turn on a table of plain records with a clock the test sets: the bounds of the ticking, the
 // countdown and its colours, the end-of-turn sound once a turn, an observer who sees the countdown but hears
 // nothing, a player seated elsewhere than seat 0 who hears the own turn, the own turn started
-// twice, the time spent before joining, and the pozzetto flags.
+// twice, the time spent before joining, the pozzetto flags, and the colour of the name of the seat
+// in turn from the start of its turn to its end.
 #include "cards/Turno.h"
 
+#include "cards/Scarti.h"
+#include "cards/ServiCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale_Invio.h"
 #include "tests/cards/TavoloFinto.h"
@@ -265,6 +268,106 @@ TEST_F(Turno, LoStatoDellaPartitaAvviaLOrologioSoloAPartitaInCorso)
         EXPECT_EQ(t.Chiamate.contains(QStringLiteral("Info")), !c.info.isEmpty());
         EXPECT_EQ(t.NumeroTurno, c.turno);
         EXPECT_EQ(t.NumeroSmazzata, c.smazzata);
+    }
+}
+
+// Each seat's name as the labels show it: its colour and its outline (0 for none).
+std::vector<std::pair<uint32_t, uint32_t>> Nomi(const TavoloFinto& t)
+{
+    std::vector<std::pair<uint32_t, uint32_t>> nomi;
+    for (int i = 0; i < t.NumeroGiocatori; ++i)
+        nomi.emplace_back(t.ColoriEtichette[i], t.ContorniEtichette[i].value_or(0));
+    return nomi;
+}
+
+TEST_F(Turno, IlNomeDelPostoInTurnoHaIlColoreDelTurnoFinoAllaFineDelTurno)
+{
+    constexpr uint32_t Nero = 0x000000;
+    const std::pair<uint32_t, uint32_t> semplice{Nero, 0}, inTurno{Carte::ColoreTurno, 0},
+        pozzetto{Bianco, Carte::ContornoPozzetto}, pozzettoInTurno{Bianco, Carte::ColoreTurno};
+    // The own cards of the deal.
+    const std::array<int16_t, 12> mano = {0, 6, 1, 40, 14, 6, 27, 13, 2, 54, 26, 3};
+    enum class Fine { Scarto, Azzeramento };
+    const struct
+    {
+        const char* nome;
+        bool osservatore;
+        int16_t chi;
+        bool pozzetto;
+        Fine fine;
+    } casi[] = {
+        {"own turn, ended by the own discard", false, 0, false, Fine::Scarto},
+        {"another seat's turn, ended by its discard", false, 2, false, Fine::Scarto},
+        {"the bottom seat watched, ended by its discard", true, 0, false, Fine::Scarto},
+        {"another seat watched, ended by a reset", true, 3, false, Fine::Azzeramento},
+        {"own turn with the pozzetto taken, ended by its discard", false, 0, true, Fine::Scarto},
+        {"another seat with the pozzetto taken, ended by a reset", false, 1, true, Fine::Azzeramento},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TavoloFinto t(4, c.osservatore);
+        t.TempoMax = 30;
+        t.ResetTavolo();
+        Carte::ServiCarte(t, mano, 0, 255);
+        // The deal's first discard comes from the stock and ends no turn.
+        Carte::Scarta(t, 4, 17, 0);
+        t.PozzettoPresoPosto[c.chi] = c.pozzetto;
+        const auto fuori = c.pozzetto ? pozzetto : semplice;
+
+        Carte::InizioTurno(t, static_cast<uint8_t>(c.chi));
+        std::vector<std::pair<uint32_t, uint32_t>> attesi(4, semplice);
+        attesi[size_t(c.chi)] = c.pozzetto ? pozzettoInTurno : inTurno;
+        EXPECT_EQ(Nomi(t), attesi) << "marked as the turn starts";
+        // Every tick keeps the mark while the turn runs, also once its time is up.
+        for (double restanti : {29.0, 3.0, -20.0}) {
+            Restano(t, c.chi, restanti);
+            Carte::TickTurno(t);
+            EXPECT_EQ(Nomi(t), attesi) << restanti << " s left";
+        }
+
+        if (c.fine == Fine::Scarto) {
+            // Another seat's discard does not end this turn.
+            Carte::Scarta(t, static_cast<uint8_t>((c.chi + 1) % 4), 30, -1);
+            EXPECT_EQ(Nomi(t), attesi);
+            Carte::Scarta(t, static_cast<uint8_t>(c.chi), c.chi == 0 && !c.osservatore ? 6 : 45, -1);
+            attesi[size_t(c.chi)] = fuori;
+        } else {
+            t.ResetTavolo();
+            attesi.assign(4, semplice);
+        }
+        EXPECT_EQ(Nomi(t), attesi) << "the end of the turn takes the mark away at once";
+        Carte::TickTurno(t);
+        EXPECT_EQ(Nomi(t), attesi) << "and the clock does not bring it back";
+        EXPECT_TRUE(t.Segnalazioni.empty());
+    }
+}
+
+TEST_F(Turno, LoStatoDelTavoloSegnaIlTurnoSoloAManoInCorsoEConUnPostoInTurno)
+{
+    const std::pair<uint32_t, uint32_t> semplice{0x000000, 0}, inTurno{Carte::ColoreTurno, 0};
+    const struct
+    {
+        uint8_t turno;
+        uint8_t diturno;
+        bool finita;
+        int segnato; // -1: no seat marked
+    } casi[] = {
+        {3, 1, false, 1},
+        {3, 255, false, -1},
+        {0, 1, false, -1},
+        {3, 1, true, -1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(::testing::Message() << int(c.turno) << " " << int(c.diturno) << " " << c.finita);
+        TavoloFinto t(4);
+        t.TempoMax = 30;
+        t.PartitaFinita = c.finita;
+        Carte::AggiornaStatoPartita(t, c.turno, 1, 9, c.diturno);
+        Carte::TickTurno(t);
+        std::vector<std::pair<uint32_t, uint32_t>> attesi(4, semplice);
+        if (c.segnato >= 0)
+            attesi[size_t(c.segnato)] = inTurno;
+        EXPECT_EQ(Nomi(t), attesi);
     }
 }
 

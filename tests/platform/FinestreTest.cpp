@@ -91,4 +91,38 @@ TEST(Finestre, PortareDavantiRipristinaUnaFinestraRidotta)
     EXPECT_TRUE(finestra.isVisible());
 }
 
+// A window of 300 x 150 beside another, 10 px away, on a work area that starts below a 40 px
+// panel: the side each room allows, centred on the other window and moved in where the area
+// ends; with no room anywhere the window stays whole on the area, on the roomiest side.
+TEST(Finestre, AccantoAUnaFinestraDentroLAreaDiLavoro)
+{
+    const QSize dimensione(300, 150);
+    const struct
+    {
+        const char* nome;
+        QRect area, vicina;
+        QPoint atteso;
+        bool copre;
+    } casi[] = {
+        {"room on the right", {0, 40, 1920, 1040}, {710, 400, 500, 300}, {1220, 475}, false},
+        {"the right edge exactly", {0, 40, 1920, 1040}, {1100, 400, 510, 300}, {1620, 475}, false},
+        {"one pixel short on the right: left", {0, 40, 1920, 1040}, {1100, 400, 511, 300}, {790, 475}, false},
+        {"room on neither side: below", {0, 40, 1024, 728}, {212, 249, 600, 300}, {362, 559}, false},
+        {"room only above", {0, 40, 1024, 728}, {212, 400, 600, 300}, {362, 240}, false},
+        {"a tall window beside a short area's top: moved down into it", {0, 40, 1920, 1040}, {710, 0, 500, 100},
+         {1220, 40}, false},
+        {"an area with its origin elsewhere", {1920, 0, 1280, 984}, {2310, 342, 500, 300}, {2820, 417}, false},
+        {"no room anywhere: the roomiest side, whole on the area", {0, 0, 800, 560}, {80, 120, 640, 400},
+         {250, 0}, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QPoint dove = Finestre::Accanto(dimensione, c.vicina, c.area, 10);
+        EXPECT_EQ(dove, c.atteso);
+        const QRect finestra(dove, dimensione);
+        EXPECT_TRUE(c.area.contains(finestra)) << finestra.x() << "," << finestra.y();
+        EXPECT_EQ(finestra.intersects(c.vicina), c.copre);
+    }
+}
+
 } // namespace

@@ -1,4 +1,5 @@
-// The seat name label of two rows, driven on real labels in a real (offscreen) container.
+// The seat name label of two rows, driven on real labels in a real (offscreen) container, with
+// the outline round its text.
 #include "table/MultiRowLabel.h"
 
 #include "platform/Colori.h"
@@ -321,6 +322,49 @@ TEST_F(MultiRowLabelTest, ForeColorPaintsBothRows)
     etichetta.SetForeColor(Colori::RGB(0, 0, 255));
     EXPECT_FALSE(MostraColore(lbl1, QColor(200, 10, 20)));
     EXPECT_TRUE(MostraColore(lbl2, QColor(0, 0, 255)));
+}
+
+// A white text on a light container, its outline set, changed and taken away.
+TEST_F(MultiRowLabelTest, AnOutlineRingsBothRowsInItsColourUntilTakenAway)
+{
+    QPalette sfondo = contenitore->palette();
+    sfondo.setColor(QPalette::Window, QColor(255, 248, 230));
+    contenitore->setPalette(sfondo);
+    contenitore->setAutoFillBackground(true);
+    etichetta.Init(lbl1, lbl2, nullptr);
+    etichetta.SetCaption(QStringLiteral("MMMM\r\nMMMM"));
+    etichetta.SetForeColor(Colori::RGB(255, 255, 255));
+    // Which of the rows shows a pixel of the colour, in the container as it is painted.
+    const auto righe = [&](const QColor& colore) {
+        const QImage vista = contenitore->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int trovate = 0;
+        for (const QLabel* riga : {lbl1, lbl2}) {
+            bool trovata = false;
+            const QRect intorno = riga->geometry().adjusted(-2, -2, 2, 2) & vista.rect();
+            for (int y = intorno.top(); y <= intorno.bottom() && !trovata; ++y)
+                for (int x = intorno.left(); x <= intorno.right() && !trovata; ++x)
+                    trovata = vista.pixelColor(x, y) == colore;
+            trovate += trovata ? 1 : 0;
+        }
+        return trovate;
+    };
+    const QColor nero(0, 0, 0), blu(0, 80, 200);
+    EXPECT_EQ(righe(nero), 0);
+    EXPECT_EQ(etichetta.Contorno(), std::nullopt);
+
+    etichetta.SetContorno(Colori::RGB(0, 0, 0));
+    EXPECT_EQ(etichetta.Contorno(), Colori::RGB(0, 0, 0));
+    EXPECT_EQ(righe(nero), 2);
+    EXPECT_EQ(righe(QColor(255, 255, 255)), 2) << "the text keeps its own colour";
+
+    etichetta.SetContorno(Colori::RGB(0, 80, 200));
+    EXPECT_EQ(righe(blu), 2);
+    EXPECT_EQ(righe(nero), 0);
+
+    etichetta.SetContorno(std::nullopt);
+    EXPECT_EQ(righe(blu), 0);
+    EXPECT_EQ(lbl1->graphicsEffect(), nullptr);
+    EXPECT_EQ(lbl2->graphicsEffect(), nullptr);
 }
 
 TEST_F(MultiRowLabelTest, VisibleShowsAndHidesRowsAndImageTogether)

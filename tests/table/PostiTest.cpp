@@ -740,7 +740,8 @@ TEST_F(RichiestaPostoTest, ASeatedPlayersClickAsksNothing)
 
 // The link message and the turn message of the portal's other games reach a Burraco table too: the
 // seat's player is marked as the disconnection notices mark it, and the countdown moves to the seat
-// in turn, counted from the user's own seat, without restarting for the seat already in turn.
+// in turn, counted from the user's own seat, without restarting for the seat already in turn; the
+// name of the seat in turn takes the turn's colour.
 TEST_F(PostiTest, TheLinkAndTurnMessagesMarkTheSeatWhereItIsDrawn)
 {
     struct Orologio
@@ -765,6 +766,7 @@ TEST_F(PostiTest, TheLinkAndTurnMessagesMarkTheSeatWhereItIsDrawn)
     t->SetInTurno(1);
     EXPECT_EQ(t->GiocatoreInTurno, 1);
     EXPECT_FLOAT_EQ(t->OraInizioTurno, 100);
+    EXPECT_EQ(t->EtichettePosti[1]->ForeColor(), Carte::ColoreTurno) << "the name in turn is coloured at once";
     orologio.ora = 107;
     t->SetInTurno(1);
     EXPECT_FLOAT_EQ(t->OraInizioTurno, 100);
@@ -772,6 +774,8 @@ TEST_F(PostiTest, TheLinkAndTurnMessagesMarkTheSeatWhereItIsDrawn)
     EXPECT_EQ(t->GiocatoreInTurno, 2);
     EXPECT_FLOAT_EQ(t->OraInizioTurno, 107);
     EXPECT_FALSE(t->MioTurno);
+    EXPECT_EQ(t->EtichettePosti[1]->ForeColor(), Colori::RGB(0, 0, 0));
+    EXPECT_EQ(t->EtichettePosti[2]->ForeColor(), Carte::ColoreTurno);
 
     // Before the places turn (a seat still free) the seat in turn is drawn at its own seat.
     Apri(4);

@@ -2,16 +2,19 @@
 // of its close button, its plain texts and the table it brings back, or not, when it closes; a
 // hand's end, the table points, the end of a game with its rematch question and a short end-of-game
 // message that changes nothing; then a hand's end and a game's end driven by a scripted server
-// through the real client, every byte written here from the message tables.
+// through the real client, every byte written here from the message tables; and the rematch
+// question beside the final scores, on the work area of screens large and small.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"
 #include "platform/Errore.h"
+#include "platform/Finestre.h"
 #include "table/Generale_Slot.h"
 #include "table/MultiRowLabel.h"
 #include "table/frmBurraco.h"
 #include "table/frmGratz.h"
+#include "tables_setup/frmConferma.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/table/ConfermaFinta.h"
 #include "tests/table/TavoloPronto.h"
@@ -458,6 +461,104 @@ TEST_F(PunteggiDalServer, AHandsEndAndTheGamesEndReachTheResultWindowAsTheServer
     EXPECT_TRUE(domande.empty());
     EXPECT_FALSE(Tavolo()->TavoloDaAzzerare);
     EXPECT_EQ(Segnalazioni(), QString());
+}
+
+// A set-up table window of a logged-in client filling the work area of the screen each case sets,
+// at the end of its game, with the program's own confirmation window asking for the rematch.
+class RivincitaAccanto : public AmbienteClient
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteClient::SetUp();
+        AccediComeMembro();
+        TestiDelleTabelle();
+        Generale::RegistraFabbricaConferme([] { return std::make_unique<frmConferma>(); });
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmConferma*>(w))
+                delete w;
+        t.reset();
+        Generale::RegistraFabbricaConferme({});
+        Generale::AzzeraTavoli();
+        AmbienteClient::TearDown();
+        Finestre::ImpostaSchermoDiProva({}, {});
+    }
+
+    std::unique_ptr<frmBurraco> t;
+};
+
+TEST_F(RivincitaAccanto, LaDomandaDellaRivincitaNonCopreIPunteggiEStaSulloSchermo)
+{
+    enum class Lato { Destra, Sinistra, Sotto, Sopra };
+    const struct
+    {
+        const char* nome;
+        QRect area;
+        QSize schermo;
+        uint8_t giocatori;
+        bool relax;
+        Lato lato;
+    } casi[] = {
+        {"1920 x 1080, four players, rated", {0, 0, 1920, 1040}, {1920, 1080}, 4, false, Lato::Destra},
+        {"1920 x 1080, two players, relaxed", {0, 0, 1920, 1040}, {1920, 1080}, 2, true, Lato::Destra},
+        {"1280 x 1024, panel on top", {0, 40, 1280, 984}, {1280, 1024}, 4, false, Lato::Destra},
+        {"1024 x 768, four players, rated", {0, 0, 1024, 728}, {1024, 768}, 4, false, Lato::Sotto},
+        {"1024 x 768, two players, relaxed", {0, 0, 1024, 728}, {1024, 768}, 2, true, Lato::Destra},
+    };
+    const QString nomi[4] = {Io, QStringLiteral("Bice"), QStringLiteral("Carlo"), QStringLiteral("Dario")};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Finestre::ImpostaSchermoDiProva(c.area, c.schermo);
+        t = std::make_unique<frmBurraco>();
+        t->TempoMax = 60;
+        t->NumeroGiocatori = c.giocatori;
+        t->IDTavolo = 77;
+        t->Relax = c.relax;
+        t->setProperty("IDTavolo", 77);
+        Generale::FinestreTavolo[0] = t.get();
+        Generale::IDTavoli[0] = 77;
+        server.Aspetta(Client(1, 41, Esa("4D000000")));
+        t->Inizializza();
+        ASSERT_TRUE(AttendiCopione());
+        t->show();
+        for (int s = 0; s < c.giocatori; ++s)
+            t->AggiungiGiocatore(static_cast<int16_t>(s), nomi[s], 12, 255, 0, 0x42, 0, 0, QString());
+        ASSERT_FALSE(t->Osservatore);
+
+        // The user's team wins 2150 to 1830, nobody abandoned, nothing at stake.
+        QByteArray fine = Esa("23000000 00 0507 4D000000 3700 00 6608 2607 FF");
+        for (int i = 0; i < 2 * c.giocatori; ++i)
+            fine += Esa("01000000");
+        t->FinePartita(fine);
+
+        const frmGratz* risultato = t->Risultato();
+        ASSERT_NE(risultato, nullptr);
+        ASSERT_TRUE(risultato->isVisible());
+        frmConferma* domanda = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmConferma*>(w); f && f->isVisible())
+                domanda = f;
+        ASSERT_NE(domanda, nullptr);
+        EXPECT_EQ(domanda->Richiesta(), static_cast<int>(TipoRichiesta::Rivincita));
+
+        const QRect punteggi = risultato->frameGeometry(), rivincita = domanda->frameGeometry();
+        EXPECT_FALSE(rivincita.intersects(punteggi)) << "the scores stay readable";
+        EXPECT_TRUE(c.area.contains(punteggi));
+        EXPECT_TRUE(c.area.contains(rivincita)) << "the question is whole on screen";
+        const Lato lato = rivincita.left() > punteggi.right()  ? Lato::Destra
+                          : rivincita.right() < punteggi.left() ? Lato::Sinistra
+                          : rivincita.top() > punteggi.bottom() ? Lato::Sotto
+                                                                : Lato::Sopra;
+        EXPECT_EQ(lato, c.lato);
+        EXPECT_EQ(Segnalazioni(), QString());
+
+        delete domanda;
+        t.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
