@@ -269,8 +269,9 @@ TEST_F(FinestraProfilo, EveryAnswerFillsTheRowsAsItsFieldsSay)
         if (c.proprio) {
             EXPECT_EQ(f->dtpData->date(), c.picker);
             // A date that is not there shows as an empty box, not as the picker's first day.
-            if (c.picker == QDate(1900, 1, 1))
+            if (c.picker == QDate(1900, 1, 1)) {
                 EXPECT_EQ(f->dtpData->text().trimmed(), QString());
+            }
         }
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Profilo ") + QString::fromLatin1(c.profilo.nick));
         EXPECT_EQ(f->txtDescrizione->toPlainText(), QStringLiteral("Mi piace il burraco"));

@@ -1795,13 +1795,14 @@ TEST_P(LinkCaduto, TheNextLoginFindsTheSeatAndOnlyALostLinksHand)
     EXPECT_EQ(std::count(prima.begin(), prima.end(), recupero), c.manoRidata ? 1 : 0) << Esadecimale(prima);
     // The hand goes on where it was: the user's draw is played.
     secondo.Scrivi(Client(1, 25, L(Tavolo)));
-    if (c.manoRidata)
+    if (c.manoRidata) {
         EXPECT_TRUE(AttendiFinche([&] {
             const std::vector<QByteArray> m = secondo.Messaggi();
             return std::any_of(m.begin(), m.end(), [](const QByteArray& x) {
                 return x.size() == 15 && x.left(14) == DalServer(45, Tavolo, Esa("00 00")).left(14);
             });
         })) << Esadecimale(secondo.Messaggi());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, LinkCaduto,

@@ -468,8 +468,9 @@ class AvatarGirati : public AvatarTavolo, public ::testing::WithParamInterface<C
 TEST_P(AvatarGirati, EachPlaceShowsTheFrameAndThePhotoOfTheSeatTurnedThere)
 {
     const CasoGiro& c = GetParam();
-    if (c.giocatori != tavolo->NumeroGiocatori)
+    if (c.giocatori != tavolo->NumeroGiocatori) {
         ASSERT_NO_FATAL_FAILURE(Riapri(c.giocatori));
+    }
     const int n = c.giocatori;
     const QColor colori[] = {Rosso, Verde, Blu, Giallo};
     const char* const nomi[] = {"anna", "bruno", "carla", "dario"};

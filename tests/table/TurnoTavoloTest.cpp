@@ -170,8 +170,9 @@ TEST_F(TurnoTavolo, IlNomeDelPostoInTurnoSiColoraFinoAllaFineDelTurno)
         }
         // The blue reads on the light strip of the seat.
         EXPECT_GE(Contrasto(turno, QColor(255, 248, 230)), 4.5);
-        if (!c.osservatore && c.chi == 0)
+        if (!c.osservatore && c.chi == 0) {
             EXPECT_TRUE(AttendiCopione());
+        }
 
         // The hand ends: the name goes back to its colour out of turn at once.
         std::array<int16_t, 16> valori{};

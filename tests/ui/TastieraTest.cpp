@@ -119,8 +119,9 @@ protected:
         }
         Lascia();
         ASSERT_EQ(QApplication::activeWindow(), lavoro.get());
-        if (cosa == Lavoro::Calendario)
+        if (cosa == Lavoro::Calendario) {
             ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the calendar did not open";
+        }
     }
 
 public:
@@ -195,8 +196,9 @@ TEST_F(Tastiera, AWindowThatOpensByItselfLeavesTheKeyboardWhereTheUserWorks)
             EXPECT_EQ(QApplication::activeWindow(), lavoro.get());
             EXPECT_EQ(QApplication::focusWidget(), fuoco);
             EXPECT_EQ(QApplication::activePopupWidget(), popup);
-            if (l.cosa == Lavoro::Riga)
+            if (l.cosa == Lavoro::Riga) {
                 EXPECT_EQ(lavoro->riga->text(), QStringLiteral("Bolo"));
+            }
 
             // The next click lands in the user's window, and the window stays the user's.
             if (popup)
