@@ -1,9 +1,10 @@
 // The turn on a table of plain records with a clock the test sets: the bounds of the ticking, the
 // countdown and its colours, the end-of-turn sound once a turn, an observer who sees the countdown but hears
 // nothing, a player seated elsewhere than seat 0 who hears the own turn, the own turn started
-// twice, the time spent before joining, and the pozzetto flags.
+// twice with the selection cleared each time, the time spent before joining, and the pozzetto flags.
 #include "cards/Turno.h"
 
+#include "cards/ManoPropria.h"
 #include "common/DefScritte.h"
 #include "common/Generale_Invio.h"
 #include "tests/cards/TavoloFinto.h"
@@ -188,14 +189,21 @@ TEST_F(Turno, LInizioDelProprioTurnoDueVolteTieneQuelloCheEStatoPescato)
     TavoloFinto t(4);
     t.IDTavolo = 4321;
     t.HaPescato = true;
+    for (int32_t numero : {5, 18})
+        t.Mani[0].Aggiungi(numero, t.ProssimaCarta, t.imgCarta(t.ProssimaCarta));
+    Carte::Seleziona_Carta(t, 1);
     Carte::InizioTurno(t, 0);
     EXPECT_FALSE(t.HaPescato) << "a new own turn has drawn nothing";
     EXPECT_TRUE(t.MioTurno);
     EXPECT_EQ(t.OraInizioTurno, 1000.0f);
+    EXPECT_EQ(t.NumSelezionate, 0) << "the own turn starts with nothing selected";
+    EXPECT_FALSE(t.Mani[0].Item(QStringLiteral("1")).Selezionata);
     t.HaPescato = true;
     ora = 1007;
+    Carte::Seleziona_Carta(t, 0);
     Carte::InizioTurno(t, 0);
     EXPECT_TRUE(t.HaPescato) << "no discard ended the turn";
+    EXPECT_EQ(t.NumSelezionate, 0) << "a second start clears the selection too";
     EXPECT_EQ(t.OraInizioTurno, 1007.0f);
     EXPECT_TRUE(t.PulsantiOrdine);
     EXPECT_EQ(t.Suoni, QStringList({"inizioturno.wav", "inizioturno.wav"}));
@@ -211,9 +219,12 @@ TEST_F(Turno, LInizioDelProprioTurnoDueVolteTieneQuelloCheEStatoPescato)
     t.Suoni.clear();
     for (bool osservatore : {false, true}) {
         TavoloFinto altro(4, osservatore);
+        altro.Mani[0].Aggiungi(5, altro.ProssimaCarta, altro.imgCarta(altro.ProssimaCarta));
+        Carte::Seleziona_Carta(altro, 0);
         Carte::InizioTurno(altro, osservatore ? 0 : 1);
         EXPECT_FALSE(altro.MioTurno);
         EXPECT_TRUE(altro.Suoni.isEmpty());
+        EXPECT_EQ(altro.NumSelezionate, 1) << "what is selected outside the own turn stays";
     }
     EXPECT_TRUE(inviati.empty());
 }
