@@ -75,6 +75,8 @@ private:
     Strato strato_;
     // A flight paints the item from `da_` towards its own pixels, `avanzamento_` of the way.
     bool inVolo_ = false;
+    // The flight has left: its start has come.
+    bool partito_ = false;
     QPoint da_;
     double avanzamento_ = 0;
     int64_t inizioVolo_ = 0;

@@ -39,6 +39,9 @@ void ResetTavolo(TavoloCarte& t)
     int passo = 0;
     try {
         passo = 1;
+        // What the last deal left on its way lands with the pictures hidden below, unseen: its
+        // labels and the turn waiting for it belong to a hand that is over.
+        t.Arrivi.Annulla();
         t.NumSelezionate = 0;
         t.MioTurno = false;
         t.GiocoEvidenziato = -1;
@@ -166,9 +169,10 @@ VoloCarta Distribuzione::DaiCarta()
     if (posto < 0 || posto > 3)
         throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
     const int32_t k = passata_ - 1;
-    // A deal in flight counts each seat's cards up as they come; one whose cards jump shows only
-    // its end, where every seat's label is written once the cards are dealt.
-    if (t_.VoliAnimati())
+    // A deal in flight counts each seat's cards up as they land, from none before the first;
+    // one whose cards jump shows only its end, where every seat's label is written once the
+    // cards are dealt.
+    if (inVolo_ && passata_ == 1)
         t_.ScriviEtichettaPosto(static_cast<int16_t>(posto), true);
 
     int32_t numero = NumeroCarta::CartaCoperta;
@@ -189,7 +193,7 @@ VoloCarta Distribuzione::DaiCarta()
         t_.PannelliDavanti(false);
 
     const PuntoTavolo inizio = t_.InizioMano[posto];
-    VoloCarta volo{&immagine, immagine.Left(), immagine.Top(), inizio.X, inizio.Y};
+    VoloCarta volo{&immagine, immagine.Left(), immagine.Top(), inizio.X, inizio.Y, posto};
     if (propria)
         volo.X1 = inizio.X + static_cast<float>(k * static_cast<double>(t_.AreaMano.Larghezza) / 4.0);
     else if (lato)
@@ -207,15 +211,22 @@ VoloCarta Distribuzione::DaiCarta()
 void Distribuzione::DopoLeCarte()
 {
     t_.PannelliDavanti(true);
-    if (scarto_ != 255)
+    if (scarto_ != 255) {
+        // The first discard takes the stock's top picture.
+        const int32_t primoScarto = t_.ProssimaCarta;
         t_.Scarta(4, scarto_, 0);
+        if (inVolo_)
+            t_.CartaDistribuita(t_.imgCarta(primoScarto), ArriviDistribuzione::Altrove);
+    }
     if (!t_.Osservatore) {
         OrdinaCarteNuovo(t_, 0, 0, false);
         t_.MostraPulsantiOrdine(true);
     }
     t_.NumeroTurno = 1;
-    for (int16_t posto = 0; posto < t_.NumeroGiocatori; ++posto)
-        t_.ScriviEtichettaPosto(posto, true);
+    // Cards in flight write each label as they land, the last one with the full hand.
+    if (!inVolo_)
+        for (int16_t posto = 0; posto < t_.NumeroGiocatori; ++posto)
+            t_.ScriviEtichettaPosto(posto, true);
     t_.ManoInCorso = true;
     pozzetti_.emplace(t_, true);
 }
@@ -230,6 +241,23 @@ void Distribuzione::Concludi()
     t_.TestoInfo +=
         DefScritte::Generico::Smazzata + QLatin1Char(' ') + QString::number(t_.NumeroSmazzata) + QStringLiteral("\r\n");
     t_.ScriviPunteggiInfo(t_.PunteggiPosti[0], t_.PunteggiPosti[1]);
+    if (inVolo_) {
+        inVolo_ = false;
+        t_.DistribuzioneInviata();
+    }
+}
+
+Distribuzione::~Distribuzione()
+{
+    // A deal given up half way (a failure) leaves nothing waiting for cards it will never send.
+    if (inVolo_)
+        t_.Arrivi.Annulla();
+}
+
+void Distribuzione::Inviata(const VoloCarta& volo)
+{
+    if (inVolo_ && volo.Immagine)
+        t_.CartaDistribuita(*volo.Immagine, volo.Posto);
 }
 
 std::optional<VoloCarta> Distribuzione::Prossima()
@@ -239,6 +267,9 @@ std::optional<VoloCarta> Distribuzione::Prossima()
         if (t_.NumeroGiocatori != 2 && t_.NumeroGiocatori != 4)
             throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
         t_.RuotaPosti();
+        inVolo_ = t_.VoliAnimati();
+        if (inVolo_)
+            t_.Arrivi.Apri();
         fase_ = Fase::Carte;
         [[fallthrough]];
     case Fase::Carte:
@@ -262,8 +293,10 @@ std::optional<VoloCarta> Distribuzione::Prossima()
 void ServiCarte(TavoloCarte& t, std::span<const int16_t> lista, uint8_t primo, uint8_t scarto)
 {
     Distribuzione distribuzione(t, lista, primo, scarto);
-    while (const auto volo = distribuzione.Prossima())
+    while (const auto volo = distribuzione.Prossima()) {
         t.AnimaCarta(*volo->Immagine, volo->X0, volo->Y0, volo->X1, volo->Y1);
+        distribuzione.Inviata(*volo);
+    }
 }
 
 void ServiPozzetti(TavoloCarte& t, bool Due)

@@ -4,6 +4,7 @@
 // and the window flies it at its own pace, starting the next step when the flight has ended.
 #pragma once
 
+#include "cards/ArriviDistribuzione.h"
 #include "cards/MisureTavolo.h"
 
 #include <cstdint>
@@ -16,7 +17,8 @@ class TavoloCarte;
 
 namespace Carte {
 
-// One card flight for the window: the picture from (X0, Y0) to (X1, Y1), in twips.
+// One card flight for the window: the picture from (X0, Y0) to (X1, Y1), in twips, to the hand of
+// seat Posto, or elsewhere (ArriviDistribuzione::Altrove).
 struct VoloCarta
 {
     ImmagineCarta* Immagine = nullptr;
@@ -24,6 +26,7 @@ struct VoloCarta
     float Y0 = 0;
     float X1 = 0;
     float Y1 = 0;
+    int Posto = ArriviDistribuzione::Altrove;
 };
 
 // The stock as the window stacks it at `posto`: for picture 107 down to 0, c = 10 - n \ 10, the
@@ -56,13 +59,19 @@ private:
 // for a player), primo the relative seat that starts, scarto the first discard (255 none). The
 // steps between the flights (the seat labels, the first discard, the sorted own hand, the sort
 // buttons, the pozzetti, the turn clock, the hand number) run where the order of the deal puts
-// them.
+// them. A deal whose cards fly keeps each of them on the table's Arrivi until it lands: the
+// labels count the cards as they land, and an own turn waits for the last one.
 class Distribuzione
 {
 public:
     Distribuzione(TavoloCarte& t, std::span<const int16_t> lista, uint8_t primo, uint8_t scarto = 255);
+    ~Distribuzione();
+    Distribuzione(const Distribuzione&) = delete;
+    Distribuzione& operator=(const Distribuzione&) = delete;
     // Carries the deal on to its next flight; nothing once the deal has ended.
     std::optional<VoloCarta> Prossima();
+    // The flight Prossima gave has been sent off.
+    void Inviata(const VoloCarta& volo);
     bool Finita() const { return fase_ == Fase::Finita; }
 
 private:
@@ -77,6 +86,8 @@ private:
     uint8_t primo_;
     uint8_t scarto_;
     Fase fase_ = Fase::Inizio;
+    // The deal's cards fly: it counts them on their way, from its start to its last flight sent.
+    bool inVolo_ = false;
     int32_t passata_ = 1;
     int32_t giro_ = 0;
     std::optional<PosaPozzetti> pozzetti_;

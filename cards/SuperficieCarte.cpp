@@ -39,13 +39,25 @@ SuperficieCarte::SuperficieCarte(QWidget* genitore)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     sporche_.reserve(MassimoZone + 1);
+    // A frame rarely holds more than a landing and a departure; a whole deal's worth is room to spare.
+    momenti_.reserve(2 * 108);
     timerVoli_ = new QTimer(this);
     timerVoli_->setTimerType(Qt::PreciseTimer);
     timerVoli_->setInterval(16);
-    connect(timerVoli_, &QTimer::timeout, this, [this] { AvanzaVoli(Orologio::Millisecondi()); });
+    connect(timerVoli_, &QTimer::timeout, this, [this] { AvanzaVoli(Adesso()); });
 }
 
 SuperficieCarte::~SuperficieCarte() = default;
+
+void SuperficieCarte::ImpostaOrologio(std::function<int64_t()> orologio)
+{
+    orologio_ = std::move(orologio);
+}
+
+int64_t SuperficieCarte::Adesso() const
+{
+    return orologio_ ? orologio_() : Orologio::Millisecondi();
+}
 
 void SuperficieCarte::ImpostaScala(double twipsPerPixelX, double twipsPerPixelY)
 {
@@ -138,10 +150,12 @@ void SuperficieCarte::Vola(ElementoCarta& carta, QPoint da, int64_t durataMs)
     voli_.erase(std::remove(voli_.begin(), voli_.end(), &e), voli_.end());
     // Cards sent off together (a pile taken, a pozzetto) leave one after another, each when the
     // one before is half way, as a hand takes them; the first leaves at once.
-    int64_t inizio = Orologio::Millisecondi();
+    const int64_t adesso = Adesso();
+    int64_t inizio = adesso;
     if (!voli_.empty())
         inizio = std::max(inizio, voli_.back()->inizioVolo_ + voli_.back()->durataVolo_ / 2);
     e.inizioVolo_ = inizio;
+    e.partito_ = inizio <= adesso;
     voli_.push_back(&e);
     if (e.visibile_) {
         Sporca(prima);
@@ -149,6 +163,8 @@ void SuperficieCarte::Vola(ElementoCarta& carta, QPoint da, int64_t durataMs)
     }
     if (!timerVoli_->isActive())
         timerVoli_->start();
+    if (e.partito_ && VoloPartito)
+        VoloPartito(carta.Index());
 }
 
 void SuperficieCarte::Atterra(ElementoSuperficie& e)
@@ -167,19 +183,28 @@ void SuperficieCarte::Atterra(ElementoSuperficie& e)
         if (AvanzamentoVolo)
             AvanzamentoVolo(0);
     }
+    if (VoloArrivato && e.strato_ == ElementoSuperficie::Strato::Carte)
+        VoloArrivato(static_cast<ElementoCarta&>(e).Index());
 }
 
 void SuperficieCarte::AvanzaVoli(int64_t adessoMs)
 {
     double ultimo = 0;
+    momenti_.clear();
     for (auto i = voli_.begin(); i != voli_.end();) {
         ElementoSuperficie& e = **i;
+        const int indice = e.strato_ == ElementoSuperficie::Strato::Carte ? static_cast<ElementoCarta&>(e).Index() : -1;
         const QRect prima = e.RettangoloDisegnato();
         e.avanzamento_ = std::clamp(double(adessoMs - e.inizioVolo_) / double(e.durataVolo_), 0.0, 1.0);
         ultimo = e.avanzamento_;
+        if (!e.partito_ && adessoMs >= e.inizioVolo_) {
+            e.partito_ = true;
+            momenti_.emplace_back(indice, true);
+        }
         if (e.avanzamento_ >= 1) {
             e.inVolo_ = false;
             i = voli_.erase(i);
+            momenti_.emplace_back(indice, false);
         } else {
             ++i;
         }
@@ -195,6 +220,15 @@ void SuperficieCarte::AvanzaVoli(int64_t adessoMs)
     }
     if (AvanzamentoVolo)
         AvanzamentoVolo(ultimo);
+    // Read by position: a notice that sends a card off again changes the flights, not this list.
+    for (size_t k = 0; k < momenti_.size(); ++k) {
+        const auto [indice, partito] = momenti_[k];
+        if (indice < 0)
+            continue;
+        const auto& avviso = partito ? VoloPartito : VoloArrivato;
+        if (avviso)
+            avviso(indice);
+    }
 }
 
 void SuperficieCarte::Impila(ElementoSuperficie* elemento, bool davanti)

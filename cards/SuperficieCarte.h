@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -73,11 +74,21 @@ public:
     void Vola(ElementoCarta& carta, QPoint da, int64_t durataMs);
     // The card painted at its place at once.
     void Atterra(ElementoCarta& carta) { Atterra(static_cast<ElementoSuperficie&>(carta)); }
-    // One frame of every flight at `adessoMs` of the monotonic millisecond clock; the timer's.
+    // One frame of every flight at `adessoMs` of the flights' clock; the timer's.
     void AvanzaVoli(int64_t adessoMs);
     int NumeroVoli() const { return int(voli_.size()); }
     // The progress of the newest flight after each frame, 0 once every card has landed.
     std::function<void(double)> AvanzamentoVolo;
+    // Each flight's own moments, with the card's index: it leaves (at once, or at the frame that
+    // finds its turn come) and it lands (at the end of its way, or placed at once: a jump, a card
+    // hidden). A flight sent again before it lands leaves again and lands once. A frame tells its
+    // moments once it has moved every card, so a notice may send cards off again.
+    std::function<void(int)> VoloPartito;
+    std::function<void(int)> VoloArrivato;
+    // The flights' clock in milliseconds, never decreasing: the monotonic clock unless another is
+    // given (an empty one gives it back). The timer's frames read it.
+    void ImpostaOrologio(std::function<int64_t()> orologio);
+    int64_t Adesso() const;
 
     // The mouse events of the pictures and of the table itself.
     EventiCarta& Eventi() { return eventi_; }
@@ -131,5 +142,9 @@ private:
     std::vector<QRect> sporche_;
     EventiCarta eventi_;
     std::vector<ElementoSuperficie*> voli_;
+    // The moments of the last frame, in the order they happened: the card's index, and whether it
+    // left (else it landed). Kept between frames so that a frame allocates nothing.
+    std::vector<std::pair<int, bool>> momenti_;
+    std::function<int64_t()> orologio_;
     QTimer* timerVoli_ = nullptr;
 };

@@ -61,8 +61,6 @@ void TavoloCarte::AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float 
         return;
     // A table being rebuilt places its cards at once, as does the user who turned flights off.
     const bool animata = VoliAnimati();
-    if (animata && !SuoniSpenti())
-        Suona(QStringLiteral("swish_carta.wav"));
     SpostaInVolo(immagine, x0, y0, x1, y1, animata);
     if (!animata)
         FermaSuono();
@@ -83,11 +81,47 @@ void TavoloCarte::RiallineaTavolo()
     Protocollo::ChiediTavoloDaCapo(*this, IDTavolo, true);
 }
 
-void TavoloCarte::SpostaInVolo(ImmagineCarta& immagine, float, float, float x1, float y1, bool)
+void TavoloCarte::SpostaInVolo(ImmagineCarta& immagine, float, float, float x1, float y1, bool animata)
 {
+    // A flight that is not painted is over as it starts: its swish plays out on its own.
+    if (animata && !SuoniSpenti())
+        Suona(QStringLiteral("swish_carta.wav"));
     immagine.Move(x1, y1);
     immagine.SetVisible(true);
     immagine.ZOrder();
+}
+
+void TavoloCarte::CartaDistribuita(ImmagineCarta& immagine, int posto)
+{
+    const int32_t indice = immagine.Index();
+    Arrivi.Parte(indice, posto);
+    if (!InVolo(immagine))
+        CartaArrivata(indice);
+}
+
+void TavoloCarte::DistribuzioneInviata()
+{
+    Arrivi.Chiudi();
+    if (Arrivi.PrendiTurno())
+        Carte::InizioTurnoProprio(*this);
+}
+
+void TavoloCarte::CartaArrivata(int32_t indice)
+{
+    const int posto = Arrivi.Arriva(indice);
+    if (posto < 0)
+        return;
+    if (posto < ArriviDistribuzione::Altrove && posto < NumeroGiocatori)
+        ScriviEtichettaPosto(static_cast<int16_t>(posto), true);
+    if (Arrivi.PrendiTurno())
+        Carte::InizioTurnoProprio(*this);
+}
+
+int32_t TavoloCarte::CarteArrivate(int16_t posto) const
+{
+    if (posto < 0 || posto > 3)
+        return 0;
+    return Mani[posto].Count() - Arrivi.VersoIlPosto(posto);
 }
 
 bool TavoloCarte::AnimazioniSpente() const

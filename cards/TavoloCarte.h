@@ -5,6 +5,7 @@
 // surface; tests implement them with plain records. Lengths are twips of the table window.
 #pragma once
 
+#include "cards/ArriviDistribuzione.h"
 #include "cards/CorniciBurraco.h"
 #include "cards/MisureTavolo.h"
 #include "cards/clsGruppi.h"
@@ -123,12 +124,30 @@ public:
     bool VoliAnimati() const;
     // The table is being rebuilt from the server's state, or the own seat given back.
     bool InRicostruzione() const;
+    // Whether the picture is still on its way to its place. A table that paints no flights has
+    // every card at its place at once.
+    virtual bool InVolo(const ImmagineCarta& /*immagine*/) const { return false; }
+
+    // The cards of the deal on their way, and the own turn that waits for the last of them.
+    ArriviDistribuzione Arrivi;
+    // A card of the deal sent off to seat `posto` (ArriviDistribuzione::Altrove for the first
+    // discard and the pozzetti): counted until it lands, at once when it is at its place already.
+    void CartaDistribuita(ImmagineCarta& immagine, int posto);
+    // The deal has sent every card: the own turn that waits for them starts when none is left on
+    // its way.
+    void DistribuzioneInviata();
+    // A picture has landed: a card of the deal is counted on its seat's label, and once the last
+    // one is down the own turn that waited for it starts.
+    void CartaArrivata(int32_t indice);
+    // The cards of the seat's hand that have reached it: those of the deal still on their way are
+    // not counted yet.
+    int32_t CarteArrivate(int16_t posto) const;
     // The window's services. Each does nothing unless the window has it.
     // Flies a picture from (x0, y0) to (x1, y1), made visible and brought to the front; it ends
     // on its target.
     virtual void AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1);
     virtual void RuotaPosti() {}
-    // Rewrites the seat's name label with the card count of its hand.
+    // Rewrites the seat's name label with the count of the cards that have reached its hand.
     virtual void ScriviEtichettaPosto(int16_t posto, bool mostra);
     // Stacks the 108 face-down pictures as the stock, their tags emptied.
     virtual void PreparaMazzo() {}

@@ -9,6 +9,16 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+
+// A literal, so that a card leaving allocates nothing.
+QString Fruscio()
+{
+    return QStringLiteral("swish_carta.wav");
+}
+
+} // namespace
+
 TavoloSuSuperficie::TavoloSuSuperficie(SuperficieCarte& superficie) : superficie_(superficie)
 {
     if (superficie_.NumeroCarte() == 0)
@@ -21,15 +31,16 @@ TavoloSuSuperficie::TavoloSuSuperficie(SuperficieCarte& superficie) : superficie
     TwipsPerPixel = static_cast<float>(superficie_.TwipsPerPixelX());
     superficie_.AvanzamentoVolo = [this](double avanzamento) {
         AvanzamentoAnimazione = static_cast<float>(avanzamento);
-        // The swish lasts as long as the flights; a sound started since (a turn's) plays on.
-        if (avanzamento == 0 && Suoni::Corrente() == QLatin1String("swish_carta.wav"))
-            FermaSuono();
     };
+    superficie_.VoloPartito = [this](int indice) { VoloPartito(indice); };
+    superficie_.VoloArrivato = [this](int indice) { VoloArrivato(indice); };
 }
 
 TavoloSuSuperficie::~TavoloSuSuperficie()
 {
     superficie_.AvanzamentoVolo = {};
+    superficie_.VoloPartito = {};
+    superficie_.VoloArrivato = {};
     for (ElementoCornice* cornice : cornici_)
         superficie_.Scarica(*cornice);
 }
@@ -37,6 +48,41 @@ TavoloSuSuperficie::~TavoloSuSuperficie()
 ImmagineCarta& TavoloSuSuperficie::ImmagineDi(int32_t indice)
 {
     return superficie_.Carta(indice);
+}
+
+bool TavoloSuSuperficie::InVolo(const ImmagineCarta& immagine) const
+{
+    const int32_t indice = immagine.Index();
+    return indice >= 0 && indice < superficie_.NumeroCarte() && superficie_.Carta(indice).InVolo();
+}
+
+void TavoloSuSuperficie::VoloPartito(int indice)
+{
+    // Each card has its swish from its departure to its landing; the next card to leave starts it
+    // again, sounds playing one at a time.
+    if (UscitaInCorso || SuoniSpenti())
+        return;
+    Suona(Fruscio());
+    fruscioDi_ = indice;
+}
+
+void TavoloSuSuperficie::VoloArrivato(int indice)
+{
+    // Only the card whose swish plays stops it, and only while it plays: a sound started since (a
+    // turn's) plays on.
+    if (indice == fruscioDi_) {
+        fruscioDi_ = -1;
+        if (Suoni::Corrente() == Fruscio())
+            FermaSuono();
+    }
+    // A landing comes from the surface's timer or from whatever placed the card: a failure of
+    // what waited for it is reported here, as the dispatcher would have reported it.
+    try {
+        CartaArrivata(indice);
+    } catch (...) {
+        const ErroreVB errore = ComeErroreVB(std::current_exception());
+        SegnalaErrore(false, QStringLiteral("VoloArrivato"), errore.Numero, errore.Descrizione, errore.Righe);
+    }
 }
 
 void TavoloSuSuperficie::SpostaInVolo(ImmagineCarta& immagine, float x0, float y0, float x1, float y1,

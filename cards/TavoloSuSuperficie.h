@@ -35,12 +35,19 @@ public:
     // The surface's frames follow the burraco frames: place, colour, visibility and stacking.
     void AggiornaCornici() override;
 
+    bool InVolo(const ImmagineCarta& immagine) const override;
+
 protected:
     ImmagineCarta& ImmagineDi(int32_t indice) override;
     // The card lies at its target at once; the surface paints its way there.
     void SpostaInVolo(ImmagineCarta& immagine, float x0, float y0, float x1, float y1, bool animata) override;
 
 private:
+    void VoloPartito(int indice);
+    void VoloArrivato(int indice);
+
     SuperficieCarte& superficie_;
+    // The card whose departure started the swish playing, -1 when none.
+    int fruscioDi_ = -1;
     std::vector<ElementoCornice*> cornici_;
 };

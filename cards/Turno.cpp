@@ -61,8 +61,28 @@ void InizioTurno(TavoloCarte& t, uint8_t chi)
         t.Cornici.InizioTurno();
         t.AggiornaCornici();
 
-        if (chi != 0 || t.Osservatore)
+        if (chi != 0 || t.Osservatore) {
+            // The turn has gone on to another seat: an own turn still waiting for the deal is over
+            // before it began.
+            t.Arrivi.AnnullaTurno();
             return;
+        }
+        // The user gets the turn once the cards of the deal have all landed: the hand, the sound,
+        // the window in front and the answer to the server all come then, once.
+        if (t.Arrivi.InCorso()) {
+            t.Arrivi.RimandaTurno();
+            return;
+        }
+    } catch (...) {
+        throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("InizioTurno"), passo);
+    }
+    InizioTurnoProprio(t);
+}
+
+void InizioTurnoProprio(TavoloCarte& t)
+{
+    int passo = 0;
+    try {
         passo = 3;
         DeselezionaCarte(t);
         // A second start of an own turn that no discard ended keeps what was drawn.

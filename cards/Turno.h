@@ -26,7 +26,12 @@ float Adesso();
 // Another clock in its place (tests); an empty one gives the monotonic clock back.
 void ImpostaFonteOra(std::function<double()> fonte);
 
+// The own turn of a player starts at once, or, while the cards of a deal are still on their way,
+// when the last of them lands; the seat in turn and the turn's start are set at once all the same.
 void InizioTurno(TavoloCarte& t, uint8_t chi);
+// The steps of the own turn's start: the selection cleared, the draw flag, the hand and the sort
+// buttons enabled, the sound, the window in front and the acknowledgement to the server.
+void InizioTurnoProprio(TavoloCarte& t);
 // diturno is the seat in turn as the server numbers it; it is kept as the place the window draws
 // it at, so the clock rings for the user's own seat whatever seat the user sits at.
 void AggiornaStatoPartita(TavoloCarte& t, uint8_t turno, int16_t smazzata, int32_t partita, uint8_t diturno);

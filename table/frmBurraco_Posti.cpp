@@ -540,7 +540,7 @@ void frmBurraco::ScriviEtichettaPosto(int16_t posto, bool completo)
     VerificaPosto(posto);
     const size_t a = AssolutoDi(posto);
     const QString& nome = NomiPosti[a];
-    const QString carte = QString::number(Mani[posto].Count());
+    const QString carte = QString::number(CarteArrivate(posto));
     const QString punti = QString::number(PunteggiPosti[a]);
     const QString& P = DefScritte::Generico::Punti;
     QString testo;

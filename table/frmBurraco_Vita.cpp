@@ -118,6 +118,8 @@ bool frmBurraco::Scarica()
             return false;
     }
     scaricata_ = true;
+    // An own turn still waiting for the deal's last card will not start in a window that goes.
+    Arrivi.Annulla();
     // A reconnection closes the window that comes back after the new login: the half-typed line waits
     // for it.
     if (Generale::flgChiusuraFinestre && IDTavolo > 0)
@@ -180,6 +182,8 @@ void frmBurraco::Esci()
         flgInUscita = true;
         UscitaInCorso = true;
         tmrTurno->stop();
+        // An own turn waiting for the deal's last card does not start either: a table left is not answered.
+        Arrivi.Annulla();
         // A rematch question not refused yet is refused first, even one the user had accepted: the
         // server must not wait for a player who has gone, nor seat one at a table just left.
         if (flgEroGiocatore)

@@ -7,6 +7,7 @@
 #include "platform/Errore.h"
 #include "tests/cards/TavoloFinto.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -27,8 +28,11 @@ protected:
         for (const QString& c : t.Chiamate) {
             if (posti.size() == t.NumeroGiocatori)
                 break;
-            if (c.startsWith(QLatin1String("Etichetta ")))
-                posti.push_back(c.section(QLatin1Char(' '), 1, 1).toInt());
+            if (!c.startsWith(QLatin1String("Etichetta ")))
+                continue;
+            const int posto = c.section(QLatin1Char(' '), 1, 1).toInt();
+            if (std::find(posti.begin(), posti.end(), posto) == posti.end())
+                posti.push_back(posto);
         }
         return posti;
     }
@@ -80,6 +84,35 @@ TEST_F(Distribuzione, LeEtichetteContanoMentreArrivanoLeCarteInVoloEUnaVoltaSolo
             EXPECT_EQ(t.Conteggi[posto], attese) << "seat " << posto << (senzaVoli ? ", no flights" : "");
         }
     }
+}
+
+// The cards held in the air as a painted table holds them: sent, none has reached its seat yet.
+TEST_F(Distribuzione, LeEtichetteContanoLeCarteQuandoAtterrano)
+{
+    TavoloFinto t(4);
+    t.VoliTrattenuti = true;
+    t.ResetTavolo();
+    Carte::ServiCarte(t, Mano, 1, 20);
+    for (int posto = 0; posto < 4; ++posto)
+        EXPECT_EQ(t.Conteggi[posto], std::vector<int32_t>{0}) << "seat " << posto << ", every card still on its way";
+    const std::vector<int32_t> inAria = t.InAria;
+    ASSERT_EQ(inAria.size(), 44u + 22u);
+    // They land in the order they left: five passes and two cards, to seats 3 and 0 at first seat 1.
+    for (size_t k = 0; k < 22; ++k)
+        t.Atterra(inAria[k]);
+    const int32_t aMeta[4] = {6, 5, 5, 6};
+    for (int posto = 0; posto < 4; ++posto) {
+        ASSERT_FALSE(t.Conteggi[posto].empty());
+        EXPECT_EQ(t.Conteggi[posto].back(), aMeta[posto]) << "seat " << posto << " half way";
+    }
+    for (size_t k = 22; k < inAria.size(); ++k)
+        t.Atterra(inAria[k]);
+    // One label a card that lands, the pozzetti counting on no seat.
+    std::vector<int32_t> attese;
+    for (int32_t n = 0; n <= 11; ++n)
+        attese.push_back(n);
+    for (int posto = 0; posto < 4; ++posto)
+        EXPECT_EQ(t.Conteggi[posto], attese) << "seat " << posto;
 }
 
 TEST_F(Distribuzione, IPannelliDavantiUnaVoltaSoloSeLeCarteSaltano)

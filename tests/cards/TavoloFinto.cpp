@@ -67,6 +67,25 @@ void TavoloFinto::AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float 
 {
     Voli.push_back({immagine.Index(), x0, y0, x1, y1});
     TavoloCarte::AnimaCarta(immagine, x0, y0, x1, y1);
+    if (VoliTrattenuti && VoliAnimati() && !UscitaInCorso) {
+        InAria.erase(std::remove(InAria.begin(), InAria.end(), immagine.Index()), InAria.end());
+        InAria.push_back(immagine.Index());
+    }
+}
+
+bool TavoloFinto::InVolo(const ImmagineCarta& immagine) const
+{
+    return std::find(InAria.begin(), InAria.end(), immagine.Index()) != InAria.end();
+}
+
+bool TavoloFinto::Atterra(int32_t indice)
+{
+    const auto dove = std::find(InAria.begin(), InAria.end(), indice);
+    if (dove == InAria.end())
+        return false;
+    InAria.erase(dove);
+    CartaArrivata(indice);
+    return true;
 }
 
 void TavoloFinto::RuotaPosti()
@@ -78,7 +97,7 @@ void TavoloFinto::RuotaPosti()
 
 void TavoloFinto::ScriviEtichettaPosto(int16_t posto, bool mostra)
 {
-    Conteggi[posto].push_back(Mani[posto].Count());
+    Conteggi[posto].push_back(CarteArrivate(posto));
     Chiamate << QStringLiteral("Etichetta %1 %2").arg(posto).arg(mostra ? 1 : 0);
 }
 

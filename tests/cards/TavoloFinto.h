@@ -104,6 +104,13 @@ public:
     PuntoTavolo Mazzo{600, 4000};
 
     void AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1) override;
+    // Flights held in the air: while set, a card that flies stays on its way, in InAria in the
+    // order it was sent, until Atterra lands it and tells the card play so.
+    bool VoliTrattenuti = false;
+    std::vector<int32_t> InAria;
+    bool InVolo(const ImmagineCarta& immagine) const override;
+    // False when the card was not in the air.
+    bool Atterra(int32_t indice);
     void RuotaPosti() override;
     void ScriviEtichettaPosto(int16_t posto, bool mostra) override;
     void PreparaMazzo() override;

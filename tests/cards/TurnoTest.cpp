@@ -1,16 +1,20 @@
 // The turn on a table of plain records with a clock the test sets: the bounds of the ticking, the
 // countdown and its colours, the end-of-turn sound once a turn, an observer who sees the countdown but hears
 // nothing, a player seated elsewhere than seat 0 who hears the own turn, the own turn started
-// twice, the time spent before joining, the pozzetto flags, and the colour of the name of the seat
+// twice with the selection cleared each time, the own turn of a deal in flight waiting for its last
+// card, the time spent before joining, the pozzetto flags, and the colour of the name of the seat
 // in turn from the start of its turn to its end.
 #include "cards/Turno.h"
 
+#include "cards/ManoPropria.h"
 #include "cards/Scarti.h"
 #include "cards/ServiCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale_Invio.h"
 #include "tests/cards/TavoloFinto.h"
 
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,14 +195,21 @@ TEST_F(Turno, LInizioDelProprioTurnoDueVolteTieneQuelloCheEStatoPescato)
     TavoloFinto t(4);
     t.IDTavolo = 4321;
     t.HaPescato = true;
+    for (int32_t numero : {5, 18})
+        t.Mani[0].Aggiungi(numero, t.ProssimaCarta, t.imgCarta(t.ProssimaCarta));
+    Carte::Seleziona_Carta(t, 1);
     Carte::InizioTurno(t, 0);
     EXPECT_FALSE(t.HaPescato) << "a new own turn has drawn nothing";
     EXPECT_TRUE(t.MioTurno);
     EXPECT_EQ(t.OraInizioTurno, 1000.0f);
+    EXPECT_EQ(t.NumSelezionate, 0) << "the own turn starts with nothing selected";
+    EXPECT_FALSE(t.Mani[0].Item(QStringLiteral("1")).Selezionata);
     t.HaPescato = true;
     ora = 1007;
+    Carte::Seleziona_Carta(t, 0);
     Carte::InizioTurno(t, 0);
     EXPECT_TRUE(t.HaPescato) << "no discard ended the turn";
+    EXPECT_EQ(t.NumSelezionate, 0) << "a second start clears the selection too";
     EXPECT_EQ(t.OraInizioTurno, 1007.0f);
     EXPECT_TRUE(t.PulsantiOrdine);
     EXPECT_EQ(t.Suoni, QStringList({"inizioturno.wav", "inizioturno.wav"}));
@@ -214,11 +225,78 @@ TEST_F(Turno, LInizioDelProprioTurnoDueVolteTieneQuelloCheEStatoPescato)
     t.Suoni.clear();
     for (bool osservatore : {false, true}) {
         TavoloFinto altro(4, osservatore);
+        altro.Mani[0].Aggiungi(5, altro.ProssimaCarta, altro.imgCarta(altro.ProssimaCarta));
+        Carte::Seleziona_Carta(altro, 0);
         Carte::InizioTurno(altro, osservatore ? 0 : 1);
         EXPECT_FALSE(altro.MioTurno);
         EXPECT_TRUE(altro.Suoni.isEmpty());
+        EXPECT_EQ(altro.NumSelezionate, 1) << "what is selected outside the own turn stays";
     }
     EXPECT_TRUE(inviati.empty());
+}
+
+// The deal's cards held in the air, as a painted table holds them: the own turn the deal starts
+// waits for the last one to land, and what happens meanwhile decides whether it starts at all.
+TEST_F(Turno, IlProprioTurnoDiUnaSmazzataInVoloAttendeLUltimaCarta)
+{
+    const std::array<int16_t, 12> mano = {0, 52, 1, 40, 14, 53, 27, 13, 2, 54, 26, 3};
+    using Intanto = std::function<void(TavoloFinto&)>;
+    const struct
+    {
+        const char* nome;
+        bool salto; // the deal's cards jump
+        Intanto intanto;
+        int conferme;
+    } casi[] = {
+        {"nothing else", false, {}, 1},
+        {"the own turn started again", false, [](TavoloFinto& t) { Carte::InizioTurno(t, 0); }, 1},
+        {"another seat's turn started", false, [](TavoloFinto& t) { Carte::InizioTurno(t, 1); }, 0},
+        {"the table reset for a new hand", false, [](TavoloFinto& t) { t.ResetTavolo(); }, 0},
+        {"the table cleared for its state", false, [](TavoloFinto& t) { t.AzzeraTavolo(); }, 0},
+        {"cards that jump", true, {}, 1},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        inviati.clear();
+        TavoloFinto t(4);
+        t.IDTavolo = 4321;
+        t.TempoMax = 30;
+        t.VoliTrattenuti = true;
+        t.SenzaAnimazioni = c.salto;
+        t.ResetTavolo();
+        Carte::ServiCarte(t, mano, 0, 20);
+        Carte::InizioTurno(t, 0);
+        EXPECT_EQ(t.GiocatoreInTurno, 0) << "the seat in turn and its clock start at once";
+        EXPECT_EQ(t.OraInizioTurno, 1000.0f);
+        if (c.salto) {
+            EXPECT_TRUE(t.InAria.empty());
+            EXPECT_EQ(inviati.size(), 1u) << "nothing to wait for";
+            EXPECT_TRUE(t.MioTurno);
+            continue;
+        }
+        EXPECT_FALSE(t.MioTurno);
+        EXPECT_TRUE(inviati.empty());
+        EXPECT_FALSE(t.Suoni.contains(QStringLiteral("inizioturno.wav")));
+        EXPECT_FALSE(t.Chiamate.contains(QStringLiteral("PrimoPiano")));
+        if (c.intanto)
+            c.intanto(t);
+        // Every card down but the last: still nothing.
+        const std::vector<int32_t> inAria = t.InAria;
+        ASSERT_EQ(inAria.size(), 44u + 22u);
+        for (size_t k = 0; k + 1 < inAria.size(); ++k)
+            t.Atterra(inAria[k]);
+        EXPECT_TRUE(inviati.empty());
+        EXPECT_FALSE(t.MioTurno);
+        t.Atterra(inAria.back());
+        EXPECT_EQ(int(inviati.size()), c.conferme);
+        for (const auto& [azione, valori] : inviati) {
+            EXPECT_EQ(azione, 23);
+            EXPECT_EQ(valori, QVariantList{QVariant(4321)});
+        }
+        EXPECT_EQ(t.Suoni.count(QStringLiteral("inizioturno.wav")), c.conferme);
+        EXPECT_EQ(t.Chiamate.count(QStringLiteral("PrimoPiano")), c.conferme);
+        EXPECT_EQ(t.MioTurno, c.conferme > 0);
+    }
 }
 
 TEST_F(Turno, IlTempoGiaTrascorsoEIPozzetti)

@@ -1,8 +1,8 @@
 // Card flights on the real surface of a laid table: the card lies at its target at once while the
 // surface paints it on its way, frame by frame, repainting only what changed (the painted result
 // the same as a full repaint); the progress; a second flight of a card on its way starting where
-// it is painted; cards sent together leaving one after another; jumps without a flight; and the
-// count written on the stock's last ten cards.
+// it is painted; cards sent together leaving one after another; each flight's departure and
+// landing; jumps without a flight; and the count written on the stock's last ten cards.
 #include "cards/SuperficieCarte.h"
 
 #include "cards/ElementoCarta_Figure.h"
@@ -149,6 +149,71 @@ TEST_F(VoloCarta, CarteMandateInsiemePartonoUnaDopoLAltra)
     EXPECT_NE(seconda.RettangoloDisegnato().topLeft(), daSeconda);
     superficie_.AvanzaVoli(inizio + 2000);
     EXPECT_EQ(superficie_.NumeroVoli(), 0);
+}
+
+// Each flight tells its own moments on the surface's clock: cards sent together leave one after
+// another and land each at the end of its own way; a card sent again leaves again and lands once;
+// a card that jumps or hides on its way lands at once.
+TEST_F(VoloCarta, OgniVoloDiceQuandoParteEQuandoAtterra)
+{
+    int64_t ora = 50000;
+    superficie_.ImpostaOrologio([&] { return ora; });
+    QStringList momenti;
+    const auto partito = superficie_.VoloPartito;
+    const auto arrivato = superficie_.VoloArrivato;
+    superficie_.VoloPartito = [&, partito](int indice) {
+        momenti << QStringLiteral("%1 parte %2").arg(ora - 50000).arg(indice);
+        partito(indice);
+    };
+    superficie_.VoloArrivato = [&, arrivato](int indice) {
+        momenti << QStringLiteral("%1 arriva %2").arg(ora - 50000).arg(indice);
+        arrivato(indice);
+    };
+    const auto fotogrammiFinoA = [&](int64_t ms) {
+        while (ora < 50000 + ms) {
+            ora += 16;
+            superficie_.AvanzaVoli(ora);
+        }
+    };
+
+    // Flights of 1280 ms: the second card leaves at the first's half way, the third at the second's.
+    const int a = tavolo_->ProssimaCarta, b = a + 1, c = a + 2;
+    for (int carta : {a, b, c}) {
+        ElementoCarta& e = superficie_.Carta(carta);
+        tavolo_->AnimaCarta(e, e.Left(), e.Top(), 9000, 1000 + 2000 * float(carta - a));
+    }
+    fotogrammiFinoA(3000);
+    EXPECT_EQ(momenti, QStringList({QStringLiteral("0 parte %1").arg(a), QStringLiteral("640 parte %1").arg(b),
+                                    QStringLiteral("1280 arriva %1").arg(a), QStringLiteral("1280 parte %1").arg(c),
+                                    QStringLiteral("1920 arriva %1").arg(b), QStringLiteral("2560 arriva %1").arg(c)}));
+    EXPECT_EQ(superficie_.NumeroVoli(), 0);
+
+    // Sent again half way: it leaves again from where it is and lands once, at the new way's end.
+    momenti.clear();
+    ora = 50000;
+    ElementoCarta& e = superficie_.Carta(a);
+    tavolo_->AnimaCarta(e, e.Left(), e.Top(), 1500, 7000);
+    fotogrammiFinoA(640);
+    tavolo_->AnimaCarta(e, e.Left(), e.Top(), 9000, 6000);
+    fotogrammiFinoA(3000);
+    EXPECT_EQ(momenti, QStringList({QStringLiteral("0 parte %1").arg(a), QStringLiteral("640 parte %1").arg(a),
+                                    QStringLiteral("1920 arriva %1").arg(a)}));
+
+    // A jump of a card on its way, and a card hidden on its way, land there and then.
+    momenti.clear();
+    ora = 50000;
+    tavolo_->AnimaCarta(e, e.Left(), e.Top(), 1500, 7000);
+    ElementoCarta& altra = superficie_.Carta(b);
+    tavolo_->AnimaCarta(altra, altra.Left(), altra.Top(), 1500, 2000);
+    fotogrammiFinoA(160);
+    Generale::VelocitaAnimazioni = 2.0f;
+    tavolo_->AnimaCarta(e, e.Left(), e.Top(), 9000, 6000);
+    altra.SetVisible(false);
+    EXPECT_EQ(momenti, QStringList({QStringLiteral("0 parte %1").arg(a), QStringLiteral("160 arriva %1").arg(a),
+                                    QStringLiteral("160 arriva %1").arg(b)}))
+        << "the hidden card had not left yet";
+    EXPECT_EQ(superficie_.NumeroVoli(), 0);
+    superficie_.ImpostaOrologio({});
 }
 
 TEST_F(VoloCarta, SenzaAnimazioniLaCartaSalta)

@@ -116,6 +116,11 @@ protected:
             const frmBurraco* t = Finestra();
             return t && t->isVisible() && !t->Aprendo() && t->GiocatoriSeduti == seduti;
         }));
+        // The lobby that gave way to the table switched the keep-alive on again: the scripted
+        // server answers no hello, and a deal watched to its end lasts longer than the silence the
+        // keep-alive lets pass before it reconnects.
+        if (frmMain* principale = frmMain::Istanza())
+            principale->tmrAggiornaLista->stop();
     }
 
     QString Etichetta(int luogo) const { return Finestra()->EtichettePosti[size_t(luogo)]->Caption(); }
@@ -245,10 +250,12 @@ QByteArray ManoDaGuardare()
 
 // The three messages have been replayed: the side seats hold their eleven cards and the turn has
 // gone from seat 0, where the deal put it, to another seat.
+// The watched deal and the draw after it have come, and their cards have landed: the labels count
+// a card once it is in its hand.
 bool DopoLaManoDaGuardare(const frmBurraco& t)
 {
     return t.ProssimaCarta == PrimaDopoLaMano && t.Mani[1].Count() == 11 && t.Mani[3].Count() == 11 &&
-           t.GiocatoreInTurno != 0;
+           t.GiocatoreInTurno != 0 && !t.Arrivi.InCorso() && t.picTavolo()->NumeroVoli() == 0;
 }
 
 TEST_F(PartitaDalServer, AUserWhoseSeatIsTakenBeforeTheHandWatchesTheDealFromSeatZero)

@@ -2,13 +2,18 @@
 // server with the table's id, the name of the seat in turn coloured while its turn runs, the
 // countdown box at the bottom right of the seat in turn with its digits and colours, readable on
 // the seat's light strip, the pile-view label switching its caption, the sounds that follow the
-// user's option and stop once the user leaves, and the flight's swish ending with the flights.
+// user's option and stop once the user leaves, the flight's swish ending with the flights, and a
+// hand dealt by the server in flight: a swish a card, the labels counting the cards as they land,
+// and the own turn once the last one is down, or never when the table moves on meanwhile.
 #include "table/frmBurraco.h"
 
 #include "cards/ImmagineCarta.h"
 #include "cards/SuperficieCarte.h"
 #include "cards/Turno.h"
 #include "common/DefScritte.h"
+#include "common/Generale.h"
+#include "common/Generale_Tavoli.h"
+#include "connection/frmMain.h"
 #include "platform/Colori.h"
 #include "platform/Finestre.h"
 #include "platform/Orologio.h"
@@ -21,7 +26,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <cmath>
@@ -29,6 +37,33 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The window with the sounds it asks for written down, each at the time of the flights' clock.
+class TavoloAscoltato : public frmBurraco
+{
+public:
+    void Suona(const QString& nome) override
+    {
+        suoni.push_back({orologio ? *orologio : 0, nome});
+        frmBurraco::Suona(nome);
+    }
+    int Quanti(const QString& nome) const
+    {
+        return int(std::count_if(suoni.begin(), suoni.end(), [&](const auto& s) { return s.second == nome; }));
+    }
+
+    std::vector<std::pair<int64_t, QString>> suoni;
+    const int64_t* orologio = nullptr;
+};
+
+const QString Fruscio = QStringLiteral("swish_carta.wav");
+const QString Turno = QStringLiteral("inizioturno.wav");
+
+// Message 56 for table 7: the first discard 20, the user's eleven cards, seat 0 starts.
+QByteArray Mano56()
+{
+    return Server(56, Esa("14 34 01 28 0E 35 1B 0D 02 36 1A 03 00"), 7);
+}
 
 class TurnoTavolo : public AmbienteClient
 {
@@ -39,7 +74,7 @@ protected:
         AmbienteClient::SetUp();
         AccediComeMembro();
         Carte::ImpostaFonteOra([this] { return ora; });
-        tavolo = std::make_unique<frmBurraco>();
+        tavolo = std::make_unique<TavoloAscoltato>();
         tavolo->TempoMax = 30;
         tavolo->NumeroGiocatori = 4;
         tavolo->IDTavolo = 7;
@@ -49,6 +84,7 @@ protected:
     }
     void TearDown() override
     {
+        Generale::AzzeraTavoli();
         tavolo.reset();
         Suoni::Ferma();
         frmMenu::Predefinita().mnuOpzioniNoSuoni->setChecked(false);
@@ -57,8 +93,45 @@ protected:
         Finestre::ImpostaSchermoDiProva({}, {});
     }
 
+    // The table's slot, so that the server's messages for table 7 reach the window; the keep-alive
+    // quiet, so that only the table's own messages go out; the flights on the test's clock.
+    void InSlot()
+    {
+        Generale::FinestreTavolo[0] = tavolo.get();
+        Generale::IDTavoli[0] = 7;
+        Generale::StatoTavoli[0] = 2;
+        if (frmMain* principale = frmMain::Istanza())
+            principale->tmrAggiornaLista->stop();
+        server.Tollera(Wire::Saluto);
+        tavolo->picTavolo()->ImpostaOrologio([this] { return ms; });
+        tavolo->orologio = &ms;
+        // The user at seat 0 and three more: every label in its full form.
+        const char* nomi[] = {"Ludovica", "Bruno", "Carla", "Dario"};
+        for (int16_t posto = 0; posto < 4; ++posto)
+            tavolo->AggiungiGiocatore(posto, QString::fromLatin1(nomi[posto]), 12, 3, 0, 0x40, 0, 0, QString());
+        ASSERT_FALSE(tavolo->Osservatore);
+    }
+    // Frames of the flights every 16 ms up to `fino` ms after `da`.
+    void Fotogrammi(int64_t da, int64_t fino)
+    {
+        while (ms < da + fino) {
+            ms += 16;
+            tavolo->picTavolo()->AvanzaVoli(ms);
+        }
+    }
+    // The card count the seat's label shows, in either of its forms; -1 when it shows none.
+    int CarteInEtichetta(int posto) const
+    {
+        static const QRegularExpression conteggio(QStringLiteral("(?:Carte: (\\d+)|\\((\\d+)\\))\\s*$"));
+        const QRegularExpressionMatch m = conteggio.match(tavolo->EtichettePosti[size_t(posto)]->Caption());
+        if (!m.hasMatch())
+            return -1;
+        return (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toInt();
+    }
+
     double ora = 2000;
-    std::unique_ptr<frmBurraco> tavolo;
+    int64_t ms = 100000;
+    std::unique_ptr<TavoloAscoltato> tavolo;
 };
 
 TEST_F(TurnoTavolo, IlProprioTurnoEConfermatoAlServer)
@@ -283,6 +356,141 @@ TEST_F(TurnoTavolo, IlFruscioDelVoloFinisceConIVoli)
     tavolo->Suona(QStringLiteral("inizioturno.wav"));
     tavolo->picTavolo()->AvanzaVoli(Orologio::Millisecondi() + 1000);
     EXPECT_EQ(Suoni::Corrente(), QStringLiteral("inizioturno.wav"));
+}
+
+// Four seats of eleven cards, the first discard and two pozzetti: 67 flights of about 128 ms, each
+// leaving when the one before is half way, the last landing some 4.3 s after the first left.
+TEST_F(TurnoTavolo, UnaManoServitaInVoloDaIlTurnoQuandoAtterraLUltimaCarta)
+{
+    InSlot();
+    ASSERT_FALSE(HasFatalFailure());
+    SuperficieCarte& tela = *tavolo->picTavolo();
+    tavolo->DisattivaCarte(true);
+    const int64_t inizio = ms;
+    server.Invia(Mano56());
+    ASSERT_TRUE(AttendiFinche([&] { return tavolo->Mani[0].Count() == 11 && tela.NumeroVoli() > 0; }));
+    EXPECT_EQ(tela.NumeroVoli(), 67);
+    EXPECT_EQ(tavolo->GiocatoreInTurno, 0) << "the seat in turn is known at once";
+    EXPECT_EQ(tavolo->Quanti(Fruscio), 1) << "only the first card has left";
+    for (int posto = 0; posto < 4; ++posto)
+        EXPECT_EQ(CarteInEtichetta(posto), 0) << "seat " << posto;
+
+    // Half way through the hands: 30 cards down, 32 gone.
+    Fotogrammi(inizio, 2000);
+    EXPECT_FALSE(server.ArrivaQualcosa(150)) << "no answer to the turn while cards fly";
+    const int aMeta[4] = {8, 8, 7, 7};
+    for (int posto = 0; posto < 4; ++posto)
+        EXPECT_EQ(CarteInEtichetta(posto), aMeta[posto]) << "seat " << posto;
+    EXPECT_EQ(tavolo->Quanti(Fruscio), 32);
+    EXPECT_EQ(tavolo->Quanti(Turno), 0);
+    EXPECT_FALSE(tavolo->MioTurno);
+    EXPECT_TRUE(tavolo->CarteDisattivate);
+
+    // Up to the frame before the last card lands, still nothing; then the turn, once.
+    while (tela.NumeroVoli() > 1 && ms < inizio + 10000) {
+        ms += 16;
+        tela.AvanzaVoli(ms);
+    }
+    ASSERT_EQ(tela.NumeroVoli(), 1);
+    EXPECT_FALSE(tavolo->MioTurno);
+    EXPECT_EQ(tavolo->Quanti(Turno), 0);
+    server.Aspetta(Client(1, 23, Esa("07000000")));
+    while (tela.NumeroVoli() > 0 && ms < inizio + 10000) {
+        ms += 16;
+        tela.AvanzaVoli(ms);
+    }
+    const int64_t fine = ms - inizio;
+    EXPECT_GT(fine, 4000) << "the deal's length";
+    EXPECT_TRUE(AttendiCopione());
+    EXPECT_FALSE(server.ArrivaQualcosa(150)) << "one answer";
+    EXPECT_TRUE(tavolo->MioTurno);
+    EXPECT_FALSE(tavolo->CarteDisattivate);
+    for (int posto = 0; posto < 4; ++posto)
+        EXPECT_EQ(CarteInEtichetta(posto), 11) << "seat " << posto;
+
+    // A swish for every card, each as it left, about half a flight apart; the turn's sound at the
+    // last landing, not cut.
+    std::vector<int64_t> partenze;
+    for (const auto& [quando, nome] : tavolo->suoni)
+        if (nome == Fruscio)
+            partenze.push_back(quando - inizio);
+    ASSERT_EQ(partenze.size(), 67u);
+    EXPECT_EQ(partenze.front(), 0);
+    for (size_t k = 1; k < partenze.size(); ++k) {
+        EXPECT_GE(partenze[k] - partenze[k - 1], 48) << "card " << k;
+        EXPECT_LE(partenze[k] - partenze[k - 1], 80) << "card " << k;
+    }
+    EXPECT_LT(partenze.back(), fine);
+    ASSERT_EQ(tavolo->Quanti(Turno), 1);
+    EXPECT_EQ(tavolo->suoni.back(), std::make_pair(inizio + fine, Turno));
+    EXPECT_EQ(Suoni::Corrente(), Turno);
+}
+
+// What comes while the turn waits for the last card: a new hand waits for its own deal, a table
+// left or unloaded answers nothing.
+TEST_F(TurnoTavolo, IlTurnoCheAttendeLaSmazzataCadeSeIlTavoloVaAvanti)
+{
+    const struct
+    {
+        const char* nome;
+        QByteArray inviato; // what goes out meanwhile
+        int conferme;
+    } casi[] = {
+        {"a new hand", {}, 1},
+        {"the user leaves", Client(1, 6, Esa("07000000")), 0},
+        {"the window unloads", {}, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (!tavolo) {
+            tavolo = std::make_unique<TavoloAscoltato>();
+            tavolo->TempoMax = 30;
+            tavolo->NumeroGiocatori = 4;
+            tavolo->IDTavolo = 7;
+            server.Aspetta(Client(1, 41, Esa("07000000")));
+            tavolo->Inizializza();
+            ASSERT_TRUE(AttendiCopione());
+        }
+        InSlot();
+        ASSERT_FALSE(HasFatalFailure());
+        int64_t inizio = ms;
+        server.Invia(Mano56());
+        ASSERT_TRUE(AttendiFinche([&] { return tavolo->picTavolo()->NumeroVoli() == 67; }));
+        Fotogrammi(inizio, 1000);
+        QPointer<frmBurraco> finestra = tavolo.get();
+        if (QByteArray(c.nome) == "a new hand") {
+            inizio = ms;
+            server.Invia(Mano56());
+            ASSERT_TRUE(AttendiFinche([&] { return tavolo->picTavolo()->NumeroVoli() == 67; }));
+        } else if (!c.inviato.isEmpty()) {
+            server.Aspetta(c.inviato);
+            tavolo->Esci();
+            EXPECT_TRUE(AttendiCopione());
+        } else {
+            // The unload deletes the window later, from the event loop.
+            ASSERT_TRUE(tavolo->Scarica());
+            tavolo.release();
+        }
+        if (c.conferme)
+            server.Aspetta(Client(1, 23, Esa("07000000")));
+        if (finestra) {
+            SuperficieCarte& tela = *finestra->picTavolo();
+            while (finestra && tela.NumeroVoli() > 0 && ms < inizio + 5000) {
+                ms += 16;
+                tela.AvanzaVoli(ms);
+            }
+        }
+        if (c.conferme) {
+            EXPECT_TRUE(AttendiCopione());
+        }
+        EXPECT_FALSE(server.ArrivaQualcosa(200)) << server.PrendiRicevuti().toHex(' ').toStdString();
+        if (tavolo) {
+            EXPECT_EQ(tavolo->Quanti(Turno), c.conferme);
+            EXPECT_EQ(tavolo->MioTurno, c.conferme > 0);
+        }
+        Generale::AzzeraTavoli();
+        tavolo.reset();
+    }
 }
 
 } // namespace
