@@ -295,10 +295,13 @@ void Visualizza(QWidget* finestra, bool modale, QWidget* proprietario)
     // user types or chooses in another window of the program comes up over it without taking the
     // keyboard: the field keeps its focus, an open picker stays open and the next click lands
     // where it was aimed. A modal window, one that answers the user's own click or key, and any
-    // window while the user is not at work in the program take the keyboard as they open.
+    // window while the user is not at work in the program take the keyboard as they open; so do
+    // the program's own windows with a place in the task bar (a table, a profile, a mail), which
+    // open only because the user asked for them, however long the server took to answer.
     QWidget* attiva = QApplication::activeWindow();
-    const bool trattieni = !modale && attiva && attiva != finestra && attiva->isVisible() && !attiva->isMinimized() &&
-                           AlLavoro(attiva) && !InputUtente::Attuale().InCorso();
+    const bool trattieni = !modale && finestra->windowType() == Qt::Tool && attiva && attiva != finestra &&
+                           attiva->isVisible() && !attiva->isMinimized() && AlLavoro(attiva) &&
+                           !InputUtente::Attuale().InCorso();
     finestra->setAttribute(Qt::WA_ShowWithoutActivating, trattieni);
     finestra->show();
     finestra->raise();

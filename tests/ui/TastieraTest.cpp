@@ -266,16 +266,35 @@ TEST_F(Tastiera, AWindowAskedForOrBroughtForwardOnPurposeTakesTheKeyboard)
     lavoro->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(lavoro.get()));
 
-    // A window that opened without the keyboard and is then brought forward on purpose, as a table
-    // window at the start of the user's own turn, takes it.
+    // A window that opened without the keyboard and is then brought forward on purpose takes it,
+    // as the table window does at the start of the user's own turn.
     lavoro->riga->setFocus();
     Lascia(20);
     auto* altro = new QWidget;
     aperte.emplace_back(altro);
-    Finestre::ImpostaSenzaBordo(altro, true);
+    Finestre::ImpostaSenzaBordo(altro, false);
     altro->setGeometry(0, 0, 200, 200);
     Generale::Mostra(altro, false, 0, nullptr);
+    Lascia();
+    ASSERT_EQ(QApplication::activeWindow(), lavoro.get()) << "it opened with the keyboard";
     Generale::PortaInPrimoPiano(altro);
     Lascia();
     EXPECT_EQ(QApplication::activeWindow(), altro);
+    lavoro->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(lavoro.get()));
+
+    // A window with its place in the task bar (a table to sit at or watch, a profile, a mail)
+    // opens only because the user asked for it, even when the server answers long after the
+    // click: it takes the keyboard while the user types elsewhere.
+    lavoro->riga->setFocus();
+    QTest::keyClicks(lavoro->riga, QStringLiteral("ciao"));
+    Lascia(20);
+    auto* chiesta = new QWidget;
+    aperte.emplace_back(chiesta);
+    Finestre::ImpostaSenzaBordo(chiesta, true);
+    chiesta->setGeometry(0, 0, 200, 200);
+    Generale::Mostra(chiesta, false, 0, nullptr);
+    Lascia();
+    EXPECT_EQ(QApplication::activeWindow(), chiesta);
+    EXPECT_EQ(lavoro->riga->text(), QStringLiteral("ciao"));
 }
