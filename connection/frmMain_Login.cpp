@@ -172,6 +172,7 @@ void frmMain::LogIn()
             passo = 40;
             ContaSilenzio = 0;
             flgLoggato = true;
+            ++NumeroLogin;
             flgChiusura = false;
             passo = 50;
             if (lobby.NumeroAmici() == 0)
