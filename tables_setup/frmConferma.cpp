@@ -468,8 +468,9 @@ void frmConferma::tmrUrgente_Timer()
             close();
             return;
         }
-        Generale::Mostra(this, Proprietario != nullptr, 0, Proprietario.data());
-        Generale::PortaInPrimoPiano(this);
+        // Every second in front again, but never with the keyboard: a line being typed in another
+        // window goes on there, and a key meant for it never answers this question.
+        Finestre::PortaDavantiSenzaAttivare(this, Proprietario.data());
     } catch (...) {
         // The next tick comes all the same.
     }

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -606,6 +607,50 @@ TEST_F(Conferme, TheUrgentQuestionsCloseThemselvesUnansweredAndSendNothing)
         frmConferma* f = Aperta();
         ASSERT_NE(f, nullptr);
         EXPECT_FALSE(f->tmrUrgente->isActive());
+        delete f;
+    }
+}
+
+TEST_F(Conferme, TheCountdownBringsTheQuestionForwardWithoutTakingTheKeyboard)
+{
+    OccupaTavolo(201);
+    // (A question hidden meanwhile is shown again the same way; the headless screen gives every
+    // window it shows the keyboard, so only a question on screen is looked at here.)
+    const struct
+    {
+        const char* nome;
+        QVariantList richiesta;
+    } casi[] = {
+        {"tournament phase", {10, 77, 2}},
+        {"chat report", {11, 201}},
+        {"rematch", {12, 201}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Generale::CreaConferma(c.richiesta);
+        QPointer<frmConferma> f = Aperta();
+        ASSERT_FALSE(f.isNull());
+        // Another window of the program, where the user is typing a line.
+        QWidget altra;
+        altra.setObjectName(QStringLiteral("chat"));
+        auto* riga = new QLineEdit(&altra);
+        altra.show();
+        altra.activateWindow();
+        riga->setFocus();
+        ASSERT_TRUE(AttendiFinche([&] { return QApplication::activeWindow() == &altra; }));
+        QTest::keyClicks(riga, QStringLiteral("ciao a tu"));
+        for (int i = 0; i < 3; ++i) {
+            f->tmrUrgente_Timer();
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(f.isNull());
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(QApplication::activeWindow(), &altra) << i;
+            EXPECT_EQ(QApplication::focusWidget(), riga) << i;
+        }
+        // The keys that follow still go to the line.
+        if (QWidget* fuoco = QApplication::focusWidget())
+            QTest::keyClicks(fuoco, QStringLiteral("tti"));
+        EXPECT_EQ(riga->text(), QStringLiteral("ciao a tutti"));
         delete f;
     }
 }
