@@ -66,6 +66,8 @@ private:
     void ScriviTesto(const QString& testo);
     // The table window of IDRiferimento, if it is still open.
     QWidget* FinestraTavolo() const;
+    // Tells the user that the answer's table has closed, with `seguito` on a line of its own.
+    static void TavoloChiuso(const QString& seguito);
 
     static QString NomeStanza(int32_t stanza);
     static QString NomeTorneo(int32_t id);
