@@ -2,7 +2,8 @@
 // server: a double click on a row of the tables grid and the go-to-table button ask for the table
 // or bring its open window forward, and with ten tables open refuse any other join with the
 // message; the own tables listed after a login are asked for again, the recovery taking only the
-// answer to its own request and giving up without one. Every message is written here by hand
+// answer to its own request and giving up without one, also after a reconnection whose lost link
+// left requests unanswered. Every message is written here by hand
 // from the message tables.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
