@@ -511,7 +511,6 @@ TEST_F(Conferme, AChatReportGoesWhileItsTableIsOpenAndIsSaidSent)
     EXPECT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("Segnalazione inviata")) != nullptr; }));
     Messaggio(QStringLiteral("Segnalazione inviata"))->close();
     AttendiFinche([] { return Messaggio(QStringLiteral("Segnalazione inviata")) == nullptr; });
-
 }
 
 TEST_F(Conferme, AnAnswerWhoseTableClosedWhileTheQuestionWaitedSaysSoAndSendsNothing)
@@ -565,7 +564,8 @@ TEST_F(Conferme, AFoundUserIsReachedAtOnceOrAfterTheRoomChangeButNotAtAPrivateTa
     AttendiFinche([] { return Aperte().empty(); });
 
     // At no table, here or elsewhere, private flag or not: nothing to reach, and the user is told.
-    for (const QVariantList& libero : {QVariantList{14, 1, 0, 0}, QVariantList{14, 5, 0, 0}, QVariantList{14, 5, 0, 1}}) {
+    for (const QVariantList& libero :
+         {QVariantList{14, 1, 0, 0}, QVariantList{14, 5, 0, 0}, QVariantList{14, 5, 0, 1}}) {
         SCOPED_TRACE(libero[1].toInt() * 10 + libero[3].toInt());
         Generale::CreaConferma(libero);
         Premi(Aperta()->cmdConferma);

@@ -305,7 +305,7 @@ TEST_F(Entrata, AfterAReconnectionTheOwnTablesAreRejoinedWhateverTheLostLinkLeft
     struct Caso
     {
         const char* nome;
-        bool utenteScelto;   // a user's tables asked for just before the link went
+        bool utenteScelto;    // a user's tables asked for just before the link went
         bool recuperoScaduto; // a reconnection whose own request got no answer before this one
     } const casi[] = {
         {"a users grid request the link took away", true, false},
