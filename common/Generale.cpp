@@ -15,6 +15,7 @@ int32_t IDUtente = 0;
 uint8_t StatisticheUtente[5] = {0, 0, 0, 0, 0};
 
 bool flgLoggato = false;
+uint32_t NumeroLogin = 0;
 bool flgRiconnessione = false;
 bool flgChiusura = false;
 bool flgInChiusura = false;

@@ -42,6 +42,9 @@ extern uint8_t StatisticheUtente[5];
 
 // Connection state.
 extern bool flgLoggato;           // a login is active
+// How many logins have been accepted in this run. Each login comes on a link of its own, so what
+// was asked under an earlier one will never be answered: the lobby tells its requests apart by it.
+extern uint32_t NumeroLogin;
 extern bool flgRiconnessione;     // a reconnection is running
 extern bool flgChiusura;          // a shutdown has been requested
 extern bool flgInChiusura;        // the final shutdown is running

@@ -17,6 +17,7 @@
 #include "ui/Generale_Messaggi.h"
 #include "ui/frmMenu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
@@ -38,6 +39,15 @@ QString LeggiNomeStanza(int32_t indice)
     if (indice < 0 || indice >= static_cast<int32_t>(Generale::ElencoStanze.size()))
         return {};
     return Generale::ElencoStanze[static_cast<size_t>(indice)].Nome;
+}
+
+// Unloads the table options window if it is loaded: looked for, not asked for, so that none is
+// made only to be closed.
+void ScaricaOpzioniTavolo()
+{
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->objectName() == QLatin1String("frmSelBurraco"))
+            finestra->close();
 }
 
 } // namespace
@@ -172,6 +182,7 @@ void frmMain::LogIn()
             passo = 40;
             ContaSilenzio = 0;
             flgLoggato = true;
+            ++NumeroLogin;
             flgChiusura = false;
             passo = 50;
             if (lobby.NumeroAmici() == 0)
@@ -220,6 +231,11 @@ void frmMain::LogIn()
             tmrTimeOut->stop();
             passo = 180;
             lobby.SetTimerLista(-2);
+            // The table options start afresh with every login, as they do in every room: the
+            // window loaded at start-up, or kept over a reconnection, holds the defaults of the
+            // state it was loaded in. A login into a room other than the Hall has had it unloaded
+            // by its room change already.
+            ScaricaOpzioniTavolo();
         } catch (...) {
             const ErroreVB errore = ComeErroreVB(std::current_exception());
             if (guardia.Interrotta())

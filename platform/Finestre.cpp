@@ -393,6 +393,27 @@ bool AttivataDaAltraFinestra(const QWidget* finestra)
     return !attivazioni || attivazioni->DaAltra(finestra);
 }
 
+void PortaDavantiSenzaAttivare(QWidget* finestra, QWidget* proprietario)
+{
+    if (!finestra)
+        throw ErroreVB::Standard(Errori::OggettoNonImpostato);
+    if (Verifica())
+        Verifica()(finestra, true);
+    if (!finestra->isVisible() && proprietario && proprietario->window() != finestra &&
+        finestra->parentWidget() != proprietario->window())
+        finestra->setParent(proprietario->window(), finestra->windowFlags() | Qt::Window);
+    // Shown (or restored) without the activation a show asks the window system for; raising only
+    // changes the stacking.
+    const bool senzaAttivare = finestra->testAttribute(Qt::WA_ShowWithoutActivating);
+    finestra->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (finestra->isMinimized())
+        finestra->showNormal();
+    else if (!finestra->isVisible())
+        finestra->show();
+    finestra->setAttribute(Qt::WA_ShowWithoutActivating, senzaAttivare);
+    finestra->raise();
+}
+
 void ImpostaVerifica(std::function<void(QWidget*, bool)> verifica)
 {
     Verifica() = std::move(verifica);

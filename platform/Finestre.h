@@ -74,6 +74,12 @@ void SeguiAttivazioni();
 // and tool tips do not count as windows.
 bool AttivataDaAltraFinestra(const QWidget* finestra);
 
+// Brings the window in front of the others without giving it the keyboard: the window the user is
+// typing in stays active and keeps its focus. A hidden window is shown again, over `proprietario`
+// when one is given (as Visualizza places it), a minimised one restored. A missing window is
+// error 91.
+void PortaDavantiSenzaAttivare(QWidget* finestra, QWidget* proprietario = nullptr);
+
 // A check run before every show (`mostra` true) and hide, which may throw the window layer's
 // errors; tests use it to stand for the failures a window system can report. Empty removes it.
 void ImpostaVerifica(std::function<void(QWidget* finestra, bool mostra)> verifica);

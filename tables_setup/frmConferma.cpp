@@ -68,6 +68,12 @@ QString Testo(const QVariantList& valori, int indice)
     return Vb::CStrValore(Valore(valori, indice));
 }
 
+// What the user reads when an answer's table has closed meanwhile: the sentence the server's own
+// refusal of a table that has gone begins with.
+const QString TestoTavoloChiuso = QStringLiteral("Il tavolo non è più disponibile.");
+// And when the found user sits at no table.
+const QString TestoNessunTavolo = QStringLiteral("L'utente cercato non è a nessun tavolo.");
+
 int AltezzaPer(const QLabel* etichetta, int larghezza)
 {
     return etichetta->heightForWidth(larghezza);
@@ -359,6 +365,13 @@ QWidget* frmConferma::RisultatoTavolo() const
     return Generale::GratzTavolo[slot].data();
 }
 
+void frmConferma::TavoloChiuso(const QString& seguito)
+{
+    // Its window is gone, so the lobby holds the word.
+    Generale::MostraMessaggio(seguito.isEmpty() ? TestoTavoloChiuso : TestoTavoloChiuso + CRLF + seguito,
+                              FinestrePrincipali::frmListaUtenti(), false, false, -1, 0);
+}
+
 void frmConferma::RispostaInvito(uint8_t risposta) const
 {
     Generale::CreaPac(static_cast<int16_t>(Generale::StanzaCorrente), PacRispostaInvito,
@@ -369,6 +382,12 @@ void frmConferma::RispostaInvito(uint8_t risposta) const
 void frmConferma::UtenteTrovato()
 {
     using namespace Generale;
+    if (IDRiferimento < 1) {
+        // The user sits at no table: there is nothing to reach, and a request for table 0 would
+        // only come back as a table no longer available.
+        MostraMessaggio(TestoNessunTavolo, FinestrePrincipali::frmListaUtenti(), false, false, -1, 0);
+        return;
+    }
     if (Opzione != 0) {
         MostraMessaggio(QStringLiteral("Devi conoscere la password di accesso al tavolo.") + CRLF +
                             QStringLiteral("Se la conosci clicca su 'Vai al tavolo privato' per raggiungere "
@@ -377,7 +396,6 @@ void frmConferma::UtenteTrovato()
         return;
     }
     if (StanzaDestinazione == StanzaCorrente || !TavoliAperti()) {
-        // The table id goes as found, also when the user sits at none.
         CreaPac(static_cast<int16_t>(StanzaDestinazione), PacVaiTavolo, {IDRiferimento});
         return;
     }
@@ -396,6 +414,8 @@ void frmConferma::cmdConferma_Click()
         case TipoRichiesta::Abbandono:
             if (auto* tavolo = qobject_cast<frmBurraco*>(FinestraTavolo()))
                 tavolo->Esci();
+            else
+                TavoloChiuso(QString());
             break;
         case TipoRichiesta::InvitoSquadra:
             RispostaInvito(0);
@@ -418,9 +438,12 @@ void frmConferma::cmdConferma_Click()
             CreaPac(static_cast<int16_t>(StanzaCorrente), PacConfermaFase, {IDRiferimento, 1});
             break;
         case TipoRichiesta::Segnalazione:
-            // A report of a table whose window has gone is not made: there is no chat left to report.
+            // A report of a table whose window has gone is not made: there is no chat left to report,
+            // and the user learns that it did not go.
             if (QWidget* tavolo = FinestraTavolo())
                 SegnalaUtente(IDRiferimento, tavolo);
+            else
+                TavoloChiuso(QStringLiteral("La segnalazione non è stata inviata."));
             break;
         case TipoRichiesta::Rivincita:
             CreaPac(static_cast<int16_t>(StanzaCorrente), PacRispostaRivincita, {IDRiferimento, 1});
@@ -484,8 +507,9 @@ void frmConferma::tmrUrgente_Timer()
             close();
             return;
         }
-        Generale::Mostra(this, Proprietario != nullptr, 0, Proprietario.data());
-        Generale::PortaInPrimoPiano(this);
+        // Every second in front again, but never with the keyboard: a line being typed in another
+        // window goes on there, and a key meant for it never answers this question.
+        Finestre::PortaDavantiSenzaAttivare(this, Proprietario.data());
     } catch (...) {
         // The next tick comes all the same.
     }

@@ -70,6 +70,8 @@ private:
     // The table window of IDRiferimento, if it is still open, and its result window, if it has one.
     QWidget* FinestraTavolo() const;
     QWidget* RisultatoTavolo() const;
+    // Tells the user that the answer's table has closed, with `seguito` on a line of its own.
+    static void TavoloChiuso(const QString& seguito);
 
     static QString NomeStanza(int32_t stanza);
     static QString NomeTorneo(int32_t id);

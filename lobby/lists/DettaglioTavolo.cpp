@@ -39,7 +39,7 @@ DettaglioTavolo::DettaglioTavolo(const Controlli& controlli, GrigliaTavoli& tavo
         Generale::flgRecuperoTavoli = false;
         primaDelRecupero_ = 0;
         // Should the own answer come after all, it is counted among those due to the users grid.
-        ++utenti_.TavoliChiesti;
+        utenti_.ContaTavoliChiesti(1);
     });
 }
 
@@ -200,7 +200,7 @@ void DettaglioTavolo::ElencaTavoli(uint8_t numTav, const std::array<uint8_t, 10>
     if (Generale::flgRecuperoTavoli && primaDelRecupero_ > 0)
         --primaDelRecupero_;
     if (!recupero)
-        utenti_.TavoliChiesti = std::max(0, utenti_.TavoliChiesti - 1);
+        utenti_.ContaTavoliChiesti(-1);
     bool mostrati = false;
     std::vector<int32_t> propri;
     for (int i = 0; i < quanti; ++i) {
@@ -249,8 +249,8 @@ void DettaglioTavolo::RecuperaTavoli()
 {
     if (Generale::TipoUtente == 0)
         return;
-    // The users grid's requests not yet answered are answered first.
-    primaDelRecupero_ = utenti_.TavoliChiesti;
+    // The users grid's requests not yet answered on this link are answered first.
+    primaDelRecupero_ = utenti_.TavoliChiesti();
     Generale::flgRecuperoTavoli = true;
     Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacTavoliUtente, {Generale::NickUtente});
     recupero_->start(AttesaRecupero);

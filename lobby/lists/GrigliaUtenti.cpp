@@ -365,6 +365,20 @@ void GrigliaUtenti::AggiornaUtenti()
     Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacListaUtenti, {int(OldIDGioco)});
 }
 
+int GrigliaUtenti::TavoliChiesti() const
+{
+    return loginTavoliChiesti_ == Generale::NumeroLogin ? tavoliChiesti_ : 0;
+}
+
+void GrigliaUtenti::ContaTavoliChiesti(int quanti)
+{
+    if (loginTavoliChiesti_ != Generale::NumeroLogin) {
+        loginTavoliChiesti_ = Generale::NumeroLogin;
+        tavoliChiesti_ = 0;
+    }
+    tavoliChiesti_ = std::max(0, tavoliChiesti_ + quanti);
+}
+
 void GrigliaUtenti::Redraw(bool attivo)
 {
     grdUtenti.Modello().SetRedraw(attivo);
@@ -393,7 +407,7 @@ void GrigliaUtenti::Rilascio(Qt::MouseButton pulsante)
                 MostraUtente(nick);
             if (!Generale::flgRecuperoTavoli) {
                 Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacTavoliUtente, {nick});
-                ++TavoliChiesti;
+                ContaTavoliChiesti(1);
             }
         } else {
             if (MostraUtente)

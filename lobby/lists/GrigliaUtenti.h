@@ -61,8 +61,11 @@ public:
     int32_t RigaUtenti = 1;
     int32_t RigaUtenteSelezionato = 1;
     QString UtenteSelezionato;
-    // The requests for a selected user's tables still waiting for their answer.
-    int TavoliChiesti = 0;
+    // The requests for a selected user's tables still waiting for their answer on the present
+    // login's link; those asked under an earlier login went with its link and are never answered.
+    int TavoliChiesti() const;
+    // One more answer due to the grid (positive) or one come (negative), on the present login.
+    void ContaTavoliChiesti(int quanti);
     bool flgCambioStanza = false;
     bool VersoOrdineUtenti = false;
     uint8_t OldIDGioco = 2;
@@ -99,4 +102,6 @@ private:
     QString NickCorrente() const;
 
     Griglia& grdUtenti;
+    int tavoliChiesti_ = 0;
+    uint32_t loginTavoliChiesti_ = 0;
 };

@@ -243,8 +243,9 @@ TEST_F(ChatPubblicaTest, UnaRigaVaACapoTraLeParoleESpezzaSoloLaParolaPiuLargaDel
                 ASSERT_GT(misura.horizontalAdvance(caso.righe[i] + parola), larghezza) << i;
             }
         }
-        if (caso.lettere)
+        if (caso.lettere) {
             ASSERT_LE(misura.horizontalAdvance(caso.righe[0] + QLatin1Char(' ') + caso.righe[1].left(3)), larghezza);
+        }
         const int cella = int(std::ceil(larghezza)) + Bordi;
 
         Generale::StanzaCorrente = stanza++;

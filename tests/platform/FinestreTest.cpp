@@ -3,7 +3,9 @@
 #include "platform/Errore.h"
 #include "tests/support/ErroriAttesi.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -123,6 +125,43 @@ TEST(Finestre, AccantoAUnaFinestraDentroLAreaDiLavoro)
         EXPECT_TRUE(c.area.contains(finestra)) << finestra.x() << "," << finestra.y();
         EXPECT_EQ(finestra.intersects(c.vicina), c.copre);
     }
+}
+
+TEST(Finestre, PortareDavantiSenzaAttivareLasciaLaTastieraAllaFinestraAttiva)
+{
+    QWidget attiva;
+    attiva.show();
+    attiva.activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != &attiva; ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(QApplication::activeWindow(), &attiva);
+
+    // On screen: it comes forward and the active window stays active.
+    QWidget davanti;
+    davanti.show();
+    attiva.activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != &attiva; ++i)
+        QTest::qWait(10);
+    Finestre::PortaDavantiSenzaAttivare(&davanti);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(davanti.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &attiva);
+    EXPECT_FALSE(davanti.testAttribute(Qt::WA_ShowWithoutActivating)) << "the window's own setting comes back";
+
+    // Hidden, it is shown again over its owner; minimised, restored.
+    QWidget proprietario;
+    proprietario.show();
+    QPointer<QWidget> nascosta = new QWidget;
+    Finestre::ImpostaSenzaBordo(nascosta, false);
+    Finestre::PortaDavantiSenzaAttivare(nascosta, &proprietario);
+    EXPECT_TRUE(nascosta->isVisible());
+    EXPECT_TRUE(nascosta->isWindow());
+    EXPECT_EQ(nascosta->parentWidget(), &proprietario);
+    QWidget ridotta;
+    ridotta.showMinimized();
+    Finestre::PortaDavantiSenzaAttivare(&ridotta);
+    EXPECT_FALSE(ridotta.isMinimized());
+    EXPECT_EQ(NumeroErrore([] { Finestre::PortaDavantiSenzaAttivare(nullptr); }), Errori::OggettoNonImpostato);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -500,7 +501,7 @@ TEST_F(Conferme, EachAnswerSendsItsMessageOrCallsTheTables)
     }
 }
 
-TEST_F(Conferme, AChatReportGoesWhileItsTableIsOpenAndIsConfirmedOnlyThen)
+TEST_F(Conferme, AChatReportGoesWhileItsTableIsOpenAndIsSaidSent)
 {
     OccupaTavolo(201);
     QPointer<frmConferma> f = Nuova(11, {201});
@@ -510,19 +511,40 @@ TEST_F(Conferme, AChatReportGoesWhileItsTableIsOpenAndIsConfirmedOnlyThen)
     EXPECT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("Segnalazione inviata")) != nullptr; }));
     Messaggio(QStringLiteral("Segnalazione inviata"))->close();
     AttendiFinche([] { return Messaggio(QStringLiteral("Segnalazione inviata")) == nullptr; });
-
-    // The table closed while the question waited: nothing goes and nothing is said sent.
-    f = Nuova(11, {201});
-    f->show();
-    LiberaTavolo();
-    Premi(f->cmdConferma);
-    Inviato({});
-    EXPECT_TRUE(AttendiFinche([&] { return f.isNull(); }));
-    Attendi(200);
-    EXPECT_EQ(Messaggio(QStringLiteral("Segnalazione inviata")), nullptr);
 }
 
-TEST_F(Conferme, AFoundUserIsReachedAtOnceOrAfterTheRoomChangeOrNotAtAllAtAPrivateTable)
+TEST_F(Conferme, AnAnswerWhoseTableClosedWhileTheQuestionWaitedSaysSoAndSendsNothing)
+{
+    const QString chiuso = QStringLiteral("Il tavolo non è più disponibile.");
+    const struct
+    {
+        const char* nome;
+        QVariantList richiesta;
+        QString messaggio;
+    } casi[] = {
+        {"leave", {0, 201, true}, chiuso},
+        {"chat report", {11, 201}, chiuso + QStringLiteral("\nLa segnalazione non è stata inviata.")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        OccupaTavolo(201);
+        QPointer<frmConferma> f = Nuova(c.richiesta[0].toInt(), c.richiesta.mid(1));
+        f->show();
+        LiberaTavolo();
+        Premi(f->cmdConferma);
+        Inviato({});
+        EXPECT_TRUE(AttendiFinche([&] { return f.isNull(); }));
+        ASSERT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("non è più disponibile")) != nullptr; }));
+        frmMsgBox* box = Messaggio(QStringLiteral("non è più disponibile"));
+        EXPECT_EQ(box->lblTesto->text(), c.messaggio);
+        EXPECT_EQ(box->parentWidget(), frmListaUtenti::Istanza());
+        EXPECT_EQ(Messaggio(QStringLiteral("Segnalazione inviata")), nullptr);
+        box->close();
+        ASSERT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("non è più disponibile")) == nullptr; }));
+    }
+}
+
+TEST_F(Conferme, AFoundUserIsReachedAtOnceOrAfterTheRoomChangeButNotAtAPrivateTableNorAtNone)
 {
     // At a private table: the hint, and nothing goes.
     Generale::CreaConferma({14, 5, 230, 1});
@@ -535,11 +557,27 @@ TEST_F(Conferme, AFoundUserIsReachedAtOnceOrAfterTheRoomChangeOrNotAtAllAtAPriva
     Messaggio(QStringLiteral("Devi conoscere la password"))->close();
     AttendiFinche([] { return Aperte().empty(); });
 
-    // In another room with no table open: straight there, the table id as found even when none.
-    Generale::CreaConferma({14, 5, 0, 0});
+    // In another room with no table open: straight there.
+    Generale::CreaConferma({14, 5, 230, 0});
     Premi(Aperta()->cmdConferma);
-    Inviato(Client(5, 45, Esa("00000000")));
+    Inviato(Client(5, 45, Esa("E6000000")));
     AttendiFinche([] { return Aperte().empty(); });
+
+    // At no table, here or elsewhere, private flag or not: nothing to reach, and the user is told.
+    for (const QVariantList& libero :
+         {QVariantList{14, 1, 0, 0}, QVariantList{14, 5, 0, 0}, QVariantList{14, 5, 0, 1}}) {
+        SCOPED_TRACE(libero[1].toInt() * 10 + libero[3].toInt());
+        Generale::CreaConferma(libero);
+        Premi(Aperta()->cmdConferma);
+        Inviato({});
+        ASSERT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("a nessun tavolo")) != nullptr; }));
+        frmMsgBox* box = Messaggio(QStringLiteral("a nessun tavolo"));
+        EXPECT_EQ(box->lblTesto->text(), QStringLiteral("L'utente cercato non è a nessun tavolo."));
+        EXPECT_EQ(box->parentWidget(), frmListaUtenti::Istanza());
+        EXPECT_EQ(Messaggio(QStringLiteral("Devi conoscere la password")), nullptr);
+        box->close();
+        AttendiFinche([] { return Aperte().empty() && !Messaggio(QStringLiteral("a nessun tavolo")); });
+    }
 
     // With a table open here, the room change is asked first, and only its yes goes.
     OccupaTavolo(201);
@@ -606,6 +644,50 @@ TEST_F(Conferme, TheUrgentQuestionsCloseThemselvesUnansweredAndSendNothing)
         frmConferma* f = Aperta();
         ASSERT_NE(f, nullptr);
         EXPECT_FALSE(f->tmrUrgente->isActive());
+        delete f;
+    }
+}
+
+TEST_F(Conferme, TheCountdownBringsTheQuestionForwardWithoutTakingTheKeyboard)
+{
+    OccupaTavolo(201);
+    // (A question hidden meanwhile is shown again the same way; the headless screen gives every
+    // window it shows the keyboard, so only a question on screen is looked at here.)
+    const struct
+    {
+        const char* nome;
+        QVariantList richiesta;
+    } casi[] = {
+        {"tournament phase", {10, 77, 2}},
+        {"chat report", {11, 201}},
+        {"rematch", {12, 201}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Generale::CreaConferma(c.richiesta);
+        QPointer<frmConferma> f = Aperta();
+        ASSERT_FALSE(f.isNull());
+        // Another window of the program, where the user is typing a line.
+        QWidget altra;
+        altra.setObjectName(QStringLiteral("chat"));
+        auto* riga = new QLineEdit(&altra);
+        altra.show();
+        altra.activateWindow();
+        riga->setFocus();
+        ASSERT_TRUE(AttendiFinche([&] { return QApplication::activeWindow() == &altra; }));
+        QTest::keyClicks(riga, QStringLiteral("ciao a tu"));
+        for (int i = 0; i < 3; ++i) {
+            f->tmrUrgente_Timer();
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(f.isNull());
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(QApplication::activeWindow(), &altra) << i;
+            EXPECT_EQ(QApplication::focusWidget(), riga) << i;
+        }
+        // The keys that follow still go to the line.
+        if (QWidget* fuoco = QApplication::focusWidget())
+            QTest::keyClicks(fuoco, QStringLiteral("tti"));
+        EXPECT_EQ(riga->text(), QStringLiteral("ciao a tutti"));
         delete f;
     }
 }

@@ -2,7 +2,8 @@
 // server: a double click on a row of the tables grid and the go-to-table button ask for the table
 // or bring its open window forward, and with ten tables open refuse any other join with the
 // message; the own tables listed after a login are asked for again, the recovery taking only the
-// answer to its own request and giving up without one. Every message is written here by hand
+// answer to its own request and giving up without one, also after a reconnection whose lost link
+// left requests unanswered. Every message is written here by hand
 // from the message tables.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
@@ -151,6 +152,21 @@ protected:
         QTest::mouseClick(f->grdUtenti->viewport(), Qt::LeftButton, {}, QPoint(x, y));
     }
 
+    // The link closes; the reconnection's hello is answered and its automatic login accepted, and
+    // the login has asked for the own tables again.
+    void Riconnetti()
+    {
+        const int clienti = server.Clienti() + 1;
+        server.Chiudi();
+        ASSERT_TRUE(AttendiFinche([this, clienti] { return server.Clienti() == clienti; }));
+        server.Aspetta(Wire::Saluto, Wire::RispostaSalutoAttuale());
+        server.Aspetta(Wire::Login("Ludovica", "segreta"), Wire::LoginAccettato(1, 2));
+        ASSERT_TRUE(AttendiCopione());
+        ASSERT_TRUE(AttendiFinche([] { return Generale::flgLoggato && !Generale::flgRiconnessione; }));
+        ASSERT_TRUE(AttendiFinche([this] { return server.Ricevuti().contains(TavoliDi("Ludovica")); }));
+        ASSERT_EQ(frmListaUtenti::Istanza(), f);
+    }
+
     frmListaUtenti* f = nullptr;
     std::vector<std::unique_ptr<QWidget>> finestre;
 };
@@ -282,6 +298,46 @@ TEST_F(Entrata, ARecoveryWithoutAnswerGivesUpSoTheUsersGridAsksAgain)
     // The late answer is anna's: shown, not rejoined.
     server.Invia(TavoliUtente({{71}}));
     EXPECT_EQ(Inviato().toHex(' '), InfoTavolo(71).toHex(' '));
+}
+
+TEST_F(Entrata, AfterAReconnectionTheOwnTablesAreRejoinedWhateverTheLostLinkLeftUnanswered)
+{
+    struct Caso
+    {
+        const char* nome;
+        bool utenteScelto;    // a user's tables asked for just before the link went
+        bool recuperoScaduto; // a reconnection whose own request got no answer before this one
+    } const casi[] = {
+        {"a users grid request the link took away", true, false},
+        {"a recovery that timed out", false, true},
+        {"both", true, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.utenteScelto) {
+            ScegliUtente("anna");
+            EXPECT_EQ(Inviato().toHex(' '), TavoliDi("anna").toHex(' '));
+        }
+        if (c.recuperoScaduto) {
+            f->Dettaglio->AttesaRecupero = 150;
+            Riconnetti();
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(AttendiFinche([] { return !Generale::flgRecuperoTavoli; }, 2000));
+            f->Dettaglio->AttesaRecupero = DettaglioTavolo::AttesaRecuperoPredefinita;
+        }
+        // A reconnection closer than ten seconds to the last one gives up.
+        Attendi(frmMain::Tempo(10000) + 100);
+        Riconnetti();
+        ASSERT_FALSE(HasFatalFailure());
+        Inviato();
+        const QString pannello = f->picInfoTavolo->accessibleName();
+
+        server.Invia(TavoliUtente({{81}, {82, 1}}));
+        EXPECT_EQ(Inviato().toHex(' '), (VaiTavolo(81) + VaiTavolo(82)).toHex(' '));
+        EXPECT_FALSE(Generale::flgRecuperoTavoli);
+        EXPECT_EQ(f->picInfoTavolo->accessibleName(), pannello);
+        Attendi(frmMain::Tempo(10000) + 100);
+    }
 }
 
 TEST_F(Entrata, AGuestLoginAsksForNoTables)

@@ -2,8 +2,8 @@
 // the defaults of each room and user kind, the choices of every row with the room's refusals, the
 // three table requests as bytes written here from the message tables (the private one leaving only
 // its marker in the sent trace), the ten-table limit that sends nothing, the pair entry from the
-// lobby's button, the layout on two screens, the drag by the top band and the unloading by a room
-// change.
+// lobby's button, the layout on two screens, the drag by the top band, and the unloading by a room
+// change and by a login, which leaves nothing of the window the start-up loaded.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
@@ -641,6 +641,46 @@ TEST_F(OpzioniTavolo, ARoomChangeUnloadsTheWindowAndTheNextOneIsLaidOutForTheNew
     EXPECT_EQ(o->height(), 397);
     EXPECT_EQ(o->NumGioc, 2) << "fresh defaults";
     EXPECT_EQ(o->PinelleInPalio, 100);
+}
+
+// From the start-up on: the window the start-up loads, and what a login makes of it.
+class OpzioniAllAvvio : public AmbienteClient
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteClient::SetUp();
+        server.Tollera(Wire::Saluto);
+        AvviaFinoAlLogin();
+    }
+};
+
+TEST_F(OpzioniAllAvvio, ALoginIntoTheHallUnloadsTheWindowLoadedAtStartUpSoTheNextOneStartsFresh)
+{
+    QPointer<frmSelBurraco> avvio = frmSelBurraco::Caricata();
+    ASSERT_FALSE(avvio.isNull()) << "the start-up loads it";
+    // Choices held by the start-up window, away from the defaults.
+    avvio->cmdNumGioc[1]->setChecked(true);
+    avvio->cmdPunti[1]->setChecked(true);
+    avvio->cmdTempoMossa[2]->setChecked(true);
+    ASSERT_EQ(avvio->NumGioc, 4);
+
+    LoginMembro();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    ASSERT_EQ(Generale::StanzaCorrente, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(avvio.isNull());
+
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    ASSERT_NE(f, nullptr);
+    emit f->cmdApriTavolo->Click();
+    frmSelBurraco* o = frmSelBurraco::Caricata();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->NumGioc, 2);
+    EXPECT_EQ(o->Uscita, 1005);
+    EXPECT_EQ(o->TempoMossa, 60);
+    EXPECT_EQ(Spuntate(o->cmdNumGioc), std::vector<int>{0});
 }
 
 } // namespace
