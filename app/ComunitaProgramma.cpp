@@ -46,9 +46,14 @@ void ComunitaProgramma::Ricarica()
     ServiziPosta::Ricarica();
 }
 
-void ComunitaProgramma::ChiudiInviaMail()
+void ComunitaProgramma::EsitoInviaMail(uint8_t esito)
 {
-    ServiziPosta::ChiudiInviaMail();
+    ServiziPosta::EsitoInviaMail(esito);
+}
+
+void ComunitaProgramma::CollegamentoChiuso()
+{
+    ServiziPosta::CollegamentoChiuso();
 }
 
 // The profile window

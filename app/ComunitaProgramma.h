@@ -17,7 +17,8 @@ public:
     void MostraVediMail() override;
     void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista) override;
     void Ricarica() override;
-    void ChiudiInviaMail() override;
+    void EsitoInviaMail(uint8_t esito) override;
+    void CollegamentoChiuso() override;
     // The profile window.
     void ChiudiProfilo() override;
     QWidget* FinestraProfilo() override;

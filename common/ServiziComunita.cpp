@@ -47,9 +47,14 @@ void ServiziComunita::Ricarica()
     Provvisorio("Ricarica");
 }
 
-void ServiziComunita::ChiudiInviaMail()
+void ServiziComunita::EsitoInviaMail(uint8_t)
 {
-    Provvisorio("ChiudiInviaMail");
+    Provvisorio("EsitoInviaMail");
+}
+
+void ServiziComunita::CollegamentoChiuso()
+{
+    // Every close of the link comes here, also long before any window exists: nothing to say.
 }
 
 void ServiziComunita::ChiudiProfilo()

@@ -31,9 +31,13 @@ public:
     // The mail window frmVediMail: a mail list or a mail, whole; the list asked for again.
     virtual void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista);
     virtual void Ricarica();
-    // Closes the mail compose window: the instance in Generale.FinestraInviaMail, which is then
-    // cleared, or else the shared one.
-    virtual void ChiudiInviaMail();
+    // The result of a mail sent. The results come in the order the mails went and name none: the
+    // oldest waiting send is the one answered. 0 closes the window that sent it; any other result
+    // leaves it open with its text, ready to send again.
+    virtual void EsitoInviaMail(uint8_t esito);
+    // The link to the server is closed: nothing sent on it will be answered any more. Does nothing
+    // until the community windows register.
+    virtual void CollegamentoChiuso();
     // The profile window frmProfilo: unloaded; made on first use (nullptr until it exists);
     // filled from a profile (14 texts, four statistics, the prize-point balance); its title
     // counters shown.

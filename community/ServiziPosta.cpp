@@ -41,14 +41,14 @@ void Ricarica()
         casella->Ricarica();
 }
 
-void ChiudiInviaMail()
+void EsitoInviaMail(uint8_t esito)
 {
-    // Every send names its window there, so nobody named means the sender has been closed
-    // already: no other window, with a mail being written in it, is closed in its place.
-    if (frmInviaMail* mittente = Generale::FinestraInviaMail.data()) {
-        Generale::FinestraInviaMail.clear();
-        mittente->close();
-    }
+    frmInviaMail::EsitoInvio(esito);
+}
+
+void CollegamentoChiuso()
+{
+    frmInviaMail::InviiSenzaEsito();
 }
 
 } // namespace ServiziPosta

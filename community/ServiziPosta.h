@@ -1,6 +1,6 @@
 // What the rest of the program asks of the mail windows, as free functions that the program's
 // community services forward to: the menu's two mail items, the server's mail list and mail, the
-// reload after a delete, and the close after a mail was sent.
+// reload after a delete, the result of a mail sent, and the link's close.
 #pragma once
 
 #include <QByteArray>
@@ -9,7 +9,7 @@
 
 namespace ServiziPosta {
 
-// "Invia messaggio": the shared window in compose mode, owned by the lobby; what it holds stays.
+// "Invia messaggio": the menu's draft window in compose mode, owned by the lobby; what it holds stays.
 void MostraInviaMail();
 // "Vedi messaggi": the mailbox on the received folder, its list asked for again.
 void MostraVediMail();
@@ -18,7 +18,10 @@ void MostraVediMail();
 void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista);
 // The mailbox's folder asked for again, when the mailbox is open.
 void Ricarica();
-// A mail was sent: the window that sent last closes, if it is still open.
-void ChiudiInviaMail();
+// The result of a mail sent, for the oldest send still waiting: 0 closes the window that sent it,
+// any other result lets that window send again.
+void EsitoInviaMail(uint8_t esito);
+// The link has closed: no mail sent waits for its result any more.
+void CollegamentoChiuso();
 
 } // namespace ServiziPosta

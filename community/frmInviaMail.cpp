@@ -22,12 +22,8 @@
 #include <QTextCursor>
 
 #include <algorithm>
-
-namespace Generale {
-
-QPointer<frmInviaMail> FinestraInviaMail;
-
-} // namespace Generale
+#include <deque>
+#include <utility>
 
 namespace {
 
@@ -40,6 +36,21 @@ QPointer<frmInviaMail>& Condivisa()
 {
     static QPointer<frmInviaMail> finestra;
     return finestra;
+}
+
+QPointer<frmInviaMail>& Lettura()
+{
+    static QPointer<frmInviaMail> finestra;
+    return finestra;
+}
+
+// The windows whose mails have gone, oldest first, one entry per send awaiting its result. The
+// result names no window, so only this order tells whose it is; an entry whose window has closed
+// stays until its own result takes it.
+std::deque<QPointer<frmInviaMail>>& InviiInAttesa()
+{
+    static std::deque<QPointer<frmInviaMail>> invii;
+    return invii;
 }
 
 QLineEdit* Riga(QWidget* genitore, const QString& nome, int massimo)
@@ -68,12 +79,20 @@ void DisegnaIcona(Superficie* icona, const QString& file)
     icona->Refresh();
 }
 
-void Pulsante(Superficie* p, const QString& didascalia, int x, int y)
+// A button of the window, 100 x 20; one that waits, as the mailbox's buttons do, looks faded and
+// takes no click.
+void Pulsante(Superficie* p, const QString& didascalia, int x, int y, bool abilitato = true)
 {
     p->Cls();
     Pulsanti::ImpostaPulsante(p, DefScritte::PercorsoPulsanti, QStringLiteral("100x30.png"), didascalia, 20,
                               Colori::BiancoOpacoARGB, 0, 0, 1, 2.0f / 3.0f, SegoeUI, x, y);
+    if (!abilitato)
+        Pulsanti::RiempiSfondo(p, 0xA0000000u | (modGestione::ColoreSfondoFinestre & 0xFF) << 16 |
+                                      (modGestione::ColoreSfondoFinestre & 0xFF00) |
+                                      (modGestione::ColoreSfondoFinestre >> 16 & 0xFF));
+    p->setEnabled(abilitato);
     p->setAccessibleName(didascalia);
+    p->Refresh();
 }
 
 } // namespace
@@ -88,6 +107,18 @@ frmInviaMail& frmInviaMail::Istanza()
 frmInviaMail* frmInviaMail::Condivisa()
 {
     return ::Condivisa().data();
+}
+
+frmInviaMail& frmInviaMail::IstanzaLettura()
+{
+    if (!::Lettura())
+        ::Lettura() = new frmInviaMail;
+    return *::Lettura();
+}
+
+frmInviaMail* frmInviaMail::Lettura()
+{
+    return ::Lettura().data();
 }
 
 frmInviaMail::frmInviaMail()
@@ -147,8 +178,8 @@ void frmInviaMail::ImpostaForm(bool InLettura)
 
     const int spazio = (width() - 200) / 3;
     Pulsante(btnCancella, InLettura ? QStringLiteral("Chiudi") : QStringLiteral("Cancella"), spazio, height() - 50);
-    Pulsante(btnInvia, InLettura ? QStringLiteral("Rispondi") : DefScritte::pulsanti::Invia,
-             btnCancella->x() + btnCancella->width() + spazio, height() - 50);
+    btnInvia->move(btnCancella->x() + btnCancella->width() + spazio, height() - 50);
+    DisegnaInvia();
     rtbTesto->setGeometry(20, 120, width() - 40, height() - 185);
 
     // Read mode: what the server sent stays as it came, no key reaches the boxes.
@@ -196,10 +227,45 @@ void frmInviaMail::LimitaTesto()
     rtbTesto->setTextCursor(cursore);
 }
 
+void frmInviaMail::DisegnaInvia()
+{
+    Pulsante(btnInvia, flgLettura ? QStringLiteral("Rispondi") : DefScritte::pulsanti::Invia, btnInvia->x(),
+             btnInvia->y(), !attesaEsito_);
+}
+
+void frmInviaMail::FineAttesa()
+{
+    if (!attesaEsito_)
+        return;
+    attesaEsito_ = false;
+    DisegnaInvia();
+}
+
+void frmInviaMail::EsitoInvio(uint8_t esito)
+{
+    std::deque<QPointer<frmInviaMail>>& invii = InviiInAttesa();
+    if (invii.empty())
+        return;
+    const QPointer<frmInviaMail> mittente = invii.front();
+    invii.pop_front();
+    if (!mittente)
+        return;
+    mittente->FineAttesa();
+    if (esito == 0)
+        mittente->close();
+}
+
+void frmInviaMail::InviiSenzaEsito()
+{
+    const std::deque<QPointer<frmInviaMail>> invii = std::exchange(InviiInAttesa(), {});
+    for (const QPointer<frmInviaMail>& mittente : invii)
+        if (mittente)
+            mittente->FineAttesa();
+}
+
 frmInviaMail* frmInviaMail::ApriRisposta(const QString& mittente, const QString& oggetto)
 {
     auto* risposta = new frmInviaMail;
-    Generale::FinestraInviaMail = risposta;
     risposta->ImpostaForm();
     risposta->rtbOggetto->setText(Posta::OggettoRisposta(oggetto));
     risposta->rtbDestinatario->setText(mittente);
@@ -215,13 +281,17 @@ void frmInviaMail::btnInvia_Click()
         ApriRisposta(rtbDestinatario->text(), rtbOggetto->text());
         return;
     }
+    // One mail per click: until its result comes the same mail would only go again.
+    if (attesaEsito_)
+        return;
     // A mail the link would drop stays here, said so, rather than waiting for a result that never comes.
     if (!Generale::InvioPossibile(Generale::AzioneClient::PacInviaMail)) {
         Generale::MostraMessaggio(Generale::TestoNonInviabile(), this, false, false, -1, 0);
         return;
     }
-    // The result names no window: the one that sent last is the one it answers.
-    Generale::FinestraInviaMail = this;
+    attesaEsito_ = true;
+    DisegnaInvia();
+    InviiInAttesa().emplace_back(this);
     Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInviaMail,
                       {Posta::RigaDaInviare(rtbDestinatario->text(), Posta::MassimoDestinatario),
                        Posta::RigaDaInviare(rtbOggetto->text(), Posta::MassimoOggetto),

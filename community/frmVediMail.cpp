@@ -383,7 +383,8 @@ void frmVediMail::mouseReleaseEvent(QMouseEvent* evento)
 
 void MostraMailLetta(const Posta::DatiMail& mail)
 {
-    frmInviaMail& lettura = frmInviaMail::Istanza();
+    // Never in the draft of the mail menu: a mail being written there keeps every word.
+    frmInviaMail& lettura = frmInviaMail::IstanzaLettura();
     lettura.ImpostaForm(true);
     lettura.LeggiMail(mail.Mittente, mail.Oggetto, mail.Testo);
     Generale::Mostra(&lettura, false, 0, nullptr);

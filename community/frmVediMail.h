@@ -1,6 +1,6 @@
 // The mailbox: the user's received or sent mail, one mail per row of grdMail, read from the
-// server's lists; a mail is read in the shared compose and read window, a received one can be
-// deleted or answered in a new compose window. The grid is the only store of the folder's list.
+// server's lists; a mail is read in the read window, a received one can be deleted or answered in
+// a new compose window. The grid is the only store of the folder's list.
 #pragma once
 
 #include "community/LetturaPosta.h"
@@ -73,6 +73,6 @@ private:
     int larghezzaColonna_ = 0;
 };
 
-// A mail that came from the server, shown in the shared compose and read window in read mode,
-// modeless and without owner.
+// A mail that came from the server, shown in the read window, modeless and without owner; a draft
+// being written is left alone.
 void MostraMailLetta(const Posta::DatiMail& mail);

@@ -3,6 +3,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
+#include "common/ServiziComunita.h"
 #include "common/modGestione.h"
 #include "connection/Generale_Avvio.h"
 #include "connection/frmConnessione.h"
@@ -131,6 +132,8 @@ bool frmMain::Connetti()
 
 bool frmMain::ChiudiSocket()
 {
+    // Whatever was sent on this link and still waits for its answer will never get one.
+    ServiziComunita::Attuali().CollegamentoChiuso();
     if (wskClient.State() == ControlloSocket::sckClosed)
         return true;
     flgChiusuraSocket = true;

@@ -92,8 +92,8 @@ void RicEsito(Messaggio& m)
         ServiziComunita::Attuali().Ricarica();
         return;
     }
-    if (azione == 93 && esito == 0)
-        ServiziComunita::Attuali().ChiudiInviaMail();
+    if (azione == 93)
+        ServiziComunita::Attuali().EsitoInviaMail(esito);
     if (azione == 96 && esito == 0) {
         ServiziLobby::Attuali().SetNuoviMessaggi(true);
         return;

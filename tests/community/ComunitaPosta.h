@@ -15,5 +15,6 @@ public:
         ServiziPosta::GestisciPacchetti(LPacchetto, IdAzione, lista);
     }
     void Ricarica() override { ServiziPosta::Ricarica(); }
-    void ChiudiInviaMail() override { ServiziPosta::ChiudiInviaMail(); }
+    void EsitoInviaMail(uint8_t esito) override { ServiziPosta::EsitoInviaMail(esito); }
+    void CollegamentoChiuso() override { ServiziPosta::CollegamentoChiuso(); }
 };

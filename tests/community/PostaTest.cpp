@@ -1,7 +1,7 @@
 // The mailbox and the compose and read window on the real lobby of a member logged in to the Hall,
 // against the scripted server: the menu's two mail items, the folders and their lists, reading,
 // deleting and answering, the bytes a sent mail goes out as, written here by hand from the message
-// tables, and the windows the send results close or leave.
+// tables, the windows the send results close or leave, and the drafts that reading leaves alone.
 #include "common/Generale.h"
 #include "common/ServiziComunita.h"
 #include "community/frmInviaMail.h"
@@ -20,6 +20,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +74,65 @@ QList<frmInviaMail*> FinestreMail()
     return tutte;
 }
 
+// The one mail window on screen that was not among `prima`.
+frmInviaMail* NuovaFinestra(const QList<frmInviaMail*>& prima)
+{
+    frmInviaMail* nuova = nullptr;
+    for (frmInviaMail* f : FinestreMail()) {
+        if (prima.contains(f))
+            continue;
+        EXPECT_EQ(nuova, nullptr) << "one new mail window";
+        nuova = f;
+    }
+    return nuova;
+}
+
+// The three boxes of a mail window, as they stand.
+struct Caselle
+{
+    QString destinatario;
+    QString oggetto;
+    QString testo;
+    bool operator==(const Caselle&) const = default;
+};
+
+Caselle Contenuto(const frmInviaMail& f)
+{
+    return {f.rtbDestinatario->text(), f.rtbOggetto->text(), f.rtbTesto->toPlainText()};
+}
+
+void PrintTo(const Caselle& c, std::ostream* os)
+{
+    *os << '{' << c.destinatario.toStdString() << " | " << c.oggetto.toStdString() << " | " << c.testo.toStdString()
+        << '}';
+}
+
+// The mail read, as UnaMail sends it.
+Caselle Letta()
+{
+    return {QStringLiteral("Tancredi"), QStringLiteral("Auguri"), QStringLiteral("Buon Natale\na tutti")};
+}
+
+// The one window on screen showing a mail read.
+frmInviaMail* FinestraLettura()
+{
+    frmInviaMail* lettura = nullptr;
+    for (frmInviaMail* f : FinestreMail()) {
+        if (!f->InLettura())
+            continue;
+        EXPECT_EQ(lettura, nullptr) << "one read window";
+        lettura = f;
+    }
+    return lettura;
+}
+
+// Types into a box as the user does.
+void Scrivi(QWidget* box, const QString& testo)
+{
+    box->setFocus();
+    QTest::keyClicks(box, testo);
+}
+
 class Posta : public AmbienteClient
 {
 protected:
@@ -93,7 +157,8 @@ protected:
                 finestre << w;
         for (const QPointer<QWidget>& w : finestre)
             delete w.data();
-        Generale::FinestraInviaMail.clear();
+        // A send left waiting by a test is no business of the next one.
+        frmInviaMail::InviiSenzaEsito();
         ServiziComunita::Registra(nullptr);
         AmbienteClient::TearDown();
     }
@@ -286,43 +351,94 @@ TEST_F(Posta, ATooltipTellsTheSelectedMailAsPlainText)
     EXPECT_EQ(c.grdMail->toolTip(), QString()) << "a filler row has none";
 }
 
-TEST_F(Posta, AMailReadOpensTheSharedWindowReadOnlyAndReloads)
+TEST_F(Posta, AMailReadOpensAReadWindowReadOnlyAndReloads)
 {
     Casella();
     server.Invia(UnaMail());
-    ASSERT_TRUE(AttendiFinche([] { return frmInviaMail::Condivisa() && frmInviaMail::Condivisa()->isVisible(); }));
+    frmInviaMail* l = nullptr;
+    ASSERT_TRUE(AttendiFinche([&l] { return (l = FinestraLettura()) != nullptr; }));
     EXPECT_EQ(Inviato(), ListaMail(true));
-    frmInviaMail& l = *frmInviaMail::Condivisa();
-    EXPECT_TRUE(l.InLettura());
-    EXPECT_EQ(l.windowTitle(), QStringLiteral("Leggi messaggio"));
-    EXPECT_EQ(l.rtbDestinatario->text(), QStringLiteral("Tancredi"));
-    EXPECT_EQ(l.rtbOggetto->text(), QStringLiteral("Auguri"));
-    EXPECT_EQ(l.rtbTesto->toPlainText(), QStringLiteral("Buon Natale\na tutti"));
-    EXPECT_EQ(l.btnInvia->accessibleName(), QStringLiteral("Rispondi"));
-    EXPECT_EQ(l.btnCancella->accessibleName(), QStringLiteral("Chiudi"));
+    EXPECT_EQ(l->windowTitle(), QStringLiteral("Leggi messaggio"));
+    EXPECT_EQ(l->parentWidget(), nullptr);
+    EXPECT_EQ(Contenuto(*l), Letta());
+    EXPECT_EQ(l->btnInvia->accessibleName(), QStringLiteral("Rispondi"));
+    EXPECT_EQ(l->btnCancella->accessibleName(), QStringLiteral("Chiudi"));
     // No key changes a box in read mode.
-    for (QWidget* box : {static_cast<QWidget*>(l.rtbDestinatario), static_cast<QWidget*>(l.rtbOggetto),
-                         static_cast<QWidget*>(l.rtbTesto)}) {
+    for (QWidget* box : {static_cast<QWidget*>(l->rtbDestinatario), static_cast<QWidget*>(l->rtbOggetto),
+                         static_cast<QWidget*>(l->rtbTesto)}) {
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("xy"));
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClick(box, Qt::Key_Delete);
     }
-    EXPECT_EQ(l.rtbDestinatario->text(), QStringLiteral("Tancredi"));
-    EXPECT_EQ(l.rtbOggetto->text(), QStringLiteral("Auguri"));
-    EXPECT_EQ(l.rtbTesto->toPlainText(), QStringLiteral("Buon Natale\na tutti"));
+    EXPECT_EQ(Contenuto(*l), Letta());
 
-    // "Invia messaggio" now: the mail stays, editable, with the compose captions.
+    // "Invia messaggio" now: an empty draft of its own, and the mail read stays as it is.
     frmMenu::Predefinita().mnuMailInvia->trigger();
-    EXPECT_EQ(frmInviaMail::Condivisa(), &l);
-    EXPECT_FALSE(l.InLettura());
-    EXPECT_EQ(l.windowTitle(), QStringLiteral("Invia messaggio"));
-    EXPECT_EQ(l.rtbDestinatario->text(), QStringLiteral("Tancredi"));
-    EXPECT_EQ(l.btnInvia->accessibleName(), QStringLiteral("Invia"));
-    EXPECT_EQ(l.btnCancella->accessibleName(), QStringLiteral("Cancella"));
-    l.rtbTesto->setFocus();
-    QTest::keyClicks(l.rtbTesto, QStringLiteral("!"));
-    EXPECT_TRUE(l.rtbTesto->toPlainText().contains(QLatin1Char('!')));
+    frmInviaMail* bozza = frmInviaMail::Condivisa();
+    ASSERT_NE(bozza, nullptr);
+    EXPECT_NE(bozza, l);
+    EXPECT_FALSE(bozza->InLettura());
+    EXPECT_EQ(bozza->windowTitle(), QStringLiteral("Invia messaggio"));
+    EXPECT_EQ(Contenuto(*bozza), Caselle{});
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_TRUE(l->InLettura());
+    EXPECT_EQ(Contenuto(*l), Letta());
+
+    // The next mail read shows in the same read window.
+    server.Invia(Server(162, Campo("Corrado") + Campo("Ludovica") + Campo("26/12/2026 10:00:00") + Esa("01") +
+                                 Campo("Torneo") + Campo("Ci sei domenica?")));
+    ASSERT_TRUE(AttendiFinche([l] { return l->rtbOggetto->text() == QStringLiteral("Torneo"); }));
+    EXPECT_EQ(Contenuto(*l), (Caselle{QStringLiteral("Corrado"), QStringLiteral("Torneo"),
+                                      QStringLiteral("Ci sei domenica?")}));
+    EXPECT_EQ(FinestreMail().size(), 2);
+    EXPECT_EQ(Contenuto(*bozza), Caselle{});
+}
+
+TEST_F(Posta, ReadingAMailLeavesTheDraftBeingWrittenWhole)
+{
+    frmMenu::Predefinita().mnuMailInvia->trigger();
+    frmInviaMail* bozza = frmInviaMail::Condivisa();
+    ASSERT_NE(bozza, nullptr);
+    Scrivi(bozza->rtbDestinatario, QStringLiteral("Gualtiero"));
+    Scrivi(bozza->rtbOggetto, QStringLiteral("Sabato"));
+    Scrivi(bozza->rtbTesto, QStringLiteral("Ci vediamo alle nove"));
+    const Caselle scritta{QStringLiteral("Gualtiero"), QStringLiteral("Sabato"), QStringLiteral("Ci vediamo alle nove")};
+    ASSERT_EQ(Contenuto(*bozza), scritta);
+
+    frmVediMail& c = Casella();
+    c.grdMail->Modello().SetRow(1);
+    Clic(c.cmdLeggi);
+    EXPECT_EQ(Inviato(), LeggiMail("07000000", true));
+    server.Invia(UnaMail());
+    frmInviaMail* l = nullptr;
+    ASSERT_TRUE(AttendiFinche([&l] { return (l = FinestraLettura()) != nullptr; }));
+    EXPECT_EQ(Inviato(), ListaMail(true));
+    EXPECT_NE(l, bozza);
+    EXPECT_EQ(Contenuto(*l), Letta());
+    EXPECT_TRUE(l->rtbTesto->isReadOnly());
+    // The draft: all three boxes as typed, still a draft.
+    EXPECT_TRUE(bozza->isVisible());
+    EXPECT_EQ(Contenuto(*bozza), scritta);
+    EXPECT_FALSE(bozza->InLettura());
+    EXPECT_EQ(bozza->windowTitle(), QStringLiteral("Invia messaggio"));
+    EXPECT_EQ(bozza->btnInvia->accessibleName(), QStringLiteral("Invia"));
+
+    // The mail read answers in a window of its own.
+    const QList<frmInviaMail*> prima = FinestreMail();
+    Clic(l->btnInvia);
+    frmInviaMail* risposta = NuovaFinestra(prima);
+    ASSERT_NE(risposta, nullptr);
+    EXPECT_FALSE(risposta->InLettura());
+    EXPECT_EQ(Contenuto(*risposta), (Caselle{QStringLiteral("Tancredi"), QStringLiteral("Re: Auguri"), QString()}));
+    EXPECT_EQ(Contenuto(*bozza), scritta);
+
+    // "Invia messaggio" again brings the draft back as it was, and it sends what was typed.
+    frmMenu::Predefinita().mnuMailInvia->trigger();
+    EXPECT_EQ(frmInviaMail::Condivisa(), bozza);
+    EXPECT_EQ(Contenuto(*bozza), scritta);
+    Clic(bozza->btnInvia);
+    EXPECT_EQ(Inviato(), Client(1, 93, Campo("Gualtiero") + Campo("Sabato") + Campo("Ci vediamo alle nove")));
 }
 
 TEST_F(Posta, RepliesOpenWindowsOfTheirOwnFromTheMailboxAndFromAMailRead)
@@ -332,7 +448,6 @@ TEST_F(Posta, RepliesOpenWindowsOfTheirOwnFromTheMailboxAndFromAMailRead)
     Clic(c.cmdRispondi);
     ASSERT_EQ(FinestreMail().size(), 1);
     frmInviaMail* prima = FinestreMail().front();
-    EXPECT_EQ(Generale::FinestraInviaMail.data(), prima);
     EXPECT_NE(prima, frmInviaMail::Condivisa());
     EXPECT_FALSE(prima->InLettura());
     EXPECT_EQ(prima->rtbDestinatario->text(), QStringLiteral("Tancredi"));
@@ -341,23 +456,25 @@ TEST_F(Posta, RepliesOpenWindowsOfTheirOwnFromTheMailboxAndFromAMailRead)
 
     c.grdMail->Modello().SetRow(2);
     Clic(c.cmdRispondi);
-    ASSERT_EQ(FinestreMail().size(), 2) << "the first reply stays open";
-    frmInviaMail* seconda = Generale::FinestraInviaMail.data();
-    ASSERT_NE(seconda, prima);
+    frmInviaMail* seconda = NuovaFinestra({prima});
+    ASSERT_NE(seconda, nullptr) << "the first reply stays open";
+    EXPECT_TRUE(prima->isVisible());
     EXPECT_EQ(seconda->rtbOggetto->text(), QStringLiteral("Re: Torneo"));
 
     server.Invia(UnaMail());
-    ASSERT_TRUE(AttendiFinche([] { return frmInviaMail::Condivisa() && frmInviaMail::Condivisa()->isVisible(); }));
-    Clic(frmInviaMail::Condivisa()->btnInvia);
-    ASSERT_EQ(FinestreMail().size(), 4) << "the read window stays beside its reply";
-    frmInviaMail* terza = Generale::FinestraInviaMail.data();
+    frmInviaMail* l = nullptr;
+    ASSERT_TRUE(AttendiFinche([&l] { return (l = FinestraLettura()) != nullptr; }));
+    Clic(l->btnInvia);
+    frmInviaMail* terza = NuovaFinestra({prima, seconda, l});
+    ASSERT_NE(terza, nullptr) << "the read window stays beside its reply";
+    EXPECT_EQ(FinestreMail().size(), 4);
     EXPECT_EQ(terza->rtbDestinatario->text(), QStringLiteral("Tancredi"));
     EXPECT_EQ(terza->rtbOggetto->text(), QStringLiteral("Re: Auguri"));
     EXPECT_EQ(terza->parentWidget(), nullptr);
-    EXPECT_TRUE(frmInviaMail::Condivisa()->InLettura());
+    EXPECT_TRUE(l->InLettura());
 }
 
-TEST_F(Posta, ASentMailGoesOutAsTypedAndTheResultClosesTheWindowThatSentIt)
+TEST_F(Posta, ASentMailGoesOutAsTypedAndARefusalLeavesItsWindowAsItWas)
 {
     frmMenu::Predefinita().mnuMailInvia->trigger();
     frmInviaMail* s = frmInviaMail::Condivisa();
@@ -378,35 +495,229 @@ TEST_F(Posta, ASentMailGoesOutAsTypedAndTheResultClosesTheWindowThatSentIt)
     s->rtbTesto->setPlainText(QStringLiteral("Ci sei\nstasera?\t\x01"));
     Clic(s->btnInvia);
     EXPECT_EQ(Inviato(), Client(1, 93, Campo("Tancredi") + Campo("Partita") + Campo("Ci sei\r\nstasera?")));
-    // A refusal leaves the window with its text.
+    // A refusal leaves the window with its text, ready to send again.
     server.Invia(Esito("5D00 05"));
-    Attendi(200);
+    ASSERT_TRUE(AttendiFinche([s] { return s->btnInvia->isEnabled(); }));
     EXPECT_TRUE(s->isVisible());
-    // Empty boxes send empty texts, and each click sends again.
+    EXPECT_EQ(Contenuto(*s), (Caselle{QStringLiteral("Tancredi"), QStringLiteral("Partita"),
+                                      QStringLiteral("Ci sei\nstasera?\t\x01")}));
+    // Empty boxes send empty texts.
     s->rtbDestinatario->clear();
     s->rtbOggetto->clear();
     s->rtbTesto->clear();
     Clic(s->btnInvia);
-    Clic(s->btnInvia);
-    EXPECT_EQ(Inviato(), Client(1, 93, Campo("") + Campo("") + Campo("")).repeated(2));
-
-    // A reply opened meanwhile is not the one the shared window's result closes.
-    frmVediMail& c = Casella();
-    c.grdMail->Modello().SetRow(1);
-    Clic(c.cmdRispondi);
-    frmInviaMail* risposta = Generale::FinestraInviaMail.data();
-    ASSERT_NE(risposta, nullptr);
-    Clic(s->btnInvia);
     EXPECT_EQ(Inviato(), Client(1, 93, Campo("") + Campo("") + Campo("")));
     server.Invia(Esito("5D00 00"));
-    ASSERT_TRUE(AttendiFinche([] { return frmInviaMail::Condivisa() == nullptr; }));
-    EXPECT_TRUE(risposta->isVisible());
-    EXPECT_EQ(Generale::FinestraInviaMail.data(), nullptr);
+    EXPECT_TRUE(AttendiFinche([] { return frmInviaMail::Condivisa() == nullptr; }));
+}
 
-    Clic(risposta->btnInvia);
-    EXPECT_EQ(Inviato(), Client(1, 93, Campo("Tancredi") + Campo("Re: Auguri") + Campo("")));
+TEST_F(Posta, TheResultOfASendClosesTheWindowThatSentItNotAReplyOpenedSince)
+{
+    frmMenu::Predefinita().mnuMailInvia->trigger();
+    QPointer<frmInviaMail> a = frmInviaMail::Condivisa();
+    ASSERT_NE(a, nullptr);
+    Scrivi(a->rtbDestinatario, QStringLiteral("Tancredi"));
+    Scrivi(a->rtbOggetto, QStringLiteral("Partita"));
+    Scrivi(a->rtbTesto, QStringLiteral("Ci sei?"));
+    Clic(a->btnInvia);
+    EXPECT_EQ(Inviato(), Client(1, 93, Campo("Tancredi") + Campo("Partita") + Campo("Ci sei?")));
+
+    // A reply opened and typed in while the mail is on its way.
+    frmVediMail& c = Casella();
+    c.grdMail->Modello().SetRow(2);
+    const QList<frmInviaMail*> prima = FinestreMail();
+    Clic(c.cmdRispondi);
+    QPointer<frmInviaMail> b = NuovaFinestra(prima);
+    ASSERT_NE(b, nullptr);
+    Scrivi(b->rtbTesto, QStringLiteral("Arrivo subito"));
+    const Caselle risposta{QStringLiteral("Clotilde"), QStringLiteral("Re: Torneo"), QStringLiteral("Arrivo subito")};
+    ASSERT_EQ(Contenuto(*b), risposta);
+
     server.Invia(Esito("5D00 00"));
-    EXPECT_TRUE(AttendiFinche([] { return FinestreMail().isEmpty(); }));
+    ASSERT_TRUE(AttendiFinche([&a] { return a.isNull() || !a->isVisible(); })) << "the window that sent closes";
+    Attendi(100);
+    ASSERT_FALSE(b.isNull());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(Contenuto(*b), risposta);
+    EXPECT_TRUE(b->btnInvia->isEnabled());
+
+    // Its own mail and its own result close it in turn.
+    Clic(b->btnInvia);
+    EXPECT_EQ(Inviato(), Client(1, 93, Campo("Clotilde") + Campo("Re: Torneo") + Campo("Arrivo subito")));
+    server.Invia(Esito("5D00 00"));
+    EXPECT_TRUE(AttendiFinche([&b] { return b.isNull() || !b->isVisible(); }));
+}
+
+TEST_F(Posta, MailsWaitingTogetherAreAnsweredInTheOrderTheyWent)
+{
+    // The menu's draft (0) and the replies to rows 1 and 3 (1, 2) send in this order; one of them
+    // may be closed by the user before the results come.
+    const struct
+    {
+        const char* nome;
+        int chiusa;
+        std::array<const char*, 3> esiti;
+    } casi[] = {
+        {"TuttiAccettati", -1, {"5D00 00", "5D00 00", "5D00 00"}},
+        {"IlSecondoRifiutato", -1, {"5D00 00", "5D00 05", "5D00 00"}},
+        {"IlPrimoChiusoPrimaDelSuoEsito", 0, {"5D00 00", "5D00 00", "5D00 00"}},
+        {"IlSecondoChiusoEIlTerzoRifiutato", 1, {"5D00 00", "5D00 00", "5D00 07"}},
+    };
+    const std::array<Caselle, 3> testi{
+        Caselle{QStringLiteral("Gualtiero"), QString(), QStringLiteral("primo")},
+        Caselle{QStringLiteral("Tancredi"), QStringLiteral("Re: Auguri"), QStringLiteral("secondo")},
+        Caselle{QStringLiteral("Corrado"), QStringLiteral("Re: <b>Ciao</b>"), QStringLiteral("terzo")},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::array<QPointer<frmInviaMail>, 3> finestre;
+        frmMenu::Predefinita().mnuMailInvia->trigger();
+        finestre[0] = frmInviaMail::Condivisa();
+        ASSERT_NE(finestre[0], nullptr);
+        Scrivi(finestre[0]->rtbDestinatario, testi[0].destinatario);
+        frmVediMail& c = Casella();
+        for (int i : {1, 2}) {
+            c.grdMail->Modello().SetRow(i == 1 ? 1 : 3);
+            const QList<frmInviaMail*> prima = FinestreMail();
+            Clic(c.cmdRispondi);
+            finestre[i] = NuovaFinestra(prima);
+            ASSERT_NE(finestre[i], nullptr);
+        }
+        QByteArray attesi;
+        for (int i = 0; i < 3; ++i) {
+            Scrivi(finestre[i]->rtbTesto, testi[i].testo);
+            ASSERT_EQ(Contenuto(*finestre[i]), testi[i]);
+            Clic(finestre[i]->btnInvia);
+            attesi += Client(1, 93, Campo(testi[i].destinatario.toLatin1()) + Campo(testi[i].oggetto.toLatin1()) +
+                                        Campo(testi[i].testo.toLatin1()));
+        }
+        EXPECT_EQ(Inviato(), attesi);
+        if (caso.chiusa >= 0) {
+            Clic(finestre[caso.chiusa]->cmdTerminate);
+            ASSERT_TRUE(AttendiFinche([&] { return finestre[caso.chiusa].isNull(); }));
+        }
+        for (int i = 0; i < 3; ++i) {
+            server.Invia(Esito(caso.esiti[i]));
+            const bool accettato = QByteArray(caso.esiti[i]).endsWith("00");
+            if (i != caso.chiusa) {
+                QPointer<frmInviaMail>& f = finestre[i];
+                if (accettato) {
+                    EXPECT_TRUE(AttendiFinche([&f] { return f.isNull() || !f->isVisible(); })) << i;
+                } else {
+                    EXPECT_TRUE(AttendiFinche([&f] { return f && f->btnInvia->isEnabled(); })) << i;
+                    EXPECT_TRUE(f && f->isVisible()) << i;
+                    if (f) {
+                        EXPECT_EQ(Contenuto(*f), testi[i]);
+                    }
+                }
+            } else {
+                Attendi(150);
+            }
+            // Those whose results are still to come wait, open, with their text.
+            for (int j = i + 1; j < 3; ++j) {
+                if (j == caso.chiusa)
+                    continue;
+                ASSERT_FALSE(finestre[j].isNull()) << i << " " << j;
+                EXPECT_TRUE(finestre[j]->isVisible()) << i << " " << j;
+                EXPECT_FALSE(finestre[j]->btnInvia->isEnabled()) << i << " " << j;
+                EXPECT_EQ(Contenuto(*finestre[j]), testi[j]);
+            }
+        }
+        for (QPointer<frmInviaMail>& f : finestre)
+            delete f.data();
+    }
+}
+
+TEST_F(Posta, InviaTakesNoClickWhileItsMailWaitsAndWorksAgainAfter)
+{
+    // The link-closed case comes last: the link is gone after it.
+    const struct
+    {
+        const char* nome;
+        std::function<void(ServerScriptato&)> fine;
+        bool collegato;
+    } casi[] = {
+        {"UnRifiuto", [](ServerScriptato& server) { server.Invia(Esito("5D00 05")); }, true},
+        {"IlCollegamentoChiuso", [](ServerScriptato&) { Principale().ChiudiSocket(); }, false},
+    };
+    const QByteArray mail = Client(1, 93, Campo("Tancredi") + Campo("Partita") + Campo("Ci sei?"));
+    const Caselle scritta{QStringLiteral("Tancredi"), QStringLiteral("Partita"), QStringLiteral("Ci sei?")};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        frmMenu::Predefinita().mnuMailInvia->trigger();
+        QPointer<frmInviaMail> s = frmInviaMail::Condivisa();
+        ASSERT_NE(s, nullptr);
+        s->rtbDestinatario->setText(scritta.destinatario);
+        s->rtbOggetto->setText(scritta.oggetto);
+        s->rtbTesto->setPlainText(scritta.testo);
+        Clic(s->btnInvia);
+        Clic(s->btnInvia);
+        EXPECT_EQ(Inviato(), mail) << "one mail for two clicks";
+        EXPECT_FALSE(s->btnInvia->isEnabled());
+        EXPECT_TRUE(s->btnCancella->isEnabled()) << "the window can still be closed";
+
+        caso.fine(server);
+        ASSERT_TRUE(AttendiFinche([&s] { return s && s->btnInvia->isEnabled(); }));
+        EXPECT_TRUE(s->isVisible());
+        EXPECT_EQ(Contenuto(*s), scritta);
+        Clic(s->btnInvia);
+        if (caso.collegato) {
+            EXPECT_EQ(Inviato(), mail) << "it sends again";
+            server.Invia(Esito("5D00 00"));
+            EXPECT_TRUE(AttendiFinche([&s] { return s.isNull() || !s->isVisible(); }));
+        } else {
+            EXPECT_EQ(Inviato(), QByteArray());
+            EXPECT_TRUE(TestiMessaggi().contains(Generale::TestoNonInviabile()));
+            EXPECT_TRUE(s->btnInvia->isEnabled()) << "nothing went, nothing waits";
+        }
+    }
+}
+
+TEST_F(Posta, AfterAReconnectionTheNextResultClosesTheWindowThatSentSince)
+{
+    frmMenu::Predefinita().mnuMailInvia->trigger();
+    QPointer<frmInviaMail> a = frmInviaMail::Condivisa();
+    ASSERT_NE(a, nullptr);
+    a->rtbDestinatario->setText(QStringLiteral("Tancredi"));
+    Clic(a->btnInvia);
+    EXPECT_EQ(Inviato(), Client(1, 93, Campo("Tancredi") + Campo("") + Campo("")));
+
+    // The link drops before the result; the client reconnects and logs in again by itself.
+    ChiudiModali(true);
+    server.Chiudi();
+    ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }, 5000));
+    server.Tollera(Wire::Saluto);
+    server.Aspetta(Wire::Saluto, Wire::RispostaSalutoAttuale());
+    server.Aspetta(Wire::Login("Ludovica", "segreta"), Wire::LoginAccettato(1, 2));
+    ASSERT_TRUE(AttendiCopione());
+    ASSERT_TRUE(AttendiFinche([] { return Generale::flgLoggato && !Generale::flgRiconnessione; }, 10000));
+    ChiudiModali(false);
+    // The new link's keep-alive is answered, so it stays the only link from here on.
+    QTimer vivo;
+    vivo.setInterval(200);
+    QObject::connect(&vivo, &QTimer::timeout, [this] { server.Invia(Wire::RispostaSalutoAttuale()); });
+    vivo.start();
+    Attendi(200);
+    server.PrendiRicevuti();
+    // A window that outlived the link may send again: its mail will never be answered. The user
+    // closes it and writes another.
+    if (a) {
+        EXPECT_TRUE(a->btnInvia->isEnabled());
+        a->close();
+        ASSERT_TRUE(AttendiFinche([&a] { return a.isNull(); }));
+    }
+
+    frmMenu::Predefinita().mnuMailInvia->trigger();
+    QPointer<frmInviaMail> b = frmInviaMail::Condivisa();
+    ASSERT_NE(b, nullptr);
+    b->rtbDestinatario->setText(QStringLiteral("Corrado"));
+    Clic(b->btnInvia);
+    EXPECT_TRUE(server.AttendiByte(1));
+    EXPECT_TRUE(Inviato().contains(Client(1, 93, Campo("Corrado") + Campo("") + Campo(""))));
+    server.Invia(Esito("5D00 00"));
+    EXPECT_TRUE(AttendiFinche([&b] { return b.isNull() || !b->isVisible(); }))
+        << "the result is the new mail's: the one lost with the link has none";
+    EXPECT_EQ(server.Clienti(), 2);
 }
 
 TEST_F(Posta, AMailTheLinkCannotTakeStaysInItsWindowAndSaysSo)
@@ -423,6 +734,7 @@ TEST_F(Posta, AMailTheLinkCannotTakeStaysInItsWindowAndSaysSo)
     EXPECT_EQ(Inviato(), QByteArray());
     EXPECT_EQ(TestiMessaggi(), QStringList{Generale::TestoNonInviabile()});
     EXPECT_TRUE(s->isVisible());
+    EXPECT_TRUE(s->btnInvia->isEnabled()) << "nothing went, nothing waits";
     EXPECT_EQ(s->rtbTesto->toPlainText(), QStringLiteral("Ci sei?"));
     Protocollo::Registra();
     Clic(s->btnInvia);
@@ -437,8 +749,9 @@ TEST_F(Posta, AfterTheMailboxClosedAListIsDroppedAndAMailStillOpens)
     EXPECT_EQ(Inviato(), QByteArray()) << "closing sends nothing";
     server.Invia(TreRicevuti());
     server.Invia(UnaMail());
-    ASSERT_TRUE(AttendiFinche([] { return frmInviaMail::Condivisa() && frmInviaMail::Condivisa()->isVisible(); }));
-    EXPECT_EQ(frmInviaMail::Condivisa()->rtbOggetto->text(), QStringLiteral("Auguri"));
+    frmInviaMail* l = nullptr;
+    ASSERT_TRUE(AttendiFinche([&l] { return (l = FinestraLettura()) != nullptr; }));
+    EXPECT_EQ(Contenuto(*l), Letta());
     EXPECT_EQ(frmVediMail::Caricata(), nullptr);
     EXPECT_EQ(Inviato(), QByteArray()) << "no folder to reload";
 }

@@ -38,7 +38,6 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmInviaMail*>(w) || qobject_cast<frmVediMail*>(w))
                 delete w;
-        Generale::FinestraInviaMail.clear();
         ServiziComunita::Registra(nullptr);
         ConDimostrativo::TearDown();
     }
@@ -66,15 +65,19 @@ TEST_F(PostaDimostrativa, AMailReadAnsweredAndTheAnswerReceivedAndDeleted)
 
     // Read: the mail opens, and the reloaded list shows it read.
     QTest::mouseDClick(c->grdMail->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-    ASSERT_TRUE(AttendiFinche([] { return frmInviaMail::Condivisa() && frmInviaMail::Condivisa()->isVisible(); }));
-    EXPECT_TRUE(frmInviaMail::Condivisa()->rtbTesto->toPlainText().contains(QStringLiteral("al solito tavolo?\nMargherita")));
+    ASSERT_TRUE(AttendiFinche([] { return frmInviaMail::Lettura() && frmInviaMail::Lettura()->isVisible(); }));
+    EXPECT_TRUE(frmInviaMail::Lettura()->rtbTesto->toPlainText().contains(QStringLiteral("al solito tavolo?\nMargherita")));
     EXPECT_TRUE(AttendiFinche([&] { return g.CellFontBold(1, 1) == std::optional<bool>(false); }));
-    frmInviaMail::Condivisa()->close();
+    frmInviaMail::Lettura()->close();
+    ASSERT_TRUE(AttendiFinche([] { return frmInviaMail::Lettura() == nullptr; }));
 
     // Answered from the mailbox.
     g.SetRow(1);
     QTest::mouseClick(c->cmdRispondi, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QPointer<frmInviaMail> risposta = Generale::FinestraInviaMail.data();
+    QPointer<frmInviaMail> risposta;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<frmInviaMail*>(w); m && m->isVisible())
+            risposta = m;
     ASSERT_NE(risposta, nullptr);
     EXPECT_EQ(risposta->rtbOggetto->text(), QStringLiteral("Re: Partita di stasera"));
     QTest::keyClicks(risposta->rtbTesto, QStringLiteral("Certo, a stasera!"));

@@ -633,9 +633,9 @@ void Comunita::Ricarica()
     Chiama("Comunita", "Ricarica");
 }
 
-void Comunita::ChiudiInviaMail()
+void Comunita::EsitoInviaMail(uint8_t esito)
 {
-    Chiama("Comunita", "ChiudiInviaMail");
+    Chiama("Comunita", "EsitoInviaMail", esito);
 }
 
 void Comunita::ChiudiProfilo()

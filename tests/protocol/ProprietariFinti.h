@@ -172,7 +172,7 @@ public:
     Comunita();
     void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista) override;
     void Ricarica() override;
-    void ChiudiInviaMail() override;
+    void EsitoInviaMail(uint8_t esito) override;
     void ChiudiProfilo() override;
     QWidget* FinestraProfilo() override { return &profilo; }
     void SettaDati(const QString& Nome, const std::array<QString, 14>& CosaScrivo,
