@@ -340,6 +340,26 @@ TEST_F(FinestraProfilo, TheSaveSendsTheBoxesTrimmedAndNoInventedBirthDate)
                                            Campo("mo") + Campo("") + Campo("N")));
 }
 
+TEST_F(FinestraProfilo, ASavedProfileIsConfirmedInWordsNotByTheActionsNumber)
+{
+    Profilo propria;
+    propria.nick = "Ludovica";
+    frmProfilo* f = Ricevi(propria);
+    ASSERT_NE(f, nullptr);
+    f->txt[1]->setText(QStringLiteral("Ferrara"));
+    Clic(f->cmdAggiorna);
+    ASSERT_EQ(Inviato(), Client(1, 68,
+                                Campo("Mi piace il burraco") + Campo("15/03/1985") + Campo("Ferrara") + Campo("BO") +
+                                    Campo("") + Campo("F")));
+    // The server's generic result: action 68, result 0.
+    server.Invia(Server(-4096, Esa("4400 00")));
+    ASSERT_TRUE(
+        AttendiFinche([] { return Messaggio(QStringLiteral("Il tuo profilo è stato aggiornato.")) != nullptr; }));
+    for (const QString& testo : messaggiAperti)
+        EXPECT_FALSE(testo.contains(QStringLiteral("ID azione"))) << testo.toStdString();
+    EXPECT_TRUE(f->isVisible()) << "the profile stays open";
+}
+
 TEST_F(FinestraProfilo, AnotherUsersDescriptionTakesNoTypingAndTheOwnStopsAtItsCap)
 {
     frmProfilo* f = Ricevi(Profilo{});
