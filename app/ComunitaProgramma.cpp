@@ -46,6 +46,11 @@ void ComunitaProgramma::Ricarica()
     ServiziPosta::Ricarica();
 }
 
+void ComunitaProgramma::ListaMailRifiutata()
+{
+    ServiziPosta::ListaMailRifiutata();
+}
+
 void ComunitaProgramma::ChiudiInviaMail()
 {
     ServiziPosta::ChiudiInviaMail();

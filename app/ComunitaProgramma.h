@@ -17,6 +17,7 @@ public:
     void MostraVediMail() override;
     void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista) override;
     void Ricarica() override;
+    void ListaMailRifiutata() override;
     void ChiudiInviaMail() override;
     // The profile window.
     void ChiudiProfilo() override;

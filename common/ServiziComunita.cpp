@@ -47,6 +47,11 @@ void ServiziComunita::Ricarica()
     Provvisorio("Ricarica");
 }
 
+void ServiziComunita::ListaMailRifiutata()
+{
+    Provvisorio("ListaMailRifiutata");
+}
+
 void ServiziComunita::ChiudiInviaMail()
 {
     Provvisorio("ChiudiInviaMail");

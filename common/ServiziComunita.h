@@ -31,6 +31,8 @@ public:
     // The mail window frmVediMail: a mail list or a mail, whole; the list asked for again.
     virtual void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista);
     virtual void Ricarica();
+    // The server answered the folder's list request with a result, not a list: none is coming.
+    virtual void ListaMailRifiutata();
     // Closes the mail compose window: the instance in Generale.FinestraInviaMail, which is then
     // cleared, or else the shared one.
     virtual void ChiudiInviaMail();

@@ -41,6 +41,12 @@ void Ricarica()
         casella->Ricarica();
 }
 
+void ListaMailRifiutata()
+{
+    if (frmVediMail* casella = frmVediMail::Caricata())
+        casella->ListaRifiutata();
+}
+
 void ChiudiInviaMail()
 {
     // Every send names its window there, so nobody named means the sender has been closed

@@ -18,6 +18,8 @@ void MostraVediMail();
 void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista);
 // The mailbox's folder asked for again, when the mailbox is open.
 void Ricarica();
+// The folder's list was refused: the open mailbox stops waiting for it.
+void ListaMailRifiutata();
 // A mail was sent: the window that sent last closes, if it is still open.
 void ChiudiInviaMail();
 

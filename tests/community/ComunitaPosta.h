@@ -15,5 +15,6 @@ public:
         ServiziPosta::GestisciPacchetti(LPacchetto, IdAzione, lista);
     }
     void Ricarica() override { ServiziPosta::Ricarica(); }
+    void ListaMailRifiutata() override { ServiziPosta::ListaMailRifiutata(); }
     void ChiudiInviaMail() override { ServiziPosta::ChiudiInviaMail(); }
 };

@@ -633,6 +633,11 @@ void Comunita::Ricarica()
     Chiama("Comunita", "Ricarica");
 }
 
+void Comunita::ListaMailRifiutata()
+{
+    Chiama("Comunita", "ListaMailRifiutata");
+}
+
 void Comunita::ChiudiInviaMail()
 {
     Chiama("Comunita", "ChiudiInviaMail");

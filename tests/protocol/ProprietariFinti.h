@@ -172,6 +172,7 @@ public:
     Comunita();
     void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista) override;
     void Ricarica() override;
+    void ListaMailRifiutata() override;
     void ChiudiInviaMail() override;
     void ChiudiProfilo() override;
     QWidget* FinestraProfilo() override { return &profilo; }
