@@ -54,6 +54,13 @@ bool Nullo(const QString& testo)
     return testo == QLatin1String("NULL");
 }
 
+// No birth date at all: an empty text or "null" in any letter case.
+bool DataMancante(const QString& testo)
+{
+    const QString t = testo.trimmed();
+    return t.isEmpty() || t.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0;
+}
+
 // The font of the window's labels: the shared font at 1.2 times the base size.
 void FontEtichetta(QWidget* w)
 {
@@ -385,11 +392,13 @@ void frmProfilo::SettaDati(const QString& Nome, const std::array<QString, 14>& C
     Scrivi(lblDescrizione->text(), lblDescrizione->x(), lblDescrizione->y(), 1.5 * lblDescrizione->width(),
            lblDescrizione->height(), 3);
     if (proprio) {
-        // A birth date that is missing or not a date leaves the field empty: a save sends no date
-        // rather than one the user never gave.
+        // A missing birth date leaves the field empty: a save sends no date rather than one the
+        // user never gave. A text the picker cannot show (another form, a day out of its range)
+        // stays in the field as the server wrote it, so a save that leaves the date alone gives it
+        // back instead of clearing it.
         ImpostaData(CosaScrivo[0]);
         const QDate nato = LeggiDataNascita(CosaScrivo[0]);
-        txt[0]->setText(nato.isValid() ? ScriviData(nato) : QString());
+        txt[0]->setText(nato.isValid() ? ScriviData(nato) : DataMancante(CosaScrivo[0]) ? QString() : CosaScrivo[0]);
         Scrivi(QStringLiteral("Nato il"), L0, lblTesto[0]->y(), W2, H0, 3);
         const double yPulsante = lblDescrizione->y() - 25;
         Pulsanti::ImpostaPulsante(cmdPinelle, DefScritte::PercorsoPulsanti, QStringLiteral("150x30.png"),

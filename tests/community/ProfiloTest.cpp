@@ -185,19 +185,19 @@ TEST_F(FinestraProfilo, EveryAnswerFillsTheRowsAsItsFieldsSay)
          {"", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
-        {"own: a day that does not exist is no date, and the window still shows",
+        {"own: a day that does not exist is no date, and the window still shows, keeping the server's text",
          Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = "31/02/1985"; }),
-         {"", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
+         {"31/02/1985", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
-        {"own: words are no date",
+        {"own: words are no date, and stay as the server wrote them",
          Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = "ieri l'altro"; }),
-         {"", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
+         {"ieri l'altro", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
-        {"own: a date before 1900 cannot be picked",
+        {"own: a date before 1900 cannot be picked, and stays as the server wrote it",
          Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = "01/01/1850"; }),
-         {"", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
+         {"01/01/1850", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
         {"own: a day and a time read as the day, in day-month order whatever the locale",
@@ -338,6 +338,30 @@ TEST_F(FinestraProfilo, TheSaveSendsTheBoxesTrimmedAndNoInventedBirthDate)
     Clic(f->cmdAggiorna);
     EXPECT_EQ(Inviato(), Client(1, 68, Campo("Gioco la sera") + Campo("02/11/1979") + Campo("Bologna") +
                                            Campo("mo") + Campo("") + Campo("N")));
+}
+
+TEST_F(FinestraProfilo, ABirthDateThePickerCannotShowGoesBackAsTheServerWroteItUntilOneIsPicked)
+{
+    const char* date[] = {"15.03.1985", "March 15, 1985", "1850-01-01", "15/03/1985 alle 10"};
+    for (const char* nato : date) {
+        SCOPED_TRACE(nato);
+        Profilo propria;
+        propria.nick = "Ludovica";
+        propria.nato = nato;
+        frmProfilo* f = Ricevi(propria);
+        ASSERT_NE(f, nullptr);
+        const bool leggibile = f->dtpData->date() != QDate(1900, 1, 1);
+        f->txt[1]->setText(QStringLiteral("Ferrara"));
+        Clic(f->cmdAggiorna);
+        const QByteArray data = leggibile ? QByteArray("15/03/1985") : QByteArray(nato);
+        EXPECT_EQ(Inviato(), Client(1, 68, Campo("Mi piace il burraco") + Campo(data) + Campo("Ferrara") +
+                                               Campo("BO") + Campo("") + Campo("F")));
+        // A date picked replaces it.
+        f->dtpData->setDate(QDate(1986, 4, 16));
+        Clic(f->cmdAggiorna);
+        EXPECT_EQ(Inviato(), Client(1, 68, Campo("Mi piace il burraco") + Campo("16/04/1986") + Campo("Ferrara") +
+                                               Campo("BO") + Campo("") + Campo("F")));
+    }
 }
 
 TEST_F(FinestraProfilo, ASavedProfileIsConfirmedInWordsNotByTheActionsNumber)
