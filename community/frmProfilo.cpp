@@ -12,6 +12,7 @@
 #include "platform/DownloadAsincrono.h"
 #include "platform/Finestre.h"
 #include "platform/Percorsi.h"
+#include "platform/TraduzioniQt.h"
 #include "protocol/Generale_DatiServer.h"
 #include "ui/ArrotondaAngoli.h"
 #include "ui/FunzioniGDIp.h"
@@ -270,6 +271,8 @@ void frmProfilo::Carica()
     // A birth date nobody has picked shows as an empty box, not as the picker's first day.
     dtpData->setSpecialValueText(QStringLiteral(" "));
     dtpData->setCalendarPopup(true);
+    // Italian month and day names; the calendar that drops down takes the box's locale.
+    dtpData->setLocale(TraduzioniQt::Italiano());
     dtpData->setGeometry(txt[0]->x(), txt[0]->y(), txt[0]->width(), txt[0]->height());
     dtpData->hide();
     connect(dtpData, &QDateEdit::dateChanged, this, &frmProfilo::dtpData_Change);

@@ -1,5 +1,7 @@
 #include "platform/DialogoFile.h"
 
+#include "platform/TraduzioniQt.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +18,10 @@ QString Apri(QWidget* proprietario, const QString& titolo, const QString& cartel
         nomi << QStringLiteral("%1 (%2)").arg(filtro.first, modelli.simplified());
     }
     QFileDialog dialogo(proprietario, titolo, QFileInfo(cartella).isDir() ? cartella : QDir::homePath());
+    // Qt's own dialog, whatever the desktop offers: its labels follow Qt's Italian translation and
+    // its dates and sizes the Italian locale, like the rest of the program.
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setLocale(TraduzioniQt::Italiano());
     dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     if (!nomi.isEmpty())

@@ -14,19 +14,24 @@
 #include "tests/connection/AmbienteClient.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QBuffer>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTcpServer>
+#include <QTableView>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +367,42 @@ TEST_F(FinestraProfilo, ABirthDateThePickerCannotShowGoesBackAsTheServerWroteItU
         EXPECT_EQ(Inviato(), Client(1, 68, Campo("Mi piace il burraco") + Campo("16/04/1986") + Campo("Ferrara") +
                                                Campo("BO") + Campo("") + Campo("F")));
     }
+}
+
+TEST_F(FinestraProfilo, TheBirthDatesCalendarNamesMonthsAndDaysInItalian)
+{
+    Profilo propria;
+    propria.nick = "Ludovica";
+    frmProfilo* f = Ricevi(propria);
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    // The user opens the calendar with its arrow.
+    QTest::mouseClick(f->dtpData, Qt::LeftButton, {}, QPoint(f->dtpData->width() - 5, f->dtpData->height() / 2));
+    ASSERT_TRUE(AttendiFinche([] { return QApplication::activePopupWidget() != nullptr; }));
+    auto* calendario = QApplication::activePopupWidget()->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendario, nullptr);
+    EXPECT_EQ(calendario->selectedDate(), QDate(1985, 3, 15));
+    auto* mese = calendario->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(mese, nullptr);
+    EXPECT_EQ(mese->text(), QStringLiteral("marzo"));
+    QStringList mesi;
+    for (const QAction* voce : mese->menu()->actions())
+        mesi << voce->text();
+    EXPECT_EQ(mesi.first(), QStringLiteral("gennaio"));
+    EXPECT_EQ(mesi.last(), QStringLiteral("dicembre"));
+    // The days' header, the week starting on Monday as in Italy.
+    auto* giorni = calendario->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(giorni, nullptr);
+    QStringList intestazione;
+    for (int c = 0; c < giorni->model()->columnCount(); ++c)
+        if (const QString g = giorni->model()->index(0, c).data().toString(); !g.isEmpty())
+            intestazione << g;
+    EXPECT_EQ(intestazione, (QStringList{QStringLiteral("lun"), QStringLiteral("mar"), QStringLiteral("mer"),
+                                         QStringLiteral("gio"), QStringLiteral("ven"), QStringLiteral("sab"),
+                                         QStringLiteral("dom")}));
+    EXPECT_EQ(f->dtpData->locale(), QLocale(QLocale::Italian, QLocale::Italy));
+    QApplication::activePopupWidget()->close();
 }
 
 TEST_F(FinestraProfilo, ASavedProfileIsConfirmedInWordsNotByTheActionsNumber)
