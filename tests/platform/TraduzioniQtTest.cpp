@@ -13,10 +13,14 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMap>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -43,14 +47,30 @@ protected:
 TEST_F(ConTraduzione, TheFileDialogReadsItalian)
 {
     CartellaTemporanea cartella;
-    cartella.Scrivi(QStringLiteral("foto.png"), "png");
-    QStringList etichette, pulsanti, suggerimenti;
+    const QString foto = cartella.Scrivi(QStringLiteral("foto.png"), "png");
+    cartella.Scrivi(QStringLiteral("Ritratti/vuota.txt"), "");
+    QStringList etichette, pulsanti, suggerimenti, intestazioni;
+    // The detail view's row of each name: size, kind, date.
+    QMap<QString, QStringList> righe;
     QLocale locale;
-    bool proprio = false;
+    bool proprio = false, caricata = false;
     QTimer::singleShot(100, [&] {
         auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialogo)
             return;
+        dialogo->setViewMode(QFileDialog::Detail);
+        if (auto* vista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            const QAbstractItemModel* m = vista->model();
+            caricata = QTest::qWaitFor([&] { return m->rowCount(vista->rootIndex()) == 2; }, 3000);
+            for (int c = 0; c < 4; ++c)
+                intestazioni << m->headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < m->rowCount(vista->rootIndex()); ++r) {
+                QStringList riga;
+                for (int c = 1; c < 4; ++c)
+                    riga << m->index(r, c, vista->rootIndex()).data().toString();
+                righe[m->index(r, 0, vista->rootIndex()).data().toString()] = riga;
+            }
+        }
         proprio = dialogo->testOption(QFileDialog::DontUseNativeDialog);
         locale = dialogo->locale();
         for (const char* nome : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
@@ -80,6 +100,13 @@ TEST_F(ConTraduzione, TheFileDialogReadsItalian)
     EXPECT_EQ(pulsanti, (QStringList{QStringLiteral("&Apri"), QStringLiteral("Annulla")}));
     EXPECT_EQ(suggerimenti, (QStringList{QStringLiteral("Indietro"), QStringLiteral("Cartella superiore"),
                                          QStringLiteral("Crea nuova cartella"), QStringLiteral("Vista a elenco")}));
+    EXPECT_EQ(intestazioni, (QStringList{QStringLiteral("Nome"), QStringLiteral("Dimensione"), QStringLiteral("Tipo"),
+                                         QStringLiteral("Data di modifica")}));
+    EXPECT_TRUE(caricata) << "the folder's two entries";
+    const QString modificato = QFileInfo(foto).lastModified().toString(QStringLiteral("dd/MM/yy HH:mm"));
+    EXPECT_EQ(righe.value(QStringLiteral("foto.png")),
+              (QStringList{QStringLiteral("3 byte"), QStringLiteral("Immagine PNG"), modificato}));
+    EXPECT_EQ(righe.value(QStringLiteral("Ritratti")).mid(0, 2), (QStringList{QString(), QStringLiteral("Cartella")}));
 }
 
 struct TestoDiRete
