@@ -23,9 +23,10 @@ TraduttoreQt::TraduttoreQt(QObject* genitore) : QTranslator(genitore) {}
 
 bool TraduttoreQt::Carica(const QString& cartella)
 {
-    // One exact file name: the locale-driven search would try several names first.
+    // One name, found at the first try ("qtbase_it" with ".qm" appended): the search by locale
+    // would look for several names first.
     const QString dove = cartella.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : cartella;
-    return load(QStringLiteral("qtbase_it.qm"), dove);
+    return load(QStringLiteral("qtbase_it"), dove);
 }
 
 QString TraduttoreQt::translate(const char* context, const char* sourceText, const char* disambiguation, int n) const
