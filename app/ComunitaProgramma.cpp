@@ -46,6 +46,11 @@ void ComunitaProgramma::Ricarica()
     ServiziPosta::Ricarica();
 }
 
+void ComunitaProgramma::ListaMailRifiutata()
+{
+    ServiziPosta::ListaMailRifiutata();
+}
+
 void ComunitaProgramma::EsitoInviaMail(uint8_t esito)
 {
     ServiziPosta::EsitoInviaMail(esito);

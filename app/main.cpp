@@ -5,6 +5,7 @@
 #include "connection/Generale_Avvio.h"
 #include "platform/CaratteriDiSistema.h"
 #include "platform/Errore.h"
+#include "platform/TraduzioniQt.h"
 
 #include <QApplication>
 
@@ -25,6 +26,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromLatin1(NomeProdotto));
     // The program ends through its own shutdown, never because its last window was hidden.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own words (file dialog, context menus) in Italian: one small file mapped, well under a
+    // millisecond before the hello.
+    TraduzioniQt::Installa();
 
     ServiziProgramma servizi;
     servizi.Registra();

@@ -47,6 +47,11 @@ void ServiziComunita::Ricarica()
     Provvisorio("Ricarica");
 }
 
+void ServiziComunita::ListaMailRifiutata()
+{
+    Provvisorio("ListaMailRifiutata");
+}
+
 void ServiziComunita::EsitoInviaMail(uint8_t)
 {
     Provvisorio("EsitoInviaMail");

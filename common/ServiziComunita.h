@@ -38,6 +38,8 @@ public:
     // The link to the server is closed: nothing sent on it will be answered any more. Does nothing
     // until the community windows register.
     virtual void CollegamentoChiuso();
+    // The server answered the folder's list request with a result, not a list: none is coming.
+    virtual void ListaMailRifiutata();
     // The profile window frmProfilo: unloaded; made on first use (nullptr until it exists);
     // filled from a profile (14 texts, four statistics, the prize-point balance); its title
     // counters shown.

@@ -41,6 +41,12 @@ void Ricarica()
         casella->Ricarica();
 }
 
+void ListaMailRifiutata()
+{
+    if (frmVediMail* casella = frmVediMail::Caricata())
+        casella->ListaRifiutata();
+}
+
 void EsitoInviaMail(uint8_t esito)
 {
     frmInviaMail::EsitoInvio(esito);

@@ -23,5 +23,7 @@ void Ricarica();
 void EsitoInviaMail(uint8_t esito);
 // The link has closed: no mail sent waits for its result any more.
 void CollegamentoChiuso();
+// The folder's list was refused: the open mailbox stops waiting for it.
+void ListaMailRifiutata();
 
 } // namespace ServiziPosta

@@ -12,6 +12,7 @@
 #include "platform/DownloadAsincrono.h"
 #include "platform/Finestre.h"
 #include "platform/Percorsi.h"
+#include "platform/TraduzioniQt.h"
 #include "protocol/Generale_DatiServer.h"
 #include "ui/ArrotondaAngoli.h"
 #include "ui/FunzioniGDIp.h"
@@ -52,6 +53,13 @@ int Px(double valore)
 bool Nullo(const QString& testo)
 {
     return testo == QLatin1String("NULL");
+}
+
+// No birth date at all: an empty text or "null" in any letter case.
+bool DataMancante(const QString& testo)
+{
+    const QString t = testo.trimmed();
+    return t.isEmpty() || t.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0;
 }
 
 // The font of the window's labels: the shared font at 1.2 times the base size.
@@ -263,6 +271,8 @@ void frmProfilo::Carica()
     // A birth date nobody has picked shows as an empty box, not as the picker's first day.
     dtpData->setSpecialValueText(QStringLiteral(" "));
     dtpData->setCalendarPopup(true);
+    // Italian month and day names; the calendar that drops down takes the box's locale.
+    dtpData->setLocale(TraduzioniQt::Italiano());
     dtpData->setGeometry(txt[0]->x(), txt[0]->y(), txt[0]->width(), txt[0]->height());
     dtpData->hide();
     connect(dtpData, &QDateEdit::dateChanged, this, &frmProfilo::dtpData_Change);
@@ -385,11 +395,13 @@ void frmProfilo::SettaDati(const QString& Nome, const std::array<QString, 14>& C
     Scrivi(lblDescrizione->text(), lblDescrizione->x(), lblDescrizione->y(), 1.5 * lblDescrizione->width(),
            lblDescrizione->height(), 3);
     if (proprio) {
-        // A birth date that is missing or not a date leaves the field empty: a save sends no date
-        // rather than one the user never gave.
+        // A missing birth date leaves the field empty: a save sends no date rather than one the
+        // user never gave. A text the picker cannot show (another form, a day out of its range)
+        // stays in the field as the server wrote it, so a save that leaves the date alone gives it
+        // back instead of clearing it.
         ImpostaData(CosaScrivo[0]);
         const QDate nato = LeggiDataNascita(CosaScrivo[0]);
-        txt[0]->setText(nato.isValid() ? ScriviData(nato) : QString());
+        txt[0]->setText(nato.isValid() ? ScriviData(nato) : DataMancante(CosaScrivo[0]) ? QString() : CosaScrivo[0]);
         Scrivi(QStringLiteral("Nato il"), L0, lblTesto[0]->y(), W2, H0, 3);
         const double yPulsante = lblDescrizione->y() - 25;
         Pulsanti::ImpostaPulsante(cmdPinelle, DefScritte::PercorsoPulsanti, QStringLiteral("150x30.png"),

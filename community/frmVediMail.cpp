@@ -208,6 +208,11 @@ void frmVediMail::Ricarica()
     Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacListaMail, {flgRicevuti ? 1 : 0});
 }
 
+void frmVediMail::ListaRifiutata()
+{
+    AbilitaComandi(true);
+}
+
 void frmVediMail::GestisciPacchetti(int32_t, int16_t IdAzione, const QByteArray& lista)
 {
     if (IdAzione == 161) {

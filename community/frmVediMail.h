@@ -34,6 +34,8 @@ public:
     void ImpostaForm(bool Inviati);
     // Asks again for the list of the folder shown.
     void Ricarica();
+    // The server refused the list: "Elimina" and "Rispondi" wait no more, on a grid without mail.
+    void ListaRifiutata();
     // A folder's list (161) or a mail (162), the whole message; any other type does nothing.
     void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista);
 

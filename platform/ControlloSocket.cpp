@@ -36,7 +36,8 @@ int32_t NumeroWinsock(QAbstractSocket::SocketError errore, const QString& testo,
         break;
     }
     // Qt gives one NetworkError for most failures of the system; its text (Qt's own wording or the
-    // system's) says which. No Qt translation is loaded, so the text is always English.
+    // system's) says which. Qt's network texts are never translated (platform/TraduzioniQt.h), so
+    // the text is always English.
     const QString t = testo.toLower();
     if (t.contains(QLatin1String("network unreachable")) || t.contains(QLatin1String("network is unreachable")))
         return ReteIrraggiungibile;

@@ -102,6 +102,10 @@ void RicEsito(Messaggio& m)
     // next change the server confirms refreshes the users grid as usual.
     if (azione == 90 && esito != 0)
         Generale::flgAttesaListe = false;
+    // A result for the mail list, whatever its code, means no list comes: the mailbox, which holds
+    // its buttons until the list, would wait for ever.
+    if (azione == 92)
+        ServiziComunita::Attuali().ListaMailRifiutata();
     MostraTesto(TestoEsito(azione, esito), nullptr);
     if (azione == 34 && esito == 9)
         Generale::flgRichiestaInCorso = false;

@@ -317,6 +317,33 @@ TEST_F(Posta, ChangingFolderEmptiesTheGridAndHoldsTheButtonsUntilItsList)
     EXPECT_TRUE(c.cmdRispondi->isEnabled());
 }
 
+TEST_F(Posta, AFolderListTheServerRefusesGivesTheButtonsBack)
+{
+    frmVediMail& c = Casella();
+    Clic(c.picInviati);
+    EXPECT_EQ(Inviato(), ListaMail(false));
+    Clic(c.picRicevuti);
+    EXPECT_EQ(Inviato(), ListaMail(true));
+    ASSERT_FALSE(c.cmdCancella->isEnabled());
+    // The list request refused: action 92, result 1.
+    server.Invia(Esito("5C00 01"));
+    ASSERT_TRUE(AttendiFinche([&c] { return c.cmdCancella->isEnabled(); }));
+    EXPECT_TRUE(c.cmdRispondi->isEnabled());
+    EXPECT_TRUE(c.Ricevuti());
+    EXPECT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("Non è stato possibile leggere l'elenco")); }));
+    // The grid holds no mail: the buttons send nothing and open nothing.
+    EXPECT_EQ(Cella(c, 1, 0), QString());
+    Clic(c.cmdCancella);
+    Clic(c.cmdRispondi);
+    EXPECT_EQ(Inviato(), QByteArray());
+    EXPECT_TRUE(FinestreMail().isEmpty());
+    // A later list fills the folder as usual.
+    c.Ricarica();
+    EXPECT_EQ(Inviato(), ListaMail(true));
+    server.Invia(TreRicevuti());
+    ASSERT_TRUE(AttendiFinche([&] { return Cella(c, 1, 0) == QLatin1String("7"); }));
+}
+
 TEST_F(Posta, ReadingAndDeletingSendTheRowsNumberOnlyForAMailRow)
 {
     frmVediMail& c = Casella();

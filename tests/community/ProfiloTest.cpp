@@ -14,19 +14,24 @@
 #include "tests/connection/AmbienteClient.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QBuffer>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTcpServer>
+#include <QTableView>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -185,19 +190,19 @@ TEST_F(FinestraProfilo, EveryAnswerFillsTheRowsAsItsFieldsSay)
          {"", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
-        {"own: a day that does not exist is no date, and the window still shows",
+        {"own: a day that does not exist is no date, and the window still shows, keeping the server's text",
          Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = "31/02/1985"; }),
-         {"", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
+         {"31/02/1985", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
-        {"own: words are no date",
+        {"own: words are no date, and stay as the server wrote them",
          Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = "ieri l'altro"; }),
-         {"", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
+         {"ieri l'altro", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
-        {"own: a date before 1900 cannot be picked",
+        {"own: a date before 1900 cannot be picked, and stays as the server wrote it",
          Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = "01/01/1850"; }),
-         {"", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
+         {"01/01/1850", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
         {"own: a day and a time read as the day, in day-month order whatever the locale",
@@ -338,6 +343,86 @@ TEST_F(FinestraProfilo, TheSaveSendsTheBoxesTrimmedAndNoInventedBirthDate)
     Clic(f->cmdAggiorna);
     EXPECT_EQ(Inviato(), Client(1, 68, Campo("Gioco la sera") + Campo("02/11/1979") + Campo("Bologna") +
                                            Campo("mo") + Campo("") + Campo("N")));
+}
+
+TEST_F(FinestraProfilo, ABirthDateThePickerCannotShowGoesBackAsTheServerWroteItUntilOneIsPicked)
+{
+    const char* date[] = {"15.03.1985", "March 15, 1985", "1850-01-01", "15/03/1985 alle 10"};
+    for (const char* nato : date) {
+        SCOPED_TRACE(nato);
+        Profilo propria;
+        propria.nick = "Ludovica";
+        propria.nato = nato;
+        frmProfilo* f = Ricevi(propria);
+        ASSERT_NE(f, nullptr);
+        const bool leggibile = f->dtpData->date() != QDate(1900, 1, 1);
+        f->txt[1]->setText(QStringLiteral("Ferrara"));
+        Clic(f->cmdAggiorna);
+        const QByteArray data = leggibile ? QByteArray("15/03/1985") : QByteArray(nato);
+        EXPECT_EQ(Inviato(), Client(1, 68, Campo("Mi piace il burraco") + Campo(data) + Campo("Ferrara") +
+                                               Campo("BO") + Campo("") + Campo("F")));
+        // A date picked replaces it.
+        f->dtpData->setDate(QDate(1986, 4, 16));
+        Clic(f->cmdAggiorna);
+        EXPECT_EQ(Inviato(), Client(1, 68, Campo("Mi piace il burraco") + Campo("16/04/1986") + Campo("Ferrara") +
+                                               Campo("BO") + Campo("") + Campo("F")));
+    }
+}
+
+TEST_F(FinestraProfilo, TheBirthDatesCalendarNamesMonthsAndDaysInItalian)
+{
+    Profilo propria;
+    propria.nick = "Ludovica";
+    frmProfilo* f = Ricevi(propria);
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    // The user opens the calendar with its arrow.
+    QTest::mouseClick(f->dtpData, Qt::LeftButton, {}, QPoint(f->dtpData->width() - 5, f->dtpData->height() / 2));
+    ASSERT_TRUE(AttendiFinche([] { return QApplication::activePopupWidget() != nullptr; }));
+    auto* calendario = QApplication::activePopupWidget()->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendario, nullptr);
+    EXPECT_EQ(calendario->selectedDate(), QDate(1985, 3, 15));
+    auto* mese = calendario->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(mese, nullptr);
+    EXPECT_EQ(mese->text(), QStringLiteral("marzo"));
+    QStringList mesi;
+    for (const QAction* voce : mese->menu()->actions())
+        mesi << voce->text();
+    EXPECT_EQ(mesi.first(), QStringLiteral("gennaio"));
+    EXPECT_EQ(mesi.last(), QStringLiteral("dicembre"));
+    // The days' header, the week starting on Monday as in Italy.
+    auto* giorni = calendario->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(giorni, nullptr);
+    QStringList intestazione;
+    for (int c = 0; c < giorni->model()->columnCount(); ++c)
+        if (const QString g = giorni->model()->index(0, c).data().toString(); !g.isEmpty())
+            intestazione << g;
+    EXPECT_EQ(intestazione, (QStringList{QStringLiteral("lun"), QStringLiteral("mar"), QStringLiteral("mer"),
+                                         QStringLiteral("gio"), QStringLiteral("ven"), QStringLiteral("sab"),
+                                         QStringLiteral("dom")}));
+    EXPECT_EQ(f->dtpData->locale(), QLocale(QLocale::Italian, QLocale::Italy));
+    QApplication::activePopupWidget()->close();
+}
+
+TEST_F(FinestraProfilo, ASavedProfileIsConfirmedInWordsNotByTheActionsNumber)
+{
+    Profilo propria;
+    propria.nick = "Ludovica";
+    frmProfilo* f = Ricevi(propria);
+    ASSERT_NE(f, nullptr);
+    f->txt[1]->setText(QStringLiteral("Ferrara"));
+    Clic(f->cmdAggiorna);
+    ASSERT_EQ(Inviato(), Client(1, 68,
+                                Campo("Mi piace il burraco") + Campo("15/03/1985") + Campo("Ferrara") + Campo("BO") +
+                                    Campo("") + Campo("F")));
+    // The server's generic result: action 68, result 0.
+    server.Invia(Server(-4096, Esa("4400 00")));
+    ASSERT_TRUE(
+        AttendiFinche([] { return Messaggio(QStringLiteral("Il tuo profilo è stato aggiornato.")) != nullptr; }));
+    for (const QString& testo : messaggiAperti)
+        EXPECT_FALSE(testo.contains(QStringLiteral("ID azione"))) << testo.toStdString();
+    EXPECT_TRUE(f->isVisible()) << "the profile stays open";
 }
 
 TEST_F(FinestraProfilo, AnotherUsersDescriptionTakesNoTypingAndTheOwnStopsAtItsCap)

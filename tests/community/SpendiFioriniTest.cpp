@@ -199,21 +199,49 @@ TEST_F(Negozio, IsLaidOutAsTheShopOfTheTheme)
 
 TEST_F(Negozio, APurchaseSendsThePrizeAndItsAnswerLowersTheBalanceAndMakesAMember)
 {
-    Generale::TipoUtente = 1;
-    frmSpendiFiorini* n = Lista(100, Tre);
-    ASSERT_NE(n, nullptr);
-    // The 30 row.
-    ClicRiga(n, 2);
-    server.Aspetta(Client(1, AcquistaPremio, Esa("0300")));
-    Premi(n->cmdAcquista);
-    ASSERT_TRUE(AttendiCopione());
-    EXPECT_EQ(server.Discrepanze(), QStringList());
+    // A guest or a tourist becomes a player; a player and the staff keep their kind.
+    const struct
+    {
+        uint8_t prima, dopo;
+    } casi[] = {{0, 2}, {1, 2}, {2, 2}, {4, 4}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(int(c.prima));
+        Generale::TipoUtente = c.prima;
+        frmSpendiFiorini* n = Lista(100, Tre);
+        ASSERT_NE(n, nullptr);
+        // The 30 row.
+        ClicRiga(n, 2);
+        server.Aspetta(Client(1, AcquistaPremio, Esa("0300")));
+        Premi(n->cmdAcquista);
+        ASSERT_TRUE(AttendiCopione());
+        EXPECT_EQ(server.Discrepanze(), QStringList());
 
-    server.Invia(Server(RicAcquistoPremio, Esa("1E000000")));
-    ASSERT_TRUE(AttendiFinche([n] { return n->lblFiorini->text() == QLatin1String("70"); }));
-    EXPECT_EQ(Generale::TipoUtente, 2);
-    ASSERT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("Operazione effettuata.")) != nullptr; }));
-    EXPECT_TRUE(n->isVisible()) << "the shop stays open";
+        const qsizetype conferme = messaggiAperti.count(QStringLiteral("Operazione effettuata."));
+        server.Invia(Server(RicAcquistoPremio, Esa("1E000000")));
+        ASSERT_TRUE(AttendiFinche([n] { return n->lblFiorini->text() == QLatin1String("70"); }));
+        EXPECT_EQ(Generale::TipoUtente, c.dopo);
+        ASSERT_TRUE(
+            AttendiFinche([&] { return messaggiAperti.count(QStringLiteral("Operazione effettuata.")) > conferme; }));
+        EXPECT_TRUE(n->isVisible()) << "the shop stays open";
+    }
+}
+
+TEST_F(Negozio, APurchaseLowersTheBalanceAndLeavesTheSelectionsColourUntilTheNextClick)
+{
+    frmSpendiFiorini* n = Lista(40, Tre);
+    ASSERT_NE(n, nullptr);
+    ModelloGriglia& m = n->grdLista->Modello();
+    // The 30 row, affordable with 40.
+    ClicRiga(n, 2);
+    ASSERT_EQ(m.ForeColorSel, QColor(0, 200, 0));
+    server.Invia(Server(RicAcquistoPremio, Esa("14000000")));
+    ASSERT_TRUE(AttendiFinche([n] { return n->lblFiorini->text() == QLatin1String("20"); }));
+    EXPECT_EQ(n->Fiorini, 20);
+    EXPECT_EQ(m.Row(), 2);
+    EXPECT_EQ(m.ForeColorSel, QColor(0, 200, 0)) << "the grid and its colours stay as they are";
+    // The next click on the grid compares with the balance left.
+    ClicRiga(n, 2);
+    EXPECT_EQ(m.ForeColorSel, QColor(200, 0, 0));
 }
 
 TEST_F(Negozio, WithNoPrizeListedThePurchaseAsksForOneAndSendsNothing)

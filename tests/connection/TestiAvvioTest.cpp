@@ -125,6 +125,72 @@ TEST_F(FileTesti, OtherLanguagesReadTheirOwnErrorFileAndTheSameWordList)
     EXPECT_EQ(Generale::NumeroParolacce, 1);
 }
 
+// Every action the client sends whose result the server may answer with its generic result, and
+// the codes known to come back for it: the program's own file has a text for each, so no player
+// reads the bare "ID azione ... Codice errore ..." lines, for a success least of all. The success
+// of a mail read or deleted (94) and the new-mail notice (96) show nothing, so their 0 needs no
+// text; card play answers with messages of its own.
+struct AzioneConEsito
+{
+    int azione;
+    const char* cosa;
+    std::vector<int> codici;
+};
+
+const AzioneConEsito AzioniConEsito[] = {
+    {15, "private table created", {0, 1}},
+    {16, "private table entered", {0, 1}},
+    {31, "pair request", {0, 1, 2}},
+    {33, "pair request withdrawn", {0}},
+    {34, "answer to a team invitation", {0, 9}},
+    {36, "answer to a challenge", {0}},
+    {45, "go to a table", {0, 1, 2, 3, 4}},
+    {47, "player sent away from a table", {0}},
+    {48, "account ban or its lifting", {0}},
+    {49, "computer ban", {0}},
+    {50, "chat taken away or given back", {0}},
+    {51, "user thrown off the server", {0}},
+    {52, "user kind changed", {0}},
+    {53, "room created", {0}},
+    {68, "own profile saved", {0}},
+    {69, "public table opened", {0, 1, 2, 3}},
+    {70, "public chat switched", {0}},
+    {74, "tournament sign-up", {0, 1, 2, 3, 4, 5, 6, 255}},
+    {75, "tournament withdrawal", {0, 1, 2}},
+    {76, "tournament phase answered", {0}},
+    {77, "ranking reset", {0}},
+    {87, "user search", {0, 1}},
+    {88, "stealth mode switched", {0}},
+    {90, "friend or black list changed", {0, 1, 2, 3}},
+    {92, "mail folder asked for", {0, 1}},
+    {93, "mail sent", {0, 1, 2, 3}},
+    {94, "mail read or deleted", {1}},
+    {96, "new mail looked for", {1, 4}},
+    {98, "prize bought", {0, 1, 2}},
+    {99, "table chat reported", {0}},
+    {100, "report sent to the staff", {0}},
+};
+
+TEST(TestiDelProgramma, EveryActionTheServerAnswersHasATextForEachOfItsResults)
+{
+    Percorsi::ImpostaCartellaProgramma(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA));
+    DefScritte::Lingua = QStringLiteral("ita");
+    Generale::CaricaTestiErrori();
+    for (const AzioneConEsito& a : AzioniConEsito) {
+        for (int codice : a.codici) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 (%2), code %3").arg(a.azione).arg(QLatin1String(a.cosa)).arg(codice).toStdString());
+            const QString& testo = Generale::TestiErrore[a.azione][codice];
+            EXPECT_FALSE(testo.trimmed().isEmpty());
+            // Read as Windows-1252, as the program folder holds it: no byte of UTF-8 shows through.
+            EXPECT_FALSE(testo.contains(QStringLiteral("Ã"))) << testo.toStdString();
+        }
+    }
+    // The saved profile reads as a sentence of its own.
+    EXPECT_EQ(Generale::TestiErrore[68][0], QStringLiteral("Il tuo profilo è stato aggiornato."));
+    Percorsi::ImpostaCartellaProgramma(QString());
+}
+
 TEST_F(FileTesti, AMissingWordListFiltersNothing)
 {
     Generale::Parolacce = {QStringLiteral("vecchia")};

@@ -633,6 +633,11 @@ void Comunita::Ricarica()
     Chiama("Comunita", "Ricarica");
 }
 
+void Comunita::ListaMailRifiutata()
+{
+    Chiama("Comunita", "ListaMailRifiutata");
+}
+
 void Comunita::EsitoInviaMail(uint8_t esito)
 {
     Chiama("Comunita", "EsitoInviaMail", esito);

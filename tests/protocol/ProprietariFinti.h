@@ -173,6 +173,7 @@ public:
     void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista) override;
     void Ricarica() override;
     void EsitoInviaMail(uint8_t esito) override;
+    void ListaMailRifiutata() override;
     void ChiudiProfilo() override;
     QWidget* FinestraProfilo() override { return &profilo; }
     void SettaDati(const QString& Nome, const std::array<QString, 14>& CosaScrivo,

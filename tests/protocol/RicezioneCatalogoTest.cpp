@@ -402,6 +402,8 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, Esiti, ::testing::Values(
          [](Finti::Proprietari& p) { p.lobby.iscrizioni[2] = 255; }},
     Caso{"EsitoMailLetta", Messaggio(0, -4096, "5E00 00"), {"Comunita.Ricarica()"}},
     Caso{"EsitoMailNonLetta", Messaggio(0, -4096, "5E00 01"), {"Box[nessuno](ID azione 94|Codice errore 1)"}},
+    Caso{"EsitoListaMailRifiutata", Messaggio(0, -4096, "5C00 01"),
+         {"Comunita.ListaMailRifiutata()", "Box[nessuno](ID azione 92|Codice errore 1)"}},
     Caso{"EsitoMailInviata", Messaggio(0, -4096, "5D00 00"),
          {"Comunita.EsitoInviaMail(0)", "Box[nessuno](Messaggio inviato)"}, Testo(93, 0, "Messaggio inviato")},
     Caso{"EsitoMailInviataSenzaTesto", Messaggio(0, -4096, "5D00 00"),
