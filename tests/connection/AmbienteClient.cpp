@@ -11,6 +11,7 @@
 #include "common/ServiziPrincipali.h"
 #include "common/Versione.h"
 #include "common/modGestione.h"
+#include "connection/Generale_Avvio.h"
 #include "connection/ProcessRunning.h"
 #include "connection/frmConnessione.h"
 #include "connection/frmInizializza.h"
@@ -25,6 +26,7 @@
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
+#include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Messaggi.h"
 #include "ui/Superficie.h"
 #include "ui/clsUrgenti.h"
@@ -153,12 +155,16 @@ void AzzeraStato()
     flgLoggato = flgRiconnessione = flgChiusura = flgInChiusura = flgUscita = false;
     flgChiusuraFinestre = flgAttesaHandshake = flgPrimoAvvio = flgAggiornamento = flgAttesaStanza = false;
     flgLoginInviato = false;
+    // A table asked for or being recovered at the end of a test is none of the next one's.
+    flgAperturaTavolo = flgRecuperoTavoli = false;
     OraLogin = 0;
     NickUtente.clear();
     PasswordUtente.clear();
     UltimoUtente.clear();
     TipoUtente = 0;
     StanzaCorrente = 1;
+    TipoStanza = 0;
+    AccessoStanza = 0;
     IDUtente = 0;
     NumeroStanze = 0;
     ElencoStanze.clear();
@@ -229,8 +235,70 @@ void SvuotaCartella(const QString& cartella)
 
 } // namespace
 
+struct AmbienteClient::StatoProgramma
+{
+    bool kitAttivo = FunzioniGDIp::Attivo();
+    QString cartellaProgramma = Percorsi::CartellaProgramma();
+    QString percorsoApp = Generale::PercorsoApp;
+    QString percorsoAppCorto = Generale::PercorsoAppCorto;
+    std::vector<QString> testi = Testi();
+    QString lingua = DefScritte::Lingua;
+    std::vector<QString> altriTesti = AltriTesti();
+
+    void Ripristina() const
+    {
+        Percorsi::ImpostaCartellaProgramma(cartellaProgramma);
+        Generale::PercorsoApp = percorsoApp;
+        Generale::PercorsoAppCorto = percorsoAppCorto;
+        for (int i = 0; i < DefScritte::NumeroVoci(); ++i)
+            *DefScritte::Voci()[i].valore = testi[size_t(i)];
+        DefScritte::Lingua = lingua;
+        const std::vector<QString*> altri = AltriTestiDi();
+        for (size_t i = 0; i < altri.size(); ++i)
+            *altri[i] = altriTesti[i];
+        if (kitAttivo)
+            FunzioniGDIp::AvviaGDIp();
+        else
+            FunzioniGDIp::ChiudiGDIp();
+    }
+
+private:
+    static std::vector<QString> Testi()
+    {
+        std::vector<QString> testi;
+        for (int i = 0; i < DefScritte::NumeroVoci(); ++i)
+            testi.push_back(*DefScritte::Voci()[i].valore);
+        return testi;
+    }
+
+    // The texts read with the language file that are not in its table, the paths into the program
+    // folder among them.
+    static std::vector<QString*> AltriTestiDi()
+    {
+        using namespace DefScritte;
+        std::vector<QString*> altri = {&UrlScaricamenti, &TestoLogin,        &PercorsoPulsanti, &PercorsoImmagini,
+                                       &PercorsoAvatar,  &TestoChatPubblica, &UrlPagine};
+        for (QString& s : SuffissiSfondo)
+            altri.push_back(&s);
+        for (QString& s : NomiSemi)
+            altri.push_back(&s);
+        for (QString& s : NomiValori)
+            altri.push_back(&s);
+        return altri;
+    }
+
+    static std::vector<QString> AltriTesti()
+    {
+        std::vector<QString> valori;
+        for (const QString* s : AltriTestiDi())
+            valori.push_back(*s);
+        return valori;
+    }
+};
+
 void AmbienteClient::SetUp()
 {
+    statoPrima_ = std::make_shared<const StatoProgramma>();
     AzzeraStato();
     PreparaProgramma(programma.Percorso());
     Percorsi::ImpostaCartellaProgramma(programma.Percorso());
@@ -298,8 +366,9 @@ void AmbienteClient::TearDown()
     frmMain::ImpostaScalaTempi(1.0);
     frmMain::ImpostaFineProcesso({});
     DatiMacchina::ImpostaRadice(QString());
-    Percorsi::ImpostaCartellaProgramma(QString());
     AzzeraStato();
+    if (statoPrima_)
+        statoPrima_->Ripristina();
 }
 
 Generale::EsitoAvvio AmbienteClient::Avvia()

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "app/ServiziProgramma.h"
-#include "connection/Generale_Avvio.h"
 #include "common/ServiziLobby.h"
+#include "connection/Generale_Avvio.h"
 #include "tests/peer/ServerScriptato.h"
 #include "tests/support/CartellaTemporanea.h"
 
@@ -124,4 +124,9 @@ protected:
 private:
     QTimer* chiudiModali_ = nullptr;
     QObject* osservatore_ = nullptr;
+    // What the start-up and the shutdown change for the whole test program, kept from before the
+    // test and put back after it: the drawing kit (the shutdown ends it), the program folder and
+    // the paths the start-up takes from it, the texts read from there.
+    struct StatoProgramma;
+    std::shared_ptr<const StatoProgramma> statoPrima_;
 };

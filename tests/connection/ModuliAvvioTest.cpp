@@ -1,12 +1,15 @@
 // What the start-up maps before its hello: the sound, the secret store and the signature check are
 // modules of their own, loaded at their first use, so neither they nor the libraries under them
-// (Qt Multimedia, QtKeychain, OpenSSL) are mapped by a start-up.
+// (Qt Multimedia, QtKeychain, OpenSSL) are mapped by a start-up. A module stays loaded for the rest
+// of the run once any test has used it, so the start-up is looked at in a run of its own.
 #include "platform/FirmaDigitale.h"
 #include "platform/Moduli.h"
 #include "platform/Suoni.h"
 #include "tests/connection/AmbienteClient.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -18,12 +21,44 @@ QByteArray Mappe()
     return mappe.open(QIODevice::ReadOnly) ? mappe.readAll() : QByteArray();
 }
 
+// Set in the run of its own.
+constexpr char RunPropria[] = "TESSIMORA_MODULI_RUN_PROPRIA";
+
 class ModuliAvvio : public AmbienteClient
 {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsSet(RunPropria))
+            AmbienteClient::SetUp();
+    }
+    void TearDown() override
+    {
+        if (qEnvironmentVariableIsSet(RunPropria))
+            AmbienteClient::TearDown();
+    }
 };
 
 TEST_F(ModuliAvvio, TheHelloGoesWithoutTheModulesWhichLoadAtTheirFirstUse)
 {
+    if (!qEnvironmentVariableIsSet(RunPropria)) {
+        // This test program again, with this test alone in it.
+        const ::testing::TestInfo* prova = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcess run;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QString::fromLatin1(RunPropria), QStringLiteral("1"));
+        run.setProcessEnvironment(ambiente);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=%1.%2")
+                       .arg(QLatin1String(prova->test_suite_name()), QLatin1String(prova->name()))});
+        ASSERT_TRUE(run.waitForFinished(120000));
+        const QString uscita = QString::fromLocal8Bit(run.readAll());
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), 0) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral("[  PASSED  ] 1 test."))) << uscita.toStdString();
+        return;
+    }
     server.Aspetta(Wire::Saluto);
     ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
     ASSERT_TRUE(AttendiCopione());

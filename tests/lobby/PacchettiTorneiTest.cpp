@@ -5,6 +5,10 @@
 
 #include "platform/Errore.h"
 #include "tests/connection/AmbienteClient.h"
+#include "ui/Generale_Messaggi.h"
+#include "ui/clsUrgenti.h"
+#include "ui/colUrgenti.h"
+#include "ui/frmMsgBox.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,7 @@ class PacchettiTorneiTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        urgentiPrima_ = Generale::CodaUrgenti().Count();
         p.ScriviTornei = [this](const std::vector<TorneoInLista>& tornei, int32_t n) {
             QStringList r{QStringLiteral("ScriviTornei n=%1").arg(n)};
             for (const TorneoInLista& t : tornei)
@@ -134,8 +139,22 @@ protected:
         p.ApriBacheca = [this](const QByteArray& m) { chiamate << QStringLiteral("Bacheca %1 byte").arg(m.size()); };
     }
 
+    void TearDown() override
+    {
+        // The exclusion opens its notice as the program does, in the program's queue of notices:
+        // it goes with the test.
+        Generale::CodaUrgenti().ScartaInAttesa();
+        const QList<clsUrgenti*> voci = Generale::CodaUrgenti().NewEnum();
+        for (qsizetype i = urgentiPrima_; i < voci.size(); ++i)
+            if (voci[i]->Finestra)
+                voci[i]->Finestra->close();
+    }
+
     PacchettiTornei p;
     QStringList chiamate;
+
+private:
+    int32_t urgentiPrima_ = 0;
 };
 
 struct Caso

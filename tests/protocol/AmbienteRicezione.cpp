@@ -5,6 +5,7 @@
 #include "common/Generale_Errori.h"
 #include "common/Generale_Tracce.h"
 #include "common/Impostazioni.h"
+#include "common/ServiziComunita.h"
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
@@ -73,6 +74,8 @@ void AmbienteRicezione::SetUp()
     Generale::NumeroStanze = 0;
     Generale::flgSegnalazione = false;
     Generale::RegistroRicevuti.clear();
+    // A case may leave an avatar upload waiting for an answer that its message never gives.
+    Generale::AvatarInAttesa.clear();
     Impostazioni::ImpostaMailDisattiva(false);
 
     tavolo12 = &proprietari.ApriTavolo(0, 12, 4, 1);
@@ -90,6 +93,7 @@ void AmbienteRicezione::TearDown()
     proprietari.ChiudiTavoli();
     Generale::flgLetturaInCorso = false;
     Generale::RegistroRicevuti.clear();
+    Generale::AvatarInAttesa.clear();
 }
 
 QStringList AmbienteRicezione::Chiamate()

@@ -1,11 +1,13 @@
 // The chat of a real table window built for its table against the scripted server: the line typed
 // goes out cleaned and capped, a guest is refused, a hidden chat takes nothing, the lines from the
 // server show as plain text in their sender's colour, a seat's mute follows its player, the panel
-// is dragged with its label, the notices keep the information text current, and a removal from the
-// table is told and leaves the table.
+// is dragged with its label, the notices keep the information text current, a flood of lines keeps
+// the newest in their colours with the view at the end and leaves a half-typed line alone, and a
+// removal from the table is told and leaves the table.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
+#include "platform/TestoRicco.h"
 #include "table/frmBurraco.h"
 #include "tests/connection/AmbienteClient.h"
 #include "ui/Superficie.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -80,11 +83,17 @@ protected:
         return Client(1, 8, Esa("02") + Esa(IdTavolo) + testo + Esa("00"));
     }
 
-    QStringList Righe() const { return tavolo->txtChat->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+    // The box's lines, those written in this pass of the events included.
+    QStringList Righe() const
+    {
+        TestoRicco::Completa(tavolo->txtChat);
+        return tavolo->txtChat->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
 
     // The colour of a line of the chat box, from its first character.
     QColor ColoreRiga(int riga) const
     {
+        TestoRicco::Completa(tavolo->txtChat);
         QTextCursor cursore(tavolo->txtChat->document()->findBlockByNumber(riga));
         cursore.movePosition(QTextCursor::NextCharacter);
         return cursore.charFormat().foreground().color();
@@ -299,6 +308,73 @@ TEST_F(ChatFinestra, GliAvvisiTengonoAggiornateLeInformazioni)
     EXPECT_TRUE(tavolo->txtInfo->toPlainText().startsWith(primaRiga));
     EXPECT_TRUE(tavolo->txtInfo->toPlainText().contains(QStringLiteral("Eva")));
     EXPECT_EQ(tavolo->lblParametri->text(), tavolo->Parametri());
+}
+
+// The table chat box keeps its newest 2,000 lines.
+constexpr int RigheChat = 2000;
+
+TEST_F(ChatFinestra, UnaPioggiaDiRigheTieneLeUltimeNeiLoroColoriELaRigaInScrittura)
+{
+    frmBurraco& t = *tavolo;
+    t.show();
+    Siedi(1, QStringLiteral("Bob"));
+    Siedi(2, QStringLiteral("Carlo"));
+    // Who writes line n, and in which colour: seats 1 and 2, an observer, the staff.
+    const QByteArray chi[] = {"Bob", "Carlo", "Eva", "Staff"};
+    const QColor colori[] = {QColor(128, 0, 0), QColor(0, 0, 128), QColor(128, 128, 128), QColor(255, 0, 0)};
+    t.txtChatOut->setFocus();
+    QTest::keyClicks(t.txtChatOut, QStringLiteral("a meta di una r"));
+    t.txtChatOut->cursorBackward(false, 2);
+
+    const int totale = RigheChat + 700;
+    QByteArray pioggia;
+    for (int n = 0; n < totale; ++n) {
+        pioggia += Server(11, Esa("02") + Campo(chi[n % 4]) + Campo("riga " + QByteArray::number(n)), Tavolo);
+        // The server's lines come in bursts of 300.
+        if (n % 300 == 299 || n == totale - 1) {
+            server.Invia(pioggia);
+            pioggia.clear();
+        }
+    }
+    QTextDocument* documento = t.txtChat->document();
+    ASSERT_TRUE(AttendiFinche(
+        [&] {
+            return documento->blockCount() == RigheChat &&
+                   documento->lastBlock().text().endsWith(QStringLiteral("riga %1").arg(totale - 1));
+        },
+        20000))
+        << documento->blockCount();
+
+    int n = totale - RigheChat;
+    for (QTextBlock blocco = documento->begin(); blocco.isValid(); blocco = blocco.next(), ++n) {
+        ASSERT_EQ(blocco.text(), QString::fromLatin1(chi[n % 4]) + QStringLiteral(": riga %1").arg(n));
+        EXPECT_EQ(ColoreRiga(blocco.blockNumber()), colori[n % 4]) << n;
+    }
+    const QScrollBar* barra = t.txtChat->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    EXPECT_EQ(barra->value(), barra->maximum());
+    // The half-typed line is as it was, the caret where the user left it.
+    EXPECT_EQ(t.txtChatOut->text(), QStringLiteral("a meta di una r"));
+    EXPECT_EQ(t.txtChatOut->cursorPosition(), 13);
+    QTest::keyClick(t.txtChatOut, Qt::Key_X);
+    EXPECT_EQ(t.txtChatOut->text(), QStringLiteral("a meta di unax r"));
+}
+
+TEST_F(ChatFinestra, LeRigheDiUnaLetturaEntranoInUnaVolta)
+{
+    frmBurraco& t = *tavolo;
+    t.show();
+    for (int n = 0; n < RigheChat; ++n)
+        t.ScriviChat(QStringLiteral("Eva"), QStringLiteral("prima %1").arg(n));
+    QCoreApplication::processEvents();
+    int modifiche = 0;
+    QObject::connect(t.txtChat->document(), &QTextDocument::contentsChange, &t, [&] { ++modifiche; });
+    for (int n = 0; n < 300; ++n)
+        t.ScriviChat(QStringLiteral("Eva"), QStringLiteral("dopo %1").arg(n));
+    QCoreApplication::processEvents();
+    // One edit for the new lines and one for the oldest going, not one or two a line.
+    EXPECT_LE(modifiche, 2);
+    EXPECT_EQ(t.txtChat->document()->lastBlock().text(), QStringLiteral("Eva: dopo 299"));
 }
 
 TEST_F(ChatFinestra, IlPannelloSiTrascinaConLaSuaEtichetta)
