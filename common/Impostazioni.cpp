@@ -7,6 +7,7 @@
 #include "common/modGestione.h"
 #include "platform/Errore.h"
 #include "platform/Percorsi.h"
+#include "platform/ProfiloIni.h"
 #include "platform/VbNumeri.h"
 
 #include <QtGlobal>
@@ -178,37 +179,43 @@ int16_t RicordamiNelFile()
 
 bool Scrivi(const Opzioni& o, const QString& ultimoUtente)
 {
-    const clsIni opzioni = Sezione(SezioneOpzioni);
-    bool scritte = true;
+    // One replacement of the file for the whole save: a save stopped halfway must not leave the
+    // file with some options new and some old.
+    clsIni::Modifiche modifiche(FileImpostazioni());
     const auto scrivi = [&](const char* chiave, const QString& valore) {
-        if (!opzioni.SetValue(QString::fromLatin1(chiave), valore))
-            scritte = false;
+        modifiche.SetValue(SezioneOpzioni, QString::fromLatin1(chiave), valore);
     };
-    scrivi("Animazioni", VeroFalso(o.NoAnimazioni));
-    scrivi("Suoni", VeroFalso(o.NoSuoni));
-    scrivi("Trilli", VeroFalso(o.NoTrilli));
-    scrivi("Avatar", VeroFalso(o.NoAvatar));
-    scrivi("Tutorial", VeroFalso(o.NoTutorial));
-    scrivi("AvvisiTavolo", VeroFalso(o.NoAvvisiTavolo));
-    scrivi("Carte", QString::number(o.Carte));
-    scrivi("Ricordami", QString::number(o.Ricordami));
-    scrivi("DimCarteIni", QString::number(Vb::CLng(static_cast<double>(o.ScalaCarte) * 100)));
-    scrivi("RiordinaCarte", VeroFalso(o.RiordinaCarte));
-    scrivi("OrdineCarte", VeroFalso(o.OrdineCarte));
-    scrivi("Sfondo", QString::number(o.Sfondo));
-    const uint8_t p = o.PercentualeFont;
-    if (p == 80 || p == 100 || p == 120 || p == 140)
-        scrivi("DimFont", QString::number(p));
+    try {
+        scrivi("Animazioni", VeroFalso(o.NoAnimazioni));
+        scrivi("Suoni", VeroFalso(o.NoSuoni));
+        scrivi("Trilli", VeroFalso(o.NoTrilli));
+        scrivi("Avatar", VeroFalso(o.NoAvatar));
+        scrivi("Tutorial", VeroFalso(o.NoTutorial));
+        scrivi("AvvisiTavolo", VeroFalso(o.NoAvvisiTavolo));
+        scrivi("Carte", QString::number(o.Carte));
+        scrivi("Ricordami", QString::number(o.Ricordami));
+        scrivi("DimCarteIni", QString::number(Vb::CLng(static_cast<double>(o.ScalaCarte) * 100)));
+        scrivi("RiordinaCarte", VeroFalso(o.RiordinaCarte));
+        scrivi("OrdineCarte", VeroFalso(o.OrdineCarte));
+        scrivi("Sfondo", QString::number(o.Sfondo));
+        const uint8_t p = o.PercentualeFont;
+        if (p == 80 || p == 100 || p == 120 || p == 140)
+            scrivi("DimFont", QString::number(p));
+    } catch (...) {
+        // A run-time error stops the save where it happened, and what came before it still counts.
+        modifiche.Scrivi();
+        throw;
+    }
 
-    const clsIni login = Sezione(SezioneLogin);
-    if (!login.SetValue(ChiaveUsername, ultimoUtente))
-        scritte = false;
+    modifiche.SetValue(SezioneLogin, ChiaveUsername, ultimoUtente);
     // Only an accepted login stores a password (ScriviLogin): a save after a refused or a guest
     // login, or before any, must not put another password in the place of the remembered one.
-    if (o.Ricordami != 1 && !login.GetValue(ChiavePassword, {}).isEmpty()) {
-        login.SetValue(ChiavePassword, {});
+    const bool dimentica = o.Ricordami != 1 && !Sezione(SezioneLogin).GetValue(ChiavePassword, {}).isEmpty();
+    if (dimentica)
+        modifiche.SetValue(SezioneLogin, ChiavePassword, {});
+    const bool scritte = modifiche.Scrivi();
+    if (dimentica)
         modGestione::DimenticaPassword();
-    }
     return scritte;
 }
 
@@ -218,21 +225,28 @@ void ScriviLogin(const LoginAccettato& a)
     const QString username = login.GetValue(ChiaveUsername, {});
     const QString password = login.GetValue(ChiavePassword, {});
     const bool ospite = a.TipoUtente == 0 || a.Nick.compare(a.UtenteVisitatore, Qt::CaseInsensitive) == 0;
+    // The name and the password it goes with are replaced together.
+    clsIni::Modifiche modifiche(FileImpostazioni());
     if (ospite) {
-        login.SetValue(ChiaveUsername, username);
+        modifiche.SetValue(SezioneLogin, ChiaveUsername, username);
     } else {
-        login.SetValue(ChiaveUsername, a.Nick);
+        modifiche.SetValue(SezioneLogin, ChiaveUsername, a.Nick);
         Generale::UltimoUtente = a.Nick;
     }
-    if (!a.Ricordami) {
-        login.SetValue(ChiavePassword, {});
-        if (!password.isEmpty())
-            modGestione::DimenticaPassword();
-    } else if (ospite) {
-        login.SetValue(ChiavePassword, password);
-    } else {
-        login.SetValue(ChiavePassword, modGestione::CodificaPassword(a.Password));
-    }
+    if (!a.Ricordami)
+        modifiche.SetValue(SezioneLogin, ChiavePassword, {});
+    else if (ospite)
+        modifiche.SetValue(SezioneLogin, ChiavePassword, password);
+    else
+        modifiche.SetValue(SezioneLogin, ChiavePassword, modGestione::CodificaPassword(a.Password));
+    modifiche.Scrivi();
+    if (!a.Ricordami && !password.isEmpty())
+        modGestione::DimenticaPassword();
+}
+
+void TogliResiduiDiSalvataggio()
+{
+    ProfiloIni::TogliTemporanei(FileImpostazioni());
 }
 
 namespace {

@@ -74,9 +74,11 @@ int16_t RicordamiNelFile();
 // Writes the whole file as the options menu's save does: section "Opzioni" in its order, then
 // "Username" = `ultimoUtente`. The remembered password is never replaced here: with
 // remember-me ticked it stays as the last accepted login left it, otherwise it is wiped from
-// the file and from the secret store. A run-time error stops the writing there and reaches the
-// caller; the keys written before it stay written. False when a key could not be written (the
-// file or its folder cannot be written): the other keys are still tried.
+// the file and from the secret store. All the keys go into the file in one replacement of it, so
+// a save stopped at any moment leaves either every old value or every new one. A run-time error
+// while the values are made stops the save there: the keys before it are written, in one
+// replacement too, and the error reaches the caller. False when the file or its folder cannot be
+// written.
 bool Scrivi(const Opzioni& opzioni, const QString& ultimoUtente);
 
 // An accepted login, as the login window rewrites section "Login" after it.
@@ -93,8 +95,13 @@ struct LoginAccettato
 // Rewrites section "Login" after an accepted login. A guest login (user kind 0, or the guest
 // account's name in any letter case) leaves the remembered name and password as they are; any
 // other login remembers its nick (and makes it Generale::UltimoUtente) and, with remember-me
-// ticked, its password. Remember-me clear wipes the remembered password.
+// ticked, its password. Remember-me clear wipes the remembered password. The name and the password
+// are written in one replacement of the file.
 void ScriviLogin(const LoginAccettato& login);
+
+// Removes the temporary files that saves of earlier runs, stopped before they replaced the file,
+// left beside it. The start-up calls it before it reads the file.
+void TogliResiduiDiSalvataggio();
 
 // The user's internal messages are switched off. The server keeps this for the account: the
 // login answer gives it and every answer to the switch request flips it; the file does not hold

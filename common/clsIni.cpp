@@ -42,6 +42,20 @@ bool clsIni::SetValue(const QString& keyName, const QString& strValue) const
     return ProfiloIni::ScriviStringa(applicationKey_, keyName, strValue, filename_);
 }
 
+clsIni::Modifiche::Modifiche(const QString& strFile) : filename_(SenzaSpaziAiLati(strFile)) {}
+
+void clsIni::Modifiche::SetValue(const QString& strAppKey, const QString& keyName, const QString& strValue)
+{
+    scritture_.push_back({SenzaSpaziAiLati(strAppKey), keyName, strValue});
+}
+
+bool clsIni::Modifiche::Scrivi()
+{
+    const bool scritte = ProfiloIni::ScriviStringhe(scritture_, filename_);
+    scritture_.clear();
+    return scritte;
+}
+
 QString clsIni::PulisciValore(const QString& valore)
 {
     // The value fills the front of a zeroed buffer, so trimming the buffer's ends removes only

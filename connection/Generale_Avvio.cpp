@@ -5,6 +5,7 @@
 #include "common/Generale_Invio.h"
 #include "common/Generale_Istruzioni.h"
 #include "common/IconeUtenti.h"
+#include "common/Impostazioni.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
 #include "common/clsIni.h"
@@ -153,6 +154,8 @@ EsitoAvvio Main()
         ProcessRunning::TerminaProcessi(QLatin1String(NomeProdotto) + QStringLiteral(".exe"));
         // A later copy asks this one to log out and quit.
         ProcessRunning::AscoltaRichieste([] { ServiziPrincipali::Attuali().LasciaSferanza(); });
+        // With the other copies ended, what a save of theirs left halfway is known to be left over.
+        Impostazioni::TogliResiduiDiSalvataggio();
         istruzione = 460;
         flgPrimoAvvio = true;
         istruzione = 480;

@@ -3,15 +3,22 @@
 #include "platform/Cp1252.h"
 #include "platform/Percorsi.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace ProfiloIni {
@@ -250,6 +257,138 @@ void Dimentica()
     }
 }
 
+// The lines of a file after one more key written into them; false, and the lines as they were,
+// when the key cannot be stored.
+bool Applica(std::vector<Riga>& righe, const Scrittura& s)
+{
+    QByteArray bytesSezione, bytesChiave, bytesValore;
+    if (!Memorizzabile(s.sezione, bytesSezione) || !Memorizzabile(s.chiave, bytesChiave) ||
+        !Memorizzabile(s.valore, bytesValore) || SenzaBlank(s.chiave).isEmpty() || s.chiave.contains(u'='))
+        return false;
+
+    // New lines follow the file's own line ends; a new file gets CR LF.
+    const QByteArray fine =
+        !righe.empty() && righe.front().fine == "\n" ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
+    const Riga nuova{bytesChiave + '=' + bytesValore, fine};
+
+    const Posizione p = Trova(righe, s.sezione, s.chiave);
+    if (p.chiave >= 0) {
+        righe[p.chiave].testo = nuova.testo;
+        return true;
+    }
+    qsizetype dopo = p.ultimaPiena;
+    if (p.sezione < 0) {
+        righe.push_back(Riga{'[' + bytesSezione + ']', fine});
+        dopo = static_cast<qsizetype>(righe.size()) - 1;
+    }
+    if (righe[dopo].fine.isEmpty())
+        righe[dopo].fine = fine;
+    if (p.sezione < 0 && dopo > 0 && righe[dopo - 1].fine.isEmpty())
+        righe[dopo - 1].fine = fine;
+    righe.insert(righe.begin() + dopo + 1, nuova);
+    return true;
+}
+
+// The file a write goes to: a link is followed to the file it points at, so the link stays a link.
+QString Destinazione(const QString& percorso)
+{
+    QFileInfo info(percorso);
+    for (int giri = 0; giri < 128 && info.isSymLink(); ++giri)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? percorso : info.filePath();
+}
+
+// The new text is written beside the file under a name that says whose it is, "<file>.tmp-<process
+// id>-<process start>-<number>", so that the start of a later run can tell the leftovers of a
+// process that was stopped halfway from a write that is still going on.
+constexpr char SuffissoTemporaneo[] = ".tmp-";
+
+bool SoloCifre(const QString& testo)
+{
+    return !testo.isEmpty() &&
+           std::all_of(testo.cbegin(), testo.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// When a running process started, in clock ticks since the machine did: process ids come back to
+// use, an id with its start names one process. Nothing for a process that is gone or has ended
+// and waits only to be collected.
+std::optional<qulonglong> AvvioDelProcesso(pid_t pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray riga = file.readAll();
+    // The name in brackets may hold blanks and brackets of its own: the fields follow the last one.
+    const qsizetype chiusa = riga.lastIndexOf(')');
+    if (chiusa < 0)
+        return std::nullopt;
+    const QList<QByteArray> campi = riga.mid(chiusa + 1).simplified().split(' ');
+    // From the state, the third field, to the start, the twenty-second.
+    if (campi.size() < 20 || campi[0] == "Z" || campi[0] == "X")
+        return std::nullopt;
+    bool ok = false;
+    const qulonglong avvio = campi[19].toULongLong(&ok);
+    return ok ? std::optional<qulonglong>(avvio) : std::nullopt;
+}
+
+QString NomeTemporaneo(const QString& percorso)
+{
+    static const qulonglong avvio = AvvioDelProcesso(::getpid()).value_or(0);
+    static std::atomic<qulonglong> numero{0};
+    return percorso + QLatin1String(SuffissoTemporaneo) + QString::number(::getpid()) + u'-' + QString::number(avvio) +
+           u'-' + QString::number(++numero);
+}
+
+bool ScriviTutto(int fd, const QByteArray& testo)
+{
+    const char* dati = testo.constData();
+    qsizetype resto = testo.size();
+    while (resto > 0) {
+        const ssize_t n = ::write(fd, dati, static_cast<size_t>(resto));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        dati += n;
+        resto -= n;
+    }
+    return true;
+}
+
+// Puts `testo` in the place of the file in one step: the whole text goes to a new file in the
+// same folder, reaches the disk, and is renamed over the old one, so the file holds the old text
+// or the new one at any moment, whenever the program or the machine stops. A new file takes the
+// permissions the user's mask allows, a replaced one keeps its own.
+bool Sostituisci(const QString& percorso, const QByteArray& testo, std::optional<mode_t> permessi)
+{
+    QByteArray temporaneo;
+    int fd = -1;
+    for (int tentativi = 0; tentativi < 100 && fd < 0; ++tentativi) {
+        temporaneo = QFile::encodeName(NomeTemporaneo(percorso));
+        fd = ::open(temporaneo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    bool scritto = (!permessi || ::fchmod(fd, *permessi) == 0) && ScriviTutto(fd, testo) && ::fsync(fd) == 0;
+    scritto = ::close(fd) == 0 && scritto;
+    const QByteArray finale = QFile::encodeName(percorso);
+    if (!scritto || ::rename(temporaneo.constData(), finale.constData()) != 0) {
+        ::unlink(temporaneo.constData());
+        return false;
+    }
+    // The new name reaches the disk with the folder.
+    const QByteArray cartella = QFile::encodeName(QFileInfo(percorso).absolutePath());
+    const int fdCartella = ::open(cartella.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdCartella >= 0) {
+        ::fsync(fdCartella);
+        ::close(fdCartella);
+    }
+    return true;
+}
+
 } // namespace
 
 QString LeggiStringa(const QString& sezione, const QString& chiave, const QString& predefinito, int dimensione,
@@ -276,57 +415,72 @@ QString LeggiStringa(const QString& sezione, const QString& chiave, const QStrin
 
 bool ScriviStringa(const QString& sezione, const QString& chiave, const QString& valore, const QString& file)
 {
-    QByteArray bytesSezione, bytesChiave, bytesValore;
-    if (!Memorizzabile(sezione, bytesSezione) || !Memorizzabile(chiave, bytesChiave) ||
-        !Memorizzabile(valore, bytesValore) || SenzaBlank(chiave).isEmpty() || chiave.contains(u'='))
-        return false;
+    return ScriviStringhe({Scrittura{sezione, chiave, valore}}, file);
+}
 
-    const QString percorso = Percorsi::Risolvi(file);
+bool ScriviStringhe(const std::vector<Scrittura>& scritture, const QString& file)
+{
+    const QString percorso = Destinazione(Percorsi::Risolvi(file));
     QByteArray contenuto;
+    std::optional<mode_t> permessi;
     if (QFile::exists(percorso)) {
         const auto letto = LeggiFile(percorso);
         if (!letto)
             return false;
         contenuto = *letto;
+        struct stat stato
+        {
+        };
+        if (::stat(QFile::encodeName(percorso).constData(), &stato) == 0)
+            permessi = stato.st_mode & 07777;
     }
     std::vector<Riga> righe = DividiRighe(contenuto);
-    // New lines follow the file's own line ends; a new file gets CR LF.
-    const QByteArray fine =
-        !righe.empty() && righe.front().fine == "\n" ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
-    const Riga nuova{bytesChiave + '=' + bytesValore, fine};
-
-    const Posizione p = Trova(righe, sezione, chiave);
-    if (p.chiave >= 0) {
-        righe[p.chiave].testo = nuova.testo;
-    } else {
-        qsizetype dopo = p.ultimaPiena;
-        if (p.sezione < 0) {
-            righe.push_back(Riga{'[' + bytesSezione + ']', fine});
-            dopo = static_cast<qsizetype>(righe.size()) - 1;
-        }
-        if (righe[dopo].fine.isEmpty())
-            righe[dopo].fine = fine;
-        if (p.sezione < 0 && dopo > 0 && righe[dopo - 1].fine.isEmpty())
-            righe[dopo - 1].fine = fine;
-        righe.insert(righe.begin() + dopo + 1, nuova);
+    bool tutte = true, alcune = false;
+    for (const Scrittura& scrittura : scritture) {
+        if (Applica(righe, scrittura))
+            alcune = true;
+        else
+            tutte = false;
     }
+    if (!alcune)
+        return scritture.empty();
 
     QByteArray testo;
-    testo.reserve(contenuto.size() + nuova.testo.size() + 64);
+    testo.reserve(contenuto.size() + 64 * static_cast<qsizetype>(scritture.size()));
     for (const Riga& riga : righe)
         testo += riga.testo + riga.fine;
 
-    QSaveFile salvataggio(percorso);
-    if (!salvataggio.open(QIODevice::WriteOnly))
-        return false;
-    if (salvataggio.write(testo) != testo.size())
-        return false;
-    const bool scritto = salvataggio.commit();
+    const bool scritto = Sostituisci(percorso, testo, permessi);
     {
         const std::lock_guard<std::mutex> bloccato(Guardia());
         Dimentica();
     }
-    return scritto;
+    return scritto && tutte;
+}
+
+void TogliTemporanei(const QString& file)
+{
+    const QFileInfo destinazione(Destinazione(Percorsi::Risolvi(file)));
+    const QString prefisso = destinazione.fileName() + QLatin1String(SuffissoTemporaneo);
+    const QDir cartella = destinazione.dir();
+    for (const QString& nome : cartella.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!nome.startsWith(prefisso))
+            continue;
+        const QStringList parti = nome.mid(prefisso.size()).split(u'-');
+        if (parti.size() != 3 || !std::all_of(parti.cbegin(), parti.cend(), SoloCifre))
+            continue;
+        bool ok = false;
+        const qulonglong pid = parti[0].toULongLong(&ok);
+        if (!ok || pid == 0 || pid > static_cast<qulonglong>(std::numeric_limits<pid_t>::max()))
+            continue;
+        const qulonglong avvio = parti[1].toULongLong(&ok);
+        if (!ok)
+            continue;
+        // Its writer may still be about to put it in place.
+        if (AvvioDelProcesso(static_cast<pid_t>(pid)) == std::optional<qulonglong>(avvio))
+            continue;
+        QFile::remove(cartella.filePath(nome));
+    }
 }
 
 } // namespace ProfiloIni

@@ -6,12 +6,20 @@
 #include "common/modBase64.h"
 #include "common/modGestione.h"
 #include "platform/Percorsi.h"
+#include "tests/common/SalvataggiAlterni.h"
 #include "tests/support/ArchivioInMemoria.h"
+#include "tests/support/SalvataggiOsservati.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <random>
+#include <thread>
 
 namespace {
 
@@ -362,6 +370,81 @@ TEST_F(FileImpostazioni, UnaPasswordIllegibileSiCancella)
     EXPECT_EQ(l.ChiaviErrate, QStringList{QStringLiteral("Password")});
     EXPECT_EQ(l.Username, QStringLiteral("mario"));
     EXPECT_TRUE(Contenuto().contains("Password=\r\n"));
+}
+
+// Saves stopped halfway.
+
+// What lies beside the settings file under its name: the file itself and any temporary file.
+QStringList AccantoAlFile()
+{
+    const QFileInfo file(Impostazioni::FileImpostazioni());
+    return file.dir().entryList({file.fileName() + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+// A save of the options and a login's save each put the file in place once, whatever it held.
+TEST_F(FileImpostazioni, OgniSalvataggioSostituisceIlFileUnaVolta)
+{
+    OsservaFile osserva(Impostazioni::FileImpostazioni());
+    const struct
+    {
+        const char* nome;
+        std::function<void()> salva;
+    } casi[] = {
+        {"opzioni, file nuovo", [] { Impostazioni::Scrivi(Salvataggio(true).opzioni, QStringLiteral("anna")); }},
+        {"opzioni, file pieno", [] { Impostazioni::Scrivi(Salvataggio(false).opzioni, QStringLiteral("bruno")); }},
+        {"accesso con ricordami",
+         [] { Impostazioni::ScriviLogin(Accesso(QStringLiteral("Mario"), 2, QStringLiteral("Segreta1"), true)); }},
+        {"opzioni senza ricordami, la password si cancella",
+         [] { Impostazioni::Scrivi(Salvataggio(false).opzioni, QStringLiteral("Mario")); }},
+        {"accesso da ospite",
+         [] { Impostazioni::ScriviLogin(Accesso(QStringLiteral("Ospite"), 0, QStringLiteral("x"), false)); }},
+    };
+    for (const auto& c : casi) {
+        c.salva();
+        const OsservaFile::Conto conto = osserva.Leggi();
+        EXPECT_EQ(conto.sostituzioni, 1) << c.nome;
+        EXPECT_EQ(conto.scritture, 0) << c.nome;
+        EXPECT_EQ(AccantoAlFile(), QStringList{QStringLiteral("Tessimora.ini")}) << c.nome;
+    }
+    EXPECT_EQ(Contenuto(), QByteArray("[Opzioni]\r\nAnimazioni=False\r\nSuoni=False\r\nTrilli=False\r\nAvatar=False\r\n"
+                                      "Tutorial=False\r\nAvvisiTavolo=False\r\nCarte=2\r\nRicordami=0\r\n"
+                                      "DimCarteIni=110\r\nRiordinaCarte=False\r\nOrdineCarte=False\r\nSfondo=3\r\n"
+                                      "DimFont=140\r\n[Login]\r\nUsername=Mario\r\nPassword=\r\n"));
+    EXPECT_TRUE(archivio.segreti.empty());
+}
+
+// A helper saves two sets of options in turn, without pause, and is killed at random moments: the
+// file it leaves holds one save whole, every key of it, and the next start finds beside it only
+// what that start removes.
+TEST_F(FileImpostazioni, UnSalvataggioUccisoLasciaTuttiIValoriVecchiOTuttiINuovi)
+{
+    const QByteArray primo = Salvataggio(true).file;
+    const QByteArray secondo = Salvataggio(false).file;
+    Scrivi(primo);
+    std::random_device fonte;
+    const unsigned seme = fonte();
+    std::mt19937 caso(seme);
+    std::uniform_int_distribution<int> attesa(0, 20000);
+    int primi = 0, secondi = 0;
+    for (int giro = 0; giro < 100; ++giro) {
+        QProcess aiutante;
+        aiutante.start(QStringLiteral(TESSIMORA_SALVA_SENZA_SOSTA), {});
+        ASSERT_TRUE(aiutante.waitForStarted(30000));
+        ASSERT_TRUE(aiutante.waitForReadyRead(30000)) << aiutante.readAllStandardError().toStdString();
+        std::this_thread::sleep_for(std::chrono::microseconds(attesa(caso)));
+        aiutante.kill();
+        ASSERT_TRUE(aiutante.waitForFinished(30000));
+        ASSERT_EQ(aiutante.exitStatus(), QProcess::CrashExit) << "giro " << giro;
+
+        const QByteArray file = Contenuto();
+        ASSERT_TRUE(file == primo || file == secondo) << "giro " << giro << ", seme " << seme << "\n"
+                                                      << file.toStdString();
+        (file == primo ? primi : secondi)++;
+        Impostazioni::TogliResiduiDiSalvataggio();
+        ASSERT_EQ(AccantoAlFile(), QStringList{QStringLiteral("Tessimora.ini")}) << "giro " << giro;
+        ASSERT_EQ(Contenuto(), file);
+    }
+    std::cout << "[          ] salvataggi uccisi: " << primi << " col primo insieme, " << secondi << " col secondo\n";
 }
 
 } // namespace

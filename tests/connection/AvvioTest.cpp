@@ -3,6 +3,7 @@
 // never answers the first hello.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/Impostazioni.h"
 #include "connection/Generale_Avvio.h"
 #include "connection/ProcessRunning.h"
 #include "connection/frmInizializza.h"
@@ -11,10 +12,13 @@
 #include "protocol/Generale_Invio.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/support/CartellaTemporanea.h"
+#include "tests/support/SalvataggiOsservati.h"
 #include "ui/frmMsgBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QRegion>
@@ -173,6 +177,27 @@ TEST_F(AvvioTest, TheStartingCopyEndsTheOthersThenConnectsAndSaysHello)
     EXPECT_EQ(Generale::StanzaCorrente, 1);
     EXPECT_TRUE(Generale::flgPrimoAvvio);
     EXPECT_EQ(Generale::IDMacchina, QString::fromLatin1(Wire::IDMacchina));
+}
+
+TEST_F(AvvioTest, TheStartRemovesWhatAKilledSaveLeftBesideTheSettingsAndLeavesTheSettingsAsTheyAre)
+{
+    const QString impostazioni = Impostazioni::FileImpostazioni();
+    QFile file(impostazioni);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray prima = file.readAll();
+    file.close();
+    const QString residuo = Temporaneo(impostazioni, ProcessoFinito(), 4242, 1);
+    QFile mezzo(residuo);
+    ASSERT_TRUE(mezzo.open(QIODevice::WriteOnly));
+    mezzo.write("[Opzioni]\r\nAnimazioni=True\r\nSuo");
+    mezzo.close();
+
+    AvviaFinoAlLogin();
+    EXPECT_FALSE(QFile::exists(residuo));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), prima);
+    EXPECT_EQ(QFileInfo(impostazioni).dir().entryList({QStringLiteral("*.tmp-*")}, QDir::AllEntries | QDir::Hidden),
+              QStringList());
 }
 
 TEST_F(AvvioTest, TheLoginWindowFirstShowsWithItsRoundedFrameAndTheProductName)

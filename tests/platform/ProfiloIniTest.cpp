@@ -1,15 +1,28 @@
 #include "platform/ProfiloIni.h"
 
 #include "tests/support/CartellaTemporanea.h"
+#include "tests/support/SalvataggiOsservati.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 using ProfiloIni::LeggiStringa;
+using ProfiloIni::Scrittura;
 using ProfiloIni::ScriviStringa;
+using ProfiloIni::ScriviStringhe;
+
+// The files of the folder that a save left beside the one it wrote.
+QStringList Temporanei(const QString& cartella)
+{
+    return QDir(cartella).entryList({QStringLiteral("*.tmp-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
 
 // A file as another program may have left it: comments, blank lines, odd spacing, CR LF, a
 // second section of the same name, a key before any section, Windows-1252 bytes.
@@ -162,6 +175,168 @@ TEST(ProfiloIni, UnaScritturaFallitaLoDiceENonLasciaMezzoFile)
     dir.Scrivi(QStringLiteral("cartella.ini/x"), "");
     EXPECT_FALSE(ScriviStringa(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("1"),
                                dir.File(QStringLiteral("cartella.ini"))));
+    EXPECT_EQ(Temporanei(dir.Percorso()), QStringList());
+    // Nothing that can be stored: no file is made.
+    EXPECT_FALSE(ScriviStringhe({{QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("a\nb")}},
+                                dir.File(QStringLiteral("nuovo.ini"))));
+    EXPECT_FALSE(QFile::exists(dir.File(QStringLiteral("nuovo.ini"))));
+}
+
+// Keys of several sections written together, over files of every kind the single write knows:
+// the result is the file that the writes one after the other would give, put in place once.
+struct CasoInsieme
+{
+    const char* nome;
+    QByteArray prima; // null: no file
+    std::vector<Scrittura> scritture;
+    QByteArray dopo;
+    bool tutte;
+};
+
+void PrintTo(const CasoInsieme& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
+
+class ScritturaInsieme : public ::testing::TestWithParam<CasoInsieme>
+{
+};
+
+TEST_P(ScritturaInsieme, UnaSolaSostituzioneDelFileConTutteLeChiavi)
+{
+    const CasoInsieme& c = GetParam();
+    CartellaTemporanea dir;
+    const QString file =
+        c.prima.isNull() ? dir.File(QStringLiteral("s.ini")) : dir.Scrivi(QStringLiteral("s.ini"), c.prima);
+    OsservaFile osserva(file);
+    EXPECT_EQ(ScriviStringhe(c.scritture, file), c.tutte);
+    EXPECT_EQ(dir.Leggi(QStringLiteral("s.ini")), c.dopo);
+    const OsservaFile::Conto conto = osserva.Leggi();
+    EXPECT_EQ(conto.sostituzioni, 1);
+    EXPECT_EQ(conto.scritture, 0);
+    EXPECT_EQ(Temporanei(dir.Percorso()), QStringList());
+
+    // The same keys one at a time give the same file.
+    CartellaTemporanea altra;
+    const QString uno =
+        c.prima.isNull() ? altra.File(QStringLiteral("s.ini")) : altra.Scrivi(QStringLiteral("s.ini"), c.prima);
+    for (const Scrittura& s : c.scritture)
+        ScriviStringa(s.sezione, s.chiave, s.valore, uno);
+    EXPECT_EQ(altra.Leggi(QStringLiteral("s.ini")), c.dopo);
+}
+
+Scrittura S(const char* sezione, const char* chiave, const QString& valore)
+{
+    return Scrittura{QString::fromUtf8(sezione), QString::fromUtf8(chiave), valore};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ScritturaInsieme,
+    ::testing::Values(
+        CasoInsieme{
+            "FileNuovoDueSezioni",
+            QByteArray(),
+            {S("Opzioni", "Animazioni", QStringLiteral("True")), S("Opzioni", "Suoni", QStringLiteral("False")),
+             S("Login", "Username", QStringLiteral("Mario")), S("Opzioni", "Carte", QStringLiteral("2")),
+             S("Login", "Password", QString())},
+            "[Opzioni]\r\nAnimazioni=True\r\nSuoni=False\r\nCarte=2\r\n[Login]\r\nUsername=Mario\r\nPassword=\r\n",
+            true},
+        CasoInsieme{"FileAltrui",
+                    FileAltrui,
+                    {S("opzioni", "Suoni", QStringLiteral("False")), S("LOGIN", "username", QStringLiteral("Anna")),
+                     S("Opzioni", "Nuova", QStringLiteral("Citt\u00e0")), S("Altra", "k", QStringLiteral("v")),
+                     S("Opzioni", "Doppia", QStringLiteral("terza"))},
+                    QByteArray(FileAltrui)
+                            .replace("  Suoni   =   True  \r\n", "Suoni=False\r\n")
+                            .replace("Username=Mario\r\n", "username=Anna\r\n")
+                            .replace("Doppia=prima\r\nDoppia=seconda\r\n",
+                                     "Doppia=terza\r\nDoppia=seconda\r\nNuova=Citt\xE0\r\n") +
+                        "[Altra]\r\nk=v\r\n",
+                    true},
+        CasoInsieme{
+            "FineRigaLfEUltimaSenzaFine",
+            "[A]\nx=1\n\n[B]\nz=3",
+            {S("B", "z", QStringLiteral("4")), S("A", "y", QStringLiteral("2")), S("C", "w", QStringLiteral("5"))},
+            "[A]\nx=1\ny=2\n\n[B]\nz=4\n[C]\nw=5\n",
+            true},
+        CasoInsieme{
+            "UnaChiaveCheNonSiPuoTenereRestaFuori",
+            "[A]\r\nx=1\r\n",
+            {S("A", "x", QStringLiteral("2")), S("A", "y", QStringLiteral("a\nb")), S("A", "z", QStringLiteral("3"))},
+            "[A]\r\nx=2\r\nz=3\r\n",
+            false}),
+    [](const ::testing::TestParamInfo<CasoInsieme>& info) { return std::string(info.param.nome); });
+
+TEST(ProfiloIni, LaSostituzioneTieneIPermessiDelFileEIlCollegamento)
+{
+    CartellaTemporanea dir;
+    const QString vero = dir.Scrivi(QStringLiteral("vero.ini"), "[A]\r\nx=1\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(vero).constData(), 0600), 0);
+    const QString link = dir.File(QStringLiteral("link.ini"));
+    ASSERT_TRUE(QFile::link(vero, link));
+    ASSERT_TRUE(ScriviStringhe({S("A", "x", QStringLiteral("2")), S("A", "y", QStringLiteral("3"))}, link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(dir.Leggi(QStringLiteral("vero.ini")), QByteArray("[A]\r\nx=2\r\ny=3\r\n"));
+    struct stat stato
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(vero).constData(), &stato), 0);
+    EXPECT_EQ(stato.st_mode & 07777, 0600u);
+}
+
+// The leftovers of saves stopped halfway go, a save that may still be going on and every other
+// file stay.
+TEST(ProfiloIni, SiTolgonoSoloITemporaneiDiProcessiFiniti)
+{
+    CartellaTemporanea dir;
+    const QByteArray impostazioni = "[Opzioni]\r\nSuoni=True\r\n";
+    const QString file = dir.Scrivi(QStringLiteral("s.ini"), impostazioni);
+    const pid_t finito = ProcessoFinito();
+    const pid_t io = ::getpid();
+    const auto mioAvvio = AvvioDi(io);
+    ASSERT_TRUE(mioAvvio);
+    ProcessoInAttesa altro;
+    const auto suoAvvio = AvvioDi(altro.Pid());
+    ASSERT_TRUE(suoAvvio);
+
+    struct Caso
+    {
+        QString nome;
+        bool resta;
+    };
+    const Caso casi[] = {
+        {Temporaneo(QStringLiteral("s.ini"), finito, 123, 1), false},
+        {Temporaneo(QStringLiteral("s.ini"), finito, 0, 42), false},
+        // The same process id now belongs to another process.
+        {Temporaneo(QStringLiteral("s.ini"), io, *mioAvvio + 1, 1), false},
+        {Temporaneo(QStringLiteral("s.ini"), io, *mioAvvio, 1), true},
+        {Temporaneo(QStringLiteral("s.ini"), altro.Pid(), *suoAvvio, 3), true},
+        {QStringLiteral("s.ini.bak"), true},
+        {QStringLiteral("s.ini.AbC123"), true},
+        {QStringLiteral("s.ini.tmp-abc"), true},
+        {QStringLiteral("s.ini.tmp-%1-1").arg(finito), true},
+        {QStringLiteral("s.ini.tmp-%1-1-1-1").arg(finito), true},
+        {QStringLiteral("s.ini.tmp-%1-1-x").arg(finito), true},
+        {QStringLiteral("s.ini.tmp-+%1-1-1").arg(finito), true},
+        {Temporaneo(QStringLiteral("S.INI"), finito, 1, 1), true},
+        {Temporaneo(QStringLiteral("altro.ini"), finito, 1, 1), true},
+    };
+    for (const Caso& c : casi)
+        dir.Scrivi(c.nome, "mezzo");
+    dir.Scrivi(Temporaneo(QStringLiteral("s.ini"), finito, 7, 7) + QStringLiteral("/dentro"), "cartella");
+
+    ProfiloIni::TogliTemporanei(file);
+    for (const Caso& c : casi)
+        EXPECT_EQ(QFile::exists(dir.File(c.nome)), c.resta) << c.nome.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.File(Temporaneo(QStringLiteral("s.ini"), finito, 7, 7) + QStringLiteral("/dentro"))));
+    EXPECT_EQ(dir.Leggi(QStringLiteral("s.ini")), impostazioni);
+
+    // Ended, though not collected yet: its save will never be put in place.
+    altro.Termina();
+    ProfiloIni::TogliTemporanei(file);
+    EXPECT_FALSE(QFile::exists(dir.File(Temporaneo(QStringLiteral("s.ini"), altro.Pid(), *suoAvvio, 3))));
+    EXPECT_TRUE(QFile::exists(dir.File(Temporaneo(QStringLiteral("s.ini"), io, *mioAvvio, 1))));
+    altro.Raccogli();
 }
 
 TEST(ProfiloIni, UnaLetturaDopoUnaScritturaTrovaIlValoreScritto)
