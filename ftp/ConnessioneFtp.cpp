@@ -326,15 +326,8 @@ bool ConnessioneFtp::TrovaPrimo(const QString& schema, ElencoRemoto::Voce& voce)
     const qsizetype barra = percorso.lastIndexOf(QLatin1Char('/'));
     const QString cartella = barra < 0 ? QString() : percorso.left(barra + 1);
     const QString nome = barra < 0 ? percorso : percorso.mid(barra + 1);
-    QByteArray risposta;
-    bool mlsd = false;
-    if (!Elenca(Assoluto(cartella), risposta, mlsd))
+    if (!Elenca(Assoluto(cartella), nome.isEmpty() ? QStringLiteral("*") : nome))
         return false;
-    trovate_.clear();
-    for (const ElencoRemoto::Voce& trovata : ElencoRemoto::Leggi(risposta, mlsd, QDateTime::currentDateTimeUtc())) {
-        if (ElencoRemoto::Corrisponde(trovata.Nome, nome.isEmpty() ? QStringLiteral("*") : nome))
-            trovate_.append(trovata);
-    }
     if (trovate_.isEmpty())
         return Fallisci(CodiciInternet::NessunAltroFile);
     voce = trovate_.first();
@@ -356,13 +349,17 @@ bool ConnessioneFtp::TrovaProssimo(ElencoRemoto::Voce& voce)
 void ConnessioneFtp::ChiudiRicerca()
 {
     ricerca_ = false;
-    trovate_.clear();
+    // Not clear(), which keeps the memory of a long listing for the life of the connection.
+    trovate_ = {};
 }
 
 QString ConnessioneFtp::TestoErrore(uint32_t codice)
 {
     const char* testo = nullptr;
     switch (codice) {
+    case CodiciInternet::MemoriaInsufficiente:
+        testo = "The server's answer is too large to be kept";
+        break;
     case CodiciInternet::Scaduto:
         testo = "The server did not answer in time";
         break;
@@ -403,8 +400,10 @@ size_t ConnessioneFtp::ScriviDati(char* dati, size_t dimensione, size_t quanti, 
         if (c->fileLocale_->write(dati, static_cast<qint64>(n)) != static_cast<qint64>(n))
             return 0;
         break;
-    case Modo::Memoria:
-        c->memoria_->append(dati, static_cast<qsizetype>(n));
+    case Modo::Elenco:
+        // Refused, the data ends the transfer with a write error.
+        if (!c->lettore_->Aggiungi(QByteArrayView(dati, static_cast<qsizetype>(n))))
+            return 0;
         break;
     case Modo::Flusso:
         if (c->Disponibili() >= SogliaPausa) {
@@ -563,7 +562,7 @@ void ConnessioneFtp::Prepara(const QByteArray& url)
     buffer_.clear();
     inizio_ = 0;
     fileLocale_ = nullptr;
-    memoria_ = nullptr;
+    lettore_ = nullptr;
     righeInCorso_.clear();
     codiceRifiuto_ = 0;
     rispostaRifiuto_.clear();
@@ -721,27 +720,47 @@ bool ConnessioneFtp::Comandi(const QStringList& comandi)
     return Esito();
 }
 
-bool ConnessioneFtp::Elenca(const QString& cartella, QByteArray& risposta, bool& mlsd)
+bool ConnessioneFtp::Elenca(const QString& cartella, const QString& schema)
 {
     QByteArray url;
     if (!UrlRemoto(cartella, true, url))
         return false;
     for (;;) {
         Prepara(url);
-        modo_ = Modo::Memoria;
-        risposta.clear();
-        memoria_ = &risposta;
-        mlsd = !senzaMlsd_;
+        modo_ = Modo::Elenco;
+        trovate_ = {};
+        const bool mlsd = !senzaMlsd_;
         if (mlsd)
             curl_easy_setopt(Easy(easy_), CURLOPT_CUSTOMREQUEST, "MLSD");
+        // A server may list without end: what it sends is matched as it comes, and the entries
+        // kept are bounded, so a listing costs no more than its matches up to the limit.
+        qsizetype tenuti = 0;
+        bool eccessivo = false;
+        ElencoRemoto::Lettore lettore(mlsd, QDateTime::currentDateTimeUtc(),
+                                      [&](ElencoRemoto::Voce&& voce, qsizetype lunghezzaRiga) {
+                                          if (!ElencoRemoto::Corrisponde(voce.Nome, schema))
+                                              return true;
+                                          tenuti += lunghezzaRiga;
+                                          if (tenuti > LimiteElenco) {
+                                              eccessivo = true;
+                                              return false;
+                                          }
+                                          trovate_.append(std::move(voce));
+                                          return true;
+                                      });
+        lettore_ = &lettore;
         Avvia();
         Pompa([] { return false; }, LimiteInattivitaMs, false);
-        memoria_ = nullptr;
+        lettore_ = nullptr;
         // Servers that predate the machine listing refuse the command: they get LIST from then on.
-        if (esitoCurl_ != CURLE_OK && mlsd && (codiceRifiuto_ == 500 || codiceRifiuto_ == 502)) {
+        if (!eccessivo && esitoCurl_ != CURLE_OK && mlsd && (codiceRifiuto_ == 500 || codiceRifiuto_ == 502)) {
             senzaMlsd_ = true;
             continue;
         }
-        return Esito();
+        // The last line, also one that the server did not end, may still pass the limit.
+        if (!eccessivo && Esito() && lettore.Fine())
+            return true;
+        trovate_ = {};
+        return eccessivo ? Fallisci(CodiciInternet::MemoriaInsufficiente) : false;
     }
 }

@@ -25,6 +25,7 @@ namespace CodiciInternet {
 inline constexpr uint32_t FileNonTrovato = 2;
 inline constexpr uint32_t AccessoNegato = 5;
 inline constexpr uint32_t HandleNonValido = 6;
+inline constexpr uint32_t MemoriaInsufficiente = 8;
 inline constexpr uint32_t NessunAltroFile = 18;
 inline constexpr uint32_t ErroreScrittura = 29;
 inline constexpr uint32_t ErroreLettura = 30;
@@ -77,6 +78,9 @@ public:
     bool CambiaCartella(const QString& cartella);
 
     // Entries matching `schema` ("*.*", "sub/a?c.txt"); at the end the error is NessunAltroFile.
+    // The listing is read as it arrives and only the matching entries are kept; when their lines
+    // come to more than LimiteElenco bytes the find fails with MemoriaInsufficiente.
+    static constexpr qsizetype LimiteElenco = 16 * 1024 * 1024;
     bool TrovaPrimo(const QString& schema, ElencoRemoto::Voce& voce);
     bool TrovaProssimo(ElencoRemoto::Voce& voce);
     void ChiudiRicerca();
@@ -88,7 +92,7 @@ public:
     static QString TestoErrore(uint32_t codice);
 
 private:
-    enum class Modo { Nessuno, Flusso, FileLocale, Memoria };
+    enum class Modo { Nessuno, Flusso, FileLocale, Elenco };
 
     static size_t ScriviDati(char* dati, size_t dimensione, size_t quanti, void* io);
     static size_t LeggiDati(char* dati, size_t dimensione, size_t quanti, void* io);
@@ -105,7 +109,7 @@ private:
     bool Esito();
     void TipoInvio(bool ascii);
     bool Comandi(const QStringList& comandi);
-    bool Elenca(const QString& cartella, QByteArray& risposta, bool& mlsd);
+    bool Elenca(const QString& cartella, const QString& schema);
     void Riprendi();
     void Consuma(qsizetype quanti);
     qsizetype Disponibili() const { return buffer_.size() - inizio_; }
@@ -136,7 +140,7 @@ private:
     QByteArray buffer_;
     qsizetype inizio_ = 0;
     QIODevice* fileLocale_ = nullptr;
-    QByteArray* memoria_ = nullptr;
+    ElencoRemoto::Lettore* lettore_ = nullptr;
     void* listaComandi_ = nullptr;
 
     QList<ElencoRemoto::Voce> trovate_;

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <utility>
+
 namespace ElencoRemoto {
 
 namespace {
@@ -203,17 +205,68 @@ std::optional<Voce> LeggiRigaList(QStringView riga, const QDateTime& adesso)
     return LeggiRigaDos(riga);
 }
 
+Lettore::Lettore(bool mlsd, QDateTime adesso, Destinatario destinatario)
+    : mlsd_(mlsd), adesso_(std::move(adesso)), destinatario_(std::move(destinatario))
+{
+}
+
+bool Lettore::Aggiungi(QByteArrayView dati)
+{
+    while (!fermato_ && !dati.isEmpty()) {
+        const qsizetype fine = dati.indexOf('\n');
+        const QByteArrayView pezzo = fine < 0 ? dati : dati.first(fine);
+        if (!troppoLunga_ && parziale_.size() + pezzo.size() > LunghezzaMassimaRiga) {
+            troppoLunga_ = true;
+            parziale_ = QByteArray();
+        }
+        if (fine < 0) {
+            if (!troppoLunga_)
+                parziale_.append(pezzo);
+            return true;
+        }
+        if (troppoLunga_) {
+            troppoLunga_ = false;
+        } else if (parziale_.isEmpty()) {
+            fermato_ = !Riga(pezzo);
+        } else {
+            parziale_.append(pezzo);
+            fermato_ = !Riga(parziale_);
+            parziale_.resize(0);
+        }
+        dati = dati.sliced(fine + 1);
+    }
+    return !fermato_;
+}
+
+bool Lettore::Fine()
+{
+    if (!fermato_ && !troppoLunga_ && !parziale_.isEmpty())
+        fermato_ = !Riga(parziale_);
+    parziale_ = QByteArray();
+    troppoLunga_ = false;
+    return !fermato_;
+}
+
+bool Lettore::Riga(QByteArrayView riga)
+{
+    if (riga.endsWith('\r'))
+        riga.chop(1);
+    if (riga.isEmpty())
+        return true;
+    const QString testo = QString::fromUtf8(riga);
+    std::optional<Voce> voce = mlsd_ ? LeggiRigaMlsd(testo) : LeggiRigaList(testo, adesso_);
+    return !voce || destinatario_(std::move(*voce), riga.size());
+}
+
 QList<Voce> Leggi(const QByteArray& risposta, bool mlsd, const QDateTime& adesso)
 {
     QList<Voce> voci;
-    const QString testo = QString::fromUtf8(risposta);
-    for (QStringView riga : QStringView(testo).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (riga.endsWith(QLatin1Char('\r')))
-            riga.chop(1);
-        const std::optional<Voce> voce = mlsd ? LeggiRigaMlsd(riga) : LeggiRigaList(riga, adesso);
-        if (voce)
-            voci.append(*voce);
-    }
+    Lettore lettore(mlsd, adesso, [&voci](Voce&& voce, qsizetype) {
+        voci.append(std::move(voce));
+        return true;
+    });
+    lettore.Aggiungi(risposta);
+    lettore.Fine();
     return voci;
 }
 

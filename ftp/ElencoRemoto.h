@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace ElencoRemoto {
@@ -42,7 +44,38 @@ std::optional<Voce> LeggiRigaMlsd(QStringView riga);
 // the latest such date not after `adesso`. Nothing for a line that is no entry ("total 12").
 std::optional<Voce> LeggiRigaList(QStringView riga, const QDateTime& adesso);
 
-// A whole answer, lines ended by CR LF or LF; names are UTF-8.
+// A line longer than this holds no entry (names are a few hundred bytes at most), so it is not
+// kept while it arrives.
+inline constexpr qsizetype LunghezzaMassimaRiga = 64 * 1024;
+
+// An answer read as it arrives, in pieces cut anywhere, lines ended by CR LF or LF; names are
+// UTF-8. Each entry goes on as soon as its line is whole: only the line not yet ended is held, so
+// a listing of any length costs what its receiver keeps of it.
+class Lettore
+{
+public:
+    // Gets each entry and the length of its line in bytes; false stops the reading.
+    using Destinatario = std::function<bool(Voce&& voce, qsizetype lunghezzaRiga)>;
+
+    Lettore(bool mlsd, QDateTime adesso, Destinatario destinatario);
+
+    // False once the receiver has stopped the reading; what comes after is not read.
+    bool Aggiungi(QByteArrayView dati);
+    // The last line, also when the answer does not end it.
+    bool Fine();
+
+private:
+    bool Riga(QByteArrayView riga);
+
+    bool mlsd_;
+    QDateTime adesso_;
+    Destinatario destinatario_;
+    QByteArray parziale_;
+    bool troppoLunga_ = false;
+    bool fermato_ = false;
+};
+
+// A whole answer.
 QList<Voce> Leggi(const QByteArray& risposta, bool mlsd, const QDateTime& adesso);
 
 // Whether `nome` matches the search pattern: "*" any run of characters, "?" exactly one, and a

@@ -91,6 +91,73 @@ TEST(ElencoRemoto, UnaRispostaIntera)
     EXPECT_EQ(voci.at(1).Nome, QStringLiteral("b"));
 }
 
+// The names a reader hands on, fed the answer in the given pieces.
+QStringList NomiLetti(const QList<QByteArray>& pezzi)
+{
+    QStringList nomi;
+    ElencoRemoto::Lettore lettore(true, QDateTime::currentDateTimeUtc(), [&nomi](Voce&& voce, qsizetype) {
+        nomi.append(voce.Nome);
+        return true;
+    });
+    for (const QByteArray& pezzo : pezzi)
+        EXPECT_TRUE(lettore.Aggiungi(pezzo));
+    EXPECT_TRUE(lettore.Fine());
+    return nomi;
+}
+
+TEST(ElencoRemoto, UnaRispostaInPezziTagliatiOvunque)
+{
+    const QByteArray risposta = "type=file;size=1;modify=20170305140709; caffè\r\n"
+                                "\r\n"
+                                "type=cdir;modify=20170305140709; .\r\n"
+                                "type=dir;modify=20170305140709; b\n"
+                                "type=file;size=3;modify=20170305140709; senza fine";
+    const QStringList attesi = {QStringLiteral("caffè"), QStringLiteral("b"), QStringLiteral("senza fine")};
+    for (qsizetype taglio = 0; taglio <= risposta.size(); ++taglio)
+        EXPECT_EQ(NomiLetti({risposta.left(taglio), risposta.mid(taglio)}), attesi) << "taglio a " << taglio;
+    QList<QByteArray> byte;
+    for (char c : risposta)
+        byte.append(QByteArray(1, c));
+    EXPECT_EQ(NomiLetti(byte), attesi);
+}
+
+TEST(ElencoRemoto, UnaRigaPiuLungaDiOgniVoceNonEUnaVoce)
+{
+    const QByteArray fatti = "type=file;size=1;modify=20170305140709; ";
+    // A line of that many bytes before its LF, its CR included.
+    auto riga = [&fatti](qsizetype lunghezza) {
+        return fatti + QByteArray(lunghezza - fatti.size() - 1, 'n') + "\r\n";
+    };
+    const QByteArray risposta = riga(ElencoRemoto::LunghezzaMassimaRiga + 1) +
+                                riga(ElencoRemoto::LunghezzaMassimaRiga) + riga(fatti.size() + 2);
+    // Whole, and in pieces smaller than a line, so the long one is dropped while it arrives.
+    QList<QByteArray> pezzi;
+    for (qsizetype da = 0; da < risposta.size(); da += 1000)
+        pezzi.append(risposta.mid(da, 1000));
+    for (const QList<QByteArray>& modo : {QList<QByteArray>{risposta}, pezzi}) {
+        const QStringList nomi = NomiLetti(modo);
+        ASSERT_EQ(nomi.size(), 2);
+        EXPECT_EQ(nomi.at(0).size(), ElencoRemoto::LunghezzaMassimaRiga - fatti.size() - 1);
+        EXPECT_EQ(nomi.at(1), QStringLiteral("n"));
+    }
+}
+
+TEST(ElencoRemoto, IlDestinatarioFermaLaLettura)
+{
+    QStringList nomi;
+    ElencoRemoto::Lettore lettore(false, QDateTime::currentDateTimeUtc(), [&nomi](Voce&& voce, qsizetype lunghezza) {
+        EXPECT_EQ(lunghezza, 47);
+        nomi.append(voce.Nome);
+        return nomi.size() < 2;
+    });
+    EXPECT_TRUE(lettore.Aggiungi("-rw-r--r-- 1 owner group 1 Mar  5 14:07 uno.txt\r\n"));
+    EXPECT_FALSE(lettore.Aggiungi("-rw-r--r-- 1 owner group 1 Mar  5 14:07 due.txt\r\n"
+                                  "-rw-r--r-- 1 owner group 1 Mar  5 14:07 tre.txt\r\n"));
+    EXPECT_FALSE(lettore.Aggiungi("-rw-r--r-- 1 owner group 1 Mar  5 14:07 quattro.txt\r\n"));
+    EXPECT_FALSE(lettore.Fine());
+    EXPECT_EQ(nomi, (QStringList{QStringLiteral("uno.txt"), QStringLiteral("due.txt")}));
+}
+
 TEST(ElencoRemoto, TempoFile)
 {
     // 1 January 1970 is 11,644,473,600 seconds after 1 January 1601.

@@ -5,7 +5,8 @@ Prints one line per listener, "<kind> <port>", and serves until it is stopped or
         files named "tronca..." break off mid-transfer (half a download, or the data connection
         dropped after 64 KiB of an upload); uploads named "rifiuta452..." and "rifiuta552..." are
         refused with that code once all their data has arrived; files named "elencato_corto..."
-        are listed with half their size.
+        are listed with half their size. Folders named "generato-..." are listed from a generator,
+        not from the disk (see elenco_generato), so that a listing can be as long as a test needs.
   LIST  the same server without MLSD, so listings come from LIST.
   MUTO  accepts connections and never says a word.
 """
@@ -21,7 +22,7 @@ import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import DTPHandler, FTPHandler, proto_cmds
+from pyftpdlib.handlers import BufferedIteratorProducer, DTPHandler, FTPHandler, proto_cmds
 from pyftpdlib.servers import FTPServer
 
 TAGLIO_UPLOAD = 64 * 1024
@@ -29,6 +30,46 @@ TAGLIO_UPLOAD = 64 * 1024
 
 def nome_base(percorso):
     return os.path.basename(percorso or "")
+
+
+def elenco_generato(percorso, mlsd):
+    """The listing of a folder named "generato-voci-<N>" or "generato-riga-<K>", or None.
+
+    voci: N entries "f00000000.bin" ... of 1000 bytes each, with "cercato.txt" (4242 bytes) after
+          the first N/2 and "ultimo.txt" (77 bytes) at the end, its line not ended.
+    riga: one line of K KiB of "x" that is no entry, then the entry "dopo.txt" (5 bytes).
+    Lines in the MLSD form or in the Unix form of LIST, ended by CR LF.
+    """
+    parti = nome_base(percorso).split("-")
+    if len(parti) != 3 or parti[0] != "generato" or not parti[2].isdigit():
+        return None
+    quanti = int(parti[2])
+
+    def riga(nome, dimensione):
+        if mlsd:
+            return "type=file;size=%d;modify=20170305140709;perm=r; %s" % (dimensione, nome)
+        return "-rw-r--r--   1 owner group %8d Mar  5 14:07 %s" % (dimensione, nome)
+
+    def voci():
+        passo = 2000
+        for inizio in range(0, quanti, passo):
+            blocco = [riga("f%08d.bin" % i, 1000) + "\r\n" for i in range(inizio, min(inizio + passo, quanti))]
+            if inizio <= quanti // 2 < inizio + passo:
+                blocco.insert(quanti // 2 - inizio, riga("cercato.txt", 4242) + "\r\n")
+            yield "".join(blocco).encode()
+        yield riga("ultimo.txt", 77).encode()
+
+    def una_riga():
+        pezzo = b"x" * 1024
+        for _ in range(quanti):
+            yield pezzo
+        yield ("\r\n" + riga("dopo.txt", 5) + "\r\n").encode()
+
+    if parti[1] == "voci":
+        return voci()
+    if parti[1] == "riga":
+        return una_riga()
+    return None
 
 
 class DatiDifettosi(DTPHandler):
@@ -95,6 +136,20 @@ class Gestore(FTPHandler):
             self.push_dtp_data(dati[: len(dati) // 2], cmd="RETR")
             return file
         return super().ftp_RETR(file)
+
+
+    def _elenca_generato(self, percorso, comando):
+        generato = elenco_generato(percorso, comando == "MLSD")
+        if generato is None:
+            return False
+        self.push_dtp_data(BufferedIteratorProducer(generato), isproducer=True, cmd=comando)
+        return True
+
+    def ftp_MLSD(self, path):
+        return path if self._elenca_generato(path, "MLSD") else super().ftp_MLSD(path)
+
+    def ftp_LIST(self, path):
+        return path if self._elenca_generato(path, "LIST") else super().ftp_LIST(path)
 
 
 class GestoreSenzaMlsd(Gestore):

@@ -11,6 +11,7 @@
 #include <QTimeZone>
 
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -488,6 +489,136 @@ TEST_F(FTPClasse, DueNomiCheDifferisconoPerLeMaiuscoleSonoUnErrore)
     EXPECT_EQ(ftp.Directory().Count(), 1);
     EXPECT_EQ(ftp.GetFTPFileSize(QStringLiteral("nota.txt")), 1);
 }
+
+// A line of /proc/self/status, in kilobytes.
+qint64 StatoProcesso(const char* voce)
+{
+    QFile stato(QStringLiteral("/proc/self/status"));
+    if (!stato.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray chiave = QByteArray(voce) + ':';
+    for (const QByteArray& riga : stato.readAll().split('\n'))
+        if (riga.startsWith(chiave))
+            return riga.mid(chiave.size()).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// The most memory the process has held since the last AzzeraPicco, in kilobytes.
+qint64 Picco()
+{
+    return StatoProcesso("VmHWM");
+}
+
+void AzzeraPicco()
+{
+    // The kernel sets the high-water mark back to what is resident now.
+    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
+    ASSERT_TRUE(azzera.open(QIODevice::WriteOnly) && azzera.write("5") == 1);
+}
+
+// Under AddressSanitizer what is freed stays resident in its quarantine, hundreds of megabytes over
+// a long listing, so the bounds on memory hold in the plain build only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MemoriaMisurabile = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool MemoriaMisurabile = false;
+#else
+constexpr bool MemoriaMisurabile = true;
+#endif
+#else
+constexpr bool MemoriaMisurabile = true;
+#endif
+
+// The most that a case may add to the peak memory, in kilobytes.
+constexpr qint64 LimiteKB(qint64 kilobyte)
+{
+    return MemoriaMisurabile ? kilobyte : std::numeric_limits<qint64>::max();
+}
+
+// The test server lists folders named "generato-voci-<N>" and "generato-riga-<KiB>" from a
+// generator: N entries "f00000000.bin"... of 1,000 bytes with "cercato.txt" (4,242 bytes) after the
+// first N/2 and "ultimo.txt" (77 bytes) last, its line not ended; or one line of that many KiB that
+// is no entry, then "dopo.txt" (5 bytes).
+class ElencoGenerato : public FTPClasse, public ::testing::WithParamInterface<bool>
+{
+protected:
+    // Connected to the server with or without MLSD, in the generated folder.
+    void Entra(const QString& cartella)
+    {
+        QDir().mkpath(Remoto(cartella));
+        Connetti(GetParam() ? Server().Host() : Server().HostSenzaMlsd());
+        ASSERT_TRUE(ftp.SetFTPDirectory(cartella)) << ftp.GetLastErrorMessage().toStdString();
+        AzzeraPicco();
+        prima_ = Picco();
+    }
+
+    qint64 Crescita() const { return Picco() - prima_; }
+
+private:
+    qint64 prima_ = 0;
+};
+
+TEST_P(ElencoGenerato, UnElencoDiDecineDiMegabyteNonStaInMemoria)
+{
+    // About 47 MB of listing: it was read whole and decoded before it was matched, some 6 bytes of
+    // memory per byte listed; the entries of a find are now matched as they arrive.
+    constexpr int Voci = 800000;
+    Entra(QStringLiteral("generato-voci-%1").arg(Voci));
+    EXPECT_EQ(ftp.GetFTPFileSize(QStringLiteral("cercato.txt")), 4242) << ftp.GetLastErrorMessage().toStdString();
+    EXPECT_EQ(ftp.GetFTPFileSize(QStringLiteral("ultimo.txt")), 77);
+    EXPECT_LT(Crescita(), LimiteKB(24 * 1024));
+
+    // Every entry matches: the listing keeps them up to its limit and then refuses the folder.
+    EXPECT_EQ(ftp.GetDirectoryListing(QStringLiteral("*.*")), nullptr);
+    EXPECT_EQ(
+        ftp.GetLastErrorMessage(),
+        QStringLiteral("FtpFindFirstFile error code: 8 Message: The server's answer is too large to be kept\r\n"));
+    EXPECT_EQ(ftp.Directory().Count(), 0);
+    EXPECT_LT(Crescita(), LimiteKB(128 * 1024));
+
+    // The connection serves the next operation.
+    ASSERT_TRUE(ftp.SetFTPDirectory(CartellaRemota())) << ftp.GetLastErrorMessage().toStdString();
+    ScriviRemoto(QStringLiteral("dopo.bin"), QByteArray(12, 'x'));
+    EXPECT_EQ(ftp.GetFTPFileSize(QStringLiteral("dopo.bin")), 12);
+}
+
+TEST_P(ElencoGenerato, UnElencoSottoIlLimiteArrivaInteroENellOrdine)
+{
+    // About 2 MB, read in many pieces that cut lines anywhere.
+    constexpr int Voci = 30000;
+    Entra(QStringLiteral("generato-voci-%1").arg(Voci));
+    cDirList* elenco = ftp.GetDirectoryListing(QStringLiteral("*.*"));
+    ASSERT_NE(elenco, nullptr) << ftp.GetLastErrorMessage().toStdString();
+    ASSERT_EQ(elenco->Count(), Voci + 2);
+    QStringList attesi;
+    for (int i = 0; i < Voci; ++i)
+        attesi.append(QStringLiteral("f%1.bin").arg(i, 8, 10, QLatin1Char('0')));
+    attesi.insert(Voci / 2, QStringLiteral("cercato.txt"));
+    attesi.append(QStringLiteral("ultimo.txt"));
+    QStringList nomi;
+    for (const cDirItem& voce : *elenco)
+        nomi.append(voce.Filename);
+    EXPECT_EQ(nomi, attesi);
+    EXPECT_EQ(elenco->Item(1).FileSize, 1000);
+    EXPECT_EQ(elenco->Item(QStringLiteral("cercato.txt")).FileSize, 4242);
+    EXPECT_EQ(elenco->Item(QStringLiteral("ultimo.txt")).FileSize, 77);
+}
+
+TEST_P(ElencoGenerato, UnaRigaSenzaFineNonStaInMemoria)
+{
+    // 64 MiB without a line end: no entry, and not kept while it arrives; the entry after it counts.
+    Entra(QStringLiteral("generato-riga-65536"));
+    cDirList* elenco = ftp.GetDirectoryListing(QStringLiteral("*.*"));
+    ASSERT_NE(elenco, nullptr) << ftp.GetLastErrorMessage().toStdString();
+    ASSERT_EQ(elenco->Count(), 1);
+    EXPECT_EQ(elenco->Item(1).Filename, QStringLiteral("dopo.txt"));
+    EXPECT_EQ(elenco->Item(1).FileSize, 5);
+    EXPECT_LT(Crescita(), LimiteKB(24 * 1024));
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, ElencoGenerato, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Mlsd" : "List"; });
 
 TEST(DataDiUnTempoFile, MezzanotteDel2000)
 {
