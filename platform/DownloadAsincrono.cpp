@@ -11,6 +11,29 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
+namespace {
+
+// What the network layer may hold of a reply before it is read: it stops taking bytes from the
+// server until they have been read, so a body that never ends costs no more than this.
+constexpr qint64 BufferRisposta = 64 * 1024;
+
+int StatoHttp(const QNetworkReply* risposta)
+{
+    const QVariant stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return stato.isValid() ? stato.toInt() : 0;
+}
+
+// The body of an error page is no part of any download: it is never kept.
+bool PaginaDiErrore(const QNetworkReply* risposta)
+{
+    const int stato = StatoHttp(risposta);
+    return stato != 0 && stato != 200;
+}
+
+} // namespace
+
 DownloadAsincrono::DownloadAsincrono(QObject* genitore)
     : QObject(genitore), rete_(new QNetworkAccessManager(this)), tempo_(new QTimer(this))
 {
@@ -59,6 +82,7 @@ void DownloadAsincrono::ScaricaFile(const QString& indirizzo, int32_t)
     richiesta.setMaximumRedirectsAllowed(5);
     richiesta.setTransferTimeout(inattivitaMassima_);
     QNetworkReply* risposta = rete_->get(richiesta);
+    risposta->setReadBufferSize(BufferRisposta);
     risposta_ = risposta;
     // Every handler first checks that its reply is still the current one.
     connect(risposta, &QIODevice::readyRead, this, [this, risposta] {
@@ -114,29 +138,30 @@ QByteArray DownloadAsincrono::Contenuto() const
     return completato_->readAll();
 }
 
-namespace {
-
-// The body of an error page is no part of any download: it neither counts nor is kept.
-bool PaginaDiErrore(const QNetworkReply* risposta)
-{
-    const QVariant stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    return stato.isValid() && stato.toInt() != 200;
-}
-
-} // namespace
-
 void DownloadAsincrono::SuDati()
 {
-    const QByteArray dati = risposta_->readAll();
-    if (PaginaDiErrore(risposta_))
-        return;
-    ricevuti_ += dati.size();
-    if (ricevuti_ > byteMassimi_) {
-        Fallisci(QStringLiteral("Il file è più grande del massimo consentito"));
-        return;
+    QNetworkReply* risposta = risposta_;
+    const bool paginaDiErrore = PaginaDiErrore(risposta);
+    // Block by block, so that a body past the cap ends the download at its first block too many,
+    // before the network layer takes any more of it from the server.
+    while (risposta_ == risposta && risposta->bytesAvailable() > 0) {
+        const QByteArray dati = risposta->read(std::min(risposta->bytesAvailable(), BufferRisposta));
+        ricevuti_ += dati.size();
+        if (paginaDiErrore) {
+            // Nothing of it is kept, but it ends as an error page does without waiting for the rest.
+            if (ricevuti_ > byteMassimi_)
+                Fallisci(QStringLiteral("Risposta HTTP %1").arg(StatoHttp(risposta)));
+            continue;
+        }
+        if (ricevuti_ > byteMassimi_) {
+            Fallisci(QStringLiteral("Il file è più grande del massimo consentito"));
+            return;
+        }
+        if (inCorso_->write(dati) != dati.size()) {
+            Fallisci(QStringLiteral("Impossibile scrivere il file scaricato"));
+            return;
+        }
     }
-    if (inCorso_->write(dati) != dati.size())
-        Fallisci(QStringLiteral("Impossibile scrivere il file scaricato"));
 }
 
 void DownloadAsincrono::SuProgresso(qint64 ricevuti, qint64 totale)

@@ -3,7 +3,9 @@
 // user-interface thread. The bytes go to a temporary file of the user's cache folder and stay there
 // until SalvaFile writes them where the caller wants them. A download has a size cap, a total time
 // cap and a cap on how long it may stall; each event belongs to the download that raised it, so a
-// download that has been replaced or abandoned reports nothing more.
+// download that has been replaced or abandoned reports nothing more. Whatever the server sends,
+// only a small buffer of it is ever held in memory: the bytes are counted as they arrive, and a
+// body that passes the cap, announced or not, ends the download there.
 #pragma once
 
 #include <QObject>

@@ -2,11 +2,15 @@
 
 #include "platform/Eventi.h"
 #include "tests/support/CartellaTemporanea.h"
+#include "tests/support/ServerHttpFlusso.h"
 #include "tests/support/ServerHttpLocale.h"
 
 #include <QFile>
+#include <QNetworkReply>
+#include <QThread>
 
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,6 +170,154 @@ TEST_F(DownloadAsincronoTest, ADownloadKeptToItsSiteFollowsARedirectThereAndNowh
     EXPECT_EQ(altrove.falliti, 1);
     EXPECT_TRUE(verso.Contenuto().isEmpty());
     EXPECT_TRUE(altro.Richieste().isEmpty());
+}
+
+// A line of /proc/self/status, in kilobytes.
+qint64 StatoProcesso(const char* voce)
+{
+    QFile stato(QStringLiteral("/proc/self/status"));
+    if (!stato.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray chiave = QByteArray(voce) + ':';
+    for (const QByteArray& riga : stato.readAll().split('\n'))
+        if (riga.startsWith(chiave))
+            return riga.mid(chiave.size()).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// The memory the process holds now, and the most it has held since the last AzzeraPicco.
+qint64 Residente()
+{
+    return StatoProcesso("VmRSS");
+}
+qint64 Picco()
+{
+    return StatoProcesso("VmHWM");
+}
+void AzzeraPicco()
+{
+    // The kernel sets the high-water mark back to what is resident now.
+    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
+    if (azzera.open(QIODevice::WriteOnly))
+        azzera.write("5");
+}
+
+// How much more memory a download may cost at its peak: a small part of the gigabyte it is sent.
+// The sanitizers keep what is freed in a quarantine of their own for a while, so their build is
+// allowed that much more.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 CrescitaMassimaKB = (32 + 256) * 1024;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr qint64 CrescitaMassimaKB = (32 + 256) * 1024;
+#else
+constexpr qint64 CrescitaMassimaKB = 32 * 1024;
+#endif
+#else
+constexpr qint64 CrescitaMassimaKB = 32 * 1024;
+#endif
+
+// The cap of a picture, as the avatars and the profile pictures have it.
+constexpr int64_t TettoFigura = 256 * 1024;
+constexpr qint64 UnGigabyte = 1LL << 30;
+// What the system may have taken from the server before the client hung up: its socket buffers
+// and the client's, far less than the gigabyte.
+constexpr qint64 InviatiMassimi = 64LL * 1024 * 1024;
+const QString TroppoGrande = QStringLiteral("Il file è più grande del massimo consentito");
+
+using Forma = ServerHttpFlusso::Forma;
+
+const char* NomeForma(Forma forma)
+{
+    return forma == Forma::Lunghezza ? "with its length" : forma == Forma::Chunked ? "chunked" : "closed by the server";
+}
+
+class DownloadInFlusso : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(server.Avviato()) << server.Errore().toStdString(); }
+
+    ServerHttpFlusso server;
+};
+
+TEST_F(DownloadInFlusso, AGigabyteBodyIsRefusedAsSoonAsItPassesTheCapAndItsBytesAreNotKept)
+{
+    const struct
+    {
+        Forma forma;
+        int stato;
+        QString motivo;
+    } casi[] = {
+        {Forma::Chunked, 200, TroppoGrande},
+        {Forma::Chiusura, 200, TroppoGrande},
+        {Forma::Lunghezza, 200, TroppoGrande},
+        // An error page is never kept either, and ends as an error page does.
+        {Forma::Chiusura, 404, QStringLiteral("Risposta HTTP 404")},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(testing::Message() << NomeForma(caso.forma) << ", status " << caso.stato);
+        DownloadAsincrono download;
+        download.ImpostaLimiti(TettoFigura, 120000, 10000);
+        Esito esito(download);
+        AzzeraPicco();
+        const qint64 prima = Residente();
+        ASSERT_GT(prima, 0) << "no /proc/self/status";
+        download.ScaricaFile(server.Indirizzo(UnGigabyte, caso.forma, caso.stato));
+        // The user-interface thread is busy for a moment just as the answer comes in, as it is
+        // while a window is drawn: the network layer goes on receiving meanwhile, in a thread of
+        // its own, and must take no more of the body than it may hold.
+        auto* risposta = download.findChild<QNetworkReply*>();
+        ASSERT_NE(risposta, nullptr);
+        bool occupato = false;
+        QObject::connect(risposta, &QNetworkReply::metaDataChanged, [&occupato] {
+            if (!std::exchange(occupato, true))
+                QThread::msleep(300);
+        });
+        ASSERT_TRUE(esito.Finito(120000));
+        const qint64 picco = Picco();
+        EXPECT_EQ(esito.completati, 0);
+        EXPECT_EQ(esito.falliti, 1);
+        EXPECT_EQ(esito.motivo, caso.motivo);
+        EXPECT_FALSE(download.InCorso());
+        EXPECT_TRUE(download.Contenuto().isEmpty());
+        EXPECT_LT(picco - prima, CrescitaMassimaKB) << "before " << prima << " kB, peak " << picco << " kB";
+
+        // The client hangs up at once: the server never gets to send the gigabyte.
+        const std::optional<ServerHttpFlusso::Invio> invio = server.ProssimoInvio(120000);
+        ASSERT_TRUE(invio.has_value()) << "the server's answer never ended";
+        EXPECT_FALSE(invio->completo);
+        EXPECT_LT(invio->inviati, InviatiMassimi);
+        // No progress report counts more than the cap and what the network layer may hold.
+        for (const auto& [ricevuti, totale] : esito.progressi)
+            EXPECT_LE(ricevuti, TettoFigura + 1024 * 1024) << "of " << totale;
+    }
+}
+
+TEST_F(DownloadInFlusso, ABodyUpToTheCapIsKeptWholeAndOneByteMoreIsRefused)
+{
+    for (const Forma forma : {Forma::Lunghezza, Forma::Chunked, Forma::Chiusura}) {
+        for (const qint64 byte : {TettoFigura - 1, TettoFigura, TettoFigura + 1}) {
+            SCOPED_TRACE(testing::Message() << NomeForma(forma) << ", " << byte << " bytes");
+            DownloadAsincrono download;
+            download.ImpostaLimiti(TettoFigura, 20000, 10000);
+            Esito esito(download);
+            download.ScaricaFile(server.Indirizzo(byte, forma));
+            ASSERT_TRUE(esito.Finito(20000));
+            ASSERT_TRUE(server.ProssimoInvio().has_value());
+            if (byte > TettoFigura) {
+                EXPECT_EQ(esito.completati, 0);
+                EXPECT_EQ(esito.falliti, 1);
+                EXPECT_EQ(esito.motivo, TroppoGrande);
+                EXPECT_TRUE(download.Contenuto().isEmpty());
+                continue;
+            }
+            EXPECT_EQ(esito.completati, 1);
+            EXPECT_EQ(esito.falliti, 0) << esito.motivo.toStdString();
+            EXPECT_EQ(download.Contenuto(), QByteArray(byte, 'x'));
+            ASSERT_FALSE(esito.progressi.empty());
+            EXPECT_EQ(esito.progressi.back().first, byte);
+        }
+    }
 }
 
 } // namespace
