@@ -56,6 +56,11 @@ void ComunitaProgramma::CollegamentoChiuso()
     ServiziPosta::CollegamentoChiuso();
 }
 
+void ComunitaProgramma::RiapriBozzeMail()
+{
+    ServiziPosta::RiapriBozze();
+}
+
 // The profile window
 
 void ComunitaProgramma::ChiudiProfilo()

@@ -19,6 +19,7 @@ public:
     void Ricarica() override;
     void EsitoInviaMail(uint8_t esito) override;
     void CollegamentoChiuso() override;
+    void RiapriBozzeMail() override;
     // The profile window.
     void ChiudiProfilo() override;
     QWidget* FinestraProfilo() override;

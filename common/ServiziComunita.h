@@ -38,6 +38,9 @@ public:
     // The link to the server is closed: nothing sent on it will be answered any more. Does nothing
     // until the community windows register.
     virtual void CollegamentoChiuso();
+    // A login has been accepted, the lobby is on screen: the mails a reconnection closed while they
+    // were being written open again. Does nothing until the community windows register.
+    virtual void RiapriBozzeMail();
     // The profile window frmProfilo: unloaded; made on first use (nullptr until it exists);
     // filled from a profile (14 texts, four statistics, the prize-point balance); its title
     // counters shown.

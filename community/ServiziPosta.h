@@ -1,6 +1,6 @@
 // What the rest of the program asks of the mail windows, as free functions that the program's
 // community services forward to: the menu's two mail items, the server's mail list and mail, the
-// reload after a delete, the result of a mail sent, and the link's close.
+// reload after a delete, the result of a mail sent, the link's close and the login after it.
 #pragma once
 
 #include <QByteArray>
@@ -23,5 +23,8 @@ void Ricarica();
 void EsitoInviaMail(uint8_t esito);
 // The link has closed: no mail sent waits for its result any more.
 void CollegamentoChiuso();
+// A login has been accepted: the mails a reconnection closed while they were being written come
+// back in their windows, the menu's draft owned by the lobby.
+void RiapriBozze();
 
 } // namespace ServiziPosta

@@ -17,4 +17,5 @@ public:
     void Ricarica() override { ServiziPosta::Ricarica(); }
     void EsitoInviaMail(uint8_t esito) override { ServiziPosta::EsitoInviaMail(esito); }
     void CollegamentoChiuso() override { ServiziPosta::CollegamentoChiuso(); }
+    void RiapriBozzeMail() override { ServiziPosta::RiapriBozze(); }
 };

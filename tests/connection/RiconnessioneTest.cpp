@@ -1,6 +1,6 @@
 // The keep-alive, the socket's errors by number, the reconnection with its rules, the refused
-// connection, and the defined ends of a reconnection whose login is refused or whose hello nobody
-// answers.
+// connection, the defined ends of a reconnection whose login is refused or whose hello nobody
+// answers, and the password notice that a reconnection closes unread.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Impostazioni.h"
