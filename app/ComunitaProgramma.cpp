@@ -61,6 +61,11 @@ void ComunitaProgramma::CollegamentoChiuso()
     ServiziPosta::CollegamentoChiuso();
 }
 
+void ComunitaProgramma::RiapriBozzeMail()
+{
+    ServiziPosta::RiapriBozze();
+}
+
 // The profile window
 
 void ComunitaProgramma::ChiudiProfilo()

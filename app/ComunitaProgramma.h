@@ -20,6 +20,7 @@ public:
     void EsitoInviaMail(uint8_t esito) override;
     void CollegamentoChiuso() override;
     void ListaMailRifiutata() override;
+    void RiapriBozzeMail() override;
     // The profile window.
     void ChiudiProfilo() override;
     QWidget* FinestraProfilo() override;

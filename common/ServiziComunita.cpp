@@ -62,6 +62,11 @@ void ServiziComunita::CollegamentoChiuso()
     // Every close of the link comes here, also long before any window exists: nothing to say.
 }
 
+void ServiziComunita::RiapriBozzeMail()
+{
+    // Every login comes here, also in a program without its mail windows: nothing to say.
+}
+
 void ServiziComunita::ChiudiProfilo()
 {
     Provvisorio("ChiudiProfilo");

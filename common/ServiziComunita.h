@@ -40,6 +40,9 @@ public:
     virtual void CollegamentoChiuso();
     // The server answered the folder's list request with a result, not a list: none is coming.
     virtual void ListaMailRifiutata();
+    // A login has been accepted, the lobby is on screen: the mails a reconnection closed while they
+    // were being written open again. Does nothing until the community windows register.
+    virtual void RiapriBozzeMail();
     // The profile window frmProfilo: unloaded; made on first use (nullptr until it exists);
     // filled from a profile (14 texts, four statistics, the prize-point balance); its title
     // counters shown.

@@ -243,4 +243,9 @@ void ImpostaAvvisoPortachiavi(std::function<void(const QString&)> avviso)
     Avvisato() = false;
 }
 
+void RipetiAvvisoPortachiavi()
+{
+    Avvisato() = false;
+}
+
 } // namespace modGestione

@@ -87,5 +87,8 @@ void DimenticaPassword();
 // Where the user is told, once from then on, that the password cannot be remembered (a message
 // box, once windows exist).
 void ImpostaAvvisoPortachiavi(std::function<void(const QString&)> avviso);
+// The notice went unread (its box was closed for the user, not by the user): the next password
+// that cannot be stored tells the user again.
+void RipetiAvvisoPortachiavi();
 
 } // namespace modGestione

@@ -57,4 +57,9 @@ void CollegamentoChiuso()
     frmInviaMail::InviiSenzaEsito();
 }
 
+void RiapriBozze()
+{
+    frmInviaMail::RiapriBozze(ServiziLobby::Attuali().Finestra());
+}
+
 } // namespace ServiziPosta

@@ -1,6 +1,6 @@
 // What the rest of the program asks of the mail windows, as free functions that the program's
 // community services forward to: the menu's two mail items, the server's mail list and mail, the
-// reload after a delete, the result of a mail sent, and the link's close.
+// reload after a delete, the result of a mail sent, the link's close and the login after it.
 #pragma once
 
 #include <QByteArray>
@@ -25,5 +25,8 @@ void EsitoInviaMail(uint8_t esito);
 void CollegamentoChiuso();
 // The folder's list was refused: the open mailbox stops waiting for it.
 void ListaMailRifiutata();
+// A login has been accepted: the mails a reconnection closed while they were being written come
+// back in their windows, the menu's draft owned by the lobby.
+void RiapriBozze();
 
 } // namespace ServiziPosta

@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/modGestione.h"
+#include "community/BozzeMail.h"
 #include "community/LetturaPosta.h"
 #include "platform/Colori.h"
 #include "platform/Finestre.h"
@@ -15,6 +16,7 @@
 #include "ui/Pulsanti.h"
 #include "ui/modGestione_Stile.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -263,6 +265,23 @@ void frmInviaMail::InviiSenzaEsito()
             mittente->FineAttesa();
 }
 
+void frmInviaMail::RiapriBozze(QWidget* lobby)
+{
+    for (const BozzeMail::Bozza& bozza : BozzeMail::Riprendi(Generale::NickUtente)) {
+        auto* finestra = new frmInviaMail;
+        // The menu's draft comes back as the menu's, unless the user has opened that one anew.
+        const bool condivisa = bozza.condivisa && !::Condivisa();
+        if (condivisa)
+            ::Condivisa() = finestra;
+        finestra->ImpostaForm();
+        finestra->rtbDestinatario->setText(bozza.destinatario);
+        finestra->rtbOggetto->setText(bozza.oggetto);
+        finestra->rtbTesto->setPlainText(bozza.testo);
+        finestra->move(bozza.posizione);
+        Generale::Mostra(finestra, condivisa && lobby, 0, condivisa ? lobby : nullptr);
+    }
+}
+
 frmInviaMail* frmInviaMail::ApriRisposta(const QString& mittente, const QString& oggetto)
 {
     auto* risposta = new frmInviaMail;
@@ -296,6 +315,18 @@ void frmInviaMail::btnInvia_Click()
                       {Posta::RigaDaInviare(rtbDestinatario->text(), Posta::MassimoDestinatario),
                        Posta::RigaDaInviare(rtbOggetto->text(), Posta::MassimoOggetto),
                        Posta::TestoDaInviare(rtbTesto->toPlainText())});
+}
+
+void frmInviaMail::closeEvent(QCloseEvent* evento)
+{
+    // A reconnection closes every window; the mail being written waits for the new login. Its send
+    // whose result the link took with it is kept unsent: nothing goes again unless the user says so.
+    if (Generale::flgChiusuraFinestre && !flgLettura && !bozzaConservata_) {
+        bozzaConservata_ = true;
+        BozzeMail::Conserva(Generale::NickUtente, {rtbDestinatario->text(), rtbOggetto->text(), rtbTesto->toPlainText(),
+                                                   this == ::Condivisa(), pos()});
+    }
+    Superficie::closeEvent(evento);
 }
 
 void frmInviaMail::mousePressEvent(QMouseEvent* evento)

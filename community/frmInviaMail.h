@@ -2,7 +2,8 @@
 // compose mode or, for a mail the server sent, read mode, where nothing can be typed and
 // "Rispondi" opens a new compose window. Every window is one mail: the mail menu's draft, the read
 // window that shows the mails read, and a window of its own for each reply; none ever takes over
-// another's boxes.
+// another's boxes. A compose window that a reconnection closes keeps its mail (BozzeMail) for the
+// next login to open again.
 #pragma once
 
 #include "ui/Superficie.h"
@@ -50,6 +51,10 @@ public:
     static void EsitoInvio(uint8_t esito);
     // The link has closed: no send waits any more, and every window still open can send again.
     static void InviiSenzaEsito();
+    // The mails a reconnection closed while they were being written, each back in a compose
+    // window of its own where the user left it, the menu's draft again the menu's, owned by
+    // `lobby`.
+    static void RiapriBozze(QWidget* lobby);
 
     QLineEdit* rtbDestinatario;
     QLineEdit* rtbOggetto;
@@ -59,6 +64,7 @@ public:
     Superficie* cmdTerminate;
 
 protected:
+    void closeEvent(QCloseEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
@@ -71,6 +77,7 @@ private:
 
     bool flgLettura = false;
     bool attesaEsito_ = false;
+    bool bozzaConservata_ = false;
     bool flgTrascina = false;
     QPoint inizioTrascina_;
 };

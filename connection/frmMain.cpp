@@ -392,7 +392,7 @@ void frmMain::Form_Load()
     // be stored (at an accepted login with remember-me ticked, or moving an earlier version's one).
     // It comes forward, since the lobby opens over it right after the login.
     modGestione::ImpostaAvvisoPortachiavi(
-        [](const QString& testo) { MostraMessaggio(testo, nullptr, false, true, -1, 0); });
+        [this](const QString& testo) { avvisoPortachiavi_ = MostraMessaggio(testo, nullptr, false, true, -1, 0); });
     const Guardia guardia(this);
     try {
         // Reading the remembered password asks the secret store, with events running.

@@ -257,6 +257,8 @@ private:
     // The running reconnection logs the user in again: someone was logged in, or had sent a login,
     // when it started.
     bool riconnessioneConLogin_ = false;
+    // The key of the box that says the password cannot be remembered, once it has been shown.
+    QString avvisoPortachiavi_;
     // The start-up handshake has ended once (the room list or the welcome came, or the update
     // started), and the main window's load is in its first connection attempt.
     bool avvioConcluso_ = false;

@@ -5,6 +5,7 @@
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
 #include "common/Impostazioni.h"
+#include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
 #include "connection/frmConnessione.h"
 #include "connection/frmMain.h"
@@ -262,4 +263,8 @@ void frmMain::LogIn()
     lobby.Carica();
     if (QWidget* finestra = lobby.Finestra())
         Mostra(finestra, false, 0, nullptr);
+    if (guardia.Interrotta())
+        return;
+    // Over the lobby, the mails a reconnection closed while they were being written.
+    ServiziComunita::Attuali().RiapriBozzeMail();
 }

@@ -6,6 +6,7 @@
 #include "common/Generale_Invio.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziTavoli.h"
+#include "common/modGestione.h"
 #include "connection/Generale_Avvio.h"
 #include "connection/frmConnessione.h"
 #include "connection/frmMain.h"
@@ -185,6 +186,13 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         AzzeraCoda();
         flgAttesaHandshake = true;
         passo = 60;
+        // The notice that the password cannot be remembered goes with every other box, unread:
+        // the new login says it again, until the user has closed it.
+        if (!avvisoPortachiavi_.isEmpty()) {
+            const clsUrgenti* avviso = CodaMsgBox().Item(avvisoPortachiavi_);
+            if (avviso && avviso->Finestra)
+                modGestione::RipetiAvvisoPortachiavi();
+        }
         for (;;) {
             try {
                 flgChiusuraFinestre = true;

@@ -18,4 +18,5 @@ public:
     void EsitoInviaMail(uint8_t esito) override { ServiziPosta::EsitoInviaMail(esito); }
     void CollegamentoChiuso() override { ServiziPosta::CollegamentoChiuso(); }
     void ListaMailRifiutata() override { ServiziPosta::ListaMailRifiutata(); }
+    void RiapriBozzeMail() override { ServiziPosta::RiapriBozze(); }
 };

@@ -1,9 +1,11 @@
 // The mailbox and the compose and read window on the real lobby of a member logged in to the Hall,
 // against the scripted server: the menu's two mail items, the folders and their lists, reading,
 // deleting and answering, the bytes a sent mail goes out as, written here by hand from the message
-// tables, the windows the send results close or leave, and the drafts that reading leaves alone.
+// tables, the windows the send results close or leave, the drafts that reading leaves alone, and the
+// drafts that a dropped link closes and the next login opens again.
 #include "common/Generale.h"
 #include "common/ServiziComunita.h"
+#include "community/BozzeMail.h"
 #include "community/frmInviaMail.h"
 #include "community/frmVediMail.h"
 #include "connection/frmMain.h"
@@ -21,9 +23,11 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -126,6 +130,23 @@ frmInviaMail* FinestraLettura()
     return lettura;
 }
 
+// The actions of the client messages in `dati`, read from their headers as the message tables give
+// them: a 4-byte length that counts the header too, the room, the action.
+QList<int16_t> Azioni(const QByteArray& dati)
+{
+    QList<int16_t> azioni;
+    qsizetype i = 0;
+    while (i + 8 <= dati.size()) {
+        const auto lunghezza = qFromLittleEndian<quint32>(dati.constData() + i);
+        azioni << qFromLittleEndian<qint16>(dati.constData() + i + 6);
+        if (lunghezza < 8)
+            break;
+        i += lunghezza;
+    }
+    EXPECT_EQ(i, dati.size()) << "whole messages";
+    return azioni;
+}
+
 // Types into a box as the user does.
 void Scrivi(QWidget* box, const QString& testo)
 {
@@ -150,6 +171,7 @@ protected:
     }
     void TearDown() override
     {
+        vivo_.reset();
         // A mail window takes its own boxes with it: each window is deleted only while it is still there.
         QList<QPointer<QWidget>> finestre;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -157,8 +179,9 @@ protected:
                 finestre << w;
         for (const QPointer<QWidget>& w : finestre)
             delete w.data();
-        // A send left waiting by a test is no business of the next one.
+        // A send left waiting by a test is no business of the next one, nor a draft left kept.
         frmInviaMail::InviiSenzaEsito();
+        BozzeMail::Riprendi(QString());
         ServiziComunita::Registra(nullptr);
         AmbienteClient::TearDown();
     }
@@ -187,12 +210,36 @@ protected:
 
     static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
 
+    // The link drops; the client reconnects, as client number `clienti` of the server, and logs the
+    // user in again by itself, the server answering `esito`. The new link's keep-alive is answered,
+    // so it stays the only link from here on.
+    void CadeIlCollegamento(int clienti, const QByteArray& esito = Wire::LoginAccettato(1, 2))
+    {
+        vivo_.reset();
+        ChiudiModali(true);
+        server.Chiudi();
+        ASSERT_TRUE(AttendiFinche([this, clienti] { return server.Clienti() == clienti; }, 5000));
+        server.Tollera(Wire::Saluto);
+        server.Aspetta(Wire::Saluto, Wire::RispostaSalutoAttuale());
+        server.Aspetta(Wire::Login("Ludovica", "segreta"), esito);
+        ASSERT_TRUE(AttendiCopione());
+        ASSERT_TRUE(AttendiFinche([] { return !Generale::flgRiconnessione; }, 10000));
+        ChiudiModali(false);
+        if (!vivo_) {
+            vivo_ = std::make_unique<QTimer>();
+            vivo_->setInterval(200);
+            QObject::connect(vivo_.get(), &QTimer::timeout, [this] { server.Invia(Wire::RispostaSalutoAttuale()); });
+            vivo_->start();
+        }
+    }
+
     static QString Cella(frmVediMail& c, int r, int col) { return c.grdMail->Modello().TextMatrix(r, col); }
 
     bool Segno() const { return f->imgMnuMail->accessibleDescription() == QStringLiteral("Nuovi messaggi"); }
 
     frmListaUtenti* f = nullptr;
     ComunitaPosta comunita;
+    std::unique_ptr<QTimer> vivo_;
 };
 
 TEST_F(Posta, TheMenuOpensTheReceivedFolderAndItsListFillsTheGrid)
@@ -710,29 +757,19 @@ TEST_F(Posta, AfterAReconnectionTheNextResultClosesTheWindowThatSentSince)
     EXPECT_EQ(Inviato(), Client(1, 93, Campo("Tancredi") + Campo("") + Campo("")));
 
     // The link drops before the result; the client reconnects and logs in again by itself.
-    ChiudiModali(true);
-    server.Chiudi();
-    ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }, 5000));
-    server.Tollera(Wire::Saluto);
-    server.Aspetta(Wire::Saluto, Wire::RispostaSalutoAttuale());
-    server.Aspetta(Wire::Login("Ludovica", "segreta"), Wire::LoginAccettato(1, 2));
-    ASSERT_TRUE(AttendiCopione());
-    ASSERT_TRUE(AttendiFinche([] { return Generale::flgLoggato && !Generale::flgRiconnessione; }, 10000));
-    ChiudiModali(false);
-    // The new link's keep-alive is answered, so it stays the only link from here on.
-    QTimer vivo;
-    vivo.setInterval(200);
-    QObject::connect(&vivo, &QTimer::timeout, [this] { server.Invia(Wire::RispostaSalutoAttuale()); });
-    vivo.start();
+    CadeIlCollegamento(2);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Generale::flgLoggato);
     Attendi(200);
     server.PrendiRicevuti();
-    // A window that outlived the link may send again: its mail will never be answered. The user
-    // closes it and writes another.
-    if (a) {
-        EXPECT_TRUE(a->btnInvia->isEnabled());
-        a->close();
-        ASSERT_TRUE(AttendiFinche([&a] { return a.isNull(); }));
-    }
+    // The mail whose result the link took comes back, to be sent again if the user wants: its
+    // result will never come. The user closes it and writes another.
+    a = frmInviaMail::Condivisa();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->rtbDestinatario->text(), QStringLiteral("Tancredi"));
+    EXPECT_TRUE(a->btnInvia->isEnabled());
+    a->close();
+    ASSERT_TRUE(AttendiFinche([&a] { return a.isNull(); }));
 
     frmMenu::Predefinita().mnuMailInvia->trigger();
     QPointer<frmInviaMail> b = frmInviaMail::Condivisa();
@@ -746,6 +783,149 @@ TEST_F(Posta, AfterAReconnectionTheNextResultClosesTheWindowThatSentSince)
         << "the result is the new mail's: the one lost with the link has none";
     EXPECT_EQ(server.Clienti(), 2);
 }
+
+TEST_F(Posta, TheMailsBeingWrittenAtADropComeBackAfterTheAutomaticLoginAndNoneGoesAgainUnasked)
+{
+    // The menu's draft, typed and not sent, where the user moved it.
+    frmMenu::Predefinita().mnuMailInvia->trigger();
+    QPointer<frmInviaMail> bozza = frmInviaMail::Condivisa();
+    ASSERT_NE(bozza, nullptr);
+    const Caselle scritta{QStringLiteral("Gualtiero"), QStringLiteral("Sabato"), QStringLiteral("Ci vediamo alle nove")};
+    Scrivi(bozza->rtbDestinatario, scritta.destinatario);
+    Scrivi(bozza->rtbOggetto, scritta.oggetto);
+    Scrivi(bozza->rtbTesto, scritta.testo);
+    bozza->move(140, 120);
+    const QPoint dove = bozza->pos();
+
+    frmVediMail& c = Casella();
+    const auto rispondi = [&c](int riga) {
+        c.grdMail->Modello().SetRow(riga);
+        const QList<frmInviaMail*> prima = FinestreMail();
+        Clic(c.cmdRispondi);
+        return QPointer<frmInviaMail>(NuovaFinestra(prima));
+    };
+    const auto chiusa = [](const QPointer<frmInviaMail>& f) { return f.isNull() || !f->isVisible(); };
+    // A reply sent and accepted, and one the user cancelled: neither comes back.
+    QPointer<frmInviaMail> accettata = rispondi(3);
+    ASSERT_NE(accettata, nullptr);
+    Scrivi(accettata->rtbTesto, QStringLiteral("ciao"));
+    Clic(accettata->btnInvia);
+    EXPECT_EQ(Inviato(), Client(1, 93, Campo("Corrado") + Campo("Re: <b>Ciao</b>") + Campo("ciao")));
+    server.Invia(Esito("5D00 00"));
+    ASSERT_TRUE(AttendiFinche([&] { return chiusa(accettata); }));
+    QPointer<frmInviaMail> cancellata = rispondi(2);
+    ASSERT_NE(cancellata, nullptr);
+    Scrivi(cancellata->rtbTesto, QStringLiteral("non so"));
+    Clic(cancellata->btnCancella);
+    ASSERT_TRUE(AttendiFinche([&] { return chiusa(cancellata); }));
+    // A reply on its way when the link drops.
+    QPointer<frmInviaMail> inViaggio = rispondi(1);
+    ASSERT_NE(inViaggio, nullptr);
+    Scrivi(inViaggio->rtbTesto, QStringLiteral("Grazie"));
+    const Caselle inviata{QStringLiteral("Tancredi"), QStringLiteral("Re: Auguri"), QStringLiteral("Grazie")};
+    const QByteArray mail = Client(1, 93, Campo("Tancredi") + Campo("Re: Auguri") + Campo("Grazie"));
+    Clic(inViaggio->btnInvia);
+    EXPECT_EQ(Inviato(), mail);
+    EXPECT_FALSE(inViaggio->btnInvia->isEnabled());
+    // And a mail read, which is no mail being written.
+    server.Invia(UnaMail());
+    ASSERT_TRUE(AttendiFinche([] { return FinestraLettura() != nullptr; }));
+
+    CadeIlCollegamento(2);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Generale::flgLoggato);
+    EXPECT_TRUE(chiusa(bozza) && chiusa(inViaggio)) << "the reconnection closed them";
+
+    // Back in windows of their own: the menu's draft where it was, owned by the lobby, and the mail
+    // that was on its way, ready to go again.
+    const QList<frmInviaMail*> tornate = FinestreMail();
+    ASSERT_EQ(tornate.size(), 2);
+    frmInviaMail* condivisa = frmInviaMail::Condivisa();
+    ASSERT_TRUE(condivisa && tornate.contains(condivisa));
+    frmInviaMail* risposta = tornate[0] == condivisa ? tornate[1] : tornate[0];
+    EXPECT_EQ(Contenuto(*condivisa), scritta);
+    EXPECT_EQ(condivisa->pos(), dove);
+    EXPECT_EQ(condivisa->parentWidget(), lobby.Finestra());
+    EXPECT_EQ(Contenuto(*risposta), inviata);
+    EXPECT_EQ(risposta->parentWidget(), nullptr);
+    for (frmInviaMail* tornata : tornate) {
+        EXPECT_FALSE(tornata->InLettura());
+        EXPECT_EQ(tornata->windowTitle(), QStringLiteral("Invia messaggio"));
+        EXPECT_TRUE(tornata->btnInvia->isEnabled());
+    }
+
+    // Nothing has gone again by itself on the new link.
+    Attendi(300);
+    const QByteArray dopo = server.PrendiRicevuti();
+    EXPECT_FALSE(Azioni(dopo).contains(int16_t{93}));
+    EXPECT_FALSE(dopo.contains(mail));
+
+    // The user decides: the mail goes once, and its result closes its window.
+    QPointer<frmInviaMail> ancora(risposta);
+    Clic(risposta->btnInvia);
+    EXPECT_EQ(Inviato(), mail);
+    server.Invia(Esito("5D00 00"));
+    ASSERT_TRUE(AttendiFinche([&] { return chiusa(ancora); }));
+    // The menu opens its draft as it was.
+    frmMenu::Predefinita().mnuMailInvia->trigger();
+    EXPECT_EQ(frmInviaMail::Condivisa(), condivisa);
+    EXPECT_EQ(Contenuto(*condivisa), scritta);
+
+    // A further drop brings back only what is still being written.
+    Attendi(frmMain::Tempo(10000) + 100);
+    CadeIlCollegamento(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Generale::flgLoggato);
+    ASSERT_EQ(FinestreMail().size(), 1);
+    EXPECT_EQ(FinestreMail().front(), frmInviaMail::Condivisa());
+    EXPECT_EQ(Contenuto(*FinestreMail().front()), scritta);
+}
+
+// A reconnection whose automatic login is refused ends at the login window: the mails being written
+// wait there unseen, for the user who wrote them, and a login of anyone else drops them.
+struct CasoLoginAMano
+{
+    const char* nome;
+    const char* utente;
+    const char* password;
+    bool tornano;
+};
+
+class PostaLoginAMano : public Posta, public ::testing::WithParamInterface<CasoLoginAMano>
+{
+};
+
+TEST_P(PostaLoginAMano, TheDraftsOfAReconnectionThatEndsAtTheLoginWindowComeBackToTheirUserOnly)
+{
+    frmMenu::Predefinita().mnuMailInvia->trigger();
+    frmInviaMail* bozza = frmInviaMail::Condivisa();
+    ASSERT_NE(bozza, nullptr);
+    Scrivi(bozza->rtbTesto, QStringLiteral("Ci sei?"));
+
+    CadeIlCollegamento(2, Wire::LoginRifiutato(2));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(AttendiFinche([] { return Principale().isVisible(); }));
+    EXPECT_FALSE(Generale::flgLoggato);
+    EXPECT_TRUE(FinestreMail().isEmpty()) << "none over the login window";
+
+    // The user logs in by hand, on a new link, which asks for the rooms first.
+    server.Aspetta(Wire::ListaStanze, Wire::Stanze());
+    LoginMembro(GetParam().utente, GetParam().password);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    if (GetParam().tornano) {
+        ASSERT_EQ(FinestreMail().size(), 1);
+        EXPECT_EQ(FinestreMail().front(), frmInviaMail::Condivisa());
+        EXPECT_EQ(Contenuto(*FinestreMail().front()), (Caselle{QString(), QString(), QStringLiteral("Ci sei?")}));
+    } else {
+        EXPECT_TRUE(FinestreMail().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Utenti, PostaLoginAMano,
+                         ::testing::Values(CasoLoginAMano{"LoStesso", "Ludovica", "segreta", true},
+                                           CasoLoginAMano{"UnAltro", "Gualtiero", "altra", false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Posta, AMailTheLinkCannotTakeStaysInItsWindowAndSaysSo)
 {

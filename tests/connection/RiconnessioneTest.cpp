@@ -1,15 +1,20 @@
 // The keep-alive, the socket's errors by number, the reconnection with its rules, the refused
-// connection, and the defined ends of a reconnection whose login is refused or whose hello nobody
-// answers.
+// connection, the defined ends of a reconnection whose login is refused or whose hello nobody
+// answers, and the password notice that a reconnection closes unread.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/Impostazioni.h"
 #include "connection/frmMain.h"
 #include "platform/ControlloSocket.h"
 #include "protocol/Generale_Ricezione.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/ArchivioInMemoria.h"
 #include "ui/frmMsgBox.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,6 +37,9 @@ protected:
         AmbienteClient::SetUp();
         if (HasFatalFailure())
             return;
+        PrimaDiAccedere();
+        if (HasFatalFailure())
+            return;
         AccediComeMembro();
         if (HasFatalFailure())
             return;
@@ -51,6 +59,9 @@ protected:
     }
 
     static void Errore(int32_t numero) { Principale().wskClient_Error(numero, QStringLiteral("prova")); }
+
+    // What a fixture sets before the login.
+    virtual void PrimaDiAccedere() {}
 };
 
 TEST_F(Riconnessione, EachTickSaysHelloAndTheFourthSilentOneReconnects)
@@ -266,6 +277,77 @@ TEST_F(Riconnessione, AHelloAnswerOfVersionZeroRefusesTheConnectionAndEndsThePro
     ASSERT_TRUE(AttendiCopione());
     ASSERT_TRUE(AttendiFinche([this] { return finiProcesso == 1; }, 5000));
 }
+
+// With remember-me ticked and no secret store that answers, the login says that the password cannot
+// be kept. A reconnection right after closes that box with all the others, before anyone has read
+// it: the automatic login says it again, for as long as the user has not closed it once, and only
+// while the password still cannot be kept.
+struct CasoAvviso
+{
+    const char* nome;
+    bool chiusoDallUtente; // the user closed the notice before the link dropped
+    bool archivioTornato;  // the secret store answers by the time of the automatic login
+    bool ripetuto;
+};
+
+class AvvisoPortachiavi : public Riconnessione, public ::testing::WithParamInterface<CasoAvviso>
+{
+protected:
+    void PrimaDiAccedere() override
+    {
+        archivio.risponde = false;
+        QFile impostazioni(Impostazioni::FileImpostazioni());
+        ASSERT_TRUE(impostazioni.open(QIODevice::Append));
+        impostazioni.write("[Opzioni]\r\nRicordami=1\r\n");
+    }
+
+    static void ChiudeLUtente(frmMsgBox* box)
+    {
+        QPointer<frmMsgBox> aperto(box);
+        QTest::mouseClick(box->cmdOk, Qt::LeftButton, {}, QPoint(10, 5));
+        ASSERT_TRUE(AttendiFinche([&aperto] { return aperto.isNull() || !aperto->isVisible(); }));
+    }
+
+    ArchivioInMemoria archivio;
+    const QString avviso = QStringLiteral("la password non può essere memorizzata");
+};
+
+TEST_P(AvvisoPortachiavi, ANoticeClosedUnreadByAReconnectionOpensAgainUntilTheUserClosesIt)
+{
+    const CasoAvviso& caso = GetParam();
+    QPointer<frmMsgBox> primo = Messaggio(avviso);
+    ASSERT_NE(primo, nullptr) << TestiMessaggi().join(QLatin1Char('|')).toStdString();
+    if (caso.chiusoDallUtente)
+        ChiudeLUtente(primo);
+    ASSERT_FALSE(HasFatalFailure());
+    archivio.risponde = caso.archivioTornato;
+
+    server.Chiudi();
+    AccettaDiNuovo(2);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(primo.isNull() || !primo->isVisible()) << "the reconnection closes every box";
+    frmMsgBox* ripetuto = Messaggio(avviso);
+    EXPECT_EQ(ripetuto != nullptr, caso.ripetuto) << TestiMessaggi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messaggiAperti.filter(avviso).size(), caso.ripetuto ? 2 : 1);
+    EXPECT_EQ(archivio.segreti.size(), caso.archivioTornato ? 1u : 0u);
+
+    // Closed by the user now, it stays closed through a further reconnection.
+    if (ripetuto)
+        ChiudeLUtente(ripetuto);
+    ASSERT_FALSE(HasFatalFailure());
+    Attendi(frmMain::Tempo(10000) + 100);
+    server.Chiudi();
+    AccettaDiNuovo(3);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Messaggio(avviso), nullptr);
+    EXPECT_EQ(messaggiAperti.filter(avviso).size(), caso.ripetuto ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, AvvisoPortachiavi,
+                         ::testing::Values(CasoAvviso{"ApertoAlCollegamentoCaduto", false, false, true},
+                                           CasoAvviso{"GiaChiusoDallUtente", true, false, false},
+                                           CasoAvviso{"ArchivioTornatoAlNuovoLogin", false, true, false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // A reconnection while the login window is up and nobody is logged in: the link comes back, and
 // nobody is logged in with whatever the boxes hold; the user logs in when they choose to.
