@@ -8,9 +8,11 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QList>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -158,6 +160,45 @@ void RinunciaTrattenuta(QWidget* finestra)
     }
 }
 
+// The window layer's count of windows brought forward: each window keeps the number of its latest
+// time in front, so that the windows of one owner come back in the order they stood.
+const char* const NomeDavanti = "tessimora_davanti";
+quint64 davanti = 0;
+
+// Brings forward the windows `proprietario` owns that are on screen, in the order they last came
+// forward, each with its own. A window manager keeps an owned window over its owner by itself; the
+// bare X server of a test or kiosk does not, and a table brought forward for its turn, or given
+// back by a closing box, would cover its result window and the box the server sent.
+void PortaSopraProprietario(QWidget* proprietario)
+{
+    QList<QWidget*> propri;
+    for (QObject* figlio : proprietario->children()) {
+        if (!figlio->isWidgetType())
+            continue;
+        auto* finestra = static_cast<QWidget*>(figlio);
+        const Qt::WindowType tipo = finestra->windowType();
+        if (finestra->isWindow() && finestra->isVisible() && !finestra->isMinimized() && tipo != Qt::Popup &&
+            tipo != Qt::ToolTip)
+            propri << finestra;
+    }
+    std::stable_sort(propri.begin(), propri.end(), [](const QWidget* a, const QWidget* b) {
+        return a->property(NomeDavanti).toULongLong() < b->property(NomeDavanti).toULongLong();
+    });
+    for (QWidget* finestra : propri) {
+        finestra->raise();
+        PortaSopraProprietario(finestra);
+    }
+}
+
+// Raises the window over the others, with the windows it owns over it. Raising never moves the
+// keyboard.
+void Solleva(QWidget* finestra)
+{
+    finestra->raise();
+    finestra->setProperty(NomeDavanti, ++davanti);
+    PortaSopraProprietario(finestra);
+}
+
 } // namespace
 
 double TwipsPerPixelX()
@@ -283,7 +324,7 @@ void Visualizza(QWidget* finestra, bool modale, QWidget* proprietario)
         // A window on screen, modal or not, only comes forward; its owner and modality stay.
         if (finestra->isMinimized())
             finestra->showNormal();
-        finestra->raise();
+        Solleva(finestra);
         return;
     }
     if (proprietario && proprietario->window() != finestra && finestra->parentWidget() != proprietario->window()) {
@@ -304,7 +345,7 @@ void Visualizza(QWidget* finestra, bool modale, QWidget* proprietario)
                            !InputUtente::Attuale().InCorso();
     finestra->setAttribute(Qt::WA_ShowWithoutActivating, trattieni);
     finestra->show();
-    finestra->raise();
+    Solleva(finestra);
     if (trattieni)
         new TastieraTrattenuta(finestra, attiva);
     else
@@ -338,7 +379,7 @@ void PortaDavanti(QWidget* finestra)
         finestra->showNormal();
     else
         finestra->show();
-    finestra->raise();
+    Solleva(finestra);
     finestra->activateWindow();
 }
 
@@ -411,7 +452,7 @@ void PortaDavantiSenzaAttivare(QWidget* finestra, QWidget* proprietario)
     else if (!finestra->isVisible())
         finestra->show();
     finestra->setAttribute(Qt::WA_ShowWithoutActivating, senzaAttivare);
-    finestra->raise();
+    Solleva(finestra);
 }
 
 void ImpostaVerifica(std::function<void(QWidget*, bool)> verifica)

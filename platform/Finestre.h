@@ -48,11 +48,14 @@ void CentraSulloSchermo(QWidget* finestra);
 QPoint Accanto(QSize dimensione, const QRect& vicina, const QRect& area, int distacco);
 
 // Shows the window, over `proprietario` when one is given: an owned window stays above its
-// owner and is destroyed with it. A modal window blocks the others and the call returns once it
-// has been hidden or destroyed; the wait sleeps on events. A window already on screen is only
-// raised, so a window that comes back to the front does not take the keyboard away. A window
-// that opens while the user types or picks in another window of the program, and not in answer to
-// the user's own click or key, opens without taking the keyboard either.
+// owner and is destroyed with it. Whenever this layer brings a window forward (here and in the
+// calls below), the windows it owns that are on screen come forward over it, in the order they
+// stood, as a window manager keeps them; without one, an owner brought forward would cover them.
+// A modal window blocks the others and the call returns once it has been hidden or destroyed; the
+// wait sleeps on events. A window already on screen is only raised, so a window that comes back
+// to the front does not take the keyboard away. A window that opens while the user types or picks
+// in another window of the program, and not in answer to the user's own click or key, opens
+// without taking the keyboard either.
 // A missing window is error 91.
 void Visualizza(QWidget* finestra, bool modale, QWidget* proprietario);
 

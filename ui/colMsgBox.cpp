@@ -1,5 +1,6 @@
 #include "ui/colMsgBox.h"
 
+#include "common/Generale_Tavoli.h"
 #include "platform/Eventi.h"
 #include "platform/Finestre.h"
 #include "platform/Orologio.h"
@@ -9,6 +10,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <QVariant>
 
 namespace {
 
@@ -18,6 +20,24 @@ namespace {
 bool PuoAttendere(bool dalServer, bool modo, bool conTimer, int32_t chiudendo, int32_t Buttons)
 {
     return dalServer && !modo && !conTimer && chiudendo < 0 && Buttons != 16;
+}
+
+// The room a box leaves between itself and a table's result window it opens beside.
+constexpr int DistanzaRisultato = 10;
+
+// The result window on screen of the table window that owns a box, if any.
+const QWidget* RisultatoDelTavolo(const QWidget* proprietario)
+{
+    if (!proprietario)
+        return nullptr;
+    const QVariant id = proprietario->window()->property("IDTavolo");
+    if (!id.isValid())
+        return nullptr;
+    const uint8_t slot = Generale::IndiceTavolo(id.toInt());
+    if (slot >= Generale::NumeroSlotTavoli)
+        return nullptr;
+    const QWidget* risultato = Generale::GratzTavolo[slot];
+    return risultato && risultato->isVisible() ? risultato : nullptr;
 }
 
 } // namespace
@@ -80,7 +100,14 @@ bool colMsgBox::Crea(int64_t numero, const QString& testo, QWidget* proprietario
     }
     try {
         const QRect area = Finestre::AreaDiLavoro();
-        box->Colloca(Vb::CLng((area.width() - box->width()) / 2.0), Vb::CLng((area.height() - box->height()) / 2.0));
+        QPoint posto(Vb::CLng((area.width() - box->width()) / 2.0), Vb::CLng((area.height() - box->height()) / 2.0));
+        // A box of a table would hide the scores its result window shows, the game's final ones
+        // under the server's word on the rematch: it opens beside them, as the rematch question
+        // does, so that the player reads both.
+        if (const QWidget* risultato = RisultatoDelTavolo(proprietario);
+            risultato && QRect(posto, box->size()).intersects(risultato->frameGeometry()))
+            posto = Finestre::Accanto(box->size(), risultato->frameGeometry(), area, DistanzaRisultato);
+        box->Colloca(posto.x(), posto.y());
         Generale::Mostra(box, proprietario != nullptr, modo ? 1 : 0, proprietario);
     } catch (...) {
     }

@@ -19,7 +19,9 @@ public:
     // message that the server caused (`dalServer`: not modal, no front timer, no closing setting,
     // with its OK button) asked for while the queue has its fill of open boxes waits for a place
     // and is shown under the key returned here once one closes. The program's own boxes, its
-    // last words at shutdown among them, always open at once.
+    // last words at shutdown among them, always open at once. A box opens in the middle of the
+    // work area, but a box of a table window that would cover the table's result window there
+    // opens beside it.
     QString Add(const QString& testo, QWidget* proprietario, bool modo, bool conTimer, int32_t chiudendo,
                 int32_t Buttons, bool dalServer = false);
 

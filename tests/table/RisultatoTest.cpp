@@ -20,6 +20,7 @@
 #include "tests/table/TavoloPronto.h"
 #include "ui/Generale_Conferme.h"
 #include "ui/Superficie.h"
+#include "ui/frmMsgBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -490,7 +491,9 @@ protected:
     std::unique_ptr<frmBurraco> t;
 };
 
-TEST_F(RivincitaAccanto, LaDomandaDellaRivincitaNonCopreIPunteggiEStaSulloSchermo)
+// The rematch question, and once it has gone unanswered the server's word that no rematch follows,
+// each beside the final scores and whole on the work area.
+TEST_F(RivincitaAccanto, LaDomandaEIlNoDellaRivincitaNonCopronoIPunteggiEStannoSulloSchermo)
 {
     enum class Lato { Destra, Sinistra, Sotto, Sopra };
     const struct
@@ -501,14 +504,21 @@ TEST_F(RivincitaAccanto, LaDomandaDellaRivincitaNonCopreIPunteggiEStaSulloScherm
         uint8_t giocatori;
         bool relax;
         Lato lato;
+        Lato latoBox; // the box is taller than the question
     } casi[] = {
-        {"1920 x 1080, four players, rated", {0, 0, 1920, 1040}, {1920, 1080}, 4, false, Lato::Destra},
-        {"1920 x 1080, two players, relaxed", {0, 0, 1920, 1040}, {1920, 1080}, 2, true, Lato::Destra},
-        {"1280 x 1024, panel on top", {0, 40, 1280, 984}, {1280, 1024}, 4, false, Lato::Destra},
-        {"1024 x 768, four players, rated", {0, 0, 1024, 728}, {1024, 768}, 4, false, Lato::Sotto},
-        {"1024 x 768, two players, relaxed", {0, 0, 1024, 728}, {1024, 768}, 2, true, Lato::Destra},
+        {"1920 x 1080, four players, rated", {0, 0, 1920, 1040}, {1920, 1080}, 4, false, Lato::Destra, Lato::Destra},
+        {"1920 x 1080, two players, relaxed", {0, 0, 1920, 1040}, {1920, 1080}, 2, true, Lato::Destra, Lato::Destra},
+        {"1280 x 1024, panel on top", {0, 40, 1280, 984}, {1280, 1024}, 4, false, Lato::Destra, Lato::Destra},
+        {"1024 x 768, four players, rated", {0, 0, 1024, 728}, {1024, 768}, 4, false, Lato::Sotto, Lato::Sopra},
+        {"1024 x 768, two players, relaxed", {0, 0, 1024, 728}, {1024, 768}, 2, true, Lato::Destra, Lato::Destra},
     };
     const QString nomi[4] = {Io, QStringLiteral("Bice"), QStringLiteral("Carlo"), QStringLiteral("Dario")};
+    const auto lato = [](const QRect& finestra, const QRect& punteggi) {
+        return finestra.left() > punteggi.right()  ? Lato::Destra
+               : finestra.right() < punteggi.left() ? Lato::Sinistra
+               : finestra.top() > punteggi.bottom() ? Lato::Sotto
+                                                    : Lato::Sopra;
+    };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         Finestre::ImpostaSchermoDiProva(c.area, c.schermo);
@@ -548,14 +558,22 @@ TEST_F(RivincitaAccanto, LaDomandaDellaRivincitaNonCopreIPunteggiEStaSulloScherm
         EXPECT_FALSE(rivincita.intersects(punteggi)) << "the scores stay readable";
         EXPECT_TRUE(c.area.contains(punteggi));
         EXPECT_TRUE(c.area.contains(rivincita)) << "the question is whole on screen";
-        const Lato lato = rivincita.left() > punteggi.right()  ? Lato::Destra
-                          : rivincita.right() < punteggi.left() ? Lato::Sinistra
-                          : rivincita.top() > punteggi.bottom() ? Lato::Sotto
-                                                                : Lato::Sopra;
-        EXPECT_EQ(lato, c.lato);
+        EXPECT_EQ(lato(rivincita, punteggi), c.lato);
+
+        // The question goes unanswered; the server's word on the rematch, a box of the table,
+        // opens where the question was rather than over the scores.
+        delete domanda;
+        t->Rivincita(Server(147, Esa("02") + Campo(Io.toUtf8()) + Esa("00 02") + Campo("Bice") + Esa("01 01"), 77));
+        frmMsgBox* box = Messaggio(QStringLiteral("Nessuna rivincita"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        const QRect nessuna = box->frameGeometry();
+        EXPECT_FALSE(nessuna.intersects(punteggi)) << "the scores stay readable under the server's word";
+        EXPECT_TRUE(c.area.contains(nessuna)) << "the box is whole on screen";
+        EXPECT_EQ(lato(nessuna, punteggi), c.latoBox);
         EXPECT_EQ(Segnalazioni(), QString());
 
-        delete domanda;
+        box->close();
         t.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
