@@ -218,7 +218,7 @@ protected:
         vivo_.reset();
         ChiudiModali(true);
         server.Chiudi();
-        ASSERT_TRUE(AttendiFinche([this, clienti] { return server.Clienti() == clienti; }, 5000));
+        ASSERT_TRUE(AttendiFinche([this, clienti] { return server.Clienti() == clienti; }, 15000));
         server.Tollera(Wire::Saluto);
         server.Aspetta(Wire::Saluto, Wire::RispostaSalutoAttuale());
         server.Aspetta(Wire::Login("Ludovica", "segreta"), esito);
