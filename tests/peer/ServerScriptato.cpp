@@ -102,10 +102,15 @@ void ServerScriptato::RiprendiLettura()
 
 void ServerScriptato::Chiudi()
 {
-    if (cliente_) {
-        cliente_->flush();
-        cliente_->disconnectFromHost();
+    if (!cliente_)
+        return;
+    // An orderly close: the end of the stream goes after what was written, and whatever the client
+    // still sends is read until it closes its side too. Closing a socket that holds unread bytes,
+    // as a keep-alive arriving at that moment, would reset the link instead.
+    while (cliente_->bytesToWrite() > 0 && cliente_->waitForBytesWritten(1000)) {
     }
+    Leggi();
+    ::shutdown(static_cast<int>(cliente_->socketDescriptor()), SHUT_WR);
 }
 
 void ServerScriptato::Reimposta()
@@ -158,7 +163,10 @@ void ServerScriptato::NuovoCliente()
         inondaA_ = nullptr;
         if (chiudiAllAccesso_ > 0) {
             --chiudiAllAccesso_;
-            cliente_->disconnectFromHost();
+            // What the client sent at once is read and dropped, so that the close stays orderly.
+            connect(cliente_, &QIODevice::readyRead, cliente_, [nuovo] { nuovo->readAll(); });
+            nuovo->readAll();
+            ::shutdown(static_cast<int>(nuovo->socketDescriptor()), SHUT_WR);
             continue;
         }
         if (sospeso_)
