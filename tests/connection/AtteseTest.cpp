@@ -54,7 +54,7 @@ TEST_P(Attese, AShutdownDuringTheWaitEndsItsCallerAndNothingFollows)
         ASSERT_FALSE(HasFatalFailure());
         Principale().tmrAggiornaLista->stop();
         // The shutdown is asked for as soon as the reconnection's notice is up, inside its pause.
-        QObject::connect(&vedetta, &QTimer::timeout, [this, &vedetta] {
+        QObject::connect(&vedetta, &QTimer::timeout, [&vedetta] {
             if (Messaggio(T::RiconnAutoInCorso)) {
                 vedetta.stop();
                 RichiediChiusura();
@@ -85,7 +85,7 @@ TEST_P(Attese, AShutdownDuringTheWaitEndsItsCallerAndNothingFollows)
         // The refusal waits before its shutdown while its message is still being read; the
         // shutdown asked for meanwhile ends the window under the reading.
         server.Aspetta(Wire::Saluto, Wire::RispostaSaluto(0, 0, 0));
-        QObject::connect(&vedetta, &QTimer::timeout, [this, &vedetta] {
+        QObject::connect(&vedetta, &QTimer::timeout, [&vedetta] {
             if (Messaggio(T::ConnessioneRifiutata)) {
                 vedetta.stop();
                 RichiediChiusura();

@@ -49,14 +49,17 @@ int FinestreVisibili()
 }
 
 // The demonstration players move every 400 ms, so that nine watched games go on while the user
-// plays at the tenth; the shuffles come from one seed.
+// plays at the tenth, whose turn waits for the case's moves however slow the machine; the shuffles
+// come from one seed.
 class DieciTavoli : public ServerDimostrativo
 {
 protected:
     QStringList Opzioni() const override
     {
-        return {QStringLiteral("--pausa"), QStringLiteral("400"), QStringLiteral("--seme"), QStringLiteral("35"),
-                QStringLiteral("--chat"), QStringLiteral("0")};
+        return {QStringLiteral("--pausa"),         QStringLiteral("400"),
+                QStringLiteral("--seme"),          QStringLiteral("35"),
+                QStringLiteral("--chat"),          QStringLiteral("0"),
+                QStringLiteral("--secondo-turno"), QStringLiteral("60000")};
     }
 
     void SetUp() override

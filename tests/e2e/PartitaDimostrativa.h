@@ -46,8 +46,10 @@ class PartitaDimostrativa : public ServerDimostrativo
 protected:
     QStringList Opzioni() const override
     {
-        return {QStringLiteral("--pausa"), QString::number(pausa), QStringLiteral("--seme"), QStringLiteral("35"),
-                QStringLiteral("--chat"), QStringLiteral("0")};
+        return {QStringLiteral("--pausa"),         QString::number(pausa),
+                QStringLiteral("--seme"),          QStringLiteral("35"),
+                QStringLiteral("--chat"),          QStringLiteral("0"),
+                QStringLiteral("--secondo-turno"), QString::number(secondoTurno)};
     }
 
     // The table's message after the first `letti`, which then counts it.
@@ -112,6 +114,9 @@ protected:
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     }
     int pausa = 300;
+    // A second of the user's time per move lasts a minute: however slow the machine, the user's
+    // turn waits for the case's moves.
+    int secondoTurno = 60000;
 };
 
 class PartitaVeloce : public PartitaDimostrativa

@@ -559,8 +559,7 @@ TEST_F(DettaglioTorneoSulFilo, RichiestaDelTavoloOsservazioneEUndicesimoTavoloRi
     // Ten table windows open: the user is told and nothing goes out.
     Generale::NumeroTavoliAperti = Generale::NumeroSlotTavoli;
     f->cmdOsservaTavolo->Click();
-    ASSERT_TRUE(
-        AttendiFinche([this] { return TestiMessaggi().contains(QStringLiteral("Hai già dieci tavoli aperti.")); }));
+    ASSERT_TRUE(AttendiFinche([] { return TestiMessaggi().contains(QStringLiteral("Hai già dieci tavoli aperti.")); }));
     Attendi(200);
     EXPECT_EQ(server.Discrepanze(), QStringList());
 }

@@ -501,7 +501,7 @@ TEST_F(Stanze, VaiAllaSalaConUnTavoloApertoPassaDallaDomanda)
 TEST_F(Stanze, LaLobbySiDisponePerIlTipoDiSala)
 {
     Lista(QuattroSale);
-    auto visibili = [this](std::initializer_list<QWidget*> ws) {
+    auto visibili = [](std::initializer_list<QWidget*> ws) {
         QStringList v;
         for (QWidget* w : ws)
             if (!w->isHidden())

@@ -13,9 +13,11 @@
 // (20000 unless given; 0: they never chat), --chat-sala the same for the lines the rooms' users say
 // in the lobby's public chat, --privati the same for the private messages and buzzes that the rooms'
 // users send the user unasked (PrivatiDimostrativi, which also answers the user's own; 90000 unless
-// given). The demonstration players' avatars are served over HTTP on 127.0.0.1 (AvatarDimostrativi),
-// whose address is printed as "AVATAR <address>" on the line after the port; a user's uploaded
-// avatar is served there too from then on (CaricamentoAvatarDimostrativo).
+// given), --secondo-turno how many milliseconds a second of the user's time per move lasts (1000
+// unless given; the server plays the turn of a user whose time ran out). The demonstration
+// players' avatars are served over HTTP on 127.0.0.1 (AvatarDimostrativi), whose address is printed
+// as "AVATAR <address>" on the line after the port; a user's uploaded avatar is served there too
+// from then on (CaricamentoAvatarDimostrativo).
 // A member's tables outlive a lost link for a minute and go to the member's next login
 // (RipresaDimostrativa). A line "cadi" on the standard input drops every client's link at once, as
 // a network that fails would, to see the client come back and take up its hands.
@@ -77,6 +79,7 @@ public:
                 // The link's tables go with it.
                 auto* tavoli = new TavoliDimostrativi([c](const QByteArray& m) { c->write(m); }, pausa, seme, c);
                 tavoli->ImpostaChiacchiere(chiacchiere);
+                tavoli->ImpostaSecondoTurno(secondoTurno);
                 tavoli_.insert(c, tavoli);
                 auto* sala = new SalaDimostrativa([c](const QByteArray& m) { c->write(m); }, liste_, seme ^ 0x5A1A, c);
                 sala->ImpostaChiacchiere(chiacchiereSala);
@@ -121,6 +124,8 @@ public:
     int chiacchiereSala = SalaDimostrativa::AttesaChiacchiere;
     // The same for the private messages that come unasked.
     int attesaPrivati = PrivatiDimostrativi::AttesaPrivati;
+    // How long a second of the user's time per move lasts.
+    int secondoTurno = TavoliDimostrativi::SecondoTurno;
     // Where uploaded avatars are kept and served.
     AvatarDimostrativi* avatar = nullptr;
     quint16 Porta() const { return server_.serverPort(); }
@@ -277,6 +282,9 @@ int main(int argc, char** argv)
     const qsizetype v = argomenti.indexOf(QStringLiteral("--privati"));
     if (v >= 0 && v + 1 < argomenti.size())
         peer.attesaPrivati = std::max(0, argomenti[v + 1].toInt());
+    const qsizetype w = argomenti.indexOf(QStringLiteral("--secondo-turno"));
+    if (w >= 0 && w + 1 < argomenti.size())
+        peer.secondoTurno = std::max(1, argomenti[w + 1].toInt());
     const qsizetype s = argomenti.indexOf(QStringLiteral("--seme"));
     peer.seme = s >= 0 && s + 1 < argomenti.size() ? argomenti[s + 1].toUInt() : QRandomGenerator::global()->generate();
     if (!peer.Avvia(porta)) {

@@ -5,7 +5,9 @@
 #include "tests/peer/MessaggiDimostrativi.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 using namespace Dimostrazione;
@@ -753,6 +755,8 @@ void TavoliDimostrativi::FermaGioco(Tavolo& t)
     // full again in front of the user.
     if (t.passo)
         t.passo->stop();
+    if (t.scadenza)
+        t.scadenza->stop();
     t.prossimo = nullptr;
     t.mano.reset();
     t.smazzata = 0;
@@ -788,11 +792,88 @@ void TavoliDimostrativi::Distribuisci(int32_t id)
 
 void TavoliDimostrativi::Avanza(Tavolo& t)
 {
-    // The user's turn waits for the user's moves.
-    if (t.mano->DiTurno() == PostoUtente(t))
+    // The user's turn waits for the user's moves, as long as the table's time per move.
+    if (t.scadenza)
+        t.scadenza->stop();
+    if (t.mano->DiTurno() == PostoUtente(t)) {
+        AvviaScadenza(t);
         return;
+    }
     const int32_t id = t.id;
     Programma(t, pausa_, [this, id] { MossaGiocatore(id); });
+}
+
+namespace {
+
+// What the server discards for a user whose time ran out, after the user's own draw: the natural
+// card worth most, the latest come of those worth as much (a wild card only from a hand of wild
+// cards); 0 for an empty hand.
+uint8_t ScartoPerUtente(const std::vector<uint8_t>& carte)
+{
+    const auto valore = [](uint8_t c) {
+        const bool matta = c >= 53 || (c - 1) % 13 == 1;
+        return std::pair{!matta, ManoDimostrativa::Punti(c)};
+    };
+    uint8_t scelta = 0;
+    for (uint8_t c : carte)
+        if (scelta == 0 || valore(c) >= valore(scelta))
+            scelta = c;
+    return scelta;
+}
+
+} // namespace
+
+void TavoliDimostrativi::AvviaScadenza(Tavolo& t)
+{
+    // A table without a time per move waits for ever.
+    if (t.tempo == 0)
+        return;
+    if (!t.scadenza) {
+        t.scadenza = std::make_unique<QTimer>();
+        t.scadenza->setSingleShot(true);
+        // Never early: the user has the whole time the client's clock shows.
+        t.scadenza->setTimerType(Qt::PreciseTimer);
+        const int32_t id = t.id;
+        connect(t.scadenza.get(), &QTimer::timeout, this, [this, id] { TempoScaduto(id); });
+    }
+    t.scadenza->start(static_cast<int>(std::min<int64_t>(int64_t{t.tempo} * secondoTurno_, INT32_MAX)));
+}
+
+void TavoliDimostrativi::TempoScaduto(int32_t id)
+{
+    Tavolo* t = Trova(id);
+    const int posto = t ? PostoUtente(*t) : -1;
+    if (posto < 0 || !t->mano || t->mano->DiTurno() != posto)
+        return;
+    ManoDimostrativa& mano = *t->mano;
+    // The dealer's word in the table chat, then the turn played as the user's own moves come back:
+    // a draw from the stock when the user made none, whose card goes to the discard pile again;
+    // after the user's own draw the hand's natural card worth most.
+    QByteArray riga;
+    Byte(riga, ChatDelTavolo);
+    Stringa(riga, {});
+    Stringa(riga, "Mazziere: tempo scaduto per " + nick_ + ", gioca il server.");
+    invia_(Messaggio(Tipo::RicChat, riga, id));
+    uint8_t carta = 0;
+    if (!mano.HaPescato()) {
+        const ManoDimostrativa::Esito pescata = mano.PescaMazzo(posto);
+        if (!pescata.rifiuto) {
+            carta = pescata.carte.front();
+            QByteArray p;
+            Byte(p, posto);
+            Byte(p, carta);
+            invia_(Messaggio(Tipo::RicPescaMazzo, p, id));
+        }
+    } else {
+        carta = ScartoPerUtente(mano.Carte(posto));
+    }
+    if (carta != 0 && !mano.Scarta(posto, carta).rifiuto) {
+        QByteArray p;
+        Byte(p, posto);
+        Byte(p, carta);
+        invia_(Messaggio(Tipo::RicScarta, p, id));
+    }
+    FineTurno(*t, posto);
 }
 
 void TavoliDimostrativi::MossaGiocatore(int32_t id)

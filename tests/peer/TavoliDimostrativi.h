@@ -6,6 +6,8 @@
 // or watches plays: hands are dealt, the demonstration players draw and discard in their turns, the
 // user's moves are checked (ManoDimostrativa) and replayed or refused, each hand is scored and the
 // game ends at the table's closing condition (a game to points after three hands at the latest).
+// A user's turn lasts the table's time per move: when it runs out the dealer says so in the table
+// chat and the server plays the turn for the user, a draw when none was made and a discard.
 // A game with nothing at stake is played again when every player wants it: the demonstration
 // players always do, the user answers, and without the user's yes each player's answer is sent.
 // While the user's window is open the demonstration players say a line in the table chat now and
@@ -58,6 +60,10 @@ public:
     // of it; 0: they never chat.
     static constexpr int AttesaChiacchiere = 20000;
     void ImpostaChiacchiere(int attesaMassima) { attesaChiacchiere_ = attesaMassima; }
+    // How many milliseconds a second of the user's time per move lasts: a test shortens the turns,
+    // or makes them last for ever.
+    static constexpr int SecondoTurno = 1000;
+    void ImpostaSecondoTurno(int millisecondi) { secondoTurno_ = millisecondi; }
 
     // Where a person sits, for the user search and a user's tables: each table with the person at
     // a seat (the user of this link included), its room and whether it is private.
@@ -110,6 +116,8 @@ private:
         std::array<int8_t, 4> rivincita{};
         std::unique_ptr<QTimer> passo;
         std::function<void()> prossimo;
+        // The end of the user's running turn.
+        std::unique_ptr<QTimer> scadenza;
         // The next chat line of a demonstration player.
         std::unique_ptr<QTimer> chiacchiere;
     };
@@ -148,6 +156,8 @@ private:
     void Distribuisci(int32_t id);
     void Avanza(Tavolo& t);
     void MossaGiocatore(int32_t id);
+    void AvviaScadenza(Tavolo& t);
+    void TempoScaduto(int32_t id);
     void FineTurno(Tavolo& t, int posto);
     void FineMano(Tavolo& t, int chiude);
     void MossaUtente(int32_t id, int azione, const QByteArray& m);
@@ -171,6 +181,7 @@ private:
     std::map<int32_t, Tavolo> tavoli_;
     int32_t prossimoId_ = 201;
     int attesaChiacchiere_ = AttesaChiacchiere;
+    int secondoTurno_ = SecondoTurno;
     // Who speaks, what and when, from the link's seed.
     QRandomGenerator caso_;
 };

@@ -115,7 +115,7 @@ TEST_F(TavoliDalServer, AnEleventhTableIsRefusedWithAMessageAndTheServerHearsThe
 
     // A table the server opened for watching: only the message.
     server.Invia(ApriTavolo58(211));
-    ASSERT_TRUE(AttendiFinche([this] { return TestiMessaggi().contains(DefScritte::frmBurraco::TroppiTavoli); }));
+    ASSERT_TRUE(AttendiFinche([] { return TestiMessaggi().contains(DefScritte::frmBurraco::TroppiTavoli); }));
     EXPECT_FALSE(server.ArrivaQualcosa(100));
 
     // The answer to the user's own request has seated the user: the server is told the user leaves.
