@@ -133,6 +133,8 @@ TEST_F(Uscita, TwoShutdownRequestsMakeOneFinalShutdown)
         if (frmMain* principale = frmMain::Istanza())
             principale->ChiudiSferanza();
     });
+    // A loaded machine may take a while over the shutdown; once it is over, nothing more follows.
+    ASSERT_TRUE(AttendiFinche([this] { return finiProcesso > 0; }));
     Attendi(frmMain::Tempo(400));
     EXPECT_EQ(finiProcesso, 1);
     EXPECT_TRUE(Generale::flgInChiusura);

@@ -8,6 +8,7 @@
 #include "connection/frmMain.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/e2e/AvvioDimostrativo.h"
+#include "tests/peer/ChiusuraOrdinata.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -62,8 +63,9 @@ private:
             daServer += dati;
             client->write(dati);
         });
-        connect(client, &QTcpSocket::disconnected, server, &QTcpSocket::disconnectFromHost);
-        connect(server, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+        // Each side's end is passed on in order, after what it sent.
+        connect(client, &QTcpSocket::disconnected, server, [server] { ChiudiInOrdine(server); });
+        connect(server, &QTcpSocket::disconnected, client, [client] { ChiudiInOrdine(client); });
     }
 
     QTcpServer ascolto_;

@@ -25,6 +25,7 @@
 #include "tests/peer/AvatarDimostrativi.h"
 #include "tests/peer/CaricamentoAvatarDimostrativo.h"
 #include "tests/peer/CercaDimostrativi.h"
+#include "tests/peer/ChiusuraOrdinata.h"
 #include "tests/peer/ConfermeDimostrative.h"
 #include "tests/peer/MessaggiDimostrativi.h"
 #include "tests/peer/ModerazioneDimostrativa.h"
@@ -109,10 +110,8 @@ public:
         std::printf("Caduta\n");
         std::fflush(stdout);
         // What is still to be written goes first, so that nothing holds the closing back.
-        for (QTcpSocket* c : tavoli_.keys()) {
-            c->flush();
-            c->disconnectFromHost();
-        }
+        for (QTcpSocket* c : tavoli_.keys())
+            ChiudiInOrdine(c);
     }
     // The first hello of each client is answered this late, so the start-up window can be seen.
     int attesaSaluto = 0;

@@ -1,5 +1,7 @@
 #include "tests/peer/ServerScriptato.h"
 
+#include "tests/peer/ChiusuraOrdinata.h"
+
 #include "platform/Eventi.h"
 
 #include <QHostAddress>
@@ -104,13 +106,7 @@ void ServerScriptato::Chiudi()
 {
     if (!cliente_)
         return;
-    // An orderly close: the end of the stream goes after what was written, and whatever the client
-    // still sends is read until it closes its side too. Closing a socket that holds unread bytes,
-    // as a keep-alive arriving at that moment, would reset the link instead.
-    while (cliente_->bytesToWrite() > 0 && cliente_->waitForBytesWritten(1000)) {
-    }
-    Leggi();
-    ::shutdown(static_cast<int>(cliente_->socketDescriptor()), SHUT_WR);
+    ChiudiInOrdine(cliente_);
 }
 
 void ServerScriptato::Reimposta()
@@ -163,10 +159,9 @@ void ServerScriptato::NuovoCliente()
         inondaA_ = nullptr;
         if (chiudiAllAccesso_ > 0) {
             --chiudiAllAccesso_;
-            // What the client sent at once is read and dropped, so that the close stays orderly.
-            connect(cliente_, &QIODevice::readyRead, cliente_, [nuovo] { nuovo->readAll(); });
-            nuovo->readAll();
-            ::shutdown(static_cast<int>(nuovo->socketDescriptor()), SHUT_WR);
+            // What the client sends meanwhile is read and dropped.
+            connect(nuovo, &QIODevice::readyRead, nuovo, [nuovo] { nuovo->readAll(); });
+            ChiudiInOrdine(nuovo);
             continue;
         }
         if (sospeso_)
