@@ -61,8 +61,9 @@ TEST_F(RafficaDalServer, VentiBoxEVentiAvvisiAlPiuEIlCollegamentoLettoFinoInFond
     const QString ultima = DefScritte::dichiaro::RichiestaAttiva;
     int chiusi = 0;
     while (!Messaggio(ultima) && chiusi < colMsgBox::MassimoAperti + colMsgBox::MassimoInAttesa) {
+        // The box that took the place of the one closed may take a moment to open on a slow run.
+        ASSERT_TRUE(AttendiFinche([&] { return coda.Item(1) && coda.Item(1)->Finestra; }));
         frmMsgBox* primo = coda.Item(1)->Finestra;
-        ASSERT_NE(primo, nullptr);
         QTest::mouseClick(primo->cmdOk, Qt::LeftButton, {}, QPoint(10, 5));
         ++chiusi;
         AttendiFinche([&] { return coda.Count() == colMsgBox::MassimoAperti || coda.InAttesa() == 0; });
