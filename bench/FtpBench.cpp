@@ -10,6 +10,23 @@
 // curl's is its own time for the transfer, without starting the process and without its QUIT.
 //
 // bench_ftp [rounds for 1 MiB] [rounds for 64 MiB]
+//
+// Measured on the shared build machine (load 30 on 15 cores), three runs of "bench_ftp 15 5" each,
+// the runs before and after taken in turn; each figure the median of its three, pace = curl's time /
+// Portolano's time in the same run:
+//
+//   figure                          before            after             goal
+//   Uppa 1 MiB / curl -T            12.3 ms  0.71x     8.3 ms  1.07x    0.95x
+//   Uppa 64 MiB / curl -T            292 ms  0.63x     265 ms  0.63x    0.95x
+//   binary blocks 1 MiB / curl -T   11.2 ms  0.78x     7.0 ms  1.25x    0.95x
+//   binary blocks 64 MiB / curl -T   219 ms  1.02x     202 ms  0.95x    0.95x
+//   Uppa 64 MiB / curl -T -B         292 ms  1.28x     265 ms  1.28x    0.95x
+//
+// Uppa's 64 MiB is bound by the server: the ASCII type that the control always uses makes the server
+// convert line ends, about 170 ms of its CPU per upload against about 100 ms for a binary one, as
+// long as curl -T's whole binary upload takes; against the same ASCII transfer (curl -T -B) Uppa is
+// ahead. The single figures move by a third from run to run on that machine: the ratios, taken in
+// the same run, move less.
 #include "common/ControlloFTP.h"
 #include "ftp/cFTP.h"
 #include "platform/Percorsi.h"

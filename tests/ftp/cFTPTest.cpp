@@ -121,7 +121,7 @@ TEST_F(FTPClasse, CaricamentoDiPiuMegabyteArrivaIntatto)
 TEST_F(FTPClasse, CaricamentoAUnServerLentoArrivaIntatto)
 {
     // More than the sockets hold, to a server that takes it slower than it is written: the writer
-    // meets a full socket and curl data that the socket did not take, and the file is no multiple
+    // meets a full socket and waits for it with blocks still gathered, and the file is no multiple
     // of the pieces that go to the socket.
     Connetti();
     ftp.SetTransferBinary();
