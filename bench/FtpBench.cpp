@@ -1,12 +1,32 @@
-// Upload throughput of the FTP control: MyFTP.Uppa (512-byte blocks, a progress event after each
-// and the host's events between them) against the curl command line uploading the same file to the
-// same local server in the same run. Goal: at least 0.8 of curl's throughput.
+// Upload time of the FTP control against the curl command line uploading the same file to the same
+// local server, 1 MiB and 64 MiB, rounds taken in turn so that all meet the same machine; the
+// figures are the medians of the rounds. Goal: each at least 0.95 of curl's pace.
 //
 // Uppa transfers as ASCII, as the control always does, and the server then converts line ends:
 // "curl -T -B" is the same transfer, "curl -T" a binary one. So that the blocks and their events
 // are also measured on the binary transfer, the FTP client class uploads the file in binary through
-// the same block loop. curl's figure is its own time for the transfer, without starting the process
-// and without the QUIT at its end, which the control's figures include.
+// the same block loop. An error log is a few KB, so the fixed cost of an upload counts as much as
+// its pace: each Portolano figure runs from opening the connection to its closing (QUIT answered);
+// curl's is its own time for the transfer, without starting the process and without its QUIT.
+//
+// bench_ftp [rounds for 1 MiB] [rounds for 64 MiB]
+//
+// Measured on the shared build machine (load 30 on 15 cores), three runs of "bench_ftp 15 5" each,
+// the runs before and after taken in turn; each figure the median of its three, pace = curl's time /
+// Portolano's time in the same run:
+//
+//   figure                          before            after             goal
+//   Uppa 1 MiB / curl -T            12.3 ms  0.71x     8.3 ms  1.07x    0.95x
+//   Uppa 64 MiB / curl -T            292 ms  0.63x     265 ms  0.63x    0.95x
+//   binary blocks 1 MiB / curl -T   11.2 ms  0.78x     7.0 ms  1.25x    0.95x
+//   binary blocks 64 MiB / curl -T   219 ms  1.02x     202 ms  0.95x    0.95x
+//   Uppa 64 MiB / curl -T -B         292 ms  1.28x     265 ms  1.28x    0.95x
+//
+// Uppa's 64 MiB is bound by the server: the ASCII type that the control always uses makes the server
+// convert line ends, about 170 ms of its CPU per upload against about 100 ms for a binary one, as
+// long as curl -T's whole binary upload takes; against the same ASCII transfer (curl -T -B) Uppa is
+// ahead. The single figures move by a third from run to run on that machine: the ratios, taken in
+// the same run, move less.
 #include "common/ControlloFTP.h"
 #include "ftp/cFTP.h"
 #include "platform/Percorsi.h"
@@ -14,14 +34,22 @@
 #include "tests/support/ServerFtpLocale.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+
+constexpr double Obiettivo = 0.95;
 
 double SecondiCurl(const QString& file, const QString& host, bool ascii)
 {
@@ -75,6 +103,53 @@ double SecondiBlocchiBinari(const QString& host, const QString& file)
     return eventi > 0 ? static_cast<double>(orologio.nsecsElapsed()) / 1e9 : -1;
 }
 
+// CPU time used so far by the server, the one child process that outlives a round (curl's have ended).
+double SecondiServer()
+{
+    static QString stato;
+    if (stato.isEmpty()) {
+        for (const QString& thread : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile figli(QStringLiteral("/proc/self/task/%1/children").arg(thread));
+            if (figli.open(QIODevice::ReadOnly)) {
+                const QByteArray elenco = figli.readAll().trimmed();
+                if (!elenco.isEmpty())
+                    stato = QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(elenco.split(' ').first()));
+            }
+        }
+    }
+    QFile file(stato);
+    if (stato.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return 0;
+    // utime and stime, the 12th and 13th fields after the command name in brackets, in clock ticks.
+    const QByteArray riga = file.readAll();
+    const QList<QByteArray> campi = riga.mid(riga.lastIndexOf(')') + 2).split(' ');
+    if (campi.size() < 13)
+        return 0;
+    return (campi.at(11).toDouble() + campi.at(12).toDouble()) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// CPU time of this process so far: the Portolano side of a round.
+double SecondiCliente()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+           static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
+double Mediana(std::vector<double> valori)
+{
+    std::sort(valori.begin(), valori.end());
+    const size_t n = valori.size();
+    return n % 2 == 1 ? valori[n / 2] : (valori[n / 2 - 1] + valori[n / 2]) / 2;
+}
+
+int Giri(int argc, char** argv, int indice, int normale)
+{
+    const int giri = argc > indice ? std::atoi(argv[indice]) : normale;
+    return std::max(giri, 3);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,31 +172,61 @@ int main(int argc, char** argv)
 
     CartellaTemporanea locale;
     bool raggiunto = true;
+    std::printf("%-7s %-32s %10s %10s %8s\n", "file", "Portolano / curl", "Portolano", "curl", "ritmo");
     for (const qsizetype mebibyte : {1, 64}) {
         QByteArray dati(mebibyte * 1024 * 1024, Qt::Uninitialized);
         QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(dati.data()), dati.size() / 4);
         const QString file = locale.Scrivi(QStringLiteral("dati.bin"), dati);
-        // The best of several rounds each, taken in turn so that all meet the same machine.
-        const int giri = mebibyte == 1 ? 21 : 5;
-        double uppa = 1e9, blocchi = 1e9, binario = 1e9, ascii = 1e9;
+        const int giri = mebibyte == 1 ? Giri(argc, argv, 1, 15) : Giri(argc, argv, 2, 5);
+        // A first round of each warms the server, the page cache and the library.
+        SecondiUppa(ftp, file);
+        SecondiBlocchiBinari(server.Host(), file);
+        SecondiCurl(file, server.Host(), false);
+        std::vector<double> uppa, blocchi, binario, ascii;
+        // The server's CPU time over all rounds of each: where the server is the bound, it tells.
+        double cpu[4] = {};
+        double cpuCliente[2] = {};
+        const auto misura = [&](int quale, std::vector<double>& serie, auto&& upload) {
+            const double prima = SecondiServer();
+            const double primaCliente = SecondiCliente();
+            serie.push_back(upload());
+            cpu[quale] += SecondiServer() - prima;
+            if (quale < 2)
+                cpuCliente[quale] += SecondiCliente() - primaCliente;
+        };
         for (int giro = 0; giro < giri; ++giro) {
-            uppa = std::min(uppa, SecondiUppa(ftp, file));
-            blocchi = std::min(blocchi, SecondiBlocchiBinari(server.Host(), file));
-            binario = std::min(binario, SecondiCurl(file, server.Host(), false));
-            ascii = std::min(ascii, SecondiCurl(file, server.Host(), true));
+            misura(0, uppa, [&] { return SecondiUppa(ftp, file); });
+            misura(1, blocchi, [&] { return SecondiBlocchiBinari(server.Host(), file); });
+            misura(2, binario, [&] { return SecondiCurl(file, server.Host(), false); });
+            misura(3, ascii, [&] { return SecondiCurl(file, server.Host(), true); });
         }
-        if (uppa <= 0 || blocchi <= 0 || binario <= 0 || ascii <= 0)
-            return 1;
-        const double mb = static_cast<double>(dati.size()) / 1e6;
-        std::printf("%2lld MiB  MyFTP.Uppa %7.1f MB/s   curl -T %7.1f MB/s   rapporto %.2f\n",
-                    static_cast<long long>(mebibyte), mb / uppa, mb / binario, binario / uppa);
-        std::printf("        ASCII:   Uppa %7.1f MB/s   curl -T -B %7.1f MB/s   rapporto %.2f\n", mb / uppa, mb / ascii,
-                    ascii / uppa);
-        std::printf("        binario: blocchi di 512 byte %7.1f MB/s   curl -T %7.1f MB/s   rapporto %.2f\n",
-                    mb / blocchi, mb / binario, binario / blocchi);
-        raggiunto = raggiunto && ascii / uppa >= 0.8 && binario / blocchi >= 0.8;
+        for (const auto* serie : {&uppa, &blocchi, &binario, &ascii}) {
+            if (std::any_of(serie->begin(), serie->end(), [](double s) { return s <= 0; }))
+                return 1;
+        }
+        const struct
+        {
+            const char* nome;
+            double portolano;
+            double curl;
+        } righe[] = {
+            {"Uppa (ASCII) / curl -T -B", Mediana(uppa), Mediana(ascii)},
+            {"blocchi binari / curl -T", Mediana(blocchi), Mediana(binario)},
+            {"Uppa (ASCII) / curl -T", Mediana(uppa), Mediana(binario)},
+        };
+        for (const auto& riga : righe) {
+            const double ritmo = riga.curl / riga.portolano;
+            std::printf("%3lld MiB %-32s %8.2f ms %7.2f ms %7.2fx\n", static_cast<long long>(mebibyte), riga.nome,
+                        riga.portolano * 1e3, riga.curl * 1e3, ritmo);
+            raggiunto = raggiunto && ritmo >= Obiettivo;
+        }
+        std::printf("        (mediane di %d giri alternati; CPU del server per upload: Uppa %.0f ms, blocchi binari "
+                    "%.0f ms, curl -T %.0f ms, curl -T -B %.0f ms)\n",
+                    giri, cpu[0] * 1e3 / giri, cpu[1] * 1e3 / giri, cpu[2] * 1e3 / giri, cpu[3] * 1e3 / giri);
+        std::printf("        (CPU di Portolano per upload: Uppa %.0f ms, blocchi binari %.0f ms)\n", cpuCliente[0] * 1e3 / giri,
+                    cpuCliente[1] * 1e3 / giri);
+        std::fflush(stdout);
     }
-    std::printf("Obiettivo (almeno 0.80 di curl con lo stesso tipo di trasferimento): %s\n",
-                raggiunto ? "raggiunto" : "non raggiunto");
+    std::printf("Obiettivo (almeno %.2f del ritmo di curl): %s\n", Obiettivo, raggiunto ? "raggiunto" : "non raggiunto");
     return 0;
 }

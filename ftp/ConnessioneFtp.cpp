@@ -11,14 +11,19 @@
 #include <algorithm>
 #include <cstring>
 #include <curl/curl.h>
+#include <sys/select.h>
 
 namespace {
 
 // A stalled server or data connection is given up after this long without a byte or a reply.
 constexpr int LimiteInattivitaMs = 30000;
 constexpr long LimiteRispostaSecondi = 30;
-// Written blocks are gathered and handed to curl in pieces of this size, which is also curl's
-// upload buffer; read data is taken ahead up to the upper mark and fetched again below the lower one.
+// Written blocks go to curl a piece at a time, as soon as PezzoInvio of them are gathered and
+// without waiting, so that the server takes one piece while the next is gathered; the caller waits
+// for the socket only when SogliaInvio is held, which is also curl's upload buffer, so curl then
+// takes all of it at once. Read data is taken ahead up to the upper mark and fetched again below
+// the lower one.
+constexpr qsizetype PezzoInvio = 64 * 1024;
 constexpr qsizetype SogliaInvio = 512 * 1024;
 constexpr qsizetype SogliaPausa = 1024 * 1024;
 constexpr qsizetype SogliaRipresa = 256 * 1024;
@@ -179,9 +184,14 @@ bool ConnessioneFtp::ScriviFile(const char* dati, qsizetype quanti)
         // Until curl has taken a piece: on a slow line the caller gets back to its events sooner.
         Riprendi();
         Pompa([this] { return Disponibili() < SogliaInvio; }, LimiteInattivitaMs, false);
-        if (finito_)
-            return Esito() && Fallisci(CodiciInternet::SessioneCaduta);
+    } else if (Disponibili() / PezzoInvio != (Disponibili() - quanti) / PezzoInvio) {
+        Riprendi();
+        Passo();
+    } else {
+        return true;
     }
+    if (finito_)
+        return Esito() && Fallisci(CodiciInternet::SessioneCaduta);
     return true;
 }
 
@@ -596,28 +606,35 @@ void ConnessioneFtp::Riprendi()
     }
 }
 
+void ConnessioneFtp::Passo()
+{
+    if (!inCorso_ || finito_)
+        return;
+    int attivi = 0;
+    curl_multi_perform(Multi(multi_), &attivi);
+    int restanti = 0;
+    while (CURLMsg* messaggio = curl_multi_info_read(Multi(multi_), &restanti)) {
+        if (messaggio->msg == CURLMSG_DONE) {
+            finito_ = true;
+            esitoCurl_ = messaggio->data.result;
+        }
+    }
+    if (finito_) {
+        curl_multi_remove_handle(Multi(multi_), Easy(easy_));
+        inCorso_ = false;
+    }
+}
+
 void ConnessioneFtp::Pompa(const std::function<bool()>& basta, int limiteMs, bool limiteAssoluto)
 {
     QElapsedTimer orologio;
     orologio.start();
     int64_t movimentoVisto = movimento_;
     qint64 istanteMovimento = 0;
+    bool ripresoSubito = false;
     while (inCorso_ && !finito_ && !basta()) {
-        int attivi = 0;
-        curl_multi_perform(Multi(multi_), &attivi);
-        int restanti = 0;
-        while (CURLMsg* messaggio = curl_multi_info_read(Multi(multi_), &restanti)) {
-            if (messaggio->msg == CURLMSG_DONE) {
-                finito_ = true;
-                esitoCurl_ = messaggio->data.result;
-            }
-        }
-        if (finito_) {
-            curl_multi_remove_handle(Multi(multi_), Easy(easy_));
-            inCorso_ = false;
-            return;
-        }
-        if (basta())
+        Passo();
+        if (finito_ || basta())
             return;
         if (movimento_ != movimentoVisto) {
             movimentoVisto = movimento_;
@@ -629,8 +646,18 @@ void ConnessioneFtp::Pompa(const std::function<bool()>& basta, int limiteMs, boo
             esitoCurl_ = CURLE_OPERATION_TIMEDOUT;
             return;
         }
+        // Between the server's passive reply and the data connection curl waits on no socket at all
+        // and only moves on at its next call: a wait then is time lost, once per transfer.
+        int ultimoSocket = -1;
+        fd_set lettura, scrittura, eccezioni;
+        FD_ZERO(&lettura);
+        FD_ZERO(&scrittura);
+        FD_ZERO(&eccezioni);
+        curl_multi_fdset(Multi(multi_), &lettura, &scrittura, &eccezioni, &ultimoSocket);
+        const bool subito = ultimoSocket < 0 && !ripresoSubito;
+        ripresoSubito = subito;
         curl_multi_poll(Multi(multi_), nullptr, 0,
-                        static_cast<int>(std::min<qint64>(AttesaMassimaMs, limiteMs - attesa)), nullptr);
+                        subito ? 0 : static_cast<int>(std::min<qint64>(AttesaMassimaMs, limiteMs - attesa)), nullptr);
     }
 }
 

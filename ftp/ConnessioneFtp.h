@@ -105,6 +105,8 @@ private:
     void Prepara(const QByteArray& url);
     void Avvia();
     void Interrompi();
+    // One round of curl's work without waiting.
+    void Passo();
     void Pompa(const std::function<bool()>& basta, int limiteMs, bool limiteAssoluto);
     bool Esito();
     void TipoInvio(bool ascii);

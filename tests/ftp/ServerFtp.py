@@ -3,7 +3,8 @@
 Prints one line per listener, "<kind> <port>", and serves until it is stopped or its parent ends:
   FTP   pyftpdlib with the account tessimora/segreta (all rights) and anonymous (read only);
         files named "tronca..." break off mid-transfer (half a download, or the data connection
-        dropped after 64 KiB of an upload); uploads named "rifiuta452..." and "rifiuta552..." are
+        dropped after 64 KiB of an upload); uploads named "lento..." are read with a pause of 2 ms
+        before each read of at most 64 KiB, so that the client's socket fills; uploads named "rifiuta452..." and "rifiuta552..." are
         refused with that code once all their data has arrived; files named "elencato_corto..."
         are listed with half their size. Folders named "generato-..." are listed from a generator,
         not from the disk (see elenco_generato), so that a listing can be as long as a test needs.
@@ -26,6 +27,7 @@ from pyftpdlib.handlers import BufferedIteratorProducer, DTPHandler, FTPHandler,
 from pyftpdlib.servers import FTPServer
 
 TAGLIO_UPLOAD = 64 * 1024
+PAUSA_LENTA = 0.002
 
 
 def nome_base(percorso):
@@ -77,6 +79,8 @@ class DatiDifettosi(DTPHandler):
         return getattr(self.file_obj, "name", "") if self.file_obj is not None else ""
 
     def handle_read(self):
+        if self.receive and nome_base(self._nome_file()).startswith("lento"):
+            time.sleep(PAUSA_LENTA)
         super().handle_read()
         if self.receive and nome_base(self._nome_file()).startswith("tronca") \
                 and self.tot_bytes_received > TAGLIO_UPLOAD and not self._closed:

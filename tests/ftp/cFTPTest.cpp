@@ -118,6 +118,23 @@ TEST_F(FTPClasse, CaricamentoDiPiuMegabyteArrivaIntatto)
     EXPECT_EQ(caricamento.back(), std::make_pair(static_cast<int32_t>(dati.size()), static_cast<int32_t>(dati.size())));
 }
 
+TEST_F(FTPClasse, CaricamentoAUnServerLentoArrivaIntatto)
+{
+    // More than the sockets hold, to a server that takes it slower than it is written: the writer
+    // meets a full socket and waits for it with blocks still gathered, and the file is no multiple
+    // of the pieces that go to the socket.
+    Connetti();
+    ftp.SetTransferBinary();
+    const QByteArray dati = Dati(6 * 1024 * 1024 + 300);
+    ASSERT_TRUE(ftp.FTPUploadFile(ScriviLocale(QStringLiteral("lento.bin"), dati), QStringLiteral("lento.bin")))
+        << ftp.GetLastErrorMessage().toStdString();
+    EXPECT_EQ(LeggiRemoto(QStringLiteral("lento.bin")), dati);
+    ASSERT_EQ(caricamento.size(), static_cast<size_t>(dati.size() / 512 + 1));
+    for (size_t i = 0; i + 1 < caricamento.size(); ++i)
+        ASSERT_EQ(caricamento[i], std::make_pair(static_cast<int32_t>((i + 1) * 512), static_cast<int32_t>(dati.size())));
+    EXPECT_EQ(caricamento.back(), std::make_pair(static_cast<int32_t>(dati.size()), static_cast<int32_t>(dati.size())));
+}
+
 TEST_F(FTPClasse, CaricamentoAscii)
 {
     // The control's transfers are ASCII: the file goes as it is and the server stores the text
