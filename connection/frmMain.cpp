@@ -22,6 +22,7 @@
 #include "platform/Eventi.h"
 #include "platform/Finestre.h"
 #include "platform/MessaggioDiSistema.h"
+#include "platform/Orologio.h"
 #include "platform/Percorsi.h"
 #include "platform/VbNumeri.h"
 #include "protocol/Generale_Coda.h"
@@ -64,8 +65,6 @@ QPointer<frmMain>& Istanza_()
     static QPointer<frmMain> istanza;
     return istanza;
 }
-
-double scalaTempi = 1.0;
 
 // The login window's background, decoded on a thread of its own while the start-up does the rest.
 std::future<QImage>& SfondoAnticipato()
@@ -178,12 +177,12 @@ void frmMain::AnticipaTela()
 
 void frmMain::ImpostaScalaTempi(double scala)
 {
-    scalaTempi = scala;
+    Orologio::ImpostaScalaTempi(scala);
 }
 
 int frmMain::Tempo(int millisecondi)
 {
-    return std::max(1, static_cast<int>(std::lround(millisecondi * scalaTempi)));
+    return Orologio::Tempo(millisecondi);
 }
 
 void frmMain::ImpostaFineProcesso(std::function<void()> fine)
@@ -806,6 +805,11 @@ void frmMain::ImpostaAggiornaLista(bool acceso)
         tmrAggiornaLista->start();
 }
 
+void frmMain::MostraInizializza()
+{
+    Generale::Mostra(&frmInizializza::Istanza(), false, 0, nullptr);
+}
+
 void frmMain::ScaricaInizializza()
 {
     // The dispatcher closes the start-up window as the start-up handshake ends.
@@ -822,6 +826,21 @@ void frmMain::SetPercentualeInizializza(float quanto)
 QString frmMain::FiltraParolacce(const QString& testo)
 {
     return Generale::FiltraParolacce(testo);
+}
+
+bool frmMain::RimandaChiusuraTavolo(int slot)
+{
+    QTimer* timer = tmrChiudi[size_t(slot)];
+    if (!timer)
+        return false;
+    timer->start();
+    return true;
+}
+
+void frmMain::FermaChiusuraTavolo(int slot)
+{
+    if (QTimer* timer = tmrChiudi[size_t(slot)])
+        timer->stop();
 }
 
 void frmMain::tmrChiudi_Timer(int Index)

@@ -116,8 +116,12 @@ public:
     void GestioneLogOut() override;
     void LoginRifiutato() override;
     void ImpostaAggiornaLista(bool acceso) override;
+    void MostraInizializza() override;
     void ScaricaInizializza() override;
     void SetPercentualeInizializza(float quanto) override;
+    bool RimandaChiusuraTavolo(int slot) override;
+    void FermaChiusuraTavolo(int slot) override;
+    QImage FiguraAvatarPredefinito() override { return picDefaultAvatar; }
     QString FiltraParolacce(const QString& testo) override;
 
     // The guest account: section "Visitatore" of the settings file, keys "Utente" and "Password".

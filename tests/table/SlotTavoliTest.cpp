@@ -36,12 +36,14 @@ using Generale::FinestreTavolo;
 using Generale::IDTavoli;
 using Generale::StatoTavoli;
 
-// The main window as far as the quit check goes: it counts log-outs and leavings.
+// The main window as far as the quit check goes: it counts log-outs and leavings, and closes the
+// progress window as the main window does.
 class PrincipaleFinto : public ServiziPrincipali
 {
 public:
     void ChiudiSferanza() override {}
     void RiconnettiSferanza(uint8_t, const QString&) override {}
+    void ScaricaInizializza() override { frmInizializza::Scarica(); }
     void GestioneLogOut() override { ++logOut; }
     void LasciaSferanza() override { ++uscite; }
     int logOut = 0;
