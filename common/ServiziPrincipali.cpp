@@ -18,7 +18,7 @@ public:
         Generale::AnnotaSviluppo(
             QStringLiteral("Chiusura richiesta prima che la finestra principale esista: il programma termina."));
         // Whatever is loaded next learns that the program is ending.
-        Generale::flgChiusura = true;
+        StatoSessione::ChiusuraRichiesta();
         if (auto* app = QCoreApplication::instance())
             QTimer::singleShot(0, app, &QCoreApplication::quit);
     }

@@ -89,9 +89,8 @@ EsitoAvvio Main()
     int istruzione = 10;
     QString passo;
     try {
-        flgAttesaHandshake = true;
+        StatoSessione::Avvio();
         istruzione = 20;
-        flgChiusuraFinestre = false;
         istruzione = 40;
         passo = QStringLiteral("1");
         // Every message of the program goes through the protocol's builder.

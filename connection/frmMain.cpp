@@ -904,7 +904,7 @@ void frmMain::tmrChiudiTutto_Timer()
 
 void frmMain::ChiudiSferanza()
 {
-    Generale::flgChiusura = true;
+    StatoSessione::ChiusuraRichiesta();
     tmrChiudiTutto->start();
 }
 
@@ -915,11 +915,11 @@ void frmMain::ChiudiSferanza0()
         return;
     MessaggioChiusura();
     tmrAggiornaLista->stop();
-    flgInChiusura = true;
+    StatoSessione::InizioChiusuraFinale();
     ChiudiSocket();
     AzzeraRicezione(true);
     AzzeraCoda();
-    flgChiusura = true;
+    StatoSessione::ChiusuraRichiesta();
     tmrAggiornaLista->stop();
     AsyncMain.Annulla();
     // From here on nothing may stop the program from ending.

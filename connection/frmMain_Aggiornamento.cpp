@@ -45,7 +45,7 @@ void frmMain::AvviaAggiornamento(int16_t major, int16_t minor, int16_t revisione
         const QString nome =
             Aggiornamento::NomePasso(Versione::Testo(), Aggiornamento::TestoVersione(major, minor, revisione));
         FaseAggiornamento = 1;
-        flgAggiornamento = true;
+        StatoSessione::InizioAggiornamento();
         // The link is closed on purpose while the installer downloads: nothing to keep alive.
         tmrAggiornaLista->stop();
         PreparaFinestraDownload();

@@ -150,7 +150,7 @@ void frmMain::AzzeraRicezione(bool azzeraLettura)
     // The bytes of a link that is closing are no part of the next one.
     Ricezione.Azzera();
     if (azzeraLettura)
-        Generale::flgLetturaInCorso = false;
+        StatoSessione::FineLettura();
 }
 
 void frmMain::SegnalaFlussoErrato(int passo, int32_t lunghezza, const QByteArray& testata)
@@ -158,7 +158,7 @@ void frmMain::SegnalaFlussoErrato(int passo, int32_t lunghezza, const QByteArray
     QString byte;
     for (qsizetype i = 0; i < Protocollo::LunghezzaTestata && i < testata.size(); ++i)
         byte += QLatin1Char(' ') + QString::number(static_cast<uint8_t>(testata[i]));
-    Generale::flgLetturaInCorso = false;
+    StatoSessione::FineLettura();
     Generale::SegnalaErrore(true, QStringLiteral("LeggiCoda2"), 0, QString(),
                             {QString::number(passo), QStringLiteral("Lungo ") + QString::number(lunghezza), byte});
 }
@@ -172,7 +172,7 @@ void frmMain::wskClient_DataArrival(qint64 bytesTotal)
     int32_t lunghezza = 0;
     if (flgLetturaInCorso)
         return;
-    flgLetturaInCorso = true;
+    StatoSessione::InizioLettura();
     // A handler may wait with events running, and the shutdown may end this window meanwhile:
     // then nothing of it is touched again.
     const Guardia guardia(this);
@@ -181,7 +181,7 @@ void frmMain::wskClient_DataArrival(qint64 bytesTotal)
         for (;;) {
             passo = 20;
             if (wskClient.State() != ControlloSocket::sckConnected) {
-                flgLetturaInCorso = false;
+                StatoSessione::FineLettura();
                 return;
             }
             passo = 30;
@@ -202,18 +202,18 @@ void frmMain::wskClient_DataArrival(qint64 bytesTotal)
             passo = 60;
             LeggiPac(pezzo.byte);
             if (guardia.Interrotta()) {
-                flgLetturaInCorso = false;
+                StatoSessione::FineLettura();
                 return;
             }
         }
-        flgLetturaInCorso = false;
+        StatoSessione::FineLettura();
         // The timer comes back for what waits even when the link brings nothing more; a message
         // that never completes ends with the framing's time limit.
         if (Ricezione.InAttesa() > 0 || wskClient.BytesReceived() > 0)
             tmrLeggi->start();
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
-        flgLetturaInCorso = false;
+        StatoSessione::FineLettura();
         if (guardia.Interrotta())
             return;
         tmrLeggi->stop();
@@ -256,12 +256,12 @@ void frmMain::wskClient_Close()
 
 void frmMain::wskClient_SendProgress()
 {
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
 }
 
 void frmMain::wskClient_SendComplete()
 {
-    Generale::flgInvioInCorso = false;
+    StatoSessione::FineInvio();
     if (Generale::NumeroInCoda > 0)
         Generale::ProssimoPacchetto();
 }

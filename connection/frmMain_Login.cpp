@@ -73,7 +73,7 @@ void frmMain::cmdLogin_Click()
         // The earlier login went unanswered: start over on a new link.
         if (!ChiudiSocket())
             return;
-        flgLoginInviato = false;
+        StatoSessione::LoginConcluso();
     }
     if (flgLoggato)
         return;
@@ -182,9 +182,8 @@ void frmMain::LogIn()
             controllo = 6;
             passo = 40;
             ContaSilenzio = 0;
-            flgLoggato = true;
+            StatoSessione::LoginAccettato();
             ++NumeroLogin;
-            flgChiusura = false;
             passo = 50;
             if (lobby.NumeroAmici() == 0)
                 RichiediListaAmici();
@@ -226,7 +225,7 @@ void frmMain::LogIn()
                 return;
             passo = 170;
             if (flgRiconnessione) {
-                flgRiconnessione = false;
+                StatoSessione::FineRiconnessione();
                 ContaHostNonRaggiungibile = 0;
             }
             tmrTimeOut->stop();

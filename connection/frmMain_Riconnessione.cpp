@@ -156,10 +156,9 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         // Only a user who was logged in, or had asked to log in, is logged in again by it.
         if (!flgRiconnessione)
             riconnessioneConLogin_ = flgLoggato || flgLoginInviato;
-        flgRiconnessione = true;
         // A login in flight goes with the link: its answer can no longer come, and the login
         // after the hello sends it again.
-        flgLoginInviato = false;
+        StatoSessione::InizioRiconnessione();
         const int64_t adesso = Orologio::Millisecondi();
         if (daDove == 0 && OraUltimaRiconnessione && adesso - *OraUltimaRiconnessione < Tempo(10000)) {
             // Never under a message being read: the program ends anyway when the box closes.
@@ -184,7 +183,7 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         ServiziLobby::Attuali().CheckAggiornamento(false);
         AzzeraRicezione(false);
         AzzeraCoda();
-        flgAttesaHandshake = true;
+        StatoSessione::AttesaSaluto();
         passo = 60;
         // The notice that the password cannot be remembered goes with every other box, unread:
         // the new login says it again, until the user has closed it.
@@ -195,7 +194,7 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         }
         for (;;) {
             try {
-                flgChiusuraFinestre = true;
+                StatoSessione::InizioChiusuraFinestre();
                 if (QWidget* opzioni = ServiziTavoli::Attuali().frmSelBurraco())
                     Nascondi(opzioni);
                 if (QWidget* lobby = ServiziLobby::Attuali().Finestra())
@@ -204,8 +203,7 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
                                      QStringLiteral("frmMain"), QStringLiteral("frmMenu")}))
                     return;
                 AzzeraTavoli();
-                flgChiusuraFinestre = false;
-                flgLoggato = false;
+                StatoSessione::FinestreChiuse();
                 break;
             } catch (const ErroreVB& errore) {
                 if (errore.Numero != Errori::ChiudereFinestraModale || ripreso402)
@@ -255,7 +253,7 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         }
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
-        flgChiusuraFinestre = false;
+        StatoSessione::FineChiusuraFinestre();
         if (guardia.Interrotta())
             return;
         if (errore.Numero == Errori::ComponenteMancante || errore.Numero == ComponenteNonCaricabile) {
@@ -297,7 +295,7 @@ void frmMain::ConnessioneRifiutata()
         return;
     }
     PortaServer = PortaServer == PortaAlternativa1 ? PortaAlternativa2 : PortaAlternativa1;
-    flgAttesaHandshake = true;
+    StatoSessione::AttesaSaluto();
     if (!Connetti())
         return;
     const Guardia guardia(this);
@@ -358,7 +356,7 @@ void frmMain::RiconnessioneFallita(const QString& motivo)
 {
     using namespace Generale;
     tmrTimeOut->stop();
-    flgRiconnessione = false;
+    StatoSessione::FineRiconnessione();
     const Guardia guardia(this);
     if (!ChiudiSocket())
         return;
@@ -412,7 +410,7 @@ void frmMain::ConcludiRiconnessioneSenzaLogin()
 {
     using namespace Generale;
     tmrTimeOut->stop();
-    flgRiconnessione = false;
+    StatoSessione::FineRiconnessione();
     riconnessioneConLogin_ = false;
     ContaHostNonRaggiungibile = 0;
     attesaRiconnessione_ = 0;

@@ -47,12 +47,11 @@ void frmMain::GestioneLogOut()
     if (!Attesa([] { return !flgInvioInCorso && NumeroInCoda == 0; }, Tempo(inCoda ? AttesaLogout : AttesaInvio)))
         return;
     if (flgInvioInCorso || NumeroInCoda > 0)
-        flgInvioInCorso = false;
+        StatoSessione::FineInvio();
     if (!ChiudiSocket())
         return;
     StanzaCorrente = 1;
-    flgLoggato = false;
-    flgChiusura = false;
+    StatoSessione::LogOut();
     if (!ChiudiFinestre({QStringLiteral("frmMain"), QStringLiteral("frmMenu")}))
         return;
     AzzeraTavoli();
@@ -64,7 +63,7 @@ void frmMain::GestioneLogOut()
             chkOspite->setChecked(false);
     }
     tmrAggiornaLista->stop();
-    flgAttesaHandshake = true;
+    StatoSessione::AttesaSaluto();
     NumeroStanze = 0;
     ServiziLobby::Attuali().SvuotaListe();
     AzzeraRicezione(true);
@@ -77,7 +76,7 @@ void frmMain::LasciaSferanza()
     if (!flgAggiornamento) {
         MessaggioChiusura();
         tmrAggiornaLista->stop();
-        flgUscita = true;
+        StatoSessione::UscitaDalPortale();
         if (wskClient.State() == ControlloSocket::sckConnected) {
             // Sending the goodbye waits for it, with events running; the shutdown may run meanwhile.
             const Guardia guardia(this);

@@ -18,12 +18,12 @@ Collegamento::~Collegamento()
 
 void Collegamento::wskClient_SendProgress()
 {
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
 }
 
 void Collegamento::wskClient_SendComplete()
 {
-    Generale::flgInvioInCorso = false;
+    StatoSessione::FineInvio();
     OraUltimoInvio = QTime::currentTime();
     if (Generale::NumeroInCoda > 0)
         Generale::ProssimoPacchetto();

@@ -444,7 +444,7 @@ TEST_F(GiochiCalati, UnResocontoCheNonTornaLasciaLaManoLibera)
 TEST_F(GiochiCalati, IlClicSulTavoloChiedeUnGiocoSoloConTreCarte)
 {
     Generale::RegistraCostruttorePacchetti({});
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     Dai(0, {5, 6, 7, 8});
     Seleziona({InMano(5), InMano(6)});
     t.CartaPremuta = 3;
@@ -476,7 +476,7 @@ TEST_F(GiochiCalati, IlClicSulTavoloChiedeUnGiocoSoloConTreCarte)
 TEST_F(GiochiCalati, IlClicSulTavoloArrivaDagliEventiDelTavolo)
 {
     Generale::RegistraCostruttorePacchetti({});
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     Dai(0, {5, 6, 7});
     Seleziona({InMano(5), InMano(6), InMano(7)});
     t.Chiamate.clear();
@@ -497,10 +497,8 @@ protected:
         Protocollo::ImpostaSocket(&collegamento.wskClient);
         Generale::AzzeraCoda();
         Generale::BufferPac.clear();
-        Generale::flgLoggato = true;
-        Generale::flgRiconnessione = false;
-        Generale::flgLoginInviato = false;
-        Generale::flgChiusura = false;
+        StatoSessione::Azzera();
+        StatoSessione::LoginAccettato();
         Generale::StanzaCorrente = 1;
         t.IDTavolo = 77;
         ASSERT_TRUE(server.Avvia());
@@ -514,7 +512,7 @@ protected:
         collegamento.wskClient.Close();
         Generale::AzzeraCoda();
         Generale::RegistraCostruttorePacchetti({});
-        Generale::flgLoggato = false;
+        StatoSessione::LogOut();
         GiochiCalati::TearDown();
     }
 

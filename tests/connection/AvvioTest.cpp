@@ -236,7 +236,7 @@ TEST_F(AvvioTest, AFailureOfTheMainWindowsLoadShowsTheStatementAndTheStepAndEnds
 
 TEST_F(AvvioTest, AShutdownRequestedBeforeTheMainWindowLoadsEndsTheStartUpQuietly)
 {
-    Generale::flgChiusura = true;
+    StatoSessione::ChiusuraRichiesta();
     EXPECT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
     EXPECT_EQ(frmMain::Istanza(), nullptr);
     EXPECT_TRUE(messaggiDiSistema.isEmpty());

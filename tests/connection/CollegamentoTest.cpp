@@ -174,14 +174,14 @@ TEST_F(Framing, AMessageTheDispatcherCannotReadIsReportedFromTheFramingAndTheLin
 
 TEST_F(Framing, NothingIsReadWhileAMessageIsBeingHandled)
 {
-    Generale::flgLetturaInCorso = true;
+    StatoSessione::InizioLettura();
     server.Invia(ignorato);
     ASSERT_TRUE(AttendiFinche([] { return Principale().wskClient.BytesReceived() == 13; }));
     Attendi(50);
     EXPECT_EQ(Letti(), 0);
     EXPECT_EQ(Principale().Ricezione.InAttesa(), 0) << "nothing is taken from the link either";
     // The handler further up clears the guard; the read timer takes what waits.
-    Generale::flgLetturaInCorso = false;
+    StatoSessione::FineLettura();
     Principale().tmrLeggi_Timer();
     EXPECT_EQ(Letti(), 13);
 }

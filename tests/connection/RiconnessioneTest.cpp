@@ -92,9 +92,9 @@ TEST_F(Riconnessione, AnyMessageInBetweenStartsTheSilenceCountAgain)
 TEST_F(Riconnessione, WhileAMessageIsReadTheFourthTickSaysHelloInstead)
 {
     Generale::ContaSilenzio = 3;
-    Generale::flgLetturaInCorso = true;
+    StatoSessione::InizioLettura();
     Principale().tmrAggiornaLista_Timer();
-    Generale::flgLetturaInCorso = false;
+    StatoSessione::FineLettura();
     ASSERT_TRUE(server.AttendiByte(8));
     EXPECT_EQ(server.PrendiRicevuti(), Wire::Saluto);
     EXPECT_EQ(Generale::ContaSilenzio, 4);
@@ -103,8 +103,8 @@ TEST_F(Riconnessione, WhileAMessageIsReadTheFourthTickSaysHelloInstead)
 
 TEST_F(Riconnessione, TheKeepAliveRestsWhileAReconnectionWaitsForItsLogin)
 {
-    Generale::flgRiconnessione = true;
-    Generale::flgLoggato = false;
+    StatoSessione::InizioRiconnessione();
+    StatoSessione::LogOut();
     Principale().tmrAggiornaLista_Timer();
     EXPECT_FALSE(server.ArrivaQualcosa(50));
     EXPECT_EQ(Generale::ContaSilenzio, 0);
@@ -113,7 +113,7 @@ TEST_F(Riconnessione, TheKeepAliveRestsWhileAReconnectionWaitsForItsLogin)
 TEST_F(Riconnessione, TheKeepAliveStopsItselfWhileTheUserLeaves)
 {
     Principale().tmrAggiornaLista->start();
-    Generale::flgUscita = true;
+    StatoSessione::UscitaDalPortale();
     Principale().tmrAggiornaLista_Timer();
     EXPECT_FALSE(Principale().tmrAggiornaLista->isActive());
     EXPECT_FALSE(server.ArrivaQualcosa(50));
@@ -199,7 +199,7 @@ TEST_F(Riconnessione, AnyOtherErrorIsReportedAndReconnects)
 
 TEST_F(Riconnessione, ALostLinkReconnectionWhileAnotherRunsGivesUpAndLeavesItAlone)
 {
-    Generale::flgRiconnessione = true;
+    StatoSessione::InizioRiconnessione();
     Principale().RiconnettiSferanza(0, QString());
     ASSERT_NE(Messaggio(Righe({T::NoPossibileRiconn, T::ServerManutenzione, D::ProvareRiavvio})), nullptr);
     EXPECT_TRUE(server.Collegato());
@@ -229,14 +229,14 @@ TEST_F(Riconnessione, AReconnectionAskedForWhileAMessageIsReadWaitsWithTheLinkUp
 {
     // Asked for during a dispatch: it waits for it and then runs as a deferred one, which the
     // ten-second rule does not stop although the wait itself counts as the last reconnection.
-    Generale::flgLetturaInCorso = true;
+    StatoSessione::InizioLettura();
     Principale().RiconnettiSferanza(0, QString());
     EXPECT_TRUE(Principale().tmrRiconnessione->isActive());
     Attendi(frmMain::Tempo(250) + 50);
     EXPECT_TRUE(server.Collegato()) << "the link is never closed under a message being read";
     EXPECT_EQ(server.Clienti(), 1);
     EXPECT_TRUE(TestiMessaggi().isEmpty());
-    Generale::flgLetturaInCorso = false;
+    StatoSessione::FineLettura();
     AccettaDiNuovo(2);
     EXPECT_TRUE(TestiMessaggi().isEmpty());
 }

@@ -59,7 +59,7 @@ TEST_F(Uscita, TheLogOutOfAReconnectionSendsNothingAndLeavesTheLoginWindowHidden
 {
     AccediComeMembro();
     server.PrendiRicevuti();
-    Generale::flgRiconnessione = true;
+    StatoSessione::InizioRiconnessione();
     Principale().GestioneLogOut();
     EXPECT_FALSE(Principale().isVisible());
     EXPECT_EQ(server.PrendiRicevuti(), QByteArray());
@@ -108,7 +108,7 @@ TEST_F(Uscita, LeavingDuringTheUpdateSkipsTheGoodbye)
     AccediComeMembro();
     server.PrendiRicevuti();
     Principale().tmrAggiornaLista->stop();
-    Generale::flgAggiornamento = true;
+    StatoSessione::InizioAggiornamento();
     Principale().LasciaSferanza();
     EXPECT_FALSE(Generale::flgUscita);
     EXPECT_TRUE(TestiMessaggi().isEmpty());

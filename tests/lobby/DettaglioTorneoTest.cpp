@@ -102,7 +102,7 @@ protected:
     {
         Generale::DimFontBase = 10;
         Generale::DimFontChat = 10;
-        Generale::flgChiusura = false;
+        StatoSessione::Azzera();
         Generale::StanzaCorrente = 6;
         frmListaUtenti::Parti() = {};
         Finestre::ImpostaSchermoDiProva({0, 0, 1024, 768}, QSize(1024, 768));

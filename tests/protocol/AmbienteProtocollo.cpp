@@ -25,9 +25,8 @@ void AmbienteProtocollo::SetUp()
     Protocollo::AzzeraRegistro();
     Generale::AzzeraCoda();
     Generale::BufferPac.clear();
-    Generale::flgLoggato = true;
-    Generale::flgLoginInviato = false;
-    Generale::flgChiusura = false;
+    StatoSessione::Azzera();
+    StatoSessione::LoginAccettato();
     Generale::OraLogin = 0;
     Generale::NickUtente = QStringLiteral("Anna");
     Generale::PasswordUtente.clear();

@@ -673,9 +673,8 @@ protected:
         Protocollo::AzzeraRegistro();
         Generale::AzzeraCoda();
         Generale::BufferPac.clear();
-        Generale::flgLoggato = true;
-        Generale::flgLoginInviato = false;
-        Generale::flgChiusura = false;
+        StatoSessione::Azzera();
+        StatoSessione::LoginAccettato();
         Generale::StanzaCorrente = 1;
         ASSERT_TRUE(server.Avvia());
         collegamento.wskClient.Connect(QStringLiteral("127.0.0.1"), server.Porta());
