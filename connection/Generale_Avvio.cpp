@@ -190,7 +190,7 @@ EsitoAvvio Main()
         istruzione = 570;
         ServiziLobby::Attuali().SetTimerLista(-2);
         istruzione = 580;
-        principale.tmrTimeOut->start();
+        principale.tmrTimeOut()->start();
         QTimer::singleShot(0, &principale, [&principale] { principale.CompletaAspettoInSospeso(); });
         QTimer::singleShot(0, &principale, [&principale] { principale.CaricaFTP(); });
         return EsitoAvvio::Continua;

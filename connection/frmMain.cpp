@@ -202,28 +202,11 @@ frmMain::frmMain()
         t->setSingleShot(!ripetuto);
         return t;
     };
-    tmrLeggi = timer(300, false);
-    tmrAggiornaLista = timer(10000, true);
-    tmrTimeOut = timer(15000, false);
-    tmrRiconnessione = timer(250, false);
     tmrChiudiTutto = timer(100, false);
-    connect(tmrLeggi, &QTimer::timeout, this, &frmMain::tmrLeggi_Timer);
-    connect(tmrAggiornaLista, &QTimer::timeout, this, &frmMain::tmrAggiornaLista_Timer);
-    connect(tmrTimeOut, &QTimer::timeout, this, &frmMain::tmrTimeOut_Timer);
-    connect(tmrRiconnessione, &QTimer::timeout, this, &frmMain::tmrRiconnessione_Timer);
     connect(tmrChiudiTutto, &QTimer::timeout, this, &frmMain::tmrChiudiTutto_Timer);
     // Element 0 comes with the window; the load adds the other nine.
     tmrChiudi[0] = timer(250, false);
     connect(tmrChiudi[0], &QTimer::timeout, this, [this] { tmrChiudi_Timer(0); });
-
-    wskClient.ImpostaTempoConnessione(Tempo(ControlloSocket::TempoConnessionePredefinito));
-    connect(&wskClient, &ControlloSocket::Connesso, this, &frmMain::wskClient_Connect);
-    connect(&wskClient, &ControlloSocket::Chiuso, this, &frmMain::wskClient_Close);
-    connect(&wskClient, &ControlloSocket::DataArrival, this, &frmMain::wskClient_DataArrival);
-    connect(&wskClient, &ControlloSocket::SendProgress, this, &frmMain::wskClient_SendProgress);
-    connect(&wskClient, &ControlloSocket::SendComplete, this, &frmMain::wskClient_SendComplete);
-    connect(&wskClient, &ControlloSocket::Error, this, &frmMain::wskClient_Error);
-    Protocollo::ImpostaSocket(&wskClient);
 
     AsyncMain.ImpostaLimiti(DownloadAsincrono::ByteMassimiPredefiniti,
                             Tempo(DownloadAsincrono::TempoMassimoPredefinito),
@@ -292,8 +275,6 @@ frmMain::frmMain()
 
 frmMain::~frmMain()
 {
-    if (Protocollo::Socket() == &wskClient)
-        Protocollo::ImpostaSocket(nullptr);
     if (FTPMain && &Generale::FTPMain() == FTPMain.get())
         Generale::RegistraFTPMain(nullptr);
     if (&ServiziPrincipali::Attuali() == this)
@@ -412,7 +393,7 @@ void frmMain::Form_Load()
         // further box for it.
         if (flgInChiusura || flgChiusura)
             return;
-        if (wskClient.State() == ControlloSocket::sckConnected) {
+        if (wskClient().State() == ControlloSocket::sckConnected) {
             frmConnessione::Scarica();
             avanza(80);
             // The table options window is built by CaricaDopoIlSaluto, once the hello has gone.
@@ -800,9 +781,9 @@ void frmMain::AbilitaLogin()
 void frmMain::ImpostaAggiornaLista(bool acceso)
 {
     if (!acceso)
-        tmrAggiornaLista->stop();
-    else if (!tmrAggiornaLista->isActive())
-        tmrAggiornaLista->start();
+        tmrAggiornaLista()->stop();
+    else if (!tmrAggiornaLista()->isActive())
+        tmrAggiornaLista()->start();
 }
 
 void frmMain::MostraInizializza()
@@ -914,13 +895,13 @@ void frmMain::ChiudiSferanza0()
     if (flgInChiusura)
         return;
     MessaggioChiusura();
-    tmrAggiornaLista->stop();
+    tmrAggiornaLista()->stop();
     StatoSessione::InizioChiusuraFinale();
     ChiudiSocket();
     AzzeraRicezione(true);
     AzzeraCoda();
     StatoSessione::ChiusuraRichiesta();
-    tmrAggiornaLista->stop();
+    tmrAggiornaLista()->stop();
     AsyncMain.Annulla();
     // From here on nothing may stop the program from ending.
     try {

@@ -47,7 +47,7 @@ void frmMain::AvviaAggiornamento(int16_t major, int16_t minor, int16_t revisione
         FaseAggiornamento = 1;
         StatoSessione::InizioAggiornamento();
         // The link is closed on purpose while the installer downloads: nothing to keep alive.
-        tmrAggiornaLista->stop();
+        tmrAggiornaLista()->stop();
         PreparaFinestraDownload();
         indirizzoAggiornamento_ = DefScritte::UrlScaricamenti + nome;
         AsyncMain.ScaricaFile(indirizzoAggiornamento_, 16);

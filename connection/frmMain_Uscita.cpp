@@ -29,7 +29,7 @@ constexpr int AttesaInvio = 5000;
 void frmMain::GestioneLogOut()
 {
     using namespace Generale;
-    tmrAggiornaLista->stop();
+    tmrAggiornaLista()->stop();
     // The send of the log-out itself waits for its completion, with events running.
     const Guardia guardia(this);
     bool inCoda = false;
@@ -39,7 +39,7 @@ void frmMain::GestioneLogOut()
     }
     if (guardia.Interrotta())
         return;
-    tmrTimeOut->stop();
+    tmrTimeOut()->stop();
     ServiziComunita::Attuali().ChiudiProfilo();
     if (guardia.Interrotta())
         return;
@@ -62,7 +62,7 @@ void frmMain::GestioneLogOut()
         if (chkOspite->isChecked())
             chkOspite->setChecked(false);
     }
-    tmrAggiornaLista->stop();
+    tmrAggiornaLista()->stop();
     StatoSessione::AttesaSaluto();
     NumeroStanze = 0;
     ServiziLobby::Attuali().SvuotaListe();
@@ -75,9 +75,9 @@ void frmMain::LasciaSferanza()
     using namespace Generale;
     if (!flgAggiornamento) {
         MessaggioChiusura();
-        tmrAggiornaLista->stop();
+        tmrAggiornaLista()->stop();
         StatoSessione::UscitaDalPortale();
-        if (wskClient.State() == ControlloSocket::sckConnected) {
+        if (wskClient().State() == ControlloSocket::sckConnected) {
             // Sending the goodbye waits for it, with events running; the shutdown may run meanwhile.
             const Guardia guardia(this);
             if (!flgRiconnessione)
@@ -87,7 +87,7 @@ void frmMain::LasciaSferanza()
         }
         if (!ChiudiSocket())
             return;
-        if (!Attesa([this] { return wskClient.State() == ControlloSocket::sckClosed; }, Tempo(10000)))
+        if (!Attesa([this] { return wskClient().State() == ControlloSocket::sckClosed; }, Tempo(10000)))
             return;
     }
     ChiudiSferanza();

@@ -421,7 +421,7 @@ void AmbienteClient::AccediInQuiete()
     AccediComeMembro();
     if (HasFatalFailure())
         return;
-    Principale().tmrAggiornaLista->stop();
+    Principale().tmrAggiornaLista()->stop();
     Generale::flgRecuperoTavoli = false;
 }
 

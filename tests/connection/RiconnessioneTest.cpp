@@ -44,7 +44,7 @@ protected:
         if (HasFatalFailure())
             return;
         // Ticks only when the test makes them.
-        Principale().tmrAggiornaLista->stop();
+        Principale().tmrAggiornaLista()->stop();
         server.PrendiRicevuti();
     }
 
@@ -112,10 +112,10 @@ TEST_F(Riconnessione, TheKeepAliveRestsWhileAReconnectionWaitsForItsLogin)
 
 TEST_F(Riconnessione, TheKeepAliveStopsItselfWhileTheUserLeaves)
 {
-    Principale().tmrAggiornaLista->start();
+    Principale().tmrAggiornaLista()->start();
     StatoSessione::UscitaDalPortale();
     Principale().tmrAggiornaLista_Timer();
-    EXPECT_FALSE(Principale().tmrAggiornaLista->isActive());
+    EXPECT_FALSE(Principale().tmrAggiornaLista()->isActive());
     EXPECT_FALSE(server.ArrivaQualcosa(50));
 }
 
@@ -168,7 +168,7 @@ TEST_F(Riconnessione, AnUnreachableHostReconnectsEveryThirdTimeAndGivesUpAtTheSe
     for (int volta = 1; volta <= 6; ++volta) {
         Errore(ErroriSocket::HostIrraggiungibile);
         ASSERT_TRUE(AttendiFinche([this, volta] { return server.Clienti() == 1 + volta / 3; })) << volta;
-        Principale().tmrTimeOut->stop();
+        Principale().tmrTimeOut()->stop();
     }
     EXPECT_TRUE(TestiMessaggi().isEmpty()) << TestiMessaggi().join(QLatin1Char('|')).toStdString();
     Errore(ErroriSocket::HostIrraggiungibile);
@@ -183,7 +183,7 @@ TEST_F(Riconnessione, AnAbortedLinkStartsTheCountOfUnreachableHostsAgain)
     Errore(ErroriSocket::HostIrraggiungibile);
     Errore(ErroriSocket::ConnessioneInterrotta);
     ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }));
-    Principale().tmrTimeOut->stop();
+    Principale().tmrTimeOut()->stop();
     Errore(ErroriSocket::HostIrraggiungibile);
     Errore(ErroriSocket::HostIrraggiungibile);
     Attendi(100);
@@ -231,7 +231,7 @@ TEST_F(Riconnessione, AReconnectionAskedForWhileAMessageIsReadWaitsWithTheLinkUp
     // ten-second rule does not stop although the wait itself counts as the last reconnection.
     StatoSessione::InizioLettura();
     Principale().RiconnettiSferanza(0, QString());
-    EXPECT_TRUE(Principale().tmrRiconnessione->isActive());
+    EXPECT_TRUE(Principale().tmrRiconnessione()->isActive());
     Attendi(frmMain::Tempo(250) + 50);
     EXPECT_TRUE(server.Collegato()) << "the link is never closed under a message being read";
     EXPECT_EQ(server.Clienti(), 1);
@@ -252,7 +252,7 @@ TEST_F(Riconnessione, ARefusedAutomaticLoginBringsTheLoginWindowBackWithTheLinkC
     ASSERT_TRUE(AttendiFinche([] { return !Generale::flgRiconnessione && Principale().isVisible(); }));
     EXPECT_FALSE(Generale::flgLoggato);
     EXPECT_TRUE(Generale::flgAttesaHandshake);
-    EXPECT_EQ(Principale().wskClient.State(), ControlloSocket::sckClosed);
+    EXPECT_EQ(Principale().wskClient().State(), ControlloSocket::sckClosed);
     EXPECT_EQ(lobby.Finestra(), nullptr);
     EXPECT_TRUE(Principale().txtUserName->isEnabled());
 }
@@ -371,7 +371,7 @@ TEST_P(RiconnessioneDalLogin, TheLinkComesBackAndNobodyIsLoggedInUnasked)
     ASSERT_TRUE(AttendiFinche([] { return !Generale::flgRiconnessione; }));
     // Past the reconnection's own time-out, which would try the login again.
     Attendi(frmMain::Tempo(15000) + 100);
-    principale.tmrAggiornaLista->stop();
+    principale.tmrAggiornaLista()->stop();
     Attendi(50);
     const QByteArray dopo = server.PrendiRicevuti().mid(Wire::Saluto.size());
     const qsizetype saluti = dopo.size() / Wire::Saluto.size();

@@ -39,7 +39,7 @@ TEST_F(Uscita, TheLogOutUnticksTheGuestBoxAndPutsBackTheLastMember)
     EXPECT_EQ(Principale().txtUserName->text(), QStringLiteral("Ludovica"));
     EXPECT_TRUE(Principale().txtPassword->text().isEmpty());
     EXPECT_TRUE(Principale().isVisible());
-    EXPECT_FALSE(Principale().tmrAggiornaLista->isActive());
+    EXPECT_FALSE(Principale().tmrAggiornaLista()->isActive());
 }
 
 TEST_F(Uscita, AfterALogOutTheClosedLinkIsNotKeptAliveNorReconnected)
@@ -71,7 +71,7 @@ TEST_F(Uscita, ALogOutQueuedBehindAMessageInFlightStillReachesTheServer)
     // A server that reads slowly, so a long message stays in flight.
     server.LimitaRicezione();
     AccediComeMembro();
-    Principale().tmrAggiornaLista->stop();
+    Principale().tmrAggiornaLista()->stop();
     server.PrendiRicevuti();
     server.SospendiLettura();
     // The own tables of a very long nick: far more than the buffers hold.
@@ -107,7 +107,7 @@ TEST_F(Uscita, LeavingDuringTheUpdateSkipsTheGoodbye)
 {
     AccediComeMembro();
     server.PrendiRicevuti();
-    Principale().tmrAggiornaLista->stop();
+    Principale().tmrAggiornaLista()->stop();
     StatoSessione::InizioAggiornamento();
     Principale().LasciaSferanza();
     EXPECT_FALSE(Generale::flgUscita);

@@ -524,7 +524,7 @@ protected:
         AccediComeMembro();
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista->stop();
+        Principale().tmrAggiornaLista()->stop();
         testi = std::make_unique<TestiNoti>();
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);

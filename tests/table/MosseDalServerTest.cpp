@@ -109,7 +109,7 @@ protected:
     {
         AccediComeMembro();
         if (frmMain* principale = frmMain::Istanza())
-            principale->tmrAggiornaLista->stop();
+            principale->tmrAggiornaLista()->stop();
     }
 };
 

@@ -89,7 +89,7 @@ protected:
         AccediComeMembro();
         server.Tollera(Wire::Saluto);
         if (frmMain* principale = frmMain::Istanza())
-            principale->tmrAggiornaLista->stop();
+            principale->tmrAggiornaLista()->stop();
     }
 
     // Sends the messages and waits until the last table id has a window (or `senzaFinestra`).
