@@ -14,7 +14,7 @@
 #include "common/modGestione.h"
 #include "platform/Errore.h"
 #include "platform/Eventi.h"
-#include "protocol/Collegamento.h"
+#include "connection/CollegamentoServer.h"
 #include "protocol/Generale_Campi.h"
 #include "protocol/Generale_Coda.h"
 #include "protocol/Generale_Invio.h"
@@ -494,7 +494,7 @@ protected:
     {
         GiochiCalati::SetUp();
         Protocollo::Registra();
-        Protocollo::ImpostaSocket(&collegamento.wskClient);
+        Protocollo::ImpostaSocket(&collegamento.wskClient());
         Generale::AzzeraCoda();
         Generale::BufferPac.clear();
         StatoSessione::Azzera();
@@ -502,14 +502,14 @@ protected:
         Generale::StanzaCorrente = 1;
         t.IDTavolo = 77;
         ASSERT_TRUE(server.Avvia());
-        collegamento.wskClient.Connect(QStringLiteral("127.0.0.1"), server.Porta());
-        ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient.State() == 7; }, 5000));
+        collegamento.wskClient().Connect(QStringLiteral("127.0.0.1"), server.Porta());
+        ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient().State() == 7; }, 5000));
         ASSERT_TRUE(server.AttendiCliente());
     }
 
     void TearDown() override
     {
-        collegamento.wskClient.Close();
+        collegamento.wskClient().Close();
         Generale::AzzeraCoda();
         Generale::RegistraCostruttorePacchetti({});
         StatoSessione::LogOut();
@@ -519,7 +519,7 @@ protected:
     static QByteArray Esa(const char* cifre) { return QByteArray::fromHex(QByteArray(cifre).replace(' ', "")); }
 
     ServerScriptato server;
-    Collegamento collegamento;
+    CollegamentoServer collegamento;
 };
 
 TEST_F(RichiestaGioco, TreCarteSelezionateVannoAlServerNellOrdineDellaMano)

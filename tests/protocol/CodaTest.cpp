@@ -29,9 +29,9 @@ protected:
     void InvioBloccato()
     {
         server.LimitaRicezione();
-        collegamento.wskClient.Close();
-        collegamento.wskClient.Connect(QStringLiteral("127.0.0.1"), server.Porta());
-        ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient.State() == 7; }, 5000));
+        collegamento.wskClient().Close();
+        collegamento.wskClient().Connect(QStringLiteral("127.0.0.1"), server.Porta());
+        ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient().State() == 7; }, 5000));
         ASSERT_TRUE(server.AttendiCliente());
         server.SospendiLettura();
         rapporto = QByteArray(16 * 1024 * 1024, 'a');

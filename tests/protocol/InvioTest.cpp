@@ -52,7 +52,7 @@ TEST_F(RegoleInvioTest, NotLoggedInOnlyTheHelloTheRoomListTheLoginAndTheLeavePas
 
 TEST_F(RegoleInvioTest, NotConnectedNothingIsSentQueuedOrTracedEvenWhileBusy)
 {
-    collegamento.wskClient.Close();
+    collegamento.wskClient().Close();
     Generale::CreaPac(1, PacListaTavoli);
     StatoSessione::InizioInvio();
     Generale::CreaPac(1, static_cast<AzioneClient>(71));
@@ -172,7 +172,7 @@ TEST_F(RegoleInvioTest, TheLeaveReturnsOnceItsSendHasCompletedAndRequestsTheShut
 
 TEST_F(RegoleInvioTest, TheLeaveStopsWaitingAfterItsTimeWithoutACompletion)
 {
-    QObject::disconnect(&collegamento.wskClient, &ControlloSocket::SendComplete, &collegamento, nullptr);
+    QObject::disconnect(&collegamento.wskClient(), &ControlloSocket::SendComplete, &collegamento, nullptr);
     Protocollo::ImpostaAttesaUscita(300);
     const int64_t inizio = Orologio::Millisecondi();
     Generale::CreaPac(1, PacLogout);
@@ -280,7 +280,7 @@ TEST_F(RegoleInvioTest, AReconnectionStartedByTheReportKeepsItsOwnSendInFlight)
             Generale::CreaPac(1, PacSaluto);
         }
     });
-    QObject::disconnect(&collegamento.wskClient, &ControlloSocket::SendComplete, &collegamento, nullptr);
+    QObject::disconnect(&collegamento.wskClient(), &ControlloSocket::SendComplete, &collegamento, nullptr);
     Generale::CreaPac(1, PacListaUtenti, {256});
     ASSERT_TRUE(server.AttendiByte(8));
     EXPECT_EQ(server.Ricevuti(), Esa("08000000 0100 0F27"));
