@@ -126,7 +126,7 @@ void ClienteInSala::ChiudiTavolo(int32_t id)
 
 void ClienteInSala::RiprendiLettura()
 {
-    Generale::flgLetturaInCorso = false;
+    StatoSessione::FineLettura();
 }
 
 bool ClienteInSala::GuardaTavoli(const char* nome, const std::vector<int32_t>& ids)

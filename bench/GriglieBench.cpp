@@ -133,7 +133,7 @@ int main(int argc, char** argv)
     Griglia& grdLista = *finestra.grdLista;
     GrigliaUtenti& utenti = *finestra.Utenti;
     // Logged in: an activated lobby of nobody hides itself.
-    Generale::flgLoggato = true;
+    StatoSessione::LoginAccettato();
     finestra.show();
     ElenchiLobby::Registra(finestra.Elenchi.get());
     QCoreApplication::processEvents();

@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         return std::pair{SecondiProcessore() - prima, orologio.elapsed() / 1000.0};
     };
     const auto [usati, trascorsi] = misura();
-    const bool collegato = principale->wskClient.State() == 7 && Generale::flgLoggato;
+    const bool collegato = principale->wskClient().State() == 7 && Generale::flgLoggato;
 
     std::printf("Idle with the lobby open in %s, %.0f s: %.3f s of processor time, %.3f %% of one core (goal: under "
                 "0.5 %%)%s\n",
@@ -96,7 +96,7 @@ int main(int argc, char** argv)
         Eventi::Attendi(5000);
         const auto [usatiConTavoli, trascorsiConTavoli] = misura();
         collegatoConTavoli =
-            principale->wskClient.State() == 7 && Generale::flgLoggato && Generale::NumeroTavoliAperti == 10;
+            principale->wskClient().State() == 7 && Generale::flgLoggato && Generale::NumeroTavoliAperti == 10;
         std::printf("Idle with the lobby open in %s and ten tables open, %.0f s: %.3f s of processor time, %.3f %% "
                     "of one core (goal: under 0.5 %%)%s\n",
                     hall ? "the quiet Hall" : "a busy room", trascorsiConTavoli, usatiConTavoli,

@@ -192,7 +192,7 @@ struct Ambiente
         tavolo.Posto = 1;
         Generale::FinestreTavolo[0] = &tavolo;
         Generale::IDTavoli[0] = Tavolo;
-        Generale::flgLoggato = true;
+        StatoSessione::LoginAccettato();
     }
     ~Ambiente()
     {

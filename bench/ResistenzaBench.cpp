@@ -205,7 +205,7 @@ int main(int argc, char** argv)
         else
             ++guasti;
         Eventi::Attendi(1000);
-        if (principale->wskClient.State() != 7 || !Generale::flgLoggato) {
+        if (principale->wskClient().State() != 7 || !Generale::flgLoggato) {
             collegato = false;
             break;
         }

@@ -14,16 +14,8 @@ int32_t TipoStanza = 0;
 int32_t IDUtente = 0;
 uint8_t StatisticheUtente[5] = {0, 0, 0, 0, 0};
 
-bool flgLoggato = false;
 uint32_t NumeroLogin = 0;
-bool flgRiconnessione = false;
-bool flgChiusura = false;
-bool flgInChiusura = false;
-bool flgUscita = false;
-bool flgChiusuraFinestre = false;
-bool flgAttesaHandshake = false;
 bool flgPrimoAvvio = false;
-bool flgAggiornamento = false;
 bool flgAttesaStanza = false;
 bool flgRecuperoTavoli = false;
 bool flgAperturaTavolo = false;

@@ -3,6 +3,8 @@
 // start-up and the connection set; and the SHA-1 entry point.
 #pragma once
 
+#include "common/StatoSessione.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -40,19 +42,11 @@ extern int32_t IDUtente;
 // 4 title number (element 0 is unused). All 0 until the lobby has listed them.
 extern uint8_t StatisticheUtente[5];
 
-// Connection state.
-extern bool flgLoggato;           // a login is active
+// Connection state: the session's flags are in common/StatoSessione.h.
 // How many logins have been accepted in this run. Each login comes on a link of its own, so what
 // was asked under an earlier one will never be answered: the lobby tells its requests apart by it.
 extern uint32_t NumeroLogin;
-extern bool flgRiconnessione;     // a reconnection is running
-extern bool flgChiusura;          // a shutdown has been requested
-extern bool flgInChiusura;        // the final shutdown is running
-extern bool flgUscita;            // the user is leaving the portal
-extern bool flgChiusuraFinestre;  // a reconnection is closing the open windows
-extern bool flgAttesaHandshake;   // the start-up handshake is pending
 extern bool flgPrimoAvvio;        // set until the first version check
-extern bool flgAggiornamento;     // the self-update download is running
 // The room information asked for at a login into a room other than the Hall is awaited: its answer
 // stores the room's access and kind only while this is set.
 extern bool flgAttesaStanza;

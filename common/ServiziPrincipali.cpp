@@ -18,7 +18,7 @@ public:
         Generale::AnnotaSviluppo(
             QStringLiteral("Chiusura richiesta prima che la finestra principale esista: il programma termina."));
         // Whatever is loaded next learns that the program is ending.
-        Generale::flgChiusura = true;
+        StatoSessione::ChiusuraRichiesta();
         if (auto* app = QCoreApplication::instance())
             QTimer::singleShot(0, app, &QCoreApplication::quit);
     }
@@ -124,6 +124,11 @@ void ServiziPrincipali::ImpostaAggiornaLista(bool acceso)
             .arg(acceso ? QStringLiteral("acceso") : QStringLiteral("spento")));
 }
 
+void ServiziPrincipali::MostraInizializza()
+{
+    Generale::AnnotaSviluppo(QStringLiteral("Nessuna finestra di avvio da mostrare."));
+}
+
 void ServiziPrincipali::ScaricaInizializza()
 {
     Generale::AnnotaSviluppo(QStringLiteral("Nessuna finestra di avvio da chiudere."));
@@ -133,6 +138,18 @@ void ServiziPrincipali::SetPercentualeInizializza(float quanto)
 {
     Generale::AnnotaSviluppo(
         QStringLiteral("Avanzamento %1%: nessuna finestra di avvio.").arg(static_cast<double>(quanto), 0, 'f', 0));
+}
+
+bool ServiziPrincipali::RimandaChiusuraTavolo(int)
+{
+    return false;
+}
+
+void ServiziPrincipali::FermaChiusuraTavolo(int) {}
+
+QImage ServiziPrincipali::FiguraAvatarPredefinito()
+{
+    return {};
 }
 
 QString ServiziPrincipali::FiltraParolacce(const QString& testo)

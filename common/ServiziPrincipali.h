@@ -4,6 +4,7 @@
 
 #include "common/Registro.h"
 
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -59,9 +60,21 @@ public:
     virtual void LoginRifiutato();
     // Switches the 10 s keep-alive timer on (a running one is not restarted) or off.
     virtual void ImpostaAggiornaLista(bool acceso);
-    // The start-up progress window frmInizializza: unloaded, or its bar drawn to a percentage.
+    // The start-up progress window frmInizializza, which a table's set-up shows too: shown,
+    // unloaded, or its bar drawn to a percentage.
+    virtual void MostraInizializza();
     virtual void ScaricaInizializza();
     virtual void SetPercentualeInizializza(float quanto);
+
+    // Table slots
+    // A table window that must go while a message for its slot is being read goes from the slot's
+    // close timer, a moment later; false when there is no such timer (no main window), and the
+    // caller unloads it from the event loop itself.
+    virtual bool RimandaChiusuraTavolo(int slot);
+    // The slot's close timer stops: it was armed for a window that has gone already.
+    virtual void FermaChiusuraTavolo(int slot);
+    // The default avatar the main window loaded; a null picture until it has.
+    virtual QImage FiguraAvatarPredefinito();
     // The text with the words of the bad-word list starred; the stand-in leaves it as it is.
     virtual QString FiltraParolacce(const QString& testo);
 

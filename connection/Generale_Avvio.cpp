@@ -89,9 +89,8 @@ EsitoAvvio Main()
     int istruzione = 10;
     QString passo;
     try {
-        flgAttesaHandshake = true;
+        StatoSessione::Avvio();
         istruzione = 20;
-        flgChiusuraFinestre = false;
         istruzione = 40;
         passo = QStringLiteral("1");
         // Every message of the program goes through the protocol's builder.
@@ -191,7 +190,7 @@ EsitoAvvio Main()
         istruzione = 570;
         ServiziLobby::Attuali().SetTimerLista(-2);
         istruzione = 580;
-        principale.tmrTimeOut->start();
+        principale.tmrTimeOut()->start();
         QTimer::singleShot(0, &principale, [&principale] { principale.CompletaAspettoInSospeso(); });
         QTimer::singleShot(0, &principale, [&principale] { principale.CaricaFTP(); });
         return EsitoAvvio::Continua;

@@ -22,6 +22,7 @@
 #include "platform/Eventi.h"
 #include "platform/Finestre.h"
 #include "platform/MessaggioDiSistema.h"
+#include "platform/Orologio.h"
 #include "platform/Percorsi.h"
 #include "platform/VbNumeri.h"
 #include "protocol/Generale_Coda.h"
@@ -64,8 +65,6 @@ QPointer<frmMain>& Istanza_()
     static QPointer<frmMain> istanza;
     return istanza;
 }
-
-double scalaTempi = 1.0;
 
 // The login window's background, decoded on a thread of its own while the start-up does the rest.
 std::future<QImage>& SfondoAnticipato()
@@ -178,12 +177,12 @@ void frmMain::AnticipaTela()
 
 void frmMain::ImpostaScalaTempi(double scala)
 {
-    scalaTempi = scala;
+    Orologio::ImpostaScalaTempi(scala);
 }
 
 int frmMain::Tempo(int millisecondi)
 {
-    return std::max(1, static_cast<int>(std::lround(millisecondi * scalaTempi)));
+    return Orologio::Tempo(millisecondi);
 }
 
 void frmMain::ImpostaFineProcesso(std::function<void()> fine)
@@ -203,28 +202,11 @@ frmMain::frmMain()
         t->setSingleShot(!ripetuto);
         return t;
     };
-    tmrLeggi = timer(300, false);
-    tmrAggiornaLista = timer(10000, true);
-    tmrTimeOut = timer(15000, false);
-    tmrRiconnessione = timer(250, false);
     tmrChiudiTutto = timer(100, false);
-    connect(tmrLeggi, &QTimer::timeout, this, &frmMain::tmrLeggi_Timer);
-    connect(tmrAggiornaLista, &QTimer::timeout, this, &frmMain::tmrAggiornaLista_Timer);
-    connect(tmrTimeOut, &QTimer::timeout, this, &frmMain::tmrTimeOut_Timer);
-    connect(tmrRiconnessione, &QTimer::timeout, this, &frmMain::tmrRiconnessione_Timer);
     connect(tmrChiudiTutto, &QTimer::timeout, this, &frmMain::tmrChiudiTutto_Timer);
     // Element 0 comes with the window; the load adds the other nine.
     tmrChiudi[0] = timer(250, false);
     connect(tmrChiudi[0], &QTimer::timeout, this, [this] { tmrChiudi_Timer(0); });
-
-    wskClient.ImpostaTempoConnessione(Tempo(ControlloSocket::TempoConnessionePredefinito));
-    connect(&wskClient, &ControlloSocket::Connesso, this, &frmMain::wskClient_Connect);
-    connect(&wskClient, &ControlloSocket::Chiuso, this, &frmMain::wskClient_Close);
-    connect(&wskClient, &ControlloSocket::DataArrival, this, &frmMain::wskClient_DataArrival);
-    connect(&wskClient, &ControlloSocket::SendProgress, this, &frmMain::wskClient_SendProgress);
-    connect(&wskClient, &ControlloSocket::SendComplete, this, &frmMain::wskClient_SendComplete);
-    connect(&wskClient, &ControlloSocket::Error, this, &frmMain::wskClient_Error);
-    Protocollo::ImpostaSocket(&wskClient);
 
     AsyncMain.ImpostaLimiti(DownloadAsincrono::ByteMassimiPredefiniti,
                             Tempo(DownloadAsincrono::TempoMassimoPredefinito),
@@ -293,8 +275,6 @@ frmMain::frmMain()
 
 frmMain::~frmMain()
 {
-    if (Protocollo::Socket() == &wskClient)
-        Protocollo::ImpostaSocket(nullptr);
     if (FTPMain && &Generale::FTPMain() == FTPMain.get())
         Generale::RegistraFTPMain(nullptr);
     if (&ServiziPrincipali::Attuali() == this)
@@ -413,7 +393,7 @@ void frmMain::Form_Load()
         // further box for it.
         if (flgInChiusura || flgChiusura)
             return;
-        if (wskClient.State() == ControlloSocket::sckConnected) {
+        if (wskClient().State() == ControlloSocket::sckConnected) {
             frmConnessione::Scarica();
             avanza(80);
             // The table options window is built by CaricaDopoIlSaluto, once the hello has gone.
@@ -801,9 +781,14 @@ void frmMain::AbilitaLogin()
 void frmMain::ImpostaAggiornaLista(bool acceso)
 {
     if (!acceso)
-        tmrAggiornaLista->stop();
-    else if (!tmrAggiornaLista->isActive())
-        tmrAggiornaLista->start();
+        tmrAggiornaLista()->stop();
+    else if (!tmrAggiornaLista()->isActive())
+        tmrAggiornaLista()->start();
+}
+
+void frmMain::MostraInizializza()
+{
+    Generale::Mostra(&frmInizializza::Istanza(), false, 0, nullptr);
 }
 
 void frmMain::ScaricaInizializza()
@@ -822,6 +807,21 @@ void frmMain::SetPercentualeInizializza(float quanto)
 QString frmMain::FiltraParolacce(const QString& testo)
 {
     return Generale::FiltraParolacce(testo);
+}
+
+bool frmMain::RimandaChiusuraTavolo(int slot)
+{
+    QTimer* timer = tmrChiudi[size_t(slot)];
+    if (!timer)
+        return false;
+    timer->start();
+    return true;
+}
+
+void frmMain::FermaChiusuraTavolo(int slot)
+{
+    if (QTimer* timer = tmrChiudi[size_t(slot)])
+        timer->stop();
 }
 
 void frmMain::tmrChiudi_Timer(int Index)
@@ -885,7 +885,7 @@ void frmMain::tmrChiudiTutto_Timer()
 
 void frmMain::ChiudiSferanza()
 {
-    Generale::flgChiusura = true;
+    StatoSessione::ChiusuraRichiesta();
     tmrChiudiTutto->start();
 }
 
@@ -895,13 +895,13 @@ void frmMain::ChiudiSferanza0()
     if (flgInChiusura)
         return;
     MessaggioChiusura();
-    tmrAggiornaLista->stop();
-    flgInChiusura = true;
+    tmrAggiornaLista()->stop();
+    StatoSessione::InizioChiusuraFinale();
     ChiudiSocket();
     AzzeraRicezione(true);
     AzzeraCoda();
-    flgChiusura = true;
-    tmrAggiornaLista->stop();
+    StatoSessione::ChiusuraRichiesta();
+    tmrAggiornaLista()->stop();
     AsyncMain.Annulla();
     // From here on nothing may stop the program from ending.
     try {

@@ -1,14 +1,14 @@
-// The login window and the owner of the game connection: it holds the one TCP link with its
-// receive framing, the keep-alive, the reconnection and the refused-connection handling, the
-// log-out and the two-stage shutdown, the login request and the accepted login, the self-update
-// download and the FTP control; and it answers the lower folders as their main window.
+// The login window and the owner of the game connection: it holds the one link with the server
+// (connection/CollegamentoServer.h) and says what its events mean for the user: the reconnection
+// and the refused-connection handling, the log-out and the two-stage shutdown, the login request
+// and the accepted login, the self-update download and the FTP control; and it answers the lower
+// folders as their main window.
 #pragma once
 
 #include "common/ControlloFTP.h"
 #include "common/ServiziPrincipali.h"
-#include "platform/ControlloSocket.h"
+#include "connection/CollegamentoServer.h"
 #include "platform/DownloadAsincrono.h"
-#include "protocol/TaglioMessaggi.h"
 #include "ui/Superficie.h"
 
 #include <QImage>
@@ -26,9 +26,12 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 
-class frmMain : public Superficie, public ServiziPrincipali
+class frmMain : public Superficie, public ServiziPrincipali, private CollegamentoServer::Titolare
 {
     Q_OBJECT
+
+    // First of the members, so that it goes last, as the socket always has.
+    CollegamentoServer collegamento_{this};
 
 public:
     // The loaded window; nullptr before its load and once it has been unloaded.
@@ -68,16 +71,17 @@ public:
         bool giaInChiusura_;
     };
 
+    // The link's socket, framing and timers, under the names the program has always had for them.
+    ControlloSocket& wskClient() { return collegamento_.wskClient(); }
+    Protocollo::TaglioMessaggi& Ricezione() { return collegamento_.Ricezione(); }
+    QTimer* tmrLeggi() const { return collegamento_.tmrLeggi(); }
+    QTimer* tmrAggiornaLista() const { return collegamento_.tmrAggiornaLista(); }
+    QTimer* tmrTimeOut() const { return collegamento_.tmrTimeOut(); }
+    QTimer* tmrRiconnessione() const { return collegamento_.tmrRiconnessione(); }
+
     // The controls.
-    ControlloSocket wskClient;
-    // The receive framing: the bytes of the link not yet handed on as whole messages.
-    Protocollo::TaglioMessaggi Ricezione;
     DownloadAsincrono AsyncMain;
     std::unique_ptr<ControlloFTP> FTPMain;
-    QTimer* tmrLeggi;
-    QTimer* tmrAggiornaLista;
-    QTimer* tmrTimeOut;
-    QTimer* tmrRiconnessione;
     QTimer* tmrChiudiTutto;
     std::array<QTimer*, 10> tmrChiudi{};
     QImage picDefaultAvatar;
@@ -116,8 +120,12 @@ public:
     void GestioneLogOut() override;
     void LoginRifiutato() override;
     void ImpostaAggiornaLista(bool acceso) override;
+    void MostraInizializza() override;
     void ScaricaInizializza() override;
     void SetPercentualeInizializza(float quanto) override;
+    bool RimandaChiusuraTavolo(int slot) override;
+    void FermaChiusuraTavolo(int slot) override;
+    QImage FiguraAvatarPredefinito() override { return picDefaultAvatar; }
     QString FiltraParolacce(const QString& testo) override;
 
     // The guest account: section "Visitatore" of the settings file, keys "Utente" and "Password".
@@ -125,21 +133,21 @@ public:
 
     // The link. False when the window went, or the final shutdown began, while it waited for the
     // socket to close (see Guardia).
-    bool ChiudiSocket();
+    bool ChiudiSocket() { return collegamento_.ChiudiSocket(); }
     // The final shutdown; only the shutdown timer's tick calls it.
     void ChiudiSferanza0();
 
-    // The event handlers, public so that tests can drive a timer tick by tick.
-    void wskClient_Connect();
-    void wskClient_Close();
-    void wskClient_DataArrival(qint64 bytesTotal);
-    void wskClient_SendProgress();
-    void wskClient_SendComplete();
-    void wskClient_Error(int32_t numero, const QString& descrizione);
-    void tmrLeggi_Timer();
-    void tmrAggiornaLista_Timer();
-    void tmrTimeOut_Timer();
-    void tmrRiconnessione_Timer();
+    // The event handlers, public so that tests can drive a timer tick by tick. Those of the socket
+    // and of the link's timers that need no window are the link's own.
+    void wskClient_Connect() override;
+    void wskClient_DataArrival(qint64 bytesTotal) { collegamento_.wskClient_DataArrival(bytesTotal); }
+    void wskClient_SendProgress() { collegamento_.wskClient_SendProgress(); }
+    void wskClient_SendComplete() { collegamento_.wskClient_SendComplete(); }
+    void wskClient_Error(int32_t numero, const QString& descrizione) override;
+    void tmrLeggi_Timer() { collegamento_.tmrLeggi_Timer(); }
+    void tmrAggiornaLista_Timer() { collegamento_.tmrAggiornaLista_Timer(); }
+    void tmrTimeOut_Timer() override;
+    void tmrRiconnessione_Timer() override;
     void tmrChiudiTutto_Timer();
     void tmrChiudi_Timer(int Index);
     void AsyncMain_AvanzamentoDownload(int64_t ricevuti, int64_t totale);
@@ -205,8 +213,9 @@ private:
     [[nodiscard]] bool Attesa(const std::function<bool()>& condizione, int millisecondi);
     [[nodiscard]] bool Pausa(int millisecondi);
     [[nodiscard]] bool CediEventi();
-    void AzzeraRicezione(bool azzeraLettura);
-    void SegnalaFlussoErrato(int passo, int32_t lunghezza, const QByteArray& testata);
+    void AzzeraRicezione(bool azzeraLettura) { collegamento_.AzzeraRicezione(azzeraLettura); }
+    // The server or the network ended the link: a reconnection, or a start-up that failed.
+    void CollegamentoPerso() override;
 
     void RiconnessioneFallita(const QString& motivo);
     // False when the window went or the final shutdown began while the windows closed.
@@ -242,9 +251,8 @@ private:
     bool opzioniInSospeso_ = false;
     bool immaginiInSospeso_ = false;
 
-    // The link.
+    // The connection attempt with its progress window.
     bool flgConnessioneInCorso = false;
-    bool flgChiusuraSocket = false;
 
     // Keep-alive and reconnection.
     bool flgErroreMostrato = false;

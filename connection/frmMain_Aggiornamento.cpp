@@ -45,9 +45,9 @@ void frmMain::AvviaAggiornamento(int16_t major, int16_t minor, int16_t revisione
         const QString nome =
             Aggiornamento::NomePasso(Versione::Testo(), Aggiornamento::TestoVersione(major, minor, revisione));
         FaseAggiornamento = 1;
-        flgAggiornamento = true;
+        StatoSessione::InizioAggiornamento();
         // The link is closed on purpose while the installer downloads: nothing to keep alive.
-        tmrAggiornaLista->stop();
+        tmrAggiornaLista()->stop();
         PreparaFinestraDownload();
         indirizzoAggiornamento_ = DefScritte::UrlScaricamenti + nome;
         AsyncMain.ScaricaFile(indirizzoAggiornamento_, 16);

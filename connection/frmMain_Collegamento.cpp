@@ -1,5 +1,4 @@
-// The TCP link of the main window: connecting with its progress window, closing, and the receive
-// framing that cuts the byte stream into whole server messages for the dispatcher.
+// Connecting the link with its progress window, and what a lost link means for the main window.
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
@@ -60,14 +59,14 @@ bool frmMain::Connetti()
     const int64_t inizio = Orologio::Millisecondi();
     if (!Attesa(
             [this, inizio] {
-                return wskClient.State() == ControlloSocket::sckClosed ||
+                return wskClient().State() == ControlloSocket::sckClosed ||
                        Orologio::Millisecondi() - inizio > Tempo(10000);
             },
             Tempo(10000)))
         return false;
     AzzeraRicezione(true);
     AzzeraCoda();
-    if (wskClient.State() != ControlloSocket::sckClosed) {
+    if (wskClient().State() != ControlloSocket::sckClosed) {
         MostraMessaggio(DefScritte::frmMain::ProblemaConnessione + QStringLiteral("\r\n") +
                             DefScritte::dichiaro::ProvareRiavvio + QStringLiteral("\r\n") +
                             DefScritte::frmMain::SeProblemaPersiste,
@@ -75,11 +74,11 @@ bool frmMain::Connetti()
         flgConnessioneInCorso = false;
         return true;
     }
-    wskClient.LocalPort = 0;
-    wskClient.ImpostaLimiteRicezione(Protocollo::LunghezzaMassima);
+    wskClient().LocalPort = 0;
+    wskClient().ImpostaLimiteRicezione(Protocollo::LunghezzaMassima);
     const uint16_t porta = PortaServer > 0 && PortaServer <= 65535 ? static_cast<uint16_t>(PortaServer) : 0;
-    wskClient.Connect(modGestione::IPServer, porta);
-    if (wskClient.State() == ControlloSocket::sckError)
+    wskClient().Connect(modGestione::IPServer, porta);
+    if (wskClient().State() == ControlloSocket::sckError)
         return true;
     // Watched: a reconnection or the shutdown running in the waits below may unload it.
     QPointer<frmConnessione> finestra = &frmConnessione::Istanza();
@@ -118,7 +117,7 @@ bool frmMain::Connetti()
             scriviTentativo();
         }
         if (flgConnessioneInCorso && Orologio::Millisecondi() - avvio > limite) {
-            wskClient.Close();
+            wskClient().Close();
             const Guardia guardia(this);
             wskClient_Error(ErroriSocket::TempoScaduto, ErroriSocket::Descrizione(ErroriSocket::TempoScaduto));
             if (guardia.Interrotta())
@@ -130,138 +129,16 @@ bool frmMain::Connetti()
     return true;
 }
 
-bool frmMain::ChiudiSocket()
-{
-    // Whatever was sent on this link and still waits for its answer will never get one.
-    ServiziComunita::Attuali().CollegamentoChiuso();
-    if (wskClient.State() == ControlloSocket::sckClosed)
-        return true;
-    flgChiusuraSocket = true;
-    wskClient.Close();
-    if (!Attesa([this] { return wskClient.State() == ControlloSocket::sckClosed; }, Tempo(5000)))
-        return false;
-    flgChiusuraSocket = false;
-    return true;
-}
-
-void frmMain::AzzeraRicezione(bool azzeraLettura)
-{
-    Generale::ContaByteRicevuti = 0;
-    // The bytes of a link that is closing are no part of the next one.
-    Ricezione.Azzera();
-    if (azzeraLettura)
-        Generale::flgLetturaInCorso = false;
-}
-
-void frmMain::SegnalaFlussoErrato(int passo, int32_t lunghezza, const QByteArray& testata)
-{
-    QString byte;
-    for (qsizetype i = 0; i < Protocollo::LunghezzaTestata && i < testata.size(); ++i)
-        byte += QLatin1Char(' ') + QString::number(static_cast<uint8_t>(testata[i]));
-    Generale::flgLetturaInCorso = false;
-    Generale::SegnalaErrore(true, QStringLiteral("LeggiCoda2"), 0, QString(),
-                            {QString::number(passo), QStringLiteral("Lungo ") + QString::number(lunghezza), byte});
-}
-
-void frmMain::wskClient_DataArrival(qint64 bytesTotal)
-{
-    using namespace Generale;
-    using Esito = Protocollo::TaglioMessaggi::Esito;
-    tmrLeggi->stop();
-    ContaSilenzio = 0;
-    int32_t lunghezza = 0;
-    if (flgLetturaInCorso)
-        return;
-    flgLetturaInCorso = true;
-    // A handler may wait with events running, and the shutdown may end this window meanwhile:
-    // then nothing of it is touched again.
-    const Guardia guardia(this);
-    int passo = 10;
-    try {
-        for (;;) {
-            passo = 20;
-            if (wskClient.State() != ControlloSocket::sckConnected) {
-                flgLetturaInCorso = false;
-                return;
-            }
-            passo = 30;
-            // The link's bytes join the framing's only when it needs them: what waits for the
-            // framing stays one unfinished message and one read of the link at most.
-            if (Ricezione.ServonoByte() && wskClient.BytesReceived() > 0)
-                Ricezione.Aggiungi(wskClient.GetData());
-            const Protocollo::TaglioMessaggi::Pezzo pezzo = Ricezione.Prossimo();
-            lunghezza = pezzo.lunghezza;
-            if (pezzo.esito == Esito::Attesa)
-                break;
-            if (pezzo.esito != Esito::Messaggio) {
-                // The framing has dropped the stream: the link starts again, and the same bytes
-                // are not reported twice.
-                SegnalaFlussoErrato(pezzo.esito == Esito::TestataErrata ? 40 : 50, lunghezza, pezzo.byte);
-                return;
-            }
-            passo = 60;
-            LeggiPac(pezzo.byte);
-            if (guardia.Interrotta()) {
-                flgLetturaInCorso = false;
-                return;
-            }
-        }
-        flgLetturaInCorso = false;
-        // The timer comes back for what waits even when the link brings nothing more; a message
-        // that never completes ends with the framing's time limit.
-        if (Ricezione.InAttesa() > 0 || wskClient.BytesReceived() > 0)
-            tmrLeggi->start();
-    } catch (...) {
-        const ErroreVB errore = ComeErroreVB(std::current_exception());
-        flgLetturaInCorso = false;
-        if (guardia.Interrotta())
-            return;
-        tmrLeggi->stop();
-        if (!ChiudiSocket())
-            return;
-        if (flgUscita || flgInChiusura)
-            return;
-        SegnalaErrore(true, PassaErrore(errore, QStringLiteral("DataArrival")).Sorgente, errore.Numero,
-                      errore.Descrizione,
-                      {QString::number(passo), QString::number(lunghezza), QString::number(bytesTotal)});
-    }
-}
-
-void frmMain::tmrLeggi_Timer()
-{
-    tmrLeggi->stop();
-    if (!Generale::flgLetturaInCorso && (Ricezione.InAttesa() > 0 || wskClient.BytesReceived() > 0))
-        wskClient_DataArrival(Ricezione.InAttesa() + wskClient.BytesReceived());
-}
-
 void frmMain::wskClient_Connect()
 {
     flgConnessioneInCorso = false;
 }
 
-void frmMain::wskClient_Close()
+void frmMain::CollegamentoPerso()
 {
-    if (!flgChiusuraSocket) {
-        const Guardia guardia(this);
-        // During the start-up nothing was ever connected to: there is nothing to reconnect.
-        if (AvvioInCorso())
-            AvvioFallito();
-        else
-            RiconnettiSferanza(0, QString());
-        if (guardia.Interrotta())
-            return;
-    }
-    flgChiusuraSocket = false;
-}
-
-void frmMain::wskClient_SendProgress()
-{
-    Generale::flgInvioInCorso = true;
-}
-
-void frmMain::wskClient_SendComplete()
-{
-    Generale::flgInvioInCorso = false;
-    if (Generale::NumeroInCoda > 0)
-        Generale::ProssimoPacchetto();
+    // During the start-up nothing was ever connected to: there is nothing to reconnect.
+    if (AvvioInCorso())
+        AvvioFallito();
+    else
+        RiconnettiSferanza(0, QString());
 }

@@ -73,7 +73,7 @@ void frmMain::cmdLogin_Click()
         // The earlier login went unanswered: start over on a new link.
         if (!ChiudiSocket())
             return;
-        flgLoginInviato = false;
+        StatoSessione::LoginConcluso();
     }
     if (flgLoggato)
         return;
@@ -82,10 +82,10 @@ void frmMain::cmdLogin_Click()
         MostraMessaggio(T::InserireDatiAccesso, this, false, false, -1, 0);
         return;
     }
-    if (wskClient.State() != ControlloSocket::sckConnected) {
+    if (wskClient().State() != ControlloSocket::sckConnected) {
         if (!Connetti())
             return;
-        if (wskClient.State() != ControlloSocket::sckConnected && !flgRiconnessione) {
+        if (wskClient().State() != ControlloSocket::sckConnected && !flgRiconnessione) {
             frmConnessione::Scarica();
             MostraMessaggio(T::RiconnessioneImpossibile + QStringLiteral("\r\n") + T::ServerManutenzione +
                                 QStringLiteral("\r\n") + T::RiavviareManualmente,
@@ -94,7 +94,7 @@ void frmMain::cmdLogin_Click()
         }
         frmConnessione::Scarica();
     }
-    if (wskClient.State() != ControlloSocket::sckConnected)
+    if (wskClient().State() != ControlloSocket::sckConnected)
         return;
     if (txtPassword->text().size() > LunghezzaMassimaPassword) {
         MostraMessaggio(DefScritte::frmCreaPrivato::PasswordTroppoLunga + QStringLiteral("\r\n") +
@@ -182,9 +182,8 @@ void frmMain::LogIn()
             controllo = 6;
             passo = 40;
             ContaSilenzio = 0;
-            flgLoggato = true;
+            StatoSessione::LoginAccettato();
             ++NumeroLogin;
-            flgChiusura = false;
             passo = 50;
             if (lobby.NumeroAmici() == 0)
                 RichiediListaAmici();
@@ -226,10 +225,10 @@ void frmMain::LogIn()
                 return;
             passo = 170;
             if (flgRiconnessione) {
-                flgRiconnessione = false;
+                StatoSessione::FineRiconnessione();
                 ContaHostNonRaggiungibile = 0;
             }
-            tmrTimeOut->stop();
+            tmrTimeOut()->stop();
             passo = 180;
             lobby.SetTimerLista(-2);
             // The table options start afresh with every login, as they do in every room: the

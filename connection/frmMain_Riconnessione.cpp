@@ -43,36 +43,6 @@ constexpr int32_t ComponenteNonCaricabile = 372;
 
 } // namespace
 
-void frmMain::tmrAggiornaLista_Timer()
-{
-    using namespace Generale;
-    // The update closed the link on purpose: no keep-alive, no silence to count.
-    if (flgUscita || flgInChiusura || flgAggiornamento) {
-        tmrAggiornaLista->stop();
-        return;
-    }
-    if (flgRiconnessione && !flgLoggato)
-        return;
-    // After a log-out the link is closed on purpose: its silence is no lost link, and reconnecting
-    // would log the user in again by itself.
-    if (!flgLoggato && wskClient.State() != ControlloSocket::sckConnected) {
-        tmrAggiornaLista->stop();
-        return;
-    }
-    ServiziLobby::Attuali().AggiornaOrario();
-    ++ContaSilenzio;
-    try {
-        if (ContaSilenzio > 3 && !flgLetturaInCorso) {
-            ContaSilenzio = 0;
-            RiconnettiSferanza(0, QString());
-        } else {
-            CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
-        }
-    } catch (...) {
-        CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
-    }
-}
-
 void frmMain::wskClient_Error(int32_t numero, const QString& descrizione)
 {
     using namespace ErroriSocket;
@@ -156,10 +126,9 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         // Only a user who was logged in, or had asked to log in, is logged in again by it.
         if (!flgRiconnessione)
             riconnessioneConLogin_ = flgLoggato || flgLoginInviato;
-        flgRiconnessione = true;
         // A login in flight goes with the link: its answer can no longer come, and the login
         // after the hello sends it again.
-        flgLoginInviato = false;
+        StatoSessione::InizioRiconnessione();
         const int64_t adesso = Orologio::Millisecondi();
         if (daDove == 0 && OraUltimaRiconnessione && adesso - *OraUltimaRiconnessione < Tempo(10000)) {
             // Never under a message being read: the program ends anyway when the box closes.
@@ -175,7 +144,7 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         if (flgLetturaInCorso) {
             OraUltimaRiconnessione = adesso;
             MessaggioRiconnessione = messaggio;
-            tmrRiconnessione->start();
+            tmrRiconnessione()->start();
             return;
         }
         passo = 40;
@@ -184,7 +153,7 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         ServiziLobby::Attuali().CheckAggiornamento(false);
         AzzeraRicezione(false);
         AzzeraCoda();
-        flgAttesaHandshake = true;
+        StatoSessione::AttesaSaluto();
         passo = 60;
         // The notice that the password cannot be remembered goes with every other box, unread:
         // the new login says it again, until the user has closed it.
@@ -195,7 +164,7 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         }
         for (;;) {
             try {
-                flgChiusuraFinestre = true;
+                StatoSessione::InizioChiusuraFinestre();
                 if (QWidget* opzioni = ServiziTavoli::Attuali().frmSelBurraco())
                     Nascondi(opzioni);
                 if (QWidget* lobby = ServiziLobby::Attuali().Finestra())
@@ -204,8 +173,7 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
                                      QStringLiteral("frmMain"), QStringLiteral("frmMenu")}))
                     return;
                 AzzeraTavoli();
-                flgChiusuraFinestre = false;
-                flgLoggato = false;
+                StatoSessione::FinestreChiuse();
                 break;
             } catch (const ErroreVB& errore) {
                 if (errore.Numero != Errori::ChiudereFinestraModale || ripreso402)
@@ -236,7 +204,7 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
             if (!Connetti())
                 return;
             frmConnessione::Scarica();
-        } else if (!flgLoggato && wskClient.State() != ControlloSocket::sckConnected) {
+        } else if (!flgLoggato && wskClient().State() != ControlloSocket::sckConnected) {
             if (!Connetti())
                 return;
             frmConnessione::Scarica();
@@ -244,10 +212,10 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         passo = 100;
         if (flgInChiusura || flgChiusura)
             return;
-        if (wskClient.State() == ControlloSocket::sckConnected) {
+        if (wskClient().State() == ControlloSocket::sckConnected) {
             // The answer logs in again; one that never comes must not leave the user waiting.
             attesaRiconnessione_ = 0;
-            tmrTimeOut->start();
+            tmrTimeOut()->start();
             CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
         } else if (!flgErroreMostrato) {
             MessaggioFinale(Righe({T::NoPossibileRiconn, T::ServerManutenzione, D::ProvareRiavvio}), 30000, true);
@@ -255,7 +223,7 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
         }
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
-        flgChiusuraFinestre = false;
+        StatoSessione::FineChiusuraFinestre();
         if (guardia.Interrotta())
             return;
         if (errore.Numero == Errori::ComponenteMancante || errore.Numero == ComponenteNonCaricabile) {
@@ -272,14 +240,14 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
 
 void frmMain::tmrRiconnessione_Timer()
 {
-    tmrRiconnessione->stop();
+    tmrRiconnessione()->stop();
     RiconnettiSferanza(1, MessaggioRiconnessione);
 }
 
 void frmMain::ConnessioneRifiutata()
 {
     using namespace Generale;
-    tmrTimeOut->stop();
+    tmrTimeOut()->stop();
     if (!ChiudiSocket())
         return;
     if (flgPortaCambiata || flgAttesaHandshake) {
@@ -297,21 +265,21 @@ void frmMain::ConnessioneRifiutata()
         return;
     }
     PortaServer = PortaServer == PortaAlternativa1 ? PortaAlternativa2 : PortaAlternativa1;
-    flgAttesaHandshake = true;
+    StatoSessione::AttesaSaluto();
     if (!Connetti())
         return;
     const Guardia guardia(this);
     CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
     if (guardia.Interrotta())
         return;
-    tmrTimeOut->start();
+    tmrTimeOut()->start();
     flgPortaCambiata = true;
 }
 
 void frmMain::tmrTimeOut_Timer()
 {
     using namespace Generale;
-    tmrTimeOut->stop();
+    tmrTimeOut()->stop();
     if (flgRiconnessione && !flgLoggato) {
         // A reconnection's hello that no one answers, or an automatic login that gets no answer
         // after a second chance, ends the reconnection at the login window.
@@ -323,7 +291,7 @@ void frmMain::tmrTimeOut_Timer()
         cmdLogin_Click();
         if (guardia.Interrotta())
             return;
-        tmrTimeOut->start();
+        tmrTimeOut()->start();
         return;
     }
     if (flgAttesaHandshake && !flgAggiornamento) {
@@ -357,8 +325,8 @@ void frmMain::LoginRifiutato()
 void frmMain::RiconnessioneFallita(const QString& motivo)
 {
     using namespace Generale;
-    tmrTimeOut->stop();
-    flgRiconnessione = false;
+    tmrTimeOut()->stop();
+    StatoSessione::FineRiconnessione();
     const Guardia guardia(this);
     if (!ChiudiSocket())
         return;
@@ -383,8 +351,8 @@ void frmMain::AvvioFallito()
     if (avvioFallito_)
         return;
     // No firewall hint and no keep-alive on top of it: the program ends when the box closes.
-    tmrTimeOut->stop();
-    tmrAggiornaLista->stop();
+    tmrTimeOut()->stop();
+    tmrAggiornaLista()->stop();
     // A socket the peer closed or that failed is put back to closed on purpose, raising no event.
     const Guardia guardia(this);
     if (!ChiudiSocket())
@@ -411,8 +379,8 @@ void frmMain::MostraAvvioFallito()
 void frmMain::ConcludiRiconnessioneSenzaLogin()
 {
     using namespace Generale;
-    tmrTimeOut->stop();
-    flgRiconnessione = false;
+    tmrTimeOut()->stop();
+    StatoSessione::FineRiconnessione();
     riconnessioneConLogin_ = false;
     ContaHostNonRaggiungibile = 0;
     attesaRiconnessione_ = 0;

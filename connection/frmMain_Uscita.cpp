@@ -29,7 +29,7 @@ constexpr int AttesaInvio = 5000;
 void frmMain::GestioneLogOut()
 {
     using namespace Generale;
-    tmrAggiornaLista->stop();
+    tmrAggiornaLista()->stop();
     // The send of the log-out itself waits for its completion, with events running.
     const Guardia guardia(this);
     bool inCoda = false;
@@ -39,7 +39,7 @@ void frmMain::GestioneLogOut()
     }
     if (guardia.Interrotta())
         return;
-    tmrTimeOut->stop();
+    tmrTimeOut()->stop();
     ServiziComunita::Attuali().ChiudiProfilo();
     if (guardia.Interrotta())
         return;
@@ -47,12 +47,11 @@ void frmMain::GestioneLogOut()
     if (!Attesa([] { return !flgInvioInCorso && NumeroInCoda == 0; }, Tempo(inCoda ? AttesaLogout : AttesaInvio)))
         return;
     if (flgInvioInCorso || NumeroInCoda > 0)
-        flgInvioInCorso = false;
+        StatoSessione::FineInvio();
     if (!ChiudiSocket())
         return;
     StanzaCorrente = 1;
-    flgLoggato = false;
-    flgChiusura = false;
+    StatoSessione::LogOut();
     if (!ChiudiFinestre({QStringLiteral("frmMain"), QStringLiteral("frmMenu")}))
         return;
     AzzeraTavoli();
@@ -63,8 +62,8 @@ void frmMain::GestioneLogOut()
         if (chkOspite->isChecked())
             chkOspite->setChecked(false);
     }
-    tmrAggiornaLista->stop();
-    flgAttesaHandshake = true;
+    tmrAggiornaLista()->stop();
+    StatoSessione::AttesaSaluto();
     NumeroStanze = 0;
     ServiziLobby::Attuali().SvuotaListe();
     AzzeraRicezione(true);
@@ -76,9 +75,9 @@ void frmMain::LasciaSferanza()
     using namespace Generale;
     if (!flgAggiornamento) {
         MessaggioChiusura();
-        tmrAggiornaLista->stop();
-        flgUscita = true;
-        if (wskClient.State() == ControlloSocket::sckConnected) {
+        tmrAggiornaLista()->stop();
+        StatoSessione::UscitaDalPortale();
+        if (wskClient().State() == ControlloSocket::sckConnected) {
             // Sending the goodbye waits for it, with events running; the shutdown may run meanwhile.
             const Guardia guardia(this);
             if (!flgRiconnessione)
@@ -88,7 +87,7 @@ void frmMain::LasciaSferanza()
         }
         if (!ChiudiSocket())
             return;
-        if (!Attesa([this] { return wskClient.State() == ControlloSocket::sckClosed; }, Tempo(10000)))
+        if (!Attesa([this] { return wskClient().State() == ControlloSocket::sckClosed; }, Tempo(10000)))
             return;
     }
     ChiudiSferanza();

@@ -92,7 +92,7 @@ void AzzeraCoda()
 {
     NumeroInCoda = 0;
     Svuota();
-    flgInvioInCorso = false;
+    StatoSessione::FineInvio();
 }
 
 } // namespace Generale

@@ -13,8 +13,6 @@
 
 namespace Generale {
 
-bool flgInvioInCorso = false;
-bool flgLoginInviato = false;
 int64_t OraLogin = 0;
 QString PasswordUtente;
 QString PasswordCambiata;
@@ -103,14 +101,14 @@ void CreaPacchetto(int16_t stanza, AzioneClient azione, const QVariantList& para
             return;
         }
         passo = 40;
-        Generale::flgInvioInCorso = true;
+        StatoSessione::InizioInvio();
         costruendo = true;
         passo = 50;
         if (Tracciata(azione))
             TracciaInviatoProtocollo({}, azione, true);
         passo = 60;
         if (!CostruisciMessaggio(stanza, azione, parametri)) {
-            Generale::flgInvioInCorso = false;
+            StatoSessione::FineInvio();
             return;
         }
         passo = 70;
@@ -120,12 +118,12 @@ void CreaPacchetto(int16_t stanza, AzioneClient azione, const QVariantList& para
     } catch (const ErroreCampo& e) {
         // Nothing went out; the flag is cleared before the report, whose reconnection may send.
         if (costruendo)
-            Generale::flgInvioInCorso = false;
+            StatoSessione::FineInvio();
         SegnalaErroreProtocollo(true, e.Procedura, e.Numero, e.Descrizione, e.Righe);
     } catch (...) {
         const ErroreVB e = ComeErroreVB(std::current_exception());
         if (costruendo)
-            Generale::flgInvioInCorso = false;
+            StatoSessione::FineInvio();
         SegnalaErroreProtocollo(true, QStringLiteral("CreaPac"), e.Numero, e.Descrizione,
                                 RigheCreaPac(passo, azione, parametri));
     }
@@ -172,7 +170,7 @@ void InviaPac(const QByteArray& pacchetto)
         const QByteArray copia = pacchetto;
         passo = 30;
         if (!Protocollo::Connesso()) {
-            flgInvioInCorso = false;
+            StatoSessione::FineInvio();
             return;
         }
         passo = 40;
@@ -186,7 +184,7 @@ void InviaPac(const QByteArray& pacchetto)
         if (azione == AzioneClient::PacLogout) {
             // The monotonic clock: a wait across midnight lasts as long as any other.
             Eventi::AttendiFinche([] { return !flgInvioInCorso; }, Protocollo::attesaUscita);
-            flgChiusura = true;
+            StatoSessione::LogoutInviato();
         } else {
             Eventi::DoEvents();
         }
@@ -195,7 +193,7 @@ void InviaPac(const QByteArray& pacchetto)
             return;
         const ErroreVB e = ComeErroreVB(std::current_exception());
         // Nothing is in flight after a failed send; the reconnection the report asks for may not come.
-        flgInvioInCorso = false;
+        StatoSessione::FineInvio();
         Protocollo::SegnalaErroreProtocollo(true, QStringLiteral("InviaPac"), e.Numero, e.Descrizione,
                                             {QString::number(passo)});
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Generale_Invio.h"
+#include "common/StatoSessione.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,11 +16,6 @@ class ControlloSocket;
 
 namespace Generale {
 
-// A packet is in flight: set when a build starts and by the socket's send progress, cleared by its
-// send completion, by emptying the queue and when nothing is sent after all.
-extern bool flgInvioInCorso;
-// A login has been sent and not answered yet.
-extern bool flgLoginInviato;
 // When the last login was sent, on the monotonic clock (Orologio::Millisecondi).
 extern int64_t OraLogin;
 // The password of the last login sent, as typed; the new password of the last change sent.

@@ -197,7 +197,7 @@ std::optional<Messaggio> Login(const Parametri& p)
         return std::nullopt;
     const QString nick = Testo(p[0]);
     const QString password = Testo(p[1]);
-    Generale::flgLoginInviato = true;
+    StatoSessione::LoginInviato();
     Generale::OraLogin = Orologio::Millisecondi();
     Generale::NickUtente = nick;
     Generale::PasswordUtente = password;

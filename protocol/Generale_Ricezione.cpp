@@ -20,7 +20,6 @@
 
 namespace Generale {
 
-bool flgLetturaInCorso = false;
 int16_t ContaSilenzio = 0;
 float VelocitaAnimazioni = 0.2f;
 QTime OraServer;
@@ -496,7 +495,7 @@ QString LeggiStringa(const QByteArray& messaggio, int32_t& cursore)
 void LeggiPac(const QByteArray& messaggio)
 {
     using namespace Protocollo;
-    flgLetturaInCorso = true;
+    StatoSessione::InizioLettura();
     ContaSilenzio = 0;
     // The handlers read this copy, so that the caller's buffer may change while they wait.
     const QByteArray copia = messaggio;

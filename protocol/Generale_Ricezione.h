@@ -3,6 +3,8 @@
 // filters it by its table slot and hands its fields to the window that owns it.
 #pragma once
 
+#include "common/StatoSessione.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTime>
@@ -14,9 +16,6 @@ class QWidget;
 
 namespace Generale {
 
-// Set while a message is read and dispatched, so that data arriving during a wait inside a
-// handler is left for later; set by the framing and again here, cleared by the framing.
-extern bool flgLetturaInCorso;
 // Keep-alive ticks without server data; every message sets it to 0.
 extern int16_t ContaSilenzio;
 // The card-flight step of the table windows: 0.2, and 2.0 while a table is rebuilt.

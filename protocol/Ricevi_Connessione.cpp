@@ -37,7 +37,7 @@ void FineHandshake()
                 VersoUtente::Attuale().Mostra(login, false, 0, nullptr);
         }
     }
-    Generale::flgAttesaHandshake = false;
+    StatoSessione::SalutoRicevuto();
 }
 
 } // namespace
@@ -70,7 +70,7 @@ void RicSaluto(Messaggio& m)
         return;
     }
     // A reconnection after the first start logs in again at once.
-    Generale::flgAttesaHandshake = false;
+    StatoSessione::SalutoRicevuto();
     principale.EffettuaLogin();
 }
 

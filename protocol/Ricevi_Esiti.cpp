@@ -69,7 +69,7 @@ void RicEsitoLogin(Messaggio& m)
         MostraTestoModale(TestoRifiutoLogin(esito), principale.Finestra());
         principale.LoginRifiutato();
     }
-    Generale::flgLoginInviato = false;
+    StatoSessione::LoginConcluso();
 }
 
 void RicEsito(Messaggio& m)

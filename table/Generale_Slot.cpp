@@ -7,8 +7,6 @@
 #include "common/Generale_Tavoli.h"
 #include "common/ServiziPrincipali.h"
 #include "common/ServiziTavoli.h"
-#include "connection/frmInizializza.h"
-#include "connection/frmMain.h"
 #include "platform/Errore.h"
 #include "protocol/Generale_Ricezione.h"
 #include "table/frmBurraco.h"
@@ -48,9 +46,7 @@ void RilasciaFinestre(int slot)
 // that has just gone, it would otherwise unload the next table opened in the slot.
 void SvuotaSlot(int slot)
 {
-    if (frmMain* principale = frmMain::Istanza())
-        if (QTimer* timer = principale->tmrChiudi[size_t(slot)])
-            timer->stop();
+    ServiziPrincipali::Attuali().FermaChiusuraTavolo(slot);
     RilasciaFinestre(slot);
     StatoTavoli[slot] = -1;
     IDTavoli[slot] = -1;
@@ -61,12 +57,8 @@ void SvuotaSlot(int slot)
 // the window again from the event loop.
 void RimandaRilascio(int slot)
 {
-    frmMain* principale = frmMain::Istanza();
-    QTimer* timer = principale ? principale->tmrChiudi[size_t(slot)] : nullptr;
-    if (timer) {
-        timer->start();
+    if (ServiziPrincipali::Attuali().RimandaChiusuraTavolo(slot))
         return;
-    }
     // Without the main window's timers the release still comes, from the event loop all the same.
     QTimer::singleShot(250, QCoreApplication::instance(), [slot] { ServiziTavoli::Attuali().ScaricaTavolo(slot); });
 }
@@ -81,7 +73,7 @@ void AnnullaApertura(int slot, const QPointer<frmBurraco>& finestra)
         finestra->hide();
         finestra->deleteLater();
     }
-    frmInizializza::Scarica();
+    ServiziPrincipali::Attuali().ScaricaInizializza();
 }
 
 // Ten tables are open already. The user hears why no window comes; the answer to the user's own

@@ -7,8 +7,8 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/ServiziPrincipali.h"
 #include "common/modGestione.h"
-#include "connection/frmInizializza.h"
 #include "platform/Errore.h"
 #include "platform/Finestre.h"
 #include "platform/Percorsi.h"
@@ -240,9 +240,9 @@ void frmBurraco::Inizializza()
                 dato = 255;
 
         passo = 4;
-        frmInizializza& avanzamento = frmInizializza::Istanza();
-        Generale::Mostra(&avanzamento, false, 0, nullptr);
-        avanzamento.SetPercentuale(20);
+        ServiziPrincipali& avanzamento = ServiziPrincipali::Attuali();
+        avanzamento.MostraInizializza();
+        avanzamento.SetPercentualeInizializza(20);
         PostoRichiesto = -1;
         ScalaGiochi[0] = ScalaGiochi[1] = 1;
         flgChatAttiva = true;
@@ -272,7 +272,7 @@ void frmBurraco::Inizializza()
         PosizionaPulsanti();
         passo = 10;
         PosizionaPannelli();
-        avanzamento.SetPercentuale(30);
+        avanzamento.SetPercentualeInizializza(30);
 
         passo = 12;
         modGestione::ApplicaFont(lblParametri, 0);
@@ -298,7 +298,7 @@ void frmBurraco::Inizializza()
         lblTitolo->adjustSize();
         PosaTwips(lblTitolo, titolo.X, titolo.Y);
         lblTitolo->raise();
-        avanzamento.SetPercentuale(40);
+        avanzamento.SetPercentualeInizializza(40);
 
         // The window is shown by whoever opened it once it is whole, not half-built here.
         passo = 16;
@@ -312,7 +312,7 @@ void frmBurraco::Inizializza()
 
         passo = 18;
         CreaPosti();
-        avanzamento.SetPercentuale(50);
+        avanzamento.SetPercentualeInizializza(50);
 
         passo = 19;
         lblTempo2->setFont(FontEtichetta(20.25));
@@ -400,7 +400,7 @@ void frmBurraco::Inizializza()
 
         passo = 38;
         CreaMenuTavolo();
-        avanzamento.SetPercentuale(60);
+        avanzamento.SetPercentualeInizializza(60);
         pronto_ = true;
     } catch (...) {
         throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("Inizializza"), passo);

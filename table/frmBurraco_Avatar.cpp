@@ -9,7 +9,7 @@
 #include "common/Generale_Errori.h"
 #include "common/Generale_Tavoli.h"
 #include "common/GiroPosti.h"
-#include "connection/frmMain.h"
+#include "common/ServiziPrincipali.h"
 #include "platform/DownloadAsincrono.h"
 #include "platform/Errore.h"
 #include "platform/VbNumeri.h"
@@ -242,9 +242,7 @@ void frmBurraco::DownloadAvatarFallito(uint8_t posto, uint32_t numero)
     if (!RichiestaAttuale(posto, numero))
         return;
     const uint8_t luogo = LuogoDi(posto);
-    QImage predefinita;
-    if (const frmMain* principale = frmMain::Istanza())
-        predefinita = principale->picDefaultAvatar;
+    QImage predefinita = ServiziPrincipali::Attuali().FiguraAvatarPredefinito();
     if (predefinita.isNull())
         predefinita = Generale::LeggiFileAvatar(Generale::FileAvatar(QLatin1String(Generale::AvatarPredefinito)));
     if (predefinita.isNull()) {

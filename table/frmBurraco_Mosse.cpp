@@ -3,8 +3,8 @@
 // under it, the pointer that says a meld may be laid, and the wait for the server's answer.
 #include "cards/SuperficieCarte.h"
 #include "common/Generale.h"
-#include "connection/frmMain.h"
 #include "platform/ControlloSocket.h"
+#include "platform/Orologio.h"
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
 #include "table/ClicEtichetta.h"
@@ -47,7 +47,7 @@ void frmBurraco::CollegaMosse()
 
     tmrRispostaMossa = new QTimer(this);
     tmrRispostaMossa->setSingleShot(true);
-    tmrRispostaMossa->setInterval(frmMain::Tempo(AttesaRispostaMossa));
+    tmrRispostaMossa->setInterval(Orologio::Tempo(AttesaRispostaMossa));
     // No answer came: the link was lost on the way. The user gets the cards back and may try again;
     // the move is not sent again by itself.
     connect(tmrRispostaMossa, &QTimer::timeout, this, [this] {

@@ -14,7 +14,7 @@
 #include "common/modGestione.h"
 #include "platform/Errore.h"
 #include "platform/Eventi.h"
-#include "protocol/Collegamento.h"
+#include "connection/CollegamentoServer.h"
 #include "protocol/Generale_Campi.h"
 #include "protocol/Generale_Coda.h"
 #include "protocol/Generale_Invio.h"
@@ -444,7 +444,7 @@ TEST_F(GiochiCalati, UnResocontoCheNonTornaLasciaLaManoLibera)
 TEST_F(GiochiCalati, IlClicSulTavoloChiedeUnGiocoSoloConTreCarte)
 {
     Generale::RegistraCostruttorePacchetti({});
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     Dai(0, {5, 6, 7, 8});
     Seleziona({InMano(5), InMano(6)});
     t.CartaPremuta = 3;
@@ -476,7 +476,7 @@ TEST_F(GiochiCalati, IlClicSulTavoloChiedeUnGiocoSoloConTreCarte)
 TEST_F(GiochiCalati, IlClicSulTavoloArrivaDagliEventiDelTavolo)
 {
     Generale::RegistraCostruttorePacchetti({});
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     Dai(0, {5, 6, 7});
     Seleziona({InMano(5), InMano(6), InMano(7)});
     t.Chiamate.clear();
@@ -494,34 +494,32 @@ protected:
     {
         GiochiCalati::SetUp();
         Protocollo::Registra();
-        Protocollo::ImpostaSocket(&collegamento.wskClient);
+        Protocollo::ImpostaSocket(&collegamento.wskClient());
         Generale::AzzeraCoda();
         Generale::BufferPac.clear();
-        Generale::flgLoggato = true;
-        Generale::flgRiconnessione = false;
-        Generale::flgLoginInviato = false;
-        Generale::flgChiusura = false;
+        StatoSessione::Azzera();
+        StatoSessione::LoginAccettato();
         Generale::StanzaCorrente = 1;
         t.IDTavolo = 77;
         ASSERT_TRUE(server.Avvia());
-        collegamento.wskClient.Connect(QStringLiteral("127.0.0.1"), server.Porta());
-        ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient.State() == 7; }, 5000));
+        collegamento.wskClient().Connect(QStringLiteral("127.0.0.1"), server.Porta());
+        ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient().State() == 7; }, 5000));
         ASSERT_TRUE(server.AttendiCliente());
     }
 
     void TearDown() override
     {
-        collegamento.wskClient.Close();
+        collegamento.wskClient().Close();
         Generale::AzzeraCoda();
         Generale::RegistraCostruttorePacchetti({});
-        Generale::flgLoggato = false;
+        StatoSessione::LogOut();
         GiochiCalati::TearDown();
     }
 
     static QByteArray Esa(const char* cifre) { return QByteArray::fromHex(QByteArray(cifre).replace(' ', "")); }
 
     ServerScriptato server;
-    Collegamento collegamento;
+    CollegamentoServer collegamento;
 };
 
 TEST_F(RichiestaGioco, TreCarteSelezionateVannoAlServerNellOrdineDellaMano)

@@ -65,7 +65,7 @@ protected:
         Account(Server().Host(), ServerFtpLocale::Password());
         ServiziPrincipali::Registra(&servizi);
         Generale::NickUtente.clear();
-        Generale::flgRiconnessione = false;
+        StatoSessione::FineRiconnessione();
         Generale::RegistroInviati.clear();
         Generale::RegistroRicevuti.clear();
     }
@@ -74,7 +74,7 @@ protected:
     {
         ServiziPrincipali::Registra(nullptr);
         Generale::NickUtente.clear();
-        Generale::flgRiconnessione = false;
+        StatoSessione::FineRiconnessione();
     }
 
     static void Account(const QString& host, const QString& password)
@@ -177,7 +177,7 @@ TEST_F(Segnalazione, DopoIlRapportoLaRiconnessione)
 
 TEST_F(Segnalazione, DuranteUnaRiconnessione)
 {
-    Generale::flgRiconnessione = true;
+    StatoSessione::InizioRiconnessione();
     Generale::SegnalaErrore(true, QStringLiteral("SocketError"), 10054, QStringLiteral("x"), {QStringLiteral("20")});
     EXPECT_TRUE(SulServer().isEmpty());
     Generale::SegnalaErrore(false, QStringLiteral("Riconnessione"), 5, QStringLiteral("y"), {QStringLiteral("30")});

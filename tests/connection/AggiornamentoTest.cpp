@@ -114,7 +114,7 @@ TEST_F(AggiornamentoTest, TheDownloadWindowCountsTheBytesAndFillsItsBar)
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Aggiornamento"));
     EXPECT_EQ(finestra->GetValore(), 100);
     EXPECT_EQ(Generale::FaseAggiornamento, installatore.size());
-    EXPECT_FALSE(Principale().tmrAggiornaLista->isActive()) << "the keep-alive rests while the update downloads";
+    EXPECT_FALSE(Principale().tmrAggiornaLista()->isActive()) << "the keep-alive rests while the update downloads";
 }
 
 TEST_F(AggiornamentoTest, AMissingVersionedInstallerFallsBackToTheFullPackage)

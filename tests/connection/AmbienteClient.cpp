@@ -152,9 +152,8 @@ namespace {
 void AzzeraStato()
 {
     using namespace Generale;
-    flgLoggato = flgRiconnessione = flgChiusura = flgInChiusura = flgUscita = false;
-    flgChiusuraFinestre = flgAttesaHandshake = flgPrimoAvvio = flgAggiornamento = flgAttesaStanza = false;
-    flgLoginInviato = false;
+    StatoSessione::Azzera();
+    flgPrimoAvvio = flgAttesaStanza = false;
     // A table asked for or being recovered at the end of a test is none of the next one's.
     flgAperturaTavolo = flgRecuperoTavoli = false;
     OraLogin = 0;
@@ -168,13 +167,11 @@ void AzzeraStato()
     IDUtente = 0;
     NumeroStanze = 0;
     ElencoStanze.clear();
-    flgLetturaInCorso = false;
     ContaSilenzio = 0;
     ContaByteRicevuti = 0;
     for (int16_t& parte : VersioneServer)
         parte = 0;
     AzzeraCoda();
-    flgInvioInCorso = false;
     PortaServer = PortaServerPredefinita;
     FaseAggiornamento = 0;
     AzzeraTavoli();
@@ -344,7 +341,7 @@ void AmbienteClient::TearDown()
     frmInizializza::Scarica();
     frmConnessione::Scarica();
     // Whatever is left ends as in a final shutdown, without asking anything.
-    Generale::flgInChiusura = true;
+    StatoSessione::InizioChiusuraFinale();
     QList<QPointer<QWidget>> finestre;
     for (QWidget* finestra : QApplication::topLevelWidgets())
         finestre << finestra;
@@ -424,7 +421,7 @@ void AmbienteClient::AccediInQuiete()
     AccediComeMembro();
     if (HasFatalFailure())
         return;
-    Principale().tmrAggiornaLista->stop();
+    Principale().tmrAggiornaLista()->stop();
     Generale::flgRecuperoTavoli = false;
 }
 

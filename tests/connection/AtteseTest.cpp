@@ -52,7 +52,7 @@ TEST_P(Attese, AShutdownDuringTheWaitEndsItsCallerAndNothingFollows)
     case Dove::PausaRiconnessione: {
         AccediComeMembro();
         ASSERT_FALSE(HasFatalFailure());
-        Principale().tmrAggiornaLista->stop();
+        Principale().tmrAggiornaLista()->stop();
         // The shutdown is asked for as soon as the reconnection's notice is up, inside its pause.
         QObject::connect(&vedetta, &QTimer::timeout, [&vedetta] {
             if (Messaggio(T::RiconnAutoInCorso)) {
@@ -67,14 +67,14 @@ TEST_P(Attese, AShutdownDuringTheWaitEndsItsCallerAndNothingFollows)
     case Dove::PausaHostIrraggiungibile:
         AccediComeMembro();
         ASSERT_FALSE(HasFatalFailure());
-        Principale().tmrAggiornaLista->stop();
+        Principale().tmrAggiornaLista()->stop();
         QTimer::singleShot(frmMain::Tempo(500), &RichiediChiusura);
         Principale().wskClient_Error(ErroriSocket::HostIrraggiungibile, QStringLiteral("prova"));
         break;
     case Dove::AttesaListaStanze:
         AvviaFinoAlLogin();
         ASSERT_FALSE(HasFatalFailure());
-        Principale().tmrAggiornaLista->stop();
+        Principale().tmrAggiornaLista()->stop();
         server.PrendiRicevuti();
         // No room list has arrived: the login asks for it and waits, and nobody answers.
         Generale::NumeroStanze = 0;

@@ -172,8 +172,8 @@ TEST_F(AvvioTest, TheStartingCopyEndsTheOthersThenConnectsAndSaysHello)
     ASSERT_NE(frmInizializza::Caricata(), nullptr);
     EXPECT_TRUE(frmInizializza::Caricata()->isVisible());
     EXPECT_FALSE(Principale().isVisible());
-    EXPECT_TRUE(Principale().tmrAggiornaLista->isActive());
-    EXPECT_TRUE(Principale().tmrTimeOut->isActive());
+    EXPECT_TRUE(Principale().tmrAggiornaLista()->isActive());
+    EXPECT_TRUE(Principale().tmrTimeOut()->isActive());
     EXPECT_EQ(Generale::StanzaCorrente, 1);
     EXPECT_TRUE(Generale::flgPrimoAvvio);
     EXPECT_EQ(Generale::IDMacchina, QString::fromLatin1(Wire::IDMacchina));
@@ -236,7 +236,7 @@ TEST_F(AvvioTest, AFailureOfTheMainWindowsLoadShowsTheStatementAndTheStepAndEnds
 
 TEST_F(AvvioTest, AShutdownRequestedBeforeTheMainWindowLoadsEndsTheStartUpQuietly)
 {
-    Generale::flgChiusura = true;
+    StatoSessione::ChiusuraRichiesta();
     EXPECT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
     EXPECT_EQ(frmMain::Istanza(), nullptr);
     EXPECT_TRUE(messaggiDiSistema.isEmpty());

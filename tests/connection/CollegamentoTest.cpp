@@ -24,8 +24,8 @@ protected:
             return;
         AvviaFinoAlLogin();
         // The keep-alive stays out of the way.
-        Principale().tmrAggiornaLista->stop();
-        Principale().tmrTimeOut->stop();
+        Principale().tmrAggiornaLista()->stop();
+        Principale().tmrTimeOut()->stop();
         Generale::ContaByteRicevuti = 0;
     }
 
@@ -47,10 +47,10 @@ TEST_F(Framing, AHeaderOnlyMessageIsDispatched)
 TEST_F(Framing, TwelveBytesWaitForTheThirteenthAndTheReadTimerRunsMeanwhile)
 {
     server.Invia(ignorato.left(12));
-    ASSERT_TRUE(AttendiFinche([] { return Principale().Ricezione.InAttesa() == 12; }));
+    ASSERT_TRUE(AttendiFinche([] { return Principale().Ricezione().InAttesa() == 12; }));
     Attendi(20);
     EXPECT_EQ(Letti(), 0);
-    EXPECT_TRUE(Principale().tmrLeggi->isActive());
+    EXPECT_TRUE(Principale().tmrLeggi()->isActive());
     server.Invia(ignorato.mid(12));
     ASSERT_TRUE(AttendiFinche([] { return Letti() == 13; }));
 }
@@ -131,22 +131,22 @@ INSTANTIATE_TEST_SUITE_P(Casi, TestateErrate,
 TEST_F(Framing, AMessageThatNeverCompletesIsALostStreamAfterThirtySeconds)
 {
     int64_t adesso = 0;
-    Principale().Ricezione.ImpostaOrologio([&adesso] { return adesso; });
+    Principale().Ricezione().ImpostaOrologio([&adesso] { return adesso; });
     struct Ripristino
     {
         ~Ripristino()
         {
             if (frmMain::Istanza())
-                frmMain::Istanza()->Ricezione.ImpostaOrologio({});
+                frmMain::Istanza()->Ricezione().ImpostaOrologio({});
         }
     } ripristino;
     // Announces 100 bytes.
     server.Invia(Esa("64000000 00 05 07 00000000 1600"));
-    ASSERT_TRUE(AttendiFinche([] { return Principale().Ricezione.InAttesa() == 13; }));
+    ASSERT_TRUE(AttendiFinche([] { return Principale().Ricezione().InAttesa() == 13; }));
     for (int i = 0; i < 3; ++i) {
         adesso += 9900;
         server.Invia(Esa("01"));
-        ASSERT_TRUE(AttendiFinche([i] { return Principale().Ricezione.InAttesa() == 14 + i; }));
+        ASSERT_TRUE(AttendiFinche([i] { return Principale().Ricezione().InAttesa() == 14 + i; }));
         Attendi(20);
         EXPECT_EQ(server.Clienti(), 1) << "still within the limit";
     }
@@ -158,7 +158,7 @@ TEST_F(Framing, AMessageThatNeverCompletesIsALostStreamAfterThirtySeconds)
     EXPECT_EQ(rapporto.count(QStringLiteral("LeggiCoda2")), 1) << rapporto.toStdString();
     EXPECT_TRUE(rapporto.contains(QStringLiteral("Lungo 100"))) << rapporto.toStdString();
     EXPECT_EQ(Letti(), 0);
-    EXPECT_EQ(Principale().Ricezione.InAttesa(), 0);
+    EXPECT_EQ(Principale().Ricezione().InAttesa(), 0);
 }
 
 TEST_F(Framing, AMessageTheDispatcherCannotReadIsReportedFromTheFramingAndTheLinkStartsAgain)
@@ -174,14 +174,14 @@ TEST_F(Framing, AMessageTheDispatcherCannotReadIsReportedFromTheFramingAndTheLin
 
 TEST_F(Framing, NothingIsReadWhileAMessageIsBeingHandled)
 {
-    Generale::flgLetturaInCorso = true;
+    StatoSessione::InizioLettura();
     server.Invia(ignorato);
-    ASSERT_TRUE(AttendiFinche([] { return Principale().wskClient.BytesReceived() == 13; }));
+    ASSERT_TRUE(AttendiFinche([] { return Principale().wskClient().BytesReceived() == 13; }));
     Attendi(50);
     EXPECT_EQ(Letti(), 0);
-    EXPECT_EQ(Principale().Ricezione.InAttesa(), 0) << "nothing is taken from the link either";
+    EXPECT_EQ(Principale().Ricezione().InAttesa(), 0) << "nothing is taken from the link either";
     // The handler further up clears the guard; the read timer takes what waits.
-    Generale::flgLetturaInCorso = false;
+    StatoSessione::FineLettura();
     Principale().tmrLeggi_Timer();
     EXPECT_EQ(Letti(), 13);
 }

@@ -135,7 +135,7 @@ TEST_F(Login, WhileLoggedInTheLoginButtonDoesNothing)
 {
     AccediComeMembro();
     server.PrendiRicevuti();
-    Principale().tmrAggiornaLista->stop();
+    Principale().tmrAggiornaLista()->stop();
     Principale().cmdLogin_Click();
     EXPECT_FALSE(server.ArrivaQualcosa(50));
     EXPECT_TRUE(TestiMessaggi().isEmpty());
@@ -336,7 +336,7 @@ TEST_P(PasswordRicordata, WithoutASecretStoreTheUserIsToldOnceThatThePasswordIsN
         << messaggiAperti.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(archivio.segreti.size(), GetParam().risponde && GetParam().ricordami ? 1u : 0u);
     // A second login in the same run says nothing more.
-    Principale().tmrAggiornaLista->stop();
+    Principale().tmrAggiornaLista()->stop();
     server.Aspetta(Wire::Logout);
     Principale().GestioneLogOut();
     ASSERT_TRUE(AttendiCopione());

@@ -44,7 +44,7 @@ protected:
         if (HasFatalFailure())
             return;
         // Ticks only when the test makes them.
-        Principale().tmrAggiornaLista->stop();
+        Principale().tmrAggiornaLista()->stop();
         server.PrendiRicevuti();
     }
 
@@ -92,9 +92,9 @@ TEST_F(Riconnessione, AnyMessageInBetweenStartsTheSilenceCountAgain)
 TEST_F(Riconnessione, WhileAMessageIsReadTheFourthTickSaysHelloInstead)
 {
     Generale::ContaSilenzio = 3;
-    Generale::flgLetturaInCorso = true;
+    StatoSessione::InizioLettura();
     Principale().tmrAggiornaLista_Timer();
-    Generale::flgLetturaInCorso = false;
+    StatoSessione::FineLettura();
     ASSERT_TRUE(server.AttendiByte(8));
     EXPECT_EQ(server.PrendiRicevuti(), Wire::Saluto);
     EXPECT_EQ(Generale::ContaSilenzio, 4);
@@ -103,8 +103,8 @@ TEST_F(Riconnessione, WhileAMessageIsReadTheFourthTickSaysHelloInstead)
 
 TEST_F(Riconnessione, TheKeepAliveRestsWhileAReconnectionWaitsForItsLogin)
 {
-    Generale::flgRiconnessione = true;
-    Generale::flgLoggato = false;
+    StatoSessione::InizioRiconnessione();
+    StatoSessione::LogOut();
     Principale().tmrAggiornaLista_Timer();
     EXPECT_FALSE(server.ArrivaQualcosa(50));
     EXPECT_EQ(Generale::ContaSilenzio, 0);
@@ -112,10 +112,10 @@ TEST_F(Riconnessione, TheKeepAliveRestsWhileAReconnectionWaitsForItsLogin)
 
 TEST_F(Riconnessione, TheKeepAliveStopsItselfWhileTheUserLeaves)
 {
-    Principale().tmrAggiornaLista->start();
-    Generale::flgUscita = true;
+    Principale().tmrAggiornaLista()->start();
+    StatoSessione::UscitaDalPortale();
     Principale().tmrAggiornaLista_Timer();
-    EXPECT_FALSE(Principale().tmrAggiornaLista->isActive());
+    EXPECT_FALSE(Principale().tmrAggiornaLista()->isActive());
     EXPECT_FALSE(server.ArrivaQualcosa(50));
 }
 
@@ -168,7 +168,7 @@ TEST_F(Riconnessione, AnUnreachableHostReconnectsEveryThirdTimeAndGivesUpAtTheSe
     for (int volta = 1; volta <= 6; ++volta) {
         Errore(ErroriSocket::HostIrraggiungibile);
         ASSERT_TRUE(AttendiFinche([this, volta] { return server.Clienti() == 1 + volta / 3; })) << volta;
-        Principale().tmrTimeOut->stop();
+        Principale().tmrTimeOut()->stop();
     }
     EXPECT_TRUE(TestiMessaggi().isEmpty()) << TestiMessaggi().join(QLatin1Char('|')).toStdString();
     Errore(ErroriSocket::HostIrraggiungibile);
@@ -183,7 +183,7 @@ TEST_F(Riconnessione, AnAbortedLinkStartsTheCountOfUnreachableHostsAgain)
     Errore(ErroriSocket::HostIrraggiungibile);
     Errore(ErroriSocket::ConnessioneInterrotta);
     ASSERT_TRUE(AttendiFinche([this] { return server.Clienti() == 2; }));
-    Principale().tmrTimeOut->stop();
+    Principale().tmrTimeOut()->stop();
     Errore(ErroriSocket::HostIrraggiungibile);
     Errore(ErroriSocket::HostIrraggiungibile);
     Attendi(100);
@@ -199,7 +199,7 @@ TEST_F(Riconnessione, AnyOtherErrorIsReportedAndReconnects)
 
 TEST_F(Riconnessione, ALostLinkReconnectionWhileAnotherRunsGivesUpAndLeavesItAlone)
 {
-    Generale::flgRiconnessione = true;
+    StatoSessione::InizioRiconnessione();
     Principale().RiconnettiSferanza(0, QString());
     ASSERT_NE(Messaggio(Righe({T::NoPossibileRiconn, T::ServerManutenzione, D::ProvareRiavvio})), nullptr);
     EXPECT_TRUE(server.Collegato());
@@ -229,14 +229,14 @@ TEST_F(Riconnessione, AReconnectionAskedForWhileAMessageIsReadWaitsWithTheLinkUp
 {
     // Asked for during a dispatch: it waits for it and then runs as a deferred one, which the
     // ten-second rule does not stop although the wait itself counts as the last reconnection.
-    Generale::flgLetturaInCorso = true;
+    StatoSessione::InizioLettura();
     Principale().RiconnettiSferanza(0, QString());
-    EXPECT_TRUE(Principale().tmrRiconnessione->isActive());
+    EXPECT_TRUE(Principale().tmrRiconnessione()->isActive());
     Attendi(frmMain::Tempo(250) + 50);
     EXPECT_TRUE(server.Collegato()) << "the link is never closed under a message being read";
     EXPECT_EQ(server.Clienti(), 1);
     EXPECT_TRUE(TestiMessaggi().isEmpty());
-    Generale::flgLetturaInCorso = false;
+    StatoSessione::FineLettura();
     AccettaDiNuovo(2);
     EXPECT_TRUE(TestiMessaggi().isEmpty());
 }
@@ -252,7 +252,7 @@ TEST_F(Riconnessione, ARefusedAutomaticLoginBringsTheLoginWindowBackWithTheLinkC
     ASSERT_TRUE(AttendiFinche([] { return !Generale::flgRiconnessione && Principale().isVisible(); }));
     EXPECT_FALSE(Generale::flgLoggato);
     EXPECT_TRUE(Generale::flgAttesaHandshake);
-    EXPECT_EQ(Principale().wskClient.State(), ControlloSocket::sckClosed);
+    EXPECT_EQ(Principale().wskClient().State(), ControlloSocket::sckClosed);
     EXPECT_EQ(lobby.Finestra(), nullptr);
     EXPECT_TRUE(Principale().txtUserName->isEnabled());
 }
@@ -371,7 +371,7 @@ TEST_P(RiconnessioneDalLogin, TheLinkComesBackAndNobodyIsLoggedInUnasked)
     ASSERT_TRUE(AttendiFinche([] { return !Generale::flgRiconnessione; }));
     // Past the reconnection's own time-out, which would try the login again.
     Attendi(frmMain::Tempo(15000) + 100);
-    principale.tmrAggiornaLista->stop();
+    principale.tmrAggiornaLista()->stop();
     Attendi(50);
     const QByteArray dopo = server.PrendiRicevuti().mid(Wire::Saluto.size());
     const qsizetype saluti = dopo.size() / Wire::Saluto.size();

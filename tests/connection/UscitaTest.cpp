@@ -39,7 +39,7 @@ TEST_F(Uscita, TheLogOutUnticksTheGuestBoxAndPutsBackTheLastMember)
     EXPECT_EQ(Principale().txtUserName->text(), QStringLiteral("Ludovica"));
     EXPECT_TRUE(Principale().txtPassword->text().isEmpty());
     EXPECT_TRUE(Principale().isVisible());
-    EXPECT_FALSE(Principale().tmrAggiornaLista->isActive());
+    EXPECT_FALSE(Principale().tmrAggiornaLista()->isActive());
 }
 
 TEST_F(Uscita, AfterALogOutTheClosedLinkIsNotKeptAliveNorReconnected)
@@ -59,7 +59,7 @@ TEST_F(Uscita, TheLogOutOfAReconnectionSendsNothingAndLeavesTheLoginWindowHidden
 {
     AccediComeMembro();
     server.PrendiRicevuti();
-    Generale::flgRiconnessione = true;
+    StatoSessione::InizioRiconnessione();
     Principale().GestioneLogOut();
     EXPECT_FALSE(Principale().isVisible());
     EXPECT_EQ(server.PrendiRicevuti(), QByteArray());
@@ -71,7 +71,7 @@ TEST_F(Uscita, ALogOutQueuedBehindAMessageInFlightStillReachesTheServer)
     // A server that reads slowly, so a long message stays in flight.
     server.LimitaRicezione();
     AccediComeMembro();
-    Principale().tmrAggiornaLista->stop();
+    Principale().tmrAggiornaLista()->stop();
     server.PrendiRicevuti();
     server.SospendiLettura();
     // The own tables of a very long nick: far more than the buffers hold.
@@ -107,8 +107,8 @@ TEST_F(Uscita, LeavingDuringTheUpdateSkipsTheGoodbye)
 {
     AccediComeMembro();
     server.PrendiRicevuti();
-    Principale().tmrAggiornaLista->stop();
-    Generale::flgAggiornamento = true;
+    Principale().tmrAggiornaLista()->stop();
+    StatoSessione::InizioAggiornamento();
     Principale().LasciaSferanza();
     EXPECT_FALSE(Generale::flgUscita);
     EXPECT_TRUE(TestiMessaggi().isEmpty());

@@ -55,7 +55,7 @@ protected:
         AccediComeMembro();
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista->stop();
+        Principale().tmrAggiornaLista()->stop();
     }
 
     void TearDown() override

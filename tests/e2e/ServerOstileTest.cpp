@@ -86,7 +86,7 @@ protected:
     void TearDown() override
     {
         if (frmMain* principale = frmMain::Istanza())
-            principale->Ricezione.ImpostaOrologio({});
+            principale->Ricezione().ImpostaOrologio({});
         AmbienteClient::TearDown();
     }
 
@@ -101,7 +101,7 @@ protected:
     }
 
     // The framing's clock is the test's own from now on.
-    void OrologioDelTest() { Principale().Ricezione.ImpostaOrologio([this] { return adesso; }); }
+    void OrologioDelTest() { Principale().Ricezione().ImpostaOrologio([this] { return adesso; }); }
 
     // The client connects again by itself, as the server's `cliente`-th client, says hello and, when
     // a member was logged in, logs in again; it ends where it stood.
@@ -282,7 +282,7 @@ TEST_F(ServerOstile, ATrickledMessageIsALostStreamThirtySecondsAfterItsHeader)
     ASSERT_FALSE(HasFatalFailure());
     OrologioDelTest();
     server.Invia(Testata(100000, 22));
-    ASSERT_TRUE(AttendiFinche([] { return Principale().Ricezione.InAttesa() == 13; }));
+    ASSERT_TRUE(AttendiFinche([] { return Principale().Ricezione().InAttesa() == 13; }));
     server.Sgocciola(QByteArray(100000 - 13, '\x5A'), 100);
     // Two keep-alive intervals and more: the client's own timer goes on saying hello.
     server.PrendiRicevuti();
@@ -291,13 +291,13 @@ TEST_F(ServerOstile, ATrickledMessageIsALostStreamThirtySecondsAfterItsHeader)
     EXPECT_EQ(server.Ricevuti(), Wire::Saluto.repeated(server.Ricevuti().size() / Wire::Saluto.size()));
     EXPECT_GE(server.Gocce(), 2);
     // The bytes are taken as they come, not left in the link.
-    EXPECT_TRUE(AttendiFinche([this] { return Principale().Ricezione.InAttesa() == 13 + server.Gocce(); }));
+    EXPECT_TRUE(AttendiFinche([this] { return Principale().Ricezione().InAttesa() == 13 + server.Gocce(); }));
     EXPECT_LE(Generale::ContaSilenzio, 2) << "each byte counts as the link being alive";
     EXPECT_EQ(server.Clienti(), 1);
     // Just within the limit: two more bytes change nothing.
     adesso = Protocollo::AttesaMassimaMessaggio - 1;
     const qsizetype gocce = server.Gocce();
-    ASSERT_TRUE(AttendiFinche([&] { return Principale().Ricezione.InAttesa() >= 13 + gocce + 2; }));
+    ASSERT_TRUE(AttendiFinche([&] { return Principale().Ricezione().InAttesa() >= 13 + gocce + 2; }));
     EXPECT_EQ(server.Clienti(), 1);
     EXPECT_EQ(FlussiPersi(), 0);
     EXPECT_TRUE(messaggiAperti.isEmpty());
@@ -438,8 +438,8 @@ TEST_P(UnByteAlSecondo, AMessageFedOneByteASecondIsReadWholeWithinThirtySecondsA
         server.Invia(messaggio.mid(i, 1));
         ASSERT_TRUE(AttendiFinche(
             [&] {
-                return Principale().Ricezione.InAttesa() == i + 1 || Generale::NumeroStanze == 1 ||
-                       Principale().Ricezione.Perso() || server.Clienti() > 1;
+                return Principale().Ricezione().InAttesa() == i + 1 || Generale::NumeroStanze == 1 ||
+                       Principale().Ricezione().Perso() || server.Clienti() > 1;
             },
             10000));
         adesso += 1000;

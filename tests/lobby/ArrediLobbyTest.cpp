@@ -80,8 +80,8 @@ protected:
     {
         Generale::DimFontBase = 10;
         Generale::DimFontChat = 10;
-        Generale::flgChiusura = false;
-        Generale::flgLoggato = true;
+        StatoSessione::Azzera();
+        StatoSessione::LoginAccettato();
         Generale::flgAperturaTavolo = false;
         Generale::StanzaCorrente = 1;
         Generale::NickUtente = QStringLiteral("Mario");
@@ -99,7 +99,7 @@ protected:
     }
     void TearDown() override
     {
-        Generale::flgChiusura = false;
+        StatoSessione::Azzera();
         Generale::CodaUrgenti().ScartaInAttesa();
         for (clsUrgenti* voce : Generale::CodaUrgenti().NewEnum())
             if (voce->Finestra)
@@ -118,7 +118,7 @@ protected:
         frmListaUtenti::Parti() = {};
         frmListaUtenti::AlloScarico() = {};
         Finestre::ImpostaSchermoDiProva({}, {});
-        Generale::flgLoggato = false;
+        StatoSessione::LogOut();
         Generale::flgIstruzioniCaricate = false;
         Generale::TipoUtente = 0;
         Generale::StanzaCorrente = 1;
@@ -426,22 +426,23 @@ TEST_F(Arredi, TimerDellaListaSoloSenzaRiconnessioneNeChiusura)
 {
     const struct
     {
-        bool* flag;
+        void (*passaggio)();
         bool acceso;
     } casi[] = {{nullptr, true},
-                {&Generale::flgRiconnessione, false},
-                {&Generale::flgChiusura, false},
-                {&Generale::flgUscita, false},
-                {&Generale::flgInChiusura, false},
-                {&Generale::flgAggiornamento, false}};
+                {&StatoSessione::InizioRiconnessione, false},
+                {&StatoSessione::ChiusuraRichiesta, false},
+                {&StatoSessione::UscitaDalPortale, false},
+                {&StatoSessione::InizioChiusuraFinale, false},
+                {&StatoSessione::InizioAggiornamento, false}};
     for (int32_t codice : {-1, -2, -3}) {
         for (const auto& c : casi) {
             principale.timer.clear();
-            if (c.flag)
-                *c.flag = true;
+            if (c.passaggio)
+                c.passaggio();
             ServiziLobby::Attuali().SetTimerLista(codice);
-            if (c.flag)
-                *c.flag = false;
+            // Back to the logged-in session of the fixture.
+            StatoSessione::Azzera();
+            StatoSessione::LoginAccettato();
             EXPECT_EQ(principale.timer, std::vector<bool>{c.acceso}) << codice;
             EXPECT_EQ(frmListaUtenti::Arredi().CodiceTimer, codice);
         }
@@ -456,14 +457,15 @@ TEST_F(Arredi, AttivazioneAggiornaLeListeEAccendeIlTimer)
     principale.timer.clear();
 
     // A shutdown under way: nothing.
-    Generale::flgChiusura = true;
+    StatoSessione::ChiusuraRichiesta();
     frmListaUtenti::Arredi().CodiceTimer = 0;
     lobby->tmrTutorial->stop();
     Attiva();
     EXPECT_EQ(aggiorna.count(), 0);
     EXPECT_EQ(frmListaUtenti::Arredi().CodiceTimer, 0);
     EXPECT_FALSE(lobby->tmrTutorial->isActive());
-    Generale::flgChiusura = false;
+    // Logged in again, with no shutdown under way.
+    StatoSessione::LoginAccettato();
 
     Attiva();
     EXPECT_EQ(aggiorna.count(), 1);
@@ -492,7 +494,7 @@ TEST_F(Arredi, AttivazioneAggiornaLeListeEAccendeIlTimer)
     EXPECT_EQ(aggiorna.count(), 3);
 
     // Not logged in: the lobby hides itself, and the rest goes on.
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     Attiva();
     EXPECT_FALSE(lobby->isVisible());
     EXPECT_EQ(aggiorna.count(), 4);
@@ -553,11 +555,12 @@ TEST_F(Arredi, ScaricoRilasciaEPortaAvantiLaFinestraDiLogin)
         principale.finestra.showMinimized();
         frmListaUtenti::Arredi().flgMenuMessaggi = true;
 
-        Generale::flgChiusura = chiusura;
+        if (chiusura)
+            StatoSessione::ChiusuraRichiesta();
         QPointer<frmListaUtenti> vecchia = lobby;
         lobby->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Generale::flgChiusura = false;
+        StatoSessione::LoginAccettato();
         EXPECT_TRUE(vecchia.isNull());
         EXPECT_EQ(fatti, (std::vector<std::string>{"stanze", "icone"}));
         EXPECT_EQ(elenchi.controlli, std::vector<bool>{false});

@@ -28,7 +28,7 @@ protected:
         if (HasFatalFailure())
             return;
         // The keep-alive would come between the lines these tests wait for.
-        Principale().tmrAggiornaLista->stop();
+        Principale().tmrAggiornaLista()->stop();
         // The lobby starts the keep-alive again each time it is activated.
         server.Tollera(Wire::Saluto);
         chat = std::make_unique<ChatPubblica>(

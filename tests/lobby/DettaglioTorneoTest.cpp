@@ -102,7 +102,7 @@ protected:
     {
         Generale::DimFontBase = 10;
         Generale::DimFontChat = 10;
-        Generale::flgChiusura = false;
+        StatoSessione::Azzera();
         Generale::StanzaCorrente = 6;
         frmListaUtenti::Parti() = {};
         Finestre::ImpostaSchermoDiProva({0, 0, 1024, 768}, QSize(1024, 768));
@@ -524,7 +524,7 @@ protected:
         AccediComeMembro();
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista->stop();
+        Principale().tmrAggiornaLista()->stop();
         testi = std::make_unique<TestiNoti>();
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);

@@ -36,7 +36,7 @@ protected:
         Finestre::ImpostaSchermoDiProva({0, 0, 1024, 768}, QSize(1024, 768));
         Generale::DimFontBase = 10;
         Generale::DimFontChat = 10;
-        Generale::flgChiusura = false;
+        StatoSessione::Azzera();
         Generale::NickUtente = QStringLiteral("Ludovica");
         Generale::TipoUtente = 2;
         Generale::StanzaCorrente = 1;

@@ -213,11 +213,11 @@ TEST_F(MessaggiPrivatiTest, QuandoNonSiPuoMandareLoDiceETieneQuelloCheEStatoScri
 
     // Without a live link nothing goes, nothing is echoed, and the message waits in its line.
     Generale::TipoUtente = 2;
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     Scegli(QStringLiteral("Bob"));
     f->txtOut->setText(QStringLiteral("dopo"));
     Premi();
-    Generale::flgLoggato = true;
+    StatoSessione::LoginAccettato();
     EXPECT_EQ(f->txtOut->text(), QStringLiteral("dopo"));
     EXPECT_EQ(Privati().RigheMessaggi(), 2);
     EXPECT_FALSE(server.ArrivaQualcosa(200));

@@ -36,7 +36,7 @@ protected:
     {
         Generale::DimFontBase = 10;
         Generale::DimFontChat = 10;
-        Generale::flgChiusura = false;
+        StatoSessione::Azzera();
         Generale::NickUtente.clear();
         frmListaUtenti::Parti() = {};
     }
@@ -304,13 +304,13 @@ TEST_F(Lobby, PulsanteAssociatiPerTipoUtente)
 
 TEST_F(Lobby, ChiusuraRichiestaNonCaricaNulla)
 {
-    Generale::flgChiusura = true;
+    StatoSessione::ChiusuraRichiesta();
     Finestre::ImpostaSchermoDiProva({0, 0, 1024, 768}, {1024, 768});
     QPointer<frmListaUtenti> f = new frmListaUtenti();
     EXPECT_TRUE(f->Disposizione().controlli.empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
-    Generale::flgChiusura = false;
+    StatoSessione::Azzera();
 }
 
 TEST_F(Lobby, ArrediDellaFinestra)

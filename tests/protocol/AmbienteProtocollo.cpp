@@ -20,14 +20,13 @@ QByteArray Esa(const char* cifre)
 void AmbienteProtocollo::SetUp()
 {
     Protocollo::Registra();
-    Protocollo::ImpostaSocket(&collegamento.wskClient);
+    Protocollo::ImpostaSocket(&collegamento.wskClient());
     Protocollo::ImpostaAttesaUscita(Protocollo::AttesaUscitaPredefinita);
     Protocollo::AzzeraRegistro();
     Generale::AzzeraCoda();
     Generale::BufferPac.clear();
-    Generale::flgLoggato = true;
-    Generale::flgLoginInviato = false;
-    Generale::flgChiusura = false;
+    StatoSessione::Azzera();
+    StatoSessione::LoginAccettato();
     Generale::OraLogin = 0;
     Generale::NickUtente = QStringLiteral("Anna");
     Generale::PasswordUtente.clear();
@@ -39,8 +38,8 @@ void AmbienteProtocollo::SetUp()
     MessaggioDiSistema::ImpostaGestore([this](const QString& testo, const QString&) { messaggiDiSistema << testo; });
 
     ASSERT_TRUE(server.Avvia());
-    collegamento.wskClient.Connect(QStringLiteral("127.0.0.1"), server.Porta());
-    ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient.State() == 7; }, 5000));
+    collegamento.wskClient().Connect(QStringLiteral("127.0.0.1"), server.Porta());
+    ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient().State() == 7; }, 5000));
     ASSERT_TRUE(server.AttendiCliente());
 }
 
@@ -48,7 +47,7 @@ void AmbienteProtocollo::TearDown()
 {
     MessaggioDiSistema::ImpostaGestore({});
     Protocollo::ImpostaSeguitoSegnalazione({});
-    collegamento.wskClient.Close();
+    collegamento.wskClient().Close();
     Generale::AzzeraCoda();
     Generale::RegistraCostruttorePacchetti({});
 }

@@ -2,7 +2,7 @@
 // a logged-in user, and the link connected to a scripted server on 127.0.0.1.
 #pragma once
 
-#include "protocol/Collegamento.h"
+#include "connection/CollegamentoServer.h"
 #include "protocol/SegnalazioniProtocollo.h"
 #include "tests/peer/ServerScriptato.h"
 #include "tests/support/CartellaTemporanea.h"
@@ -34,7 +34,7 @@ protected:
 
     CartellaTemporanea cartella;
     ServerScriptato server;
-    Collegamento collegamento;
+    CollegamentoServer collegamento;
     // The texts of the system message boxes shown.
     QStringList messaggiDiSistema;
 };

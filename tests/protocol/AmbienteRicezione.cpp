@@ -50,19 +50,15 @@ void AmbienteRicezione::SetUp()
     for (int i = 0; i < Generale::NumeroAvvisiScadenza; ++i)
         Generale::AvvisiScadenza[i] = QStringLiteral("AvvisiScadenza(%1)").arg(i);
 
-    Generale::flgLetturaInCorso = false;
+    StatoSessione::Azzera();
+    StatoSessione::LoginAccettato();
     Generale::ContaSilenzio = 3;
     Generale::VelocitaAnimazioni = 0.2f;
     Generale::IDTavoloPacchetto = 0;
     Generale::ContaByteRicevuti = 0;
     for (int16_t& parte : Generale::VersioneServer)
         parte = 0;
-    Generale::flgLoggato = true;
-    Generale::flgRiconnessione = false;
-    Generale::flgAttesaHandshake = false;
     Generale::flgPrimoAvvio = false;
-    Generale::flgAggiornamento = false;
-    Generale::flgLoginInviato = false;
     Generale::flgRichiestaInCorso = false;
     Generale::NickUtente = QStringLiteral("Anna");
     Generale::PasswordUtente = QStringLiteral("segreto");
@@ -91,7 +87,7 @@ void AmbienteRicezione::TearDown()
         for (QString& testo : riga)
             testo.clear();
     proprietari.ChiudiTavoli();
-    Generale::flgLetturaInCorso = false;
+    StatoSessione::FineLettura();
     Generale::RegistroRicevuti.clear();
     Generale::AvatarInAttesa.clear();
 }

@@ -29,9 +29,9 @@ protected:
     void InvioBloccato()
     {
         server.LimitaRicezione();
-        collegamento.wskClient.Close();
-        collegamento.wskClient.Connect(QStringLiteral("127.0.0.1"), server.Porta());
-        ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient.State() == 7; }, 5000));
+        collegamento.wskClient().Close();
+        collegamento.wskClient().Connect(QStringLiteral("127.0.0.1"), server.Porta());
+        ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient().State() == 7; }, 5000));
         ASSERT_TRUE(server.AttendiCliente());
         server.SospendiLettura();
         rapporto = QByteArray(16 * 1024 * 1024, 'a');
@@ -106,7 +106,7 @@ TEST_F(CodaTest, TheReconnectionThatTheFullQueueAsksForEmptiesIt)
         if (s.Riconnetti)
             Generale::AzzeraCoda();
     });
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
     for (int id = 1; id <= 101; ++id)
         Generale::CreaPac(1, PacInfoTavolo, {id});
     ASSERT_EQ(Segnalazioni().size(), 1u);
@@ -163,7 +163,7 @@ TEST_F(CodaTest, RowsAreNotReusedBeforeTheQueueEmptiesSoTheHundredAndFirstAdditi
     // Emptied, the queue starts again from its first row.
     EXPECT_EQ(Generale::UltimoCoda, 0);
     EXPECT_EQ(Generale::PrimoCoda, 0);
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
     Generale::CreaPac(1, PacInfoTavolo, {500});
     EXPECT_EQ(Generale::UltimoCoda, 1);
     EXPECT_EQ(Generale::CodaPacchetti[0].Azione, PacInfoTavolo);
@@ -172,7 +172,7 @@ TEST_F(CodaTest, RowsAreNotReusedBeforeTheQueueEmptiesSoTheHundredAndFirstAdditi
 
 TEST_F(CodaTest, ABuildThatFailsOnTheWayOutDoesNotHoldUpTheMessagesBehindIt)
 {
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
     Generale::CreaPac(1, PacListaUtenti, {256});
     Generale::CreaPac(1, PacRispostaSfida, {4, 1, 0, 1, 2, 3, 0, "Al"});
     Generale::CreaPac(1, PacInfoTavolo, {5});
@@ -186,11 +186,11 @@ TEST_F(CodaTest, ABuildThatFailsOnTheWayOutDoesNotHoldUpTheMessagesBehindIt)
 
 TEST_F(CodaTest, ANewMessageQueuesBehindTheWaitingOnes)
 {
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
     Generale::CreaPac(1, PacInfoTavolo, {1});
     Generale::CreaPac(1, PacInfoTavolo, {2});
     // The packet in flight is gone but the waiting ones have not been handed back yet.
-    Generale::flgInvioInCorso = false;
+    StatoSessione::FineInvio();
     Generale::CreaPac(1, PacInfoTavolo, {3});
     const QByteArray atteso = InfoTavolo(1) + InfoTavolo(2) + InfoTavolo(3);
     ASSERT_TRUE(server.AttendiByte(atteso.size()));
@@ -204,7 +204,7 @@ TEST_F(CodaTest, MessagesThatCannotWaitAreRefusedWithASystemMessageOnlyWhileBusy
     EXPECT_TRUE(messaggiDiSistema.isEmpty());
     EXPECT_FALSE(Generale::flgInvioInCorso);
 
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
     for (int azione : {71, 79, 80, 81, 83, 96, 0, -4, 102, 999, 1001, 9998, 10000})
         Generale::CreaPac(1, static_cast<AzioneClient>(azione));
     EXPECT_EQ(Generale::NumeroInCoda, 0);
@@ -221,11 +221,11 @@ TEST_F(CodaTest, MessagesThatCannotWaitAreRefusedWithASystemMessageOnlyWhileBusy
 
 TEST_F(CodaTest, WithNothingInFlightWhatTheQueueCannotHoldGoesToTheBuilderEvenWithMessagesWaiting)
 {
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
     Generale::CreaPac(1, PacInfoTavolo, {1});
     Generale::CreaPac(1, PacInfoTavolo, {2});
     // The packet in flight is gone but the waiting ones have not been handed back yet.
-    Generale::flgInvioInCorso = false;
+    StatoSessione::FineInvio();
     Generale::CreaPac(1, static_cast<AzioneClient>(71));
     Generale::CreaPac(1, PacChat, {7, "x"});
     Generale::CreaPac(1, PacCreaTavolo, {1, 1005, 60, 4, 0, 100});
@@ -249,7 +249,7 @@ TEST_F(CodaTest, WithNothingInFlightWhatTheQueueCannotHoldGoesToTheBuilderEvenWi
 
 TEST_F(CodaTest, SomeMessagesAreDroppedSilentlyByTheirFirstParameter)
 {
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
     Generale::CreaPac(1, PacChat, {7, "x"});
     Generale::CreaPac(1, PacAzione13, {1, 0, 0, 0, 0, 0});
     Generale::CreaPac(1, PacCreaTavolo, {1, 0, 0, 0, 0, 0});
@@ -262,7 +262,7 @@ TEST_F(CodaTest, SomeMessagesAreDroppedSilentlyByTheirFirstParameter)
 
 TEST_F(CodaTest, AQueuedMessageNeverTakesMoreThanTheCallerGave)
 {
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
     Generale::CreaPac(1, PacEspelliGiocatore, {1234});
     ASSERT_EQ(Generale::NumeroInCoda, 1);
     EXPECT_EQ(Generale::CodaPacchetti[0].Parametri, QVariantList{1234});

@@ -28,7 +28,7 @@ class RegoleInvioTest : public AmbienteProtocollo
 
 TEST_F(RegoleInvioTest, NotLoggedInOnlyTheHelloTheRoomListTheLoginAndTheLeavePass)
 {
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     Generale::CreaPac(1, PacChat, {0, "ciao"});
     Generale::CreaPac(1, PacListaTavoli);
     EXPECT_FALSE(ArrivaQualcosa());
@@ -52,9 +52,9 @@ TEST_F(RegoleInvioTest, NotLoggedInOnlyTheHelloTheRoomListTheLoginAndTheLeavePas
 
 TEST_F(RegoleInvioTest, NotConnectedNothingIsSentQueuedOrTracedEvenWhileBusy)
 {
-    collegamento.wskClient.Close();
+    collegamento.wskClient().Close();
     Generale::CreaPac(1, PacListaTavoli);
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
     Generale::CreaPac(1, static_cast<AzioneClient>(71));
     Generale::CreaPac(1, PacListaTavoli);
     EXPECT_EQ(Generale::NumeroInCoda, 0);
@@ -64,7 +64,7 @@ TEST_F(RegoleInvioTest, NotConnectedNothingIsSentQueuedOrTracedEvenWhileBusy)
 
 TEST_F(RegoleInvioTest, WhileBusyTheMessageWaitsAndIsTracedOnlyWhenItIsBuilt)
 {
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
     Generale::CreaPac(1, PacListaTavoli);
     EXPECT_EQ(Generale::NumeroInCoda, 1);
     EXPECT_TRUE(Tracce().empty());
@@ -94,7 +94,7 @@ TEST_F(RegoleInvioTest, NoLayoutOrAFailedConditionSendsNothingButLeavesTheMarker
 
 TEST_F(RegoleInvioTest, ALoginWhilePendingOrLoggedInSendsNothingAndKeepsTheOwnUser)
 {
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     Generale::CreaPac(1, PacLogin, {"Anna", "primo"});
     ASSERT_TRUE(server.AttendiByte(8 + 5 + 6 + 4 + 1));
     ASSERT_TRUE(AttendiQuiete());
@@ -104,8 +104,8 @@ TEST_F(RegoleInvioTest, ALoginWhilePendingOrLoggedInSendsNothingAndKeepsTheOwnUs
     Protocollo::AzzeraRegistro();
 
     Generale::CreaPac(1, PacLogin, {"Bob", "secondo"});
-    Generale::flgLoginInviato = false;
-    Generale::flgLoggato = true;
+    StatoSessione::LoginConcluso();
+    StatoSessione::LoginAccettato();
     Generale::CreaPac(1, PacLogin, {"Carla", "terzo"});
     EXPECT_FALSE(ArrivaQualcosa());
     EXPECT_FALSE(Generale::flgInvioInCorso);
@@ -129,14 +129,14 @@ TEST_F(RegoleInvioTest, ThePasswordChangeSendsTheCurrentPasswordAndKeepsTheNewOn
 
 TEST_F(RegoleInvioTest, SentPacketsLeaveTheirMarkerAndDumpButPasswordsOnlyTheMarker)
 {
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     Generale::CreaPac(1, PacSaluto);
     ASSERT_TRUE(AttendiQuiete());
     Generale::CreaPac(1, PacListaStanze);
     ASSERT_TRUE(AttendiQuiete());
     Generale::CreaPac(1, PacLogin, {"Anna", "segreto"});
     ASSERT_TRUE(AttendiQuiete());
-    Generale::flgLoggato = true;
+    StatoSessione::LoginAccettato();
     Generale::CreaPac(1, PacCreaTavoloPrivato, {2, 1, 1005, 120, 2, "segreto"});
     ASSERT_TRUE(AttendiQuiete());
     Generale::CreaPac(1, PacEntraTavoloPrivato, {"segreto", "Bob"});
@@ -172,7 +172,7 @@ TEST_F(RegoleInvioTest, TheLeaveReturnsOnceItsSendHasCompletedAndRequestsTheShut
 
 TEST_F(RegoleInvioTest, TheLeaveStopsWaitingAfterItsTimeWithoutACompletion)
 {
-    QObject::disconnect(&collegamento.wskClient, &ControlloSocket::SendComplete, &collegamento, nullptr);
+    QObject::disconnect(&collegamento.wskClient(), &ControlloSocket::SendComplete, &collegamento, nullptr);
     Protocollo::ImpostaAttesaUscita(300);
     const int64_t inizio = Orologio::Millisecondi();
     Generale::CreaPac(1, PacLogout);
@@ -184,7 +184,7 @@ TEST_F(RegoleInvioTest, TheLeaveStopsWaitingAfterItsTimeWithoutACompletion)
 
 TEST_F(RegoleInvioTest, ASendCompletionWithNothingWaitingOnlyClearsTheBusyFlag)
 {
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
     collegamento.wskClient_SendComplete();
     EXPECT_FALSE(Generale::flgInvioInCorso);
     EXPECT_FALSE(ArrivaQualcosa());
@@ -235,7 +235,7 @@ class CostruzioneFallitaTest : public AmbienteProtocollo, public ::testing::With
 TEST_P(CostruzioneFallitaTest, IsReportedSendsNothingAndLeavesTheClientFreeToSend)
 {
     const CasoFallito& caso = GetParam();
-    Generale::flgLoggato = caso.loggato;
+    caso.loggato ? StatoSessione::LoginAccettato() : StatoSessione::LogOut();
     Generale::CreaPac(1, caso.azione, caso.parametri);
     EXPECT_FALSE(ArrivaQualcosa());
     EXPECT_FALSE(Generale::flgInvioInCorso);
@@ -251,7 +251,7 @@ TEST_P(CostruzioneFallitaTest, IsReportedSendsNothingAndLeavesTheClientFreeToSen
     EXPECT_FALSE(s.Righe.join(QString()).contains(QStringLiteral("segreto")));
 
     // No reconnection came to clear the flag, and still the next message goes out.
-    Generale::flgLoggato = true;
+    StatoSessione::LoginAccettato();
     Generale::CreaPac(1, PacListaTavoli);
     ASSERT_TRUE(server.AttendiByte(8));
     EXPECT_EQ(server.Ricevuti(), Esa("08000000 0100 2A00"));
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, CostruzioneFallitaTest, ::testing::ValuesIn(CasiF
 
 TEST_F(RegoleInvioTest, AnIncompleteLoginLeavesNoLoginPending)
 {
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     Generale::NickUtente = QStringLiteral("Prima");
     Generale::CreaPac(1, PacLogin, {"Anna"});
     EXPECT_FALSE(Generale::flgLoginInviato);
@@ -280,7 +280,7 @@ TEST_F(RegoleInvioTest, AReconnectionStartedByTheReportKeepsItsOwnSendInFlight)
             Generale::CreaPac(1, PacSaluto);
         }
     });
-    QObject::disconnect(&collegamento.wskClient, &ControlloSocket::SendComplete, &collegamento, nullptr);
+    QObject::disconnect(&collegamento.wskClient(), &ControlloSocket::SendComplete, &collegamento, nullptr);
     Generale::CreaPac(1, PacListaUtenti, {256});
     ASSERT_TRUE(server.AttendiByte(8));
     EXPECT_EQ(server.Ricevuti(), Esa("08000000 0100 0F27"));

@@ -225,7 +225,7 @@ class MessaggiTest : public AmbienteProtocollo, public ::testing::WithParamInter
 protected:
     void Prepara(const CasoMessaggio& caso)
     {
-        Generale::flgLoggato = caso.loggato;
+        caso.loggato ? StatoSessione::LoginAccettato() : StatoSessione::LogOut();
         DefScritte::Lingua = QString::fromLatin1(caso.lingua);
     }
 
@@ -257,7 +257,7 @@ TEST_P(MessaggiTest, AQueuedMessageComesBackWithEveryParameterItNeeds)
     const CasoMessaggio& caso = GetParam();
     Prepara(caso);
     // As if a packet were in flight: the message waits, and goes out when that send completes.
-    Generale::flgInvioInCorso = true;
+    StatoSessione::InizioInvio();
     Generale::CreaPac(caso.stanza, caso.azione, caso.parametri);
     EXPECT_FALSE(ArrivaQualcosa());
     collegamento.wskClient_SendComplete();

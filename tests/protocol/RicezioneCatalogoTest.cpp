@@ -58,9 +58,9 @@ protected:
 
 void Handshake(Finti::Proprietari&)
 {
-    Generale::flgAttesaHandshake = true;
+    StatoSessione::AttesaSaluto();
     Generale::flgPrimoAvvio = true;
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
 }
 
 void Stanze(int quante)
@@ -101,12 +101,12 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, Connessione, ::testing::Values(
     Caso{"SalutoDiKeepAlive", Messaggio(0, 9999, "0500 0000 0000"), {}, {},
          [] { EXPECT_EQ(Generale::VersioneServer[0], 0); }},
     Caso{"SalutoDuranteLAggiornamento", Messaggio(0, 9999, "0500 0000 0000"), {},
-         [](Finti::Proprietari& p) { Handshake(p); Generale::flgAggiornamento = true; }},
+         [](Finti::Proprietari& p) { Handshake(p); StatoSessione::InizioAggiornamento(); }},
     Caso{"SalutoDopoUnaRiconnessione", Messaggio(0, 9999, "0100 0000 0000"), {"Main.EffettuaLogin()"},
-         [](Finti::Proprietari&) { Generale::flgAttesaHandshake = true; Generale::flgRiconnessione = true; },
+         [](Finti::Proprietari&) { StatoSessione::AttesaSaluto(); StatoSessione::InizioRiconnessione(); },
          [] { EXPECT_FALSE(Generale::flgAttesaHandshake); }},
     Caso{"SalutoRiconnessioneAlPrimoAvvio", Messaggio(0, 9999, "0100 0000 0000"), VersioneBuona,
-         [](Finti::Proprietari& p) { Handshake(p); Generale::flgRiconnessione = true; }},
+         [](Finti::Proprietari& p) { Handshake(p); StatoSessione::InizioRiconnessione(); }},
     Caso{"ListaStanzeApreIlLogin", Messaggio(0, 149, "0200 48616C6C00 0100 0A00 0000 5361726100 0200 0500 0100"),
          {"Lobby.ScriviStanze(2, true, {1:Hall:10:0 2:Sara:5:1})", "Main.ScaricaInizializza()",
           "Mostra(login, false, 0, nessuno)"},
@@ -116,15 +116,15 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, Connessione, ::testing::Values(
          }},
     Caso{"ListaStanzeDaLoggato", Messaggio(0, 149, "0100 48616C6C00 0100 0A00 0000"),
          {"Lobby.ScriviStanze(1, true, {1:Hall:10:0})", "Main.ScaricaInizializza()"},
-         [](Finti::Proprietari& p) { Handshake(p); Generale::flgLoggato = true; }},
+         [](Finti::Proprietari& p) { Handshake(p); StatoSessione::LoginAccettato(); }},
     Caso{"ListaStanzeRiconnettendo", Messaggio(0, 149, "0100 48616C6C00 0100 0A00 0000"),
          {"Lobby.ScriviStanze(1, true, {1:Hall:10:0})"},
-         [](Finti::Proprietari& p) { Handshake(p); Generale::flgRiconnessione = true; }},
+         [](Finti::Proprietari& p) { Handshake(p); StatoSessione::InizioRiconnessione(); }},
     Caso{"ListaStanzeDopoLHandshake", Messaggio(0, 149, "0100 48616C6C00 0100 0A00 0000"),
          {"Lobby.ScriviStanze(1, false, {1:Hall:10:0})"}},
     Caso{"ListaStanzeVuotaLasciaLeStanze", Messaggio(0, 149, "0000"),
          {"Lobby.ScriviStanze(0, true, {1:S1:0:0})", "Main.ScaricaInizializza()"},
-         [](Finti::Proprietari& p) { Handshake(p); Generale::flgLoggato = true; Stanze(1); },
+         [](Finti::Proprietari& p) { Handshake(p); StatoSessione::LoginAccettato(); Stanze(1); },
          [] {
              EXPECT_EQ(Generale::NumeroStanze, 1);
              EXPECT_FALSE(Generale::flgAttesaHandshake);
@@ -346,7 +346,7 @@ auto SpuntaMail(bool spuntata)
 
 void LoginInviato(Finti::Proprietari&)
 {
-    Generale::flgLoginInviato = true;
+    StatoSessione::LoginInviato();
 }
 
 auto Utente(const char* nick, const char* password)

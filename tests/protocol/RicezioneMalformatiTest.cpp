@@ -31,7 +31,7 @@ void PrintTo(const Campione& campione, std::ostream* os)
 
 void HandshakeInCorso()
 {
-    Generale::flgAttesaHandshake = true;
+    StatoSessione::AttesaSaluto();
 }
 
 // The same message cut to `quanti` bytes, its length field telling the truth.
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, Rifiutati, ::testing::Values(
     Malformato{"EsitoSenzaCodice", Messaggio(0, -4096, "2D00"), 9, "_LeggiByte_LeggiPac-4096"},
     Malformato{"LoginAmmessoCorto", Messaggio(0, 0, "00 2A000000"), 9, "_LeggiInt_LeggiPac0"},
     Malformato{"SalutoCorto", Messaggio(0, 9999, "0100"), 9, "_LeggiInt_LeggiPac9999",
-               [](Finti::Proprietari&) { Generale::flgAttesaHandshake = true; }},
+               [](Finti::Proprietari&) { StatoSessione::AttesaSaluto(); }},
     Malformato{"SedutoCorto", Messaggio(12, 3, "00 00 00"), 9, "_LunghezzaMessaggio_LeggiPac3"}),
     [](const auto& info) { return std::string(info.param.nome); });
 // clang-format on
@@ -305,7 +305,7 @@ using StatoIntatto = AmbienteRicezione;
 
 TEST_F(StatoIntatto, UnLoginAmmessoCortoNonCambiaLUtente)
 {
-    Generale::flgLoginInviato = true;
+    StatoSessione::LoginInviato();
     EXPECT_EQ(Errore(Messaggio(0, 0, "00 2A000000 0300")), 9);
     EXPECT_EQ(Generale::IDUtente, 0);
     EXPECT_EQ(Generale::StanzaCorrente, 2);
@@ -324,7 +324,7 @@ TEST_F(StatoIntatto, UnaListaDiStanzeTroncataNonToccaLeStanze)
 
 TEST_F(StatoIntatto, UnSalutoTroncatoNonCambiaLaVersione)
 {
-    Generale::flgAttesaHandshake = true;
+    StatoSessione::AttesaSaluto();
     EXPECT_EQ(Errore(Messaggio(0, 9999, "0200 0000")), 9);
     EXPECT_EQ(Generale::VersioneServer[0], 0);
 }

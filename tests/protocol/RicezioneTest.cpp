@@ -354,10 +354,10 @@ TEST_F(ErroriDelDispatch, LaFinestraMancanteSIgnoraSoloRiconnettendoOSenzaLogin)
 {
     Generale::FinestreTavolo[0] = nullptr;
     EXPECT_EQ(Errore(Messaggio(12, 53, "02")), 91);
-    Generale::flgRiconnessione = true;
+    StatoSessione::InizioRiconnessione();
     EXPECT_EQ(Errore(Messaggio(12, 53, "02")), 0);
-    Generale::flgRiconnessione = false;
-    Generale::flgLoggato = false;
+    StatoSessione::FineRiconnessione();
+    StatoSessione::LogOut();
     EXPECT_EQ(Errore(Messaggio(12, 53, "02")), 0);
 }
 

@@ -2,7 +2,9 @@
 // protocol, connection, cards, table, lobby, tables_setup, community, app; a call upward goes
 // through an interface that the higher folder registers. Portolano (ftp/) needs nothing of the
 // program, and the program sees of it only the control's face, ftp/IMyFTP.h; the generator of the
-// program folder (resources/) builds on platform/ alone. Tests and benchmarks may include anything.
+// program folder (resources/) builds on platform/ alone; the table windows include nothing of
+// connection/, whose main window they reach through its interface. Tests and benchmarks may
+// include anything.
 // This reads every source's #include "..." lines and names each one that breaks the order.
 #include <QDir>
 #include <QDirIterator>
@@ -75,6 +77,10 @@ std::optional<QString> Violazione(const QString& da, const QString& incluso)
         return QStringLiteral("%1/ is no folder of the program").arg(verso);
     if (sopra > sotto)
         return QStringLiteral("%1/ is above %2/: call it through an interface that %1/ registers").arg(verso, da);
+    // The table windows know of the main window only what ServiziPrincipali offers: the link and the
+    // login window can change without the tables.
+    if (da == QLatin1String("table") && verso == QLatin1String("connection"))
+        return QStringLiteral("the table windows reach the main window through ServiziPrincipali");
     return std::nullopt;
 }
 
@@ -129,6 +135,8 @@ TEST(Inclusioni, CheCosaUnaCartellaPuoIncludere)
         {"connection", "app/ServiziProgramma.h", false},
         {"cards", "connection/frmMain.h", true},
         {"cards", "table/frmBurraco.h", false},
+        {"table", "connection/frmMain.h", false},
+        {"table", "protocol/Generale_Invio.h", true},
         {"lobby", "table/frmBurraco.h", true},
         {"lobby", "tables_setup/frmSelBurraco.h", false},
         {"lobby", "community/frmProfilo.h", false},

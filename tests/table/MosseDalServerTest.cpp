@@ -109,7 +109,7 @@ protected:
     {
         AccediComeMembro();
         if (frmMain* principale = frmMain::Istanza())
-            principale->tmrAggiornaLista->stop();
+            principale->tmrAggiornaLista()->stop();
     }
 };
 
@@ -327,12 +327,12 @@ TEST_F(MosseDalServer, TheWindowSendsOnlyOnALiveLinkAndGivesTheCardsBackWhenNoAn
     EXPECT_FALSE(finestra.tmrRispostaMossa->isActive());
 
     // Without a login nothing goes and the cards stay usable.
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     EXPECT_FALSE(Carte::InviaMossa(finestra, Generale::AzioneClient::PacPescaMazzo, {1234}));
     EXPECT_FALSE(finestra.CarteDisattivate);
     EXPECT_FALSE(finestra.tmrRispostaMossa->isActive());
     EXPECT_FALSE(server.ArrivaQualcosa(100));
-    Generale::flgLoggato = true;
+    StatoSessione::LoginAccettato();
 }
 
 // A set-up window with the user seated and a hand of three cards: the surface's presses, releases

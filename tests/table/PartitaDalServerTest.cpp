@@ -89,7 +89,7 @@ protected:
             return;
         server.Tollera(Wire::Saluto);
         if (frmMain* principale = frmMain::Istanza())
-            principale->tmrAggiornaLista->stop();
+            principale->tmrAggiornaLista()->stop();
     }
 
     void TearDown() override
@@ -120,7 +120,7 @@ protected:
         // server answers no hello, and a deal watched to its end lasts longer than the silence the
         // keep-alive lets pass before it reconnects.
         if (frmMain* principale = frmMain::Istanza())
-            principale->tmrAggiornaLista->stop();
+            principale->tmrAggiornaLista()->stop();
     }
 
     QString Etichetta(int luogo) const { return Finestra()->EtichettePosti[size_t(luogo)]->Caption(); }

@@ -10,7 +10,7 @@
 #include "common/ServiziLobby.h"
 #include "platform/Colori.h"
 #include "platform/Eventi.h"
-#include "protocol/Collegamento.h"
+#include "connection/CollegamentoServer.h"
 #include "protocol/Generale_Campi.h"
 #include "protocol/Generale_Coda.h"
 #include "protocol/Generale_Invio.h"
@@ -669,17 +669,16 @@ protected:
     {
         PostiTest::SetUp();
         Protocollo::Registra();
-        Protocollo::ImpostaSocket(&collegamento.wskClient);
+        Protocollo::ImpostaSocket(&collegamento.wskClient());
         Protocollo::AzzeraRegistro();
         Generale::AzzeraCoda();
         Generale::BufferPac.clear();
-        Generale::flgLoggato = true;
-        Generale::flgLoginInviato = false;
-        Generale::flgChiusura = false;
+        StatoSessione::Azzera();
+        StatoSessione::LoginAccettato();
         Generale::StanzaCorrente = 1;
         ASSERT_TRUE(server.Avvia());
-        collegamento.wskClient.Connect(QStringLiteral("127.0.0.1"), server.Porta());
-        ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient.State() == 7; }, 5000));
+        collegamento.wskClient().Connect(QStringLiteral("127.0.0.1"), server.Porta());
+        ASSERT_TRUE(Eventi::AttendiFinche([this] { return collegamento.wskClient().State() == 7; }, 5000));
         ASSERT_TRUE(server.AttendiCliente());
         t->resize(800, 600);
         t->show();
@@ -691,7 +690,7 @@ protected:
 
     void TearDown() override
     {
-        collegamento.wskClient.Close();
+        collegamento.wskClient().Close();
         Generale::AzzeraCoda();
         Generale::RegistraCostruttorePacchetti({});
         PostiTest::TearDown();
@@ -704,7 +703,7 @@ protected:
     }
 
     ServerScriptato server;
-    Collegamento collegamento;
+    CollegamentoServer collegamento;
 };
 
 TEST_F(RichiestaPostoTest, AnObserverAsksForAFreeSeatOnceUntilRefused)

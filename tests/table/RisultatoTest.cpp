@@ -416,7 +416,7 @@ TEST_F(PunteggiDalServer, AHandsEndAndTheGamesEndReachTheResultWindowAsTheServer
     AccediComeMembro();
     server.Tollera(Wire::Saluto);
     if (frmMain* principale = frmMain::Istanza())
-        principale->tmrAggiornaLista->stop();
+        principale->tmrAggiornaLista()->stop();
     // Table 701 for game 2: 60 s a move, four players, to 2005 points, rated, 300 at stake.
     server.Invia(Server(58, Esa("02 3C 04 D507 00 2C010000"), 701));
     ASSERT_TRUE(AttendiFinche([this] { return Tavolo() != nullptr; }));

@@ -36,12 +36,14 @@ using Generale::FinestreTavolo;
 using Generale::IDTavoli;
 using Generale::StatoTavoli;
 
-// The main window as far as the quit check goes: it counts log-outs and leavings.
+// The main window as far as the quit check goes: it counts log-outs and leavings, and closes the
+// progress window as the main window does.
 class PrincipaleFinto : public ServiziPrincipali
 {
 public:
     void ChiudiSferanza() override {}
     void RiconnettiSferanza(uint8_t, const QString&) override {}
+    void ScaricaInizializza() override { frmInizializza::Scarica(); }
     void GestioneLogOut() override { ++logOut; }
     void LasciaSferanza() override { ++uscite; }
     int logOut = 0;
@@ -91,10 +93,8 @@ protected:
     static void Azzera()
     {
         Generale::AzzeraTavoli();
-        Generale::flgLoggato = true;
-        Generale::flgChiusura = false;
-        Generale::flgRiconnessione = false;
-        Generale::flgLetturaInCorso = false;
+        StatoSessione::Azzera();
+        StatoSessione::LoginAccettato();
         Generale::IDTavoloPacchetto = 0;
     }
 
@@ -265,7 +265,8 @@ TEST_F(SlotTavoli, AWindowWithoutATableOrAtShutdownUnloadsWithoutTouchingASlot)
         QPointer<frmBurraco> finestra = new frmBurraco;
         finestra->IDTavolo = c.idTavolo;
         FinestreTavolo[4] = finestra.data();
-        Generale::flgChiusura = c.chiusura;
+        if (c.chiusura)
+            StatoSessione::ChiusuraRichiesta();
         EXPECT_TRUE(finestra->Scarica());
         EXPECT_EQ(IDTavoli[4], 61);
         EXPECT_EQ(StatoTavoli[4], 2);
@@ -446,7 +447,7 @@ TEST_F(SlotTavoli, AWindowActivatedAfterALogOutHidesItself)
     ASSERT_TRUE(QTest::qWaitForWindowActive(connesso));
     EXPECT_TRUE(connesso->isVisible());
 
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     frmBurraco* scollegato = Apri(98);
     scollegato->activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !scollegato->isVisible(); }, 2000));

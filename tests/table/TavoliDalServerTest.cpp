@@ -89,7 +89,7 @@ protected:
         AccediComeMembro();
         server.Tollera(Wire::Saluto);
         if (frmMain* principale = frmMain::Istanza())
-            principale->tmrAggiornaLista->stop();
+            principale->tmrAggiornaLista()->stop();
     }
 
     // Sends the messages and waits until the last table id has a window (or `senzaFinestra`).
@@ -165,10 +165,10 @@ TEST_F(TavoliDalServer, AReleaseDuringItsOwnTablesPacketWaitsForTheSlotsCloseTim
         Apri(ApriTavolo58(401) + ApriTavolo58(402), 402);
         const uint8_t slot = Generale::IndiceTavolo(401);
         QPointer<frmBurraco> finestra = Tavolo(slot);
-        Generale::flgLetturaInCorso = true;
+        StatoSessione::InizioLettura();
         Generale::IDTavoloPacchetto = c.pacchetto;
         const bool liberato = finestra->Scarica();
-        Generale::flgLetturaInCorso = false;
+        StatoSessione::FineLettura();
         Generale::IDTavoloPacchetto = 0;
         EXPECT_EQ(liberato, !c.rimandato);
         // Waiting, the window keeps its slot, closing, so that only the table's close reaches it.
@@ -197,10 +197,10 @@ TEST_F(TavoliDalServer, AReleaseLeftWaitingDoesNotUnloadTheNextTableOfItsSlot)
     QPointer<frmBurraco> vecchio = Tavolo(0);
     // Long enough for the server's two messages to arrive before it fires.
     Principale().tmrChiudi[0]->setInterval(300);
-    Generale::flgLetturaInCorso = true;
+    StatoSessione::InizioLettura();
     Generale::IDTavoloPacchetto = 451;
     ASSERT_FALSE(vecchio->Scarica());
-    Generale::flgLetturaInCorso = false;
+    StatoSessione::FineLettura();
     Generale::IDTavoloPacchetto = 0;
     // The server closes the table before the close timer fires, and the next table takes the slot.
     server.Invia(DelTavolo(451, 88) + ApriTavolo58(452));

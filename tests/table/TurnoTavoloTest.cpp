@@ -101,7 +101,7 @@ protected:
         Generale::IDTavoli[0] = 7;
         Generale::StatoTavoli[0] = 2;
         if (frmMain* principale = frmMain::Istanza())
-            principale->tmrAggiornaLista->stop();
+            principale->tmrAggiornaLista()->stop();
         server.Tollera(Wire::Saluto);
         tavolo->picTavolo()->ImpostaOrologio([this] { return ms; });
         tavolo->orologio = &ms;

@@ -62,7 +62,7 @@ protected:
         AccediComeMembro();
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista->stop();
+        Principale().tmrAggiornaLista()->stop();
         // Each closed question brings the lobby forward, which keeps the link alive again: the
         // server answers the keep-alive as it goes, so the silence never looks like a lost link.
         vivo_.setInterval(300);

@@ -84,7 +84,7 @@ protected:
         AccediComeMembro();
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista->stop();
+        Principale().tmrAggiornaLista()->stop();
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);
         ASSERT_NE(f->Entrata, nullptr);

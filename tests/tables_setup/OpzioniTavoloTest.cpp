@@ -72,7 +72,7 @@ protected:
         if (HasFatalFailure())
             return;
         // The lobby's list refresh would ask for the lists of the rooms the cases pretend to be in.
-        Principale().tmrAggiornaLista->stop();
+        Principale().tmrAggiornaLista()->stop();
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);
         // The rooms as a room list names them.

@@ -38,7 +38,7 @@ protected:
         AccediComeMembro();
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista->stop();
+        Principale().tmrAggiornaLista()->stop();
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);
         server.Invia(Server(80, Esa("00") + Campo("")));

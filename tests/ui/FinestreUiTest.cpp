@@ -155,12 +155,12 @@ TEST_F(Mostrare, PortareInPrimoPianoAspettaLaFineDiChiusureEUscite)
 {
     QWidget finestra;
     finestra.showMinimized();
-    for (bool* flag :
-         {&Generale::flgChiusura, &Generale::flgInChiusura, &Generale::flgUscita, &Generale::flgChiusuraFinestre}) {
-        *flag = true;
+    for (void (*passaggio)() : {&StatoSessione::ChiusuraRichiesta, &StatoSessione::InizioChiusuraFinale,
+                                &StatoSessione::UscitaDalPortale, &StatoSessione::InizioChiusuraFinestre}) {
+        passaggio();
         Generale::PortaInPrimoPiano(&finestra);
         EXPECT_TRUE(finestra.isMinimized());
-        *flag = false;
+        StatoSessione::Azzera();
     }
     Generale::PortaInPrimoPiano(&finestra);
     EXPECT_FALSE(finestra.isMinimized());

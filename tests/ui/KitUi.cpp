@@ -77,7 +77,7 @@ void ProvaKit::SetUp()
 void ProvaKit::TearDown()
 {
     Finestre::ImpostaVerifica({});
-    Generale::flgChiusura = Generale::flgInChiusura = Generale::flgUscita = Generale::flgChiusuraFinestre = false;
+    StatoSessione::Azzera();
     // Shutdown requests of the boxes closed here are not the test's; boxes that wait for a place
     // would open as the others close.
     Generale::CodaUrgenti().ScartaInAttesa();

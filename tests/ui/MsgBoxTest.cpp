@@ -230,7 +230,7 @@ TEST_F(Messaggi, ChiudendosiRiportaAvantiIlProprietarioTranneInChiusura)
 
     frmMsgBox* altro = Box(MostraMessaggio(QStringLiteral("Sopra"), &lobby, false, false, -1, 0));
     lobby.showMinimized();
-    Generale::flgChiusura = true;
+    StatoSessione::ChiusuraRichiesta();
     PremiOk(altro);
     EXPECT_TRUE(lobby.isMinimized());
 }
@@ -463,10 +463,10 @@ TEST_F(Messaggi, IBoxInAttesaSeNeVannoConCioCheSiChiude)
     // So does closing the windows for a reconnection.
     QStringList aperti = RiempiDalServer();
     DalServer(QStringLiteral("attesa"));
-    Generale::flgChiusuraFinestre = true;
+    StatoSessione::InizioChiusuraFinestre();
     PremiOk(Box(aperti[0]));
     Svuota();
-    Generale::flgChiusuraFinestre = false;
+    StatoSessione::FineChiusuraFinestre();
     EXPECT_EQ(CodaMsgBox().Count(), 19);
     EXPECT_EQ(CodaMsgBox().InAttesa(), 0);
 

@@ -126,7 +126,7 @@ TEST_F(Segnalazione, UnReportCheIlCollegamentoNonPrendeRestaQuiESiDiceNonPartito
     Generale::RegistraStatoInvio([](Generale::AzioneClient) { return false; });
     QTest::keyClicks(finestra->txtReport, QStringLiteral("il tavolo si blocca"));
     for (const auto& c : casi) {
-        Generale::flgLoggato = c.loggato;
+        c.loggato ? StatoSessione::LoginAccettato() : StatoSessione::LogOut();
         QTest::mouseClick(finestra->cmdInvia, Qt::LeftButton, {}, QPoint(5, 5));
         ASSERT_NE(UltimoBox(), nullptr);
         EXPECT_EQ(UltimoBox()->lblTesto->text(), c.testo);
@@ -135,7 +135,7 @@ TEST_F(Segnalazione, UnReportCheIlCollegamentoNonPrendeRestaQuiESiDiceNonPartito
         EXPECT_TRUE(finestra->isVisible());
         EXPECT_EQ(finestra->txtReport->toPlainText(), QStringLiteral("il tavolo si blocca"));
     }
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     EXPECT_TRUE(inviati.empty());
     EXPECT_TRUE(Segnalazioni().isEmpty());
 }

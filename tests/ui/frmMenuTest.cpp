@@ -155,7 +155,7 @@ protected:
         Chiamate().clear();
         Generale::StanzaCorrente = 3;
         Generale::TipoUtente = 2;
-        Generale::flgLoggato = true;
+        StatoSessione::LoginAccettato();
         Generale::NickUtente = QStringLiteral("Mario");
         Generale::TipoCarte = 0;
         Generale::PercentualeFont = 100;
@@ -171,7 +171,7 @@ protected:
         ServiziLobby::Registra(nullptr);
         ServiziTavoli::Registra(nullptr);
         ServiziComunita::Registra(nullptr);
-        Generale::flgLoggato = false;
+        StatoSessione::LogOut();
         Generale::TipoUtente = 0;
         Generale::NickUtente.clear();
         Generale::StanzaCorrente = 1;
@@ -602,7 +602,7 @@ TEST_F(Menu, OgniComandoDiModerazioneRicontrollaIlTipo)
     }
     EXPECT_EQ(domandeFatte, 4);
     ASSERT_EQ(inviati.size(), 4u);
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     Generale::TipoUtente = 5;
     m().mnuToolBan->trigger();
     m().mnuToolStealth->trigger();
@@ -661,7 +661,7 @@ TEST_F(Menu, LAvatarSecondoIlTipoDiUtente)
         {true, 5, QString(), true},
     };
     for (const auto& c : casi) {
-        Generale::flgLoggato = c.loggato;
+        c.loggato ? StatoSessione::LoginAccettato() : StatoSessione::LogOut();
         Generale::TipoUtente = c.tipo;
         Chiamate().clear();
         inviati.clear();
@@ -690,9 +690,9 @@ TEST_F(Menu, LAvatarSecondoIlTipoDiUtente)
 
 TEST_F(Menu, LaPasswordNonSiCambiaSenzaAccessoNeCollOspite)
 {
-    Generale::flgLoggato = false;
+    StatoSessione::LogOut();
     m().mnuStrumentiCambiaPassword->trigger();
-    Generale::flgLoggato = true;
+    StatoSessione::LoginAccettato();
     Generale::NickUtente = QStringLiteral("Ospite");
     m().mnuStrumentiCambiaPassword->trigger();
     ASSERT_EQ(Messaggi().size(), 2);

@@ -54,12 +54,16 @@ void Violato(const QString& violazione)
 
 void Prepara(uint8_t stato)
 {
-    Generale::flgAttesaHandshake = stato & 0x01;
-    Generale::flgRiconnessione = stato & 0x02;
-    Generale::flgLoggato = stato & 0x04;
+    StatoSessione::Azzera();
+    if (stato & 0x01)
+        StatoSessione::AttesaSaluto();
+    if (stato & 0x02)
+        StatoSessione::InizioRiconnessione();
+    if (stato & 0x04)
+        StatoSessione::LoginAccettato();
     Generale::flgPrimoAvvio = stato & 0x08;
-    Generale::flgAggiornamento = stato & 0x10;
-    Generale::flgLetturaInCorso = false;
+    if (stato & 0x10)
+        StatoSessione::InizioAggiornamento();
     Generale::NickUtente = QStringLiteral("Anna");
     Generale::TipoUtente = 2;
     Generale::StanzaCorrente = 2;
