@@ -1,8 +1,8 @@
 #include "table/frmBurraco.h"
 
-#include "cards/ElementoCarta_Figure.h"
 #include "cards/ImmagineCarta.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/ElementoCarta_Figure.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"

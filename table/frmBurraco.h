@@ -6,7 +6,7 @@
 #pragma once
 
 #include "cards/Mosse.h"
-#include "cards/TavoloSuSuperficie.h"
+#include "cards/superficie/TavoloSuSuperficie.h"
 #include "common/Generale_Avatar.h"
 #include "platform/DownloadAsincrono.h"
 #include "table/GeometriaTavolo.h"

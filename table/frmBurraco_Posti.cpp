@@ -3,7 +3,7 @@
 // the bottom, and the seat labels' text. Every seat, place and menu item goes through GiroPosti.
 #include "cards/ManoPropria.h"
 #include "cards/ServiCarte.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"

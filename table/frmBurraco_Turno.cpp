@@ -4,8 +4,8 @@
 #include "table/frmBurraco.h"
 
 #include "cards/Scarti.h"
-#include "cards/SuperficieCarte.h"
 #include "cards/Turno.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/GiroPosti.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"

@@ -10,7 +10,7 @@
 #include "cards/GiochiTavolo.h"
 #include "cards/ManoPropria.h"
 #include "cards/NuovoGioco.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "platform/Orologio.h"

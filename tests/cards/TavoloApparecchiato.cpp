@@ -4,7 +4,7 @@
 #include "cards/GiochiTavolo.h"
 #include "cards/ManoPropria.h"
 #include "cards/ServiCarte.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"

@@ -4,7 +4,7 @@
 // for it and where the server opens it anyway, and once one of the ten is closed the eleventh opens.
 // What the client sends is compared with bytes written here from the message tables (the server's
 // clock, bytes 4 to 6 of each message, left out).
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"

@@ -9,7 +9,7 @@
 // table requests go out as the lobby and the table window send them; what comes back is compared
 // with bytes written here from the message tables (the server's clock, bytes 4 to 6 of each
 // message, left out).
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"

@@ -3,7 +3,7 @@
 // the four seats with their names, turns them so that the user's own seat is at the bottom once the
 // user's hand comes back, and when the user leaves, the server's answer closes the window and frees
 // its slot.
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
 #include "lobby/window/frmListaUtenti.h"

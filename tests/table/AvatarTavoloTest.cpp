@@ -5,7 +5,7 @@
 // the own tables are taken back, the replies that come too late, a cached picture that does not
 // decode, and the rule that shows or hides each box with the table's switches and the option
 // "no avatars".
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Avatar.h"

@@ -2,7 +2,7 @@
 // under the menu button, each item's caption and action, the two panels, the per-seat switches, the
 // chat abuse report for each kind of user, the call for a bot on the wire, the window buttons'
 // pictures; and the card-size dialog's steps, limits and saving.
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"

@@ -4,7 +4,7 @@
 // seat the server takes watches the next deal as every observer does, seat 0 at the bottom. Every
 // byte is written here from the message tables.
 #include "cards/ImmagineCarta.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"

@@ -1,8 +1,8 @@
 // The seats and the people of a real table window, offscreen and without its set-up: seating and
 // leaving, the turning of the seats to the user's own, the disconnected marks, the observers and
 // the people text, the call-a-bot button, the seat recovery and the seat request on the wire.
-#include "cards/SuperficieCarte.h"
 #include "cards/Turno.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"

@@ -8,8 +8,8 @@
 #include "table/frmBurraco.h"
 
 #include "cards/ImmagineCarta.h"
-#include "cards/SuperficieCarte.h"
 #include "cards/Turno.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"

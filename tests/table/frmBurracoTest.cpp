@@ -4,7 +4,7 @@
 #include "table/frmBurraco.h"
 
 #include "cards/ImmagineCarta.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"

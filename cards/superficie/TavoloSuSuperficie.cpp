@@ -1,7 +1,7 @@
-#include "cards/TavoloSuSuperficie.h"
+#include "cards/superficie/TavoloSuSuperficie.h"
 
 #include "cards/ServiCarte.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "platform/Errore.h"
 #include "platform/Suoni.h"
 #include "protocol/Generale_Ricezione.h"
