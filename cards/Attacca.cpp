@@ -40,7 +40,7 @@ void AttaccaCarte(TavoloCarte& t, uint8_t chi, int16_t dove, uint8_t quante, std
         passo = 6;
         OrdinaCarteNuovo(t, static_cast<uint8_t>(lato + 1), dove, true);
         passo = 7;
-        if (chi == 0 && !t.Osservatore)
+        if (chi == 0 && !t.Fase.Osservatore())
             PosizionaMano(t);
 
         passo = 8;

@@ -186,7 +186,7 @@ int32_t GiocoSottoPunto(TavoloCarte& t, float x, float y)
 void Attacco(TavoloCarte& t, int32_t p, int32_t d)
 {
     try {
-        if (t.CarteDisattivate || !t.MioTurno || t.MossaInAttesa || t.MovimentoInCorso())
+        if (t.CarteDisattivate || !t.Fase.MioTurno() || t.MossaInAttesa || t.MovimentoInCorso())
             return;
         NascondiEvidenziaGioco(t);
         if (t.NumSelezionate == 0)
@@ -224,7 +224,7 @@ void VerificaDrop(TavoloCarte& t, float x, float y)
                 continue;
             const int32_t colpita = IndiceDi(*carta);
             if (colpita == t.CartaTrascinata) {
-                if (t.MioTurno)
+                if (t.Fase.MioTurno())
                     Seleziona_Carta(t, colpita);
             } else if (!t.MovimentoInCorso()) {
                 // In or out of the turn, and while cards fly; not while melds being laid take
@@ -260,7 +260,7 @@ void Droppo_Scarto(TavoloCarte& t, float x, float y, int32_t d)
         const AreaCarte& mazzo = t.AreaMazzo;
         const float dx = std::fabs(x - t.PresaX + mano.Larghezza / 2 - (mazzo.Larghezza / 2 + cima.X));
         const float dy = std::fabs(y - t.PresaY + mano.Altezza / 2 - (mazzo.Altezza / 2 + cima.Y));
-        if (dx < (mazzo.Larghezza + mano.Larghezza) / 2 && dy < (mazzo.Altezza + mano.Altezza) / 2 && t.MioTurno)
+        if (dx < (mazzo.Larghezza + mano.Larghezza) / 2 && dy < (mazzo.Altezza + mano.Altezza) / 2 && t.Fase.MioTurno())
             Scarto(t, t.Mani[0].Item(QString::number(d)).indiceCarta());
     } catch (...) {
         throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("Droppo_Scarto"));
@@ -269,7 +269,7 @@ void Droppo_Scarto(TavoloCarte& t, float x, float y, int32_t d)
 
 void RicevitoreMosse::Gesto(int Index, int Button, int Shift, float X, float Y)
 {
-    if (t.Osservatore)
+    if (t.Fase.Osservatore())
         return;
     if (Button == DestroVb) {
         if (t.CartaTrascinata == -1)
@@ -285,7 +285,7 @@ void RicevitoreMosse::Gesto(int Index, int Button, int Shift, float X, float Y)
         IniziaTrascinamento(t, Index);
         return;
     }
-    if (!t.MioTurno)
+    if (!t.Fase.MioTurno())
         return;
     clsCarta& premuta = t.Mani[0].Item(QString::number(Index));
     if (Shift == CtrlVb) {
@@ -339,7 +339,7 @@ void RicevitoreMosse::imgCarta_MouseMove(int Index, int, int, float X, float Y)
                 return;
             picDrag_MouseMove(carta.Left() + X - t.CorniceTrascinata.X, carta.Top() + Y - t.CorniceTrascinata.Y);
         } else if (tag == TagGiochi) {
-            if (t.Osservatore)
+            if (t.Fase.Osservatore())
                 return;
             const int32_t m = t.Giochi[0].IndiceGruppo(Index);
             if (m == clsGruppi::NessunGruppo || m == t.GiocoEvidenziato || t.NumSelezionate <= 0)
@@ -362,7 +362,7 @@ void RicevitoreMosse::picDrag_MouseMove(float X, float Y)
     t.CorniceTrascinata.Y = py - t.PresaY;
     t.AggiornaTrascinamento();
     const int32_t m = GiocoSottoPunto(t, px, py);
-    if (m == -1 || m == t.GiocoEvidenziato || t.Osservatore)
+    if (m == -1 || m == t.GiocoEvidenziato || t.Fase.Osservatore())
         return;
     EvidenziaGioco(t, m);
 }
@@ -373,7 +373,7 @@ void RicevitoreMosse::imgCarta_MouseUp(int Index, int Button, int Shift, float X
         const QString tag = t.imgCarta(Index).Tag();
         if (tag == TagScarti) {
             if (Button == SinistroVb && Shift == 0) {
-                if (t.PilaScarti.Count() > 0 && !t.HaPescato && t.MioTurno)
+                if (t.PilaScarti.Count() > 0 && !t.Fase.HaPescato() && t.Fase.MioTurno())
                     InviaMossa(t, AzioneClient::PacPrendiScarti, {t.IDTavolo});
             } else if (Button == DestroVb && Shift == 0) {
                 t.RaccogliScarti();
@@ -402,20 +402,20 @@ void RicevitoreMosse::imgCarta_Click(int Index)
     try {
         const QString tag = t.imgCarta(Index).Tag();
         if (tag.isEmpty()) {
-            if (!t.MioTurno)
+            if (!t.Fase.MioTurno())
                 return;
-            if (t.HaPescato)
+            if (t.Fase.HaPescato())
                 t.MostraAvviso(DefScritte::frmMain::GiaPescato);
             else
                 InviaMossa(t, AzioneClient::PacPescaMazzo, {t.IDTavolo});
         } else if (tag == TagScarti) {
-            if (t.NumSelezionate != 1 || !t.MioTurno || !t.HaPescato)
+            if (t.NumSelezionate != 1 || !t.Fase.MioTurno() || !t.Fase.HaPescato())
                 return;
             const int32_t c = PrimaSelezionata(t);
             if (c != -1)
                 Scarto(t, c);
         } else if (tag == TagGiochi) {
-            if (t.NumSelezionate > 0 && t.MioTurno)
+            if (t.NumSelezionate > 0 && t.Fase.MioTurno())
                 Attacco(t, Index, 0);
         }
     } catch (...) {
@@ -444,7 +444,7 @@ void RicevitoreMosse::Form_MouseUp(int, int, float X, float Y)
     try {
         if (t.CarteDisattivate || t.PilaScarti.Count() > 0)
             return;
-        if (t.NumSelezionate != 1 || !t.MioTurno || !t.HaPescato)
+        if (t.NumSelezionate != 1 || !t.Fase.MioTurno() || !t.Fase.HaPescato())
             return;
         const PuntoTavolo base = t.PosizioneScarto(0);
         if (!Dentro(X, Y, base.X, base.Y, t.AreaMazzo.Larghezza, t.AreaMazzo.Altezza))

@@ -71,7 +71,7 @@ void GiocaCarte(TavoloCarte& t, uint8_t chi, uint8_t quante, std::span<const int
         const uint8_t lato = chi & 1;
         const uint8_t tipo = static_cast<uint8_t>(lato + 6);
         const bool daMazzo = chi >= 4;
-        const bool propria = chi == 0 && !t.Osservatore;
+        const bool propria = chi == 0 && !t.Fase.Osservatore();
         clsGruppi& giochi = t.Giochi[lato];
 
         passo = 2;

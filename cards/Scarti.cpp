@@ -55,7 +55,7 @@ void Scarta(TavoloCarte& t, uint8_t chi, int16_t cosa, int16_t Index)
         if (chi > 3)
             throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
         colGruppoDiCarte& mano = t.Mani[chi];
-        const bool proprio = chi == 0 && !t.Osservatore;
+        const bool proprio = chi == 0 && !t.Fase.Osservatore();
         int32_t p = -1;
         if (proprio) {
             p = mano.TrovaIndex(cosa, false);
@@ -86,7 +86,7 @@ void Scarta(TavoloCarte& t, uint8_t chi, int16_t cosa, int16_t Index)
         if (proprio) {
             DeselezionaCarte(t);
             PosizionaMano(t);
-            t.MioTurno = false;
+            t.Fase.TurnoProprioFinito();
         }
 
         passo = 10;

@@ -43,7 +43,7 @@ void ResetTavolo(TavoloCarte& t)
         // labels and the turn waiting for it belong to a hand that is over.
         t.Arrivi.Annulla();
         t.NumSelezionate = 0;
-        t.MioTurno = false;
+        t.Fase.TurnoProprioFinito();
         t.GiocoEvidenziato = -1;
         t.NascondiEvidenzia();
 
@@ -118,11 +118,7 @@ void AzzeraTavolo(TavoloCarte& t)
         passo = 2;
         t.GiocatoriSeduti = 0;
         t.MostraPunti(false);
-        t.PartitaFinita = false;
-        t.ManoInCorso = false;
-        t.TavoloDaAzzerare = false;
-        t.flgEroGiocatore = false;
-        t.PostiRuotati = false;
+        t.Fase.Azzera();
         passo = 3;
         ResetTavolo(t);
     } catch (...) {
@@ -132,7 +128,7 @@ void AzzeraTavolo(TavoloCarte& t)
 
 PosaPozzetti::PosaPozzetti(TavoloCarte& t, bool Due) : t_(t)
 {
-    if (!t.ManoInCorso || (t.PozzettoPresoSquadra[0] && t.PozzettoPresoSquadra[1]))
+    if (!t.Fase.ManoInCorso() || (t.PozzettoPresoSquadra[0] && t.PozzettoPresoSquadra[1]))
         return;
     // A team that has taken its pozzetto leaves only the other one on the table.
     if (t.PozzettoPresoSquadra[0] != t.PozzettoPresoSquadra[1])
@@ -176,7 +172,7 @@ VoloCarta Distribuzione::DaiCarta()
         t_.ScriviEtichettaPosto(static_cast<int16_t>(posto), true);
 
     int32_t numero = NumeroCarta::CartaCoperta;
-    const bool propria = posto == 0 && !t_.Osservatore;
+    const bool propria = posto == 0 && !t_.Fase.Osservatore();
     if (propria) {
         if (static_cast<size_t>(passata_) >= lista_.size())
             throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
@@ -218,7 +214,7 @@ void Distribuzione::DopoLeCarte()
         if (inVolo_)
             t_.CartaDistribuita(t_.imgCarta(primoScarto), ArriviDistribuzione::Altrove);
     }
-    if (!t_.Osservatore) {
+    if (!t_.Fase.Osservatore()) {
         OrdinaCarteNuovo(t_, 0, 0, false);
         t_.MostraPulsantiOrdine(true);
     }
@@ -227,14 +223,14 @@ void Distribuzione::DopoLeCarte()
     if (!inVolo_)
         for (int16_t posto = 0; posto < t_.NumeroGiocatori; ++posto)
             t_.ScriviEtichettaPosto(posto, true);
-    t_.ManoInCorso = true;
+    t_.Fase.ManoIniziata();
     pozzetti_.emplace(t_, true);
 }
 
 void Distribuzione::Concludi()
 {
     t_.Ridisegna();
-    if (!t_.Osservatore)
+    if (!t_.Fase.Osservatore())
         t_.AbilitaVediScarti(true);
     t_.AttivaOrologioTurno(true);
     t_.NumeroSmazzata = static_cast<int16_t>(t_.NumeroSmazzata + 1);

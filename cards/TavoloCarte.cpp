@@ -57,7 +57,7 @@ ImmagineCarta& TavoloCarte::imgCarta(int32_t indice)
 void TavoloCarte::AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1)
 {
     // A window being left moves nothing any more.
-    if (UscitaInCorso)
+    if (Fase.UscitaInCorso())
         return;
     // A table being rebuilt places its cards at once, as does the user who turned flights off.
     const bool animata = VoliAnimati();

@@ -7,6 +7,7 @@
 
 #include "cards/ArriviDistribuzione.h"
 #include "cards/CorniciBurraco.h"
+#include "cards/FaseTavolo.h"
 #include "cards/MisureTavolo.h"
 #include "cards/clsGruppi.h"
 #include "cards/colGruppoDiCarte.h"
@@ -35,12 +36,12 @@ public:
     ~TavoloCarte() override;
 
     // Public variables (NumeroGiocatori, Posto and IDTavolo come with FinestraTavolo).
-    bool Osservatore = true;
+    // Where the game stands: read by everyone, changed only through its named steps.
+    FaseTavolo Fase;
     int16_t TempoMax = 0;
     int16_t NumeroTurno = 0;
     int16_t GiocatoreInTurno = 0;
     float SpazioH = 0;
-    bool flgEroGiocatore = false;
 
     // The groups, by relative seat for the hands; the melds of side 0 (own) and 1.
     colGruppoDiCarte Mani[4];
@@ -72,8 +73,6 @@ public:
 
     // Selection, turn and drag.
     int16_t NumSelezionate = 0;
-    bool HaPescato = false;
-    bool MioTurno = false;
     int16_t UltimaCliccata = 0;
     int32_t GiocoEvidenziato = -1;
     int16_t CartaTrascinata = -1;
@@ -92,10 +91,6 @@ public:
     // Pozzetti, hand and game.
     bool PozzettoPresoSquadra[2] = {false, false};
     bool PozzettoPresoPosto[4] = {false, false, false, false};
-    bool ManoInCorso = false;
-    bool PartitaFinita = false;
-    bool TavoloDaAzzerare = false;
-    bool PostiRuotati = false;
     uint8_t GiocatoriSeduti = 0;
     int16_t NumeroSmazzata = 0;
     QString TestoInfo;
@@ -103,10 +98,6 @@ public:
     bool AvatarCaricato[4] = {false, false, false, false};
     bool PostoDisconnesso[4] = {false, false, false, false};
     float OraInizioTurno = 0;
-    // A turn runs and its seat's name shows it: from the start of the turn (or the table state's
-    // turn) until the seat discards, the hand ends or the table is reset.
-    bool TurnoInCorso = false;
-    bool UscitaInCorso = false;
     // The progress of the newest card flight, 0 once every card has landed; not a sign that the
     // table is busy.
     float AvanzamentoAnimazione = 0;

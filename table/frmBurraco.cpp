@@ -232,9 +232,7 @@ void frmBurraco::Inizializza()
         CartaTrascinata = -1;
         GiocoEvidenziato = -1;
         flgEtichetteImpostate = false;
-        ManoInCorso = false;
-        TavoloDaAzzerare = false;
-        flgEroGiocatore = false;
+        Fase.Allestimento();
         for (auto& elemento : DatiPosti)
             for (uint8_t& dato : elemento)
                 dato = 255;
@@ -327,7 +325,7 @@ void frmBurraco::Inizializza()
         PosaTwips(lblTempo, tempo.X, tempo.Y);
 
         passo = 21;
-        Osservatore = true;
+        Fase.Osserva();
 
         // Card sizes, seats, hand anchors, meld areas and pozzetti, as the card play reads them.
         passo = 22;

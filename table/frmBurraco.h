@@ -80,7 +80,9 @@ public:
     void PrendoPosto(int16_t dove);
     void RimuoviGiocatore(uint8_t chi, bool fine) override;
     void RecuperoPosto(uint8_t NumCarte, std::span<const int16_t> listaCarte, uint8_t dove) override;
-    bool IsGiocatore() const { return !Osservatore; }
+    bool IsGiocatore() const { return !Fase.Osservatore(); }
+    // The user answered the rematch question no: leaving the table sends no second no.
+    void RivincitaRifiutata() { Fase.RivincitaRifiutata(); }
     void RefreshLabel() override;
     void ElencaOsservatori(uint8_t QuantiGioc, uint8_t QuantiOss, std::span<const QString> chi,
                            std::span<const uint8_t> Stato) override;

@@ -92,7 +92,7 @@ bool frmBurraco::SuoniSpenti() const
 
 void frmBurraco::Suona(const QString& nome)
 {
-    if (UscitaInCorso)
+    if (Fase.UscitaInCorso())
         return;
     Suoni::Suona(nome, SuoniSpenti());
 }

@@ -98,7 +98,7 @@ protected:
     {
         PreparaTestiCarte();
         t.ResetTavolo();
-        t.MioTurno = true;
+        t.Fase.TurnoProprioRipreso();
     }
 
     // Cards 1.. n into the own hand, laid out in the order given.
@@ -171,7 +171,7 @@ TEST_F(Mosse, APlainClickSelectsAndDeselectsOnlyInTheTurnButThePressAlwaysShowsT
     Clic(3);
     EXPECT_TRUE(Selezionate().empty());
 
-    t.MioTurno = false;
+    t.Fase.TurnoProprioFinito();
     r.imgCarta_MouseDown(Al(4), Sinistro, 0, 50, 50);
     EXPECT_TRUE(t.CorniceTrascinataVisibile);
     EXPECT_EQ(t.CartaTrascinata, Al(4));
@@ -227,7 +227,10 @@ TEST_F(Mosse, ShiftRangesCtrlAndOtherKeys)
         DaiTredici();
         for (const int32_t p : c.prima)
             Carte::Seleziona_Carta(t, Al(p));
-        t.MioTurno = c.turno;
+        if (c.turno)
+            t.Fase.TurnoProprioRipreso();
+        else
+            t.Fase.TurnoProprioFinito();
         for (const Pressione& p : c.pressioni) {
             r.imgCarta_MouseDown(Al(p.posto), Sinistro, p.tasti, 50, 50);
             r.imgCarta_MouseUp(Al(p.posto), Sinistro, p.tasti, 50, 50);
@@ -250,7 +253,7 @@ TEST_F(Mosse, TheRightButtonClearsOutsideTheTurnButNotDuringADrag)
     EXPECT_EQ(Selezionate(), (std::set<int32_t>{1, 2}));
     Carte::FineTrascinamento(t, t.CartaTrascinata);
 
-    t.MioTurno = false;
+    t.Fase.TurnoProprioFinito();
     r.imgCarta_MouseDown(Al(5), Destro, 0, 50, 50);
     EXPECT_TRUE(Selezionate().empty());
     EXPECT_EQ(t.UltimaCliccata, 0);
@@ -260,7 +263,7 @@ TEST_F(Mosse, TheRightButtonClearsOutsideTheTurnButNotDuringADrag)
 TEST_F(Mosse, AnObserverSelectsNothing)
 {
     DaiTredici();
-    t.Osservatore = true;
+    t.Fase.Osserva();
     Clic(3);
     r.imgCarta_MouseDown(Al(4), Sinistro, Shift, 50, 50);
     EXPECT_TRUE(Selezionate().empty());
@@ -326,7 +329,7 @@ TEST_F(Mosse, TheSortButtonsSortAndClearTheSelection)
 TEST_F(Mosse, DraggingOntoTheVisibleQuarterOfAnotherCardMovesItThereAlsoOutsideTheTurn)
 {
     DaiTredici();
-    t.MioTurno = false;
+    t.Fase.TurnoProprioFinito();
     const int32_t seconda = Al(2);
     const ImmagineCarta& quinta = t.imgCarta(Al(5));
     Trascina(2, quinta.Left() + 100, quinta.Top() + 100);
@@ -373,7 +376,7 @@ TEST_F(Mosse, ADropOnAnOwnMeldAttachesTheSelectedCardsElseTheDraggedOne)
     t.Mosse.clear();
     Carte::DisattivaCarte(t, false);
     Carte::DeselezionaCarte(t);
-    t.MioTurno = false;
+    t.Fase.TurnoProprioFinito();
     Trascina(4, float(gioco.x()), float(gioco.y()));
     EXPECT_TRUE(t.Mosse.isEmpty());
     EXPECT_TRUE(Selezionate().empty());
@@ -592,7 +595,7 @@ public:
         t = std::make_unique<TavoloInVolo>(*superficie);
         TavoloApparecchiato::Apparecchia(*t);
         r = std::make_unique<Carte::RicevitoreMosse>(*t);
-        t->MioTurno = true;
+        t->Fase.TurnoProprioRipreso();
         Carte::DeselezionaCarte(*t);
         Generale::VelocitaAnimazioni = 0.02f;
         const int64_t inizio = Orologio::Millisecondi();
@@ -642,7 +645,7 @@ TEST_F(MosseInVolo, AMoveOrAReorderOfTheHandGoesThroughWhileCardsFlyButNotWhileA
          }},
         {"a click on the pile discards the selected card",
          [](MosseInVolo& f) {
-             f.t->HaPescato = true;
+             f.t->Fase.Pescato();
              f.Seleziona({3});
              f.Clic(f.t->PilaScarti.Item(f.t->PilaScarti.Count()).Immagine()->Index());
              return QStringLiteral("29 1234 %1").arg(f.NumeroAl(3));

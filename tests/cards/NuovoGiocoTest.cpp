@@ -64,7 +64,7 @@ protected:
             t.Mani[posto].Aggiungi(numero, t.ProssimaCarta, immagine);
             immagine.SetVisible(true);
         }
-        if (posto == 0 && !t.Osservatore)
+        if (posto == 0 && !t.Fase.Osservatore())
             Carte::OrdinaCarteNuovo(t, 0, 0, false);
     }
 

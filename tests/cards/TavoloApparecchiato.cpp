@@ -32,8 +32,8 @@ Tavolo::Tavolo(SuperficieCarte& s) : TavoloSuSuperficie(s)
 {
     NumeroGiocatori = 4;
     Posto = 0;
-    Osservatore = false;
-    flgEroGiocatore = true;
+    Fase.Siede();
+    Fase.RivincitaChiesta();
     const double tx = s.TwipsPerPixelX();
     const double ty = s.TwipsPerPixelY();
     auto pxX = [&](double pixel) { return static_cast<float>(Carte::TwipsDaPixel(pixel, tx)); };

@@ -488,7 +488,7 @@ TEST_P(AvatarGirati, EachPlaceShowsTheFrameAndThePhotoOfTheSeatTurnedThere)
         ASSERT_EQ(Bussola(tavolo->fraPosto[size_t(a)]), bussole[a]) << a;
 
     tavolo->RuotaPosti();
-    ASSERT_TRUE(tavolo->PostiRuotati);
+    ASSERT_TRUE(tavolo->Fase.PostiRuotati());
     for (int a = 0; a < n; ++a) {
         const int luogo = (a + n - c.proprio) % n;
         SCOPED_TRACE(QStringLiteral("seat %1 at place %2").arg(a).arg(luogo).toStdString());

@@ -151,7 +151,7 @@ TEST_F(GiochiFinestra, LaVoceRiordinamentoCarteDecideIlRiordino)
 TEST_F(GiochiFinestra, UnaRichiestaSenzaRispostaLiberaLaManoDopoLAttesa)
 {
     FinestraGiochi& t = *tavolo;
-    t.Osservatore = false;
+    t.Fase.Siede();
     t.Mani[0].Init(13, t.AreaMano.Larghezza, 0, t.InizioMano[0].X, t.InizioMano[0].Y);
     for (const int32_t numero : {11, 12, 13}) {
         const int32_t indice = t.ProssimaCarta;

@@ -273,7 +273,7 @@ TEST_F(MenuTavolo, EachSwitchItemOffersTheOppositeOfWhatItJustSet)
 
     // The score in the seat labels.
     Siedi(1, QStringLiteral("anna"));
-    t().ManoInCorso = true;
+    t().Fase.ManoIniziata();
     t().RefreshLabel();
     const QString conPunti = t().EtichettePosti[1]->Caption();
     Menu();
