@@ -32,7 +32,7 @@ void AttaccaCarte(TavoloCarte& t, uint8_t chi, int16_t dove, uint8_t quante, std
             else
                 SegnaJolly(t, gioco.Item(posizione), rappresentata, true);
             passo = 4;
-            t.ScriviEtichettaPosto(chi, false);
+            t.Posti().ScriviEtichettaPosto(chi, false);
         }
 
         passo = 5;

@@ -90,12 +90,12 @@ void DisattivaCarte(TavoloCarte& t, bool Disattivo)
     t.CarteDisattivate = Disattivo;
     if (Disattivo)
         FineTrascinamento(t, t.CartaTrascinata);
-    t.AbilitaPulsantiOrdine(!Disattivo);
+    t.Comandi().AbilitaPulsantiOrdine(!Disattivo);
     for (int32_t i = 0; i < TavoloCarte::NumeroImmagini; ++i)
         t.imgCarta(i).SetEnabled(!Disattivo);
     if (!Disattivo && t.MossaInAttesa) {
         t.MossaInAttesa = false;
-        t.AttendiRisposta(false);
+        t.Comandi().AttendiRisposta(false);
     }
 }
 
@@ -111,7 +111,7 @@ bool InviaMossa(TavoloCarte& t, Generale::AzioneClient azione, const QVariantLis
         return false;
     }
     t.MossaInAttesa = true;
-    t.AttendiRisposta(true);
+    t.Comandi().AttendiRisposta(true);
     return true;
 }
 
@@ -121,7 +121,7 @@ void IniziaTrascinamento(TavoloCarte& t, int32_t p)
     t.CorniceTrascinata = {carta.Left(), carta.Top(), carta.Width(), carta.Height()};
     t.CorniceTrascinataVisibile = true;
     t.CartaTrascinata = static_cast<int16_t>(p);
-    t.AggiornaTrascinamento();
+    t.Disegno().AggiornaTrascinamento();
 }
 
 void FineTrascinamento(TavoloCarte& t, int32_t p)
@@ -130,7 +130,7 @@ void FineTrascinamento(TavoloCarte& t, int32_t p)
         return;
     t.CorniceTrascinataVisibile = false;
     t.CartaTrascinata = -1;
-    t.AggiornaTrascinamento();
+    t.Disegno().AggiornaTrascinamento();
 }
 
 void EvidenziaGioco(TavoloCarte& t, int32_t m)
@@ -142,7 +142,7 @@ void EvidenziaGioco(TavoloCarte& t, int32_t m)
                           t.AreaGiochi[0].Larghezza + 3 * pixel,
                           PassoGioco(t) * static_cast<float>(k - 1) + t.AreaGiochi[0].Altezza + 3 * pixel};
     t.CorniceEvidenziaVisibile = true;
-    t.AggiornaEvidenzia();
+    t.Disegno().AggiornaEvidenzia();
 }
 
 void NascondiEvidenziaGioco(TavoloCarte& t)
@@ -151,7 +151,7 @@ void NascondiEvidenziaGioco(TavoloCarte& t)
     if (!t.CorniceEvidenziaVisibile)
         return;
     t.CorniceEvidenziaVisibile = false;
-    t.NascondiEvidenzia();
+    t.Disegno().NascondiEvidenzia();
 }
 
 namespace {
@@ -238,7 +238,7 @@ void VerificaDrop(TavoloCarte& t, float x, float y)
         const int32_t m = GiocoAlPunto(t, x, y);
         if (m != -1) {
             t.CorniceTrascinataVisibile = false;
-            t.AggiornaTrascinamento();
+            t.Disegno().AggiornaTrascinamento();
             Attacco(t, IndiceDi(t.Giochi[0].carte(m).Item(1)), t.CartaTrascinata);
             return;
         }
@@ -360,7 +360,7 @@ void RicevitoreMosse::picDrag_MouseMove(float X, float Y)
     const float py = t.CorniceTrascinata.Y + Y;
     t.CorniceTrascinata.X = px - t.PresaX;
     t.CorniceTrascinata.Y = py - t.PresaY;
-    t.AggiornaTrascinamento();
+    t.Disegno().AggiornaTrascinamento();
     const int32_t m = GiocoSottoPunto(t, px, py);
     if (m == -1 || m == t.GiocoEvidenziato || t.Fase.Osservatore())
         return;
@@ -405,7 +405,7 @@ void RicevitoreMosse::imgCarta_Click(int Index)
             if (!t.Fase.MioTurno())
                 return;
             if (t.Fase.HaPescato())
-                t.MostraAvviso(DefScritte::frmMain::GiaPescato);
+                t.Comandi().MostraAvviso(DefScritte::frmMain::GiaPescato);
             else
                 InviaMossa(t, AzioneClient::PacPescaMazzo, {t.IDTavolo});
         } else if (tag == TagScarti) {
@@ -431,7 +431,7 @@ void RicevitoreMosse::Form_MouseMove(int, int, float, float)
         const bool gioco = t.NumSelezionate >= 3;
         if (gioco != t.PuntatoreGioco) {
             t.PuntatoreGioco = gioco;
-            t.AggiornaPuntatore();
+            t.Disegno().AggiornaPuntatore();
         }
         NascondiEvidenziaGioco(t);
     } catch (...) {

@@ -96,7 +96,7 @@ void Pesca(TavoloCarte& t, uint8_t chi, bool DalMazzo, std::span<const int16_t> 
                 t.Fase.Pescato();
 
             passo = 3;
-            t.ScriviEtichettaPosto(chi, false);
+            t.Posti().ScriviEtichettaPosto(chi, false);
 
             passo = 4;
             const PuntoTavolo dove = proprio ? PostoInMano(t, mano.Count() - 1) : t.InizioMano[chi];
@@ -107,7 +107,7 @@ void Pesca(TavoloCarte& t, uint8_t chi, bool DalMazzo, std::span<const int16_t> 
             passo = 5;
             if (!DalMazzo) {
                 t.PilaScarti.RimuoviDaIndex(p);
-                t.MostraContornoScarti(t.PilaScarti.Count() == 0);
+                t.Comandi().MostraContornoScarti(t.PilaScarti.Count() == 0);
             }
 
             passo = 6;
@@ -159,7 +159,7 @@ void PrendiCarte(TavoloCarte& t, uint8_t chi, uint8_t quante, std::span<const in
         if (chi == 0)
             immagine.ZOrder();
 
-        t.ScriviEtichettaPosto(chi, false);
+        t.Posti().ScriviEtichettaPosto(chi, false);
     }
 
     if (proprio)

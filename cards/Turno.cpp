@@ -89,11 +89,11 @@ void InizioTurnoProprio(TavoloCarte& t)
         passo = 4;
         t.DisattivaCarte(false);
         t.UltimaCliccata = 0;
-        t.MostraPulsantiOrdine(true);
+        t.Comandi().MostraPulsantiOrdine(true);
         passo = 5;
         if (!t.SuoniSpenti() && !t.Fase.UscitaInCorso())
-            t.Suona(QStringLiteral("inizioturno.wav"));
-        t.FinestraInPrimoPiano();
+            t.Suoni().Suona(QStringLiteral("inizioturno.wav"));
+        t.Comandi().FinestraInPrimoPiano();
         passo = 6;
         Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacConfermaTurno, {t.IDTavolo});
     } catch (...) {
@@ -112,10 +112,10 @@ void AggiornaStatoPartita(TavoloCarte& t, uint8_t turno, int16_t smazzata, int32
     if (smazzata > 0) {
         t.TestoInfo += DefScritte::Generico::Smazzata + QLatin1Char(' ') + QString::number(smazzata) +
                        QStringLiteral("\r\n");
-        t.AggiornaInfo();
+        t.Punti().AggiornaInfo();
     }
     if (t.NumeroTurno > 0 && !t.Fase.PartitaFinita()) {
-        t.AttivaOrologioTurno(true);
+        t.Posti().AttivaOrologioTurno(true);
         t.Fase.ManoIniziata();
         SegnaTurno(t);
     }
@@ -156,10 +156,10 @@ void ColoraEtichette(TavoloCarte& t)
         const bool inTurno = t.Fase.TurnoInCorso() && i == t.GiocatoreInTurno;
         const bool pozzetto = t.PozzettoPresoPosto[i];
         if (inTurno)
-            t.ColoraEtichettaPosto(i, pozzetto ? Bianco : ColoreTurno,
+            t.Posti().ColoraEtichettaPosto(i, pozzetto ? Bianco : ColoreTurno,
                                    pozzetto ? std::optional<uint32_t>(ColoreTurno) : std::nullopt);
         else
-            t.ColoraEtichettaPosto(i, pozzetto ? Bianco : Nero,
+            t.Posti().ColoraEtichettaPosto(i, pozzetto ? Bianco : Nero,
                                    pozzetto ? std::optional<uint32_t>(ContornoPozzetto) : std::nullopt);
     }
 }
@@ -181,7 +181,7 @@ void TickTurno(TavoloCarte& t)
     const int giocatori = std::min<int>(t.NumeroGiocatori, 4);
     for (int16_t i = 0; i < giocatori; ++i)
         if (i != t.GiocatoreInTurno)
-            t.MostraPostoFuoriTurno(i);
+            t.Posti().MostraPostoFuoriTurno(i);
     ColoraEtichette(t);
 
     if (t.Cornici.NumCorniciBurraco() > 0 && t.Cornici.CorniceLampeggiante) {
@@ -199,20 +199,20 @@ void TickTurno(TavoloCarte& t)
     const bool suono = SuonoConsentito(t);
 
     if (restanti >= 0 && restanti <= 10 && g == 0 && suono) {
-        t.FermaSuono();
+        t.Suoni().FermaSuono();
         const float frazione = trascorsi - std::floor(trascorsi);
-        t.Suona(frazione < 0.5f ? QStringLiteral("tic.wav") : QStringLiteral("tac.wav"));
+        t.Suoni().Suona(frazione < 0.5f ? QStringLiteral("tic.wav") : QStringLiteral("tac.wav"));
     }
 
     if (restanti >= 0 && restanti <= 60)
-        t.MostraTempo(g, valore, valore > 5 ? Bianco : Rosso, !t.PostoDisconnesso[g]);
+        t.Posti().MostraTempo(g, valore, valore > 5 ? Bianco : Rosso, !t.PostoDisconnesso[g]);
     else
-        t.NascondiTempo();
+        t.Posti().NascondiTempo();
 
     // The end of the turn rings once, not again on the next tick that still rounds to zero.
     if (valore == 0 && g == 0 && suono && t.FineTurnoSuonata != t.OraInizioTurno) {
         t.FineTurnoSuonata = t.OraInizioTurno;
-        t.Suona(QStringLiteral("fineturno.wav"));
+        t.Suoni().Suona(QStringLiteral("fineturno.wav"));
     }
 }
 

@@ -93,6 +93,8 @@ void PortaDavanti(std::initializer_list<QWidget*> davanti)
 frmBurraco::frmBurraco(QWidget* genitore)
     : QWidget(genitore), TavoloFinestra::PortaSuperficie(this), TavoloSuSuperficie(*tela_)
 {
+    // Card play shows and plays through this window.
+    Collega({this, this, this, this, this});
     setWindowTitle(QStringLiteral("Burraco"));
     for (auto& elemento : DatiPosti)
         for (uint8_t& dato : elemento)

@@ -48,7 +48,14 @@ protected:
 
 } // namespace TavoloFinestra
 
-class frmBurraco : public QWidget, private TavoloFinestra::PortaSuperficie, public TavoloSuSuperficie
+class frmBurraco : public QWidget,
+                   private TavoloFinestra::PortaSuperficie,
+                   public TavoloSuSuperficie,
+                   public VistaDisegno,
+                   public VistaPosti,
+                   public VistaPunti,
+                   public VistaComandi,
+                   public VistaSuoni
 {
     Q_OBJECT
 

@@ -62,7 +62,7 @@ void TavoloSuSuperficie::VoloPartito(int indice)
     // again, sounds playing one at a time.
     if (Fase.UscitaInCorso() || SuoniSpenti())
         return;
-    Suona(Fruscio());
+    Suoni().Suona(Fruscio());
     fruscioDi_ = indice;
 }
 
@@ -73,7 +73,7 @@ void TavoloSuSuperficie::VoloArrivato(int indice)
     if (indice == fruscioDi_) {
         fruscioDi_ = -1;
         if (Suoni::Corrente() == Fruscio())
-            FermaSuono();
+            Suoni().FermaSuono();
     }
     // A landing comes from the surface's timer or from whatever placed the card: a failure of
     // what waited for it is reported here, as the dispatcher would have reported it.

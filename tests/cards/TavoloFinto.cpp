@@ -19,6 +19,7 @@ int32_t ImmagineFinta::LarghezzaPixel() const
 
 TavoloFinto::TavoloFinto(uint8_t giocatori, bool osservatore)
 {
+    Collega({this, this, this, this, this});
     NumeroGiocatori = giocatori;
     if (osservatore)
         Fase.Osserva();

@@ -70,7 +70,12 @@ private:
     bool scurita_ = false;
 };
 
-class TavoloFinto : public TavoloCarte
+class TavoloFinto : public TavoloCarte,
+                    public VistaDisegno,
+                    public VistaPosti,
+                    public VistaPunti,
+                    public VistaComandi,
+                    public VistaSuoni
 {
 public:
     // A 2- or 4-player table at 15 twips a pixel, its measures worked out as a set-up would.
