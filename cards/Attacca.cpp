@@ -54,7 +54,7 @@ void AttaccaCarte(TavoloCarte& t, uint8_t chi, int16_t dove, uint8_t quante, std
         AggiornaCornice(t, lato, dove, S);
         passo = 10;
         if (IsAreaPiena(t, lato)) {
-            if (t.RiordinamentoCarte())
+            if (t.Opzioni.RiordinamentoCarte)
                 RiordinaGruppi(t, lato);
             RidimensionaGiochi(t, lato);
         }

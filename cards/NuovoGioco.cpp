@@ -154,7 +154,7 @@ void GiocaCarte(TavoloCarte& t, uint8_t chi, uint8_t quante, std::span<const int
         AggiornaCornice(t, lato, g, S);
         passo = 13;
         if (IsAreaPiena(t, lato)) {
-            if (t.RiordinamentoCarte())
+            if (t.Opzioni.RiordinamentoCarte)
                 RiordinaGruppi(t, lato);
             RidimensionaGiochi(t, lato);
         }

@@ -92,7 +92,7 @@ void TavoloCarte::AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float 
 
 bool TavoloCarte::VoliAnimati() const
 {
-    return !InRicostruzione() && !AnimazioniSpente();
+    return !InRicostruzione() && !Opzioni.AnimazioniSpente;
 }
 
 bool TavoloCarte::InRicostruzione() const
@@ -108,7 +108,7 @@ void TavoloCarte::RiallineaTavolo()
 void TavoloCarte::SpostaInVolo(ImmagineCarta& immagine, float, float, float x1, float y1, bool animata)
 {
     // A flight that is not painted is over as it starts: its swish plays out on its own.
-    if (animata && !SuoniSpenti())
+    if (animata && !Opzioni.SuoniSpenti)
         Suoni().Suona(QStringLiteral("swish_carta.wav"));
     immagine.Move(x1, y1);
     immagine.SetVisible(true);
@@ -147,24 +147,6 @@ int32_t TavoloCarte::CarteArrivate(int16_t posto) const
         return 0;
     return Mani[posto].Count() - Arrivi.VersoIlPosto(posto);
 }
-
-bool TavoloCarte::AnimazioniSpente() const
-{
-    return false;
-}
-
-bool TavoloCarte::SuoniSpenti() const
-{
-    return false;
-}
-
-
-
-
-
-
-
-
 
 PuntoTavolo TavoloCarte::PosizioneScarto(int32_t) const
 {

@@ -45,6 +45,16 @@ public:
     VistaComandi& Comandi() const { return *comandi_; }
     VistaSuoni& Suoni() const { return *suoni_; }
 
+    // The user's options that card play follows, as the window last read them: no card flights,
+    // no sounds, and the reordering of a side's melds by size before the side shrinks.
+    struct OpzioniCarte
+    {
+        bool AnimazioniSpente = false;
+        bool SuoniSpenti = false;
+        bool RiordinamentoCarte = false;
+    };
+    OpzioniCarte Opzioni;
+
     // Public variables (NumeroGiocatori, Posto and IDTavolo come with FinestraTavolo).
     // Where the game stands: read by everyone, changed only through its named steps.
     FaseTavolo Fase;
@@ -163,12 +173,7 @@ public:
     void ServiPozzetti(bool Due) override;
 
     // Melds.
-    // The options item that reorders a side's melds by size before the side shrinks.
-    virtual bool RiordinamentoCarte() const { return false; }
     // Turn and clock.
-    // The user's options: no card flights, no sounds.
-    virtual bool AnimazioniSpente() const;
-    virtual bool SuoniSpenti() const;
     // The place of card n (1-based) of the stacked discard pile; 0 the same as 1.
     virtual PuntoTavolo PosizioneScarto(int32_t n) const;
     // The caption of the pile-view switch; kept here for a window without the label.

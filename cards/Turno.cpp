@@ -30,7 +30,7 @@ constexpr uint32_t Rosso = 0x0000FF;
 
 bool SuonoConsentito(const TavoloCarte& t)
 {
-    return !t.SuoniSpenti() && !t.Fase.Osservatore() && !t.Fase.UscitaInCorso();
+    return !t.Opzioni.SuoniSpenti && !t.Fase.Osservatore() && !t.Fase.UscitaInCorso();
 }
 
 } // namespace
@@ -91,7 +91,7 @@ void InizioTurnoProprio(TavoloCarte& t)
         t.UltimaCliccata = 0;
         t.Comandi().MostraPulsantiOrdine(true);
         passo = 5;
-        if (!t.SuoniSpenti() && !t.Fase.UscitaInCorso())
+        if (!t.Opzioni.SuoniSpenti && !t.Fase.UscitaInCorso())
             t.Suoni().Suona(QStringLiteral("inizioturno.wav"));
         t.Comandi().FinestraInPrimoPiano();
         passo = 6;

@@ -95,6 +95,7 @@ frmBurraco::frmBurraco(QWidget* genitore)
 {
     // Card play shows and plays through this window.
     Collega({this, this, this, this, this});
+    SeguiOpzioni();
     setWindowTitle(QStringLiteral("Burraco"));
     for (auto& elemento : DatiPosti)
         for (uint8_t& dato : elemento)

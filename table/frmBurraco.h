@@ -211,13 +211,15 @@ public:
     void GiocaCarte(uint8_t chi, uint8_t quante, std::span<const int16_t> listaCarte, int16_t NumeroGruppo) override;
     void AttaccaCarte(uint8_t chi, int16_t dove, uint8_t quante, std::span<const int16_t> listaCarte) override;
     void ServiCarte(std::span<const int16_t> lista, uint8_t primo, uint8_t scarto) override;
-    bool RiordinamentoCarte() const override;
+    bool RiordinamentoCarte() const;
     void PuntatorePredefinito() override;
 
     // Turn and clock: the clock's tick, the countdown box, the seats' labels and avatars, the
     // sounds, the pile-view label and the card flights' options, over the window's controls.
-    bool AnimazioniSpente() const override;
-    bool SuoniSpenti() const override;
+    bool AnimazioniSpente() const;
+    bool SuoniSpenti() const;
+    // Card play's options are those of the shared menu, kept as they change.
+    void SeguiOpzioni();
     void Suona(const QString& nome) override;
     void FermaSuono() override;
     void FinestraInPrimoPiano() override;

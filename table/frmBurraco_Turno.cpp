@@ -90,6 +90,22 @@ bool frmBurraco::SuoniSpenti() const
     return frmMenu::Predefinita().mnuOpzioniNoSuoni->isChecked();
 }
 
+void frmBurraco::SeguiOpzioni()
+{
+    const frmMenu& menu = frmMenu::Predefinita();
+    const std::pair<QAction*, bool OpzioniCarte::*> voci[] = {
+        {menu.mnuOpzioniNoAnim, &OpzioniCarte::AnimazioniSpente},
+        {menu.mnuOpzioniNoSuoni, &OpzioniCarte::SuoniSpenti},
+        {menu.mnuOpzioniRiordCarte, &OpzioniCarte::RiordinamentoCarte},
+    };
+    for (const auto& [voce, opzione] : voci) {
+        if (!voce)
+            continue;
+        Opzioni.*opzione = voce->isChecked();
+        connect(voce, &QAction::toggled, this, [this, opzione](bool spuntata) { Opzioni.*opzione = spuntata; });
+    }
+}
+
 void frmBurraco::Suona(const QString& nome)
 {
     if (Fase.UscitaInCorso())

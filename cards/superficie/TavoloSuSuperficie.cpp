@@ -60,7 +60,7 @@ void TavoloSuSuperficie::VoloPartito(int indice)
 {
     // Each card has its swish from its departure to its landing; the next card to leave starts it
     // again, sounds playing one at a time.
-    if (Fase.UscitaInCorso() || SuoniSpenti())
+    if (Fase.UscitaInCorso() || Opzioni.SuoniSpenti)
         return;
     Suoni().Suona(Fruscio());
     fruscioDi_ = indice;

@@ -72,8 +72,6 @@ public:
     void AbilitaPulsantiOrdine(bool abilitati) override { PulsantiAbilitati = abilitati; }
     void AllargaScarti() override { Chiamate << QStringLiteral("AllargaScarti"); }
     void RaccogliScarti() override { Chiamate << QStringLiteral("RaccogliScarti"); }
-    bool RiordinamentoCarte() const override { return Riordina; }
-    bool Riordina = false;
 
     // The own meld whose card is painted in front at the point; -1 when no own meld card is there.
     int32_t GiocoDavanti(float x, float y)
@@ -406,7 +404,7 @@ TEST_F(Mosse, TheMeldThatLightsUpUnderTheDraggedCardIsTheOneItIsAttachedTo)
 
 TEST_F(Mosse, AfterASideIsReorderedBySizeNoMeldCoversAnotherAndADropGoesToTheMeldInFront)
 {
-    t.Riordina = true;
+    t.Opzioni.RiordinamentoCarte = true;
     // Five melds of three as a table is rebuilt: four in row 0, the fifth alone in row 1.
     for (int16_t g = 0; g < 5; ++g) {
         const int16_t c = int16_t(1 + 3 * g);

@@ -133,8 +133,8 @@ TEST_F(Scarti, IlVoloConESenzaAnimazioni)
     for (const auto& c : casi) {
         TavoloFinto t(4);
         Servi(t);
-        t.SenzaAnimazioni = c.senzaAnimazioni;
-        t.SenzaSuoni = c.senzaSuoni;
+        t.Opzioni.AnimazioniSpente = c.senzaAnimazioni;
+        t.Opzioni.SuoniSpenti = c.senzaSuoni;
         Generale::VelocitaAnimazioni = c.velocita;
         Carte::Scarta(t, 4, 17, 0);
         EXPECT_EQ(t.Suoni, c.suoni) << c.come;

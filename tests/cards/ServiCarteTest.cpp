@@ -72,7 +72,7 @@ TEST_F(Distribuzione, LeEtichetteContanoMentreArrivanoLeCarteInVoloEUnaVoltaSolo
 {
     for (const bool senzaVoli : {false, true}) {
         TavoloFinto t(4);
-        t.SenzaAnimazioni = senzaVoli;
+        t.Opzioni.AnimazioniSpente = senzaVoli;
         t.ResetTavolo();
         Carte::ServiCarte(t, Mano, 2, 255);
         for (int posto = 0; posto < 4; ++posto) {
@@ -119,7 +119,7 @@ TEST_F(Distribuzione, IPannelliDavantiUnaVoltaSoloSeLeCarteSaltano)
 {
     for (const bool senzaVoli : {false, true}) {
         TavoloFinto t(4);
-        t.SenzaAnimazioni = senzaVoli;
+        t.Opzioni.AnimazioniSpente = senzaVoli;
         t.ResetTavolo();
         t.Chiamate.clear();
         Carte::ServiCarte(t, Mano, 2, 255);

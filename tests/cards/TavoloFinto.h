@@ -136,10 +136,6 @@ public:
     PuntoTavolo PosizioneScarto(int32_t n) const override;
     // The sounds asked for, in order; "-" for a stop.
     QStringList Suoni;
-    bool SenzaSuoni = false;
-    bool SenzaAnimazioni = false;
-    bool SuoniSpenti() const override { return SenzaSuoni; }
-    bool AnimazioniSpente() const override { return SenzaAnimazioni; }
     void Suona(const QString& nome) override { Suoni << nome; }
     void FermaSuono() override { Suoni << QStringLiteral("-"); }
     // The countdown box as last shown: seat, seconds, colour, shown; Tempo false once hidden.

@@ -121,7 +121,7 @@ TEST_F(Turno, ChiNonPuoSentireVedeSoloIlConteggio)
     for (const auto& c : casi) {
         TavoloFinto t(4, c.osservatore);
         t.TempoMax = 30;
-        t.SenzaSuoni = c.senzaSuoni;
+        t.Opzioni.SuoniSpenti = c.senzaSuoni;
         if (c.uscita)
             t.Fase.Uscita();
         for (double restanti : {8.0, 0.2}) {
@@ -263,7 +263,7 @@ TEST_F(Turno, IlProprioTurnoDiUnaSmazzataInVoloAttendeLUltimaCarta)
         t.IDTavolo = 4321;
         t.TempoMax = 30;
         t.VoliTrattenuti = true;
-        t.SenzaAnimazioni = c.salto;
+        t.Opzioni.AnimazioniSpente = c.salto;
         t.ResetTavolo();
         Carte::ServiCarte(t, mano, 0, 20);
         Carte::InizioTurno(t, 0);
