@@ -424,7 +424,8 @@ TEST_F(MenuTavolo, EveryClickOnTheBotButtonHidesItAndAsksForABot)
             QTest::mouseClick(t().cmdChiamaBot, Qt::LeftButton);
             EXPECT_TRUE(t().cmdChiamaBot->isHidden());
             ASSERT_TRUE(AttendiCopione());
-            EXPECT_EQ(server.PrendiRicevuti(), chiamata);
+            // The keep-alive the lobby sends every ten seconds may arrive beside the call.
+            EXPECT_EQ(server.PrendiRicevuti().replace(Wire::Saluto, QByteArray()), chiamata);
             if (clic == 1) {
                 c.riapri();
                 ASSERT_TRUE(AttendiFinche([this] { return !t().cmdChiamaBot->isHidden() && !t().Aprendo(); }));
