@@ -91,7 +91,7 @@ bool GiocaUnaPartita()
         const bool venuto = Eventi::AttendiFinche(
             [&] {
                 t = ClienteInSala::Tavolo(id);
-                return !t || t->PartitaFinita || pronto(*t);
+                return !t || t->Fase.PartitaFinita() || pronto(*t);
             },
             20000);
         if (venuto && t)
@@ -99,17 +99,17 @@ bool GiocaUnaPartita()
         std::fprintf(stderr, "bench_resistenza: table %d: %s did not come\n", id, cosa);
         return false;
     };
-    while (!t->PartitaFinita) {
+    while (!t->Fase.PartitaFinita()) {
         // The user's turn: a draw from the stock, then the first card of the hand discarded.
-        if (!aspetta([](const frmBurraco& f) { return f.MioTurno && Calmo(f); }, "the user's turn"))
+        if (!aspetta([](const frmBurraco& f) { return f.Fase.MioTurno() && Calmo(f); }, "the user's turn"))
             return false;
-        if (t->PartitaFinita)
+        if (t->Fase.PartitaFinita())
             break;
-        if (!t->HaPescato) {
+        if (!t->Fase.HaPescato()) {
             Generale::CreaPac(Generale::StanzaCorrente, AzioneClient::PacPescaMazzo, {id});
-            if (!aspetta([](const frmBurraco& f) { return f.HaPescato && Calmo(f); }, "the draw"))
+            if (!aspetta([](const frmBurraco& f) { return f.Fase.HaPescato() && Calmo(f); }, "the draw"))
                 return false;
-            if (t->PartitaFinita)
+            if (t->Fase.PartitaFinita())
                 break;
         }
         if (t->Mani[0].Count() == 0)

@@ -168,7 +168,7 @@ Misura Replica(int volte, int32_t primoId)
             Generale::LeggiPac(m);
         Eventi::Attendi(300);
         frmBurraco* t = ClienteInSala::Tavolo(id);
-        if (!t || t->Osservatore) {
+        if (!t || t->Fase.Osservatore()) {
             std::fprintf(stderr, "bench_riproduzione: table %d did not open with the user seated\n", id);
             return r;
         }

@@ -7,7 +7,7 @@
 // repaint after one card moves under 0.3 ms, no allocation per frame.
 #include "bench/ContaAllocazioni.h"
 #include "cards/CaricaCarte.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"

@@ -11,7 +11,7 @@
 // The client runs in this process, the demonstration server in a process of its own. "--volte N"
 // opens N windows for the timing instead of 15.
 #include "bench/ClienteInSala.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
 #include "common/ServiziTavoli.h"

@@ -6,7 +6,7 @@
 // frame under 4 ms.
 #include "bench/ContaAllocazioni.h"
 #include "cards/CaricaCarte.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"

@@ -32,7 +32,7 @@ void AttaccaCarte(TavoloCarte& t, uint8_t chi, int16_t dove, uint8_t quante, std
             else
                 SegnaJolly(t, gioco.Item(posizione), rappresentata, true);
             passo = 4;
-            t.ScriviEtichettaPosto(chi, false);
+            t.Posti().ScriviEtichettaPosto(chi, false);
         }
 
         passo = 5;
@@ -40,7 +40,7 @@ void AttaccaCarte(TavoloCarte& t, uint8_t chi, int16_t dove, uint8_t quante, std
         passo = 6;
         OrdinaCarteNuovo(t, static_cast<uint8_t>(lato + 1), dove, true);
         passo = 7;
-        if (chi == 0 && !t.Osservatore)
+        if (chi == 0 && !t.Fase.Osservatore())
             PosizionaMano(t);
 
         passo = 8;
@@ -54,7 +54,7 @@ void AttaccaCarte(TavoloCarte& t, uint8_t chi, int16_t dove, uint8_t quante, std
         AggiornaCornice(t, lato, dove, S);
         passo = 10;
         if (IsAreaPiena(t, lato)) {
-            if (t.RiordinamentoCarte())
+            if (t.Opzioni.RiordinamentoCarte)
                 RiordinaGruppi(t, lato);
             RidimensionaGiochi(t, lato);
         }

@@ -90,12 +90,12 @@ void DisattivaCarte(TavoloCarte& t, bool Disattivo)
     t.CarteDisattivate = Disattivo;
     if (Disattivo)
         FineTrascinamento(t, t.CartaTrascinata);
-    t.AbilitaPulsantiOrdine(!Disattivo);
+    t.Comandi().AbilitaPulsantiOrdine(!Disattivo);
     for (int32_t i = 0; i < TavoloCarte::NumeroImmagini; ++i)
         t.imgCarta(i).SetEnabled(!Disattivo);
     if (!Disattivo && t.MossaInAttesa) {
         t.MossaInAttesa = false;
-        t.AttendiRisposta(false);
+        t.Comandi().AttendiRisposta(false);
     }
 }
 
@@ -111,7 +111,7 @@ bool InviaMossa(TavoloCarte& t, Generale::AzioneClient azione, const QVariantLis
         return false;
     }
     t.MossaInAttesa = true;
-    t.AttendiRisposta(true);
+    t.Comandi().AttendiRisposta(true);
     return true;
 }
 
@@ -121,7 +121,7 @@ void IniziaTrascinamento(TavoloCarte& t, int32_t p)
     t.CorniceTrascinata = {carta.Left(), carta.Top(), carta.Width(), carta.Height()};
     t.CorniceTrascinataVisibile = true;
     t.CartaTrascinata = static_cast<int16_t>(p);
-    t.AggiornaTrascinamento();
+    t.Disegno().AggiornaTrascinamento();
 }
 
 void FineTrascinamento(TavoloCarte& t, int32_t p)
@@ -130,7 +130,7 @@ void FineTrascinamento(TavoloCarte& t, int32_t p)
         return;
     t.CorniceTrascinataVisibile = false;
     t.CartaTrascinata = -1;
-    t.AggiornaTrascinamento();
+    t.Disegno().AggiornaTrascinamento();
 }
 
 void EvidenziaGioco(TavoloCarte& t, int32_t m)
@@ -142,7 +142,7 @@ void EvidenziaGioco(TavoloCarte& t, int32_t m)
                           t.AreaGiochi[0].Larghezza + 3 * pixel,
                           PassoGioco(t) * static_cast<float>(k - 1) + t.AreaGiochi[0].Altezza + 3 * pixel};
     t.CorniceEvidenziaVisibile = true;
-    t.AggiornaEvidenzia();
+    t.Disegno().AggiornaEvidenzia();
 }
 
 void NascondiEvidenziaGioco(TavoloCarte& t)
@@ -151,7 +151,7 @@ void NascondiEvidenziaGioco(TavoloCarte& t)
     if (!t.CorniceEvidenziaVisibile)
         return;
     t.CorniceEvidenziaVisibile = false;
-    t.NascondiEvidenzia();
+    t.Disegno().NascondiEvidenzia();
 }
 
 namespace {
@@ -186,7 +186,7 @@ int32_t GiocoSottoPunto(TavoloCarte& t, float x, float y)
 void Attacco(TavoloCarte& t, int32_t p, int32_t d)
 {
     try {
-        if (t.CarteDisattivate || !t.MioTurno || t.MossaInAttesa || t.MovimentoInCorso())
+        if (t.CarteDisattivate || !t.Fase.MioTurno() || t.MossaInAttesa || t.MovimentoInCorso())
             return;
         NascondiEvidenziaGioco(t);
         if (t.NumSelezionate == 0)
@@ -224,7 +224,7 @@ void VerificaDrop(TavoloCarte& t, float x, float y)
                 continue;
             const int32_t colpita = IndiceDi(*carta);
             if (colpita == t.CartaTrascinata) {
-                if (t.MioTurno)
+                if (t.Fase.MioTurno())
                     Seleziona_Carta(t, colpita);
             } else if (!t.MovimentoInCorso()) {
                 // In or out of the turn, and while cards fly; not while melds being laid take
@@ -238,7 +238,7 @@ void VerificaDrop(TavoloCarte& t, float x, float y)
         const int32_t m = GiocoAlPunto(t, x, y);
         if (m != -1) {
             t.CorniceTrascinataVisibile = false;
-            t.AggiornaTrascinamento();
+            t.Disegno().AggiornaTrascinamento();
             Attacco(t, IndiceDi(t.Giochi[0].carte(m).Item(1)), t.CartaTrascinata);
             return;
         }
@@ -260,7 +260,7 @@ void Droppo_Scarto(TavoloCarte& t, float x, float y, int32_t d)
         const AreaCarte& mazzo = t.AreaMazzo;
         const float dx = std::fabs(x - t.PresaX + mano.Larghezza / 2 - (mazzo.Larghezza / 2 + cima.X));
         const float dy = std::fabs(y - t.PresaY + mano.Altezza / 2 - (mazzo.Altezza / 2 + cima.Y));
-        if (dx < (mazzo.Larghezza + mano.Larghezza) / 2 && dy < (mazzo.Altezza + mano.Altezza) / 2 && t.MioTurno)
+        if (dx < (mazzo.Larghezza + mano.Larghezza) / 2 && dy < (mazzo.Altezza + mano.Altezza) / 2 && t.Fase.MioTurno())
             Scarto(t, t.Mani[0].Item(QString::number(d)).indiceCarta());
     } catch (...) {
         throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("Droppo_Scarto"));
@@ -269,7 +269,7 @@ void Droppo_Scarto(TavoloCarte& t, float x, float y, int32_t d)
 
 void RicevitoreMosse::Gesto(int Index, int Button, int Shift, float X, float Y)
 {
-    if (t.Osservatore)
+    if (t.Fase.Osservatore())
         return;
     if (Button == DestroVb) {
         if (t.CartaTrascinata == -1)
@@ -285,7 +285,7 @@ void RicevitoreMosse::Gesto(int Index, int Button, int Shift, float X, float Y)
         IniziaTrascinamento(t, Index);
         return;
     }
-    if (!t.MioTurno)
+    if (!t.Fase.MioTurno())
         return;
     clsCarta& premuta = t.Mani[0].Item(QString::number(Index));
     if (Shift == CtrlVb) {
@@ -339,7 +339,7 @@ void RicevitoreMosse::imgCarta_MouseMove(int Index, int, int, float X, float Y)
                 return;
             picDrag_MouseMove(carta.Left() + X - t.CorniceTrascinata.X, carta.Top() + Y - t.CorniceTrascinata.Y);
         } else if (tag == TagGiochi) {
-            if (t.Osservatore)
+            if (t.Fase.Osservatore())
                 return;
             const int32_t m = t.Giochi[0].IndiceGruppo(Index);
             if (m == clsGruppi::NessunGruppo || m == t.GiocoEvidenziato || t.NumSelezionate <= 0)
@@ -360,9 +360,9 @@ void RicevitoreMosse::picDrag_MouseMove(float X, float Y)
     const float py = t.CorniceTrascinata.Y + Y;
     t.CorniceTrascinata.X = px - t.PresaX;
     t.CorniceTrascinata.Y = py - t.PresaY;
-    t.AggiornaTrascinamento();
+    t.Disegno().AggiornaTrascinamento();
     const int32_t m = GiocoSottoPunto(t, px, py);
-    if (m == -1 || m == t.GiocoEvidenziato || t.Osservatore)
+    if (m == -1 || m == t.GiocoEvidenziato || t.Fase.Osservatore())
         return;
     EvidenziaGioco(t, m);
 }
@@ -373,7 +373,7 @@ void RicevitoreMosse::imgCarta_MouseUp(int Index, int Button, int Shift, float X
         const QString tag = t.imgCarta(Index).Tag();
         if (tag == TagScarti) {
             if (Button == SinistroVb && Shift == 0) {
-                if (t.PilaScarti.Count() > 0 && !t.HaPescato && t.MioTurno)
+                if (t.PilaScarti.Count() > 0 && !t.Fase.HaPescato() && t.Fase.MioTurno())
                     InviaMossa(t, AzioneClient::PacPrendiScarti, {t.IDTavolo});
             } else if (Button == DestroVb && Shift == 0) {
                 t.RaccogliScarti();
@@ -402,20 +402,20 @@ void RicevitoreMosse::imgCarta_Click(int Index)
     try {
         const QString tag = t.imgCarta(Index).Tag();
         if (tag.isEmpty()) {
-            if (!t.MioTurno)
+            if (!t.Fase.MioTurno())
                 return;
-            if (t.HaPescato)
-                t.MostraAvviso(DefScritte::frmMain::GiaPescato);
+            if (t.Fase.HaPescato())
+                t.Comandi().MostraAvviso(DefScritte::frmMain::GiaPescato);
             else
                 InviaMossa(t, AzioneClient::PacPescaMazzo, {t.IDTavolo});
         } else if (tag == TagScarti) {
-            if (t.NumSelezionate != 1 || !t.MioTurno || !t.HaPescato)
+            if (t.NumSelezionate != 1 || !t.Fase.MioTurno() || !t.Fase.HaPescato())
                 return;
             const int32_t c = PrimaSelezionata(t);
             if (c != -1)
                 Scarto(t, c);
         } else if (tag == TagGiochi) {
-            if (t.NumSelezionate > 0 && t.MioTurno)
+            if (t.NumSelezionate > 0 && t.Fase.MioTurno())
                 Attacco(t, Index, 0);
         }
     } catch (...) {
@@ -431,7 +431,7 @@ void RicevitoreMosse::Form_MouseMove(int, int, float, float)
         const bool gioco = t.NumSelezionate >= 3;
         if (gioco != t.PuntatoreGioco) {
             t.PuntatoreGioco = gioco;
-            t.AggiornaPuntatore();
+            t.Disegno().AggiornaPuntatore();
         }
         NascondiEvidenziaGioco(t);
     } catch (...) {
@@ -444,7 +444,7 @@ void RicevitoreMosse::Form_MouseUp(int, int, float X, float Y)
     try {
         if (t.CarteDisattivate || t.PilaScarti.Count() > 0)
             return;
-        if (t.NumSelezionate != 1 || !t.MioTurno || !t.HaPescato)
+        if (t.NumSelezionate != 1 || !t.Fase.MioTurno() || !t.Fase.HaPescato())
             return;
         const PuntoTavolo base = t.PosizioneScarto(0);
         if (!Dentro(X, Y, base.X, base.Y, t.AreaMazzo.Larghezza, t.AreaMazzo.Altezza))

@@ -20,7 +20,7 @@ bool ClickSfondo(TavoloCarte& t)
     int passo = 0;
     try {
         passo = 1;
-        t.NascondiMenuTavolo();
+        t.Comandi().NascondiMenuTavolo();
         passo = 2;
         // A second click while a meld is still being laid is refused rather than sent behind it.
         if (t.CarteDisattivate || t.flgGruppiInMovimento)
@@ -71,7 +71,7 @@ void GiocaCarte(TavoloCarte& t, uint8_t chi, uint8_t quante, std::span<const int
         const uint8_t lato = chi & 1;
         const uint8_t tipo = static_cast<uint8_t>(lato + 6);
         const bool daMazzo = chi >= 4;
-        const bool propria = chi == 0 && !t.Osservatore;
+        const bool propria = chi == 0 && !t.Fase.Osservatore();
         clsGruppi& giochi = t.Giochi[lato];
 
         passo = 2;
@@ -138,7 +138,7 @@ void GiocaCarte(TavoloCarte& t, uint8_t chi, uint8_t quante, std::span<const int
             passo = 9;
             t.AnimaCarta(immagine, x0, y0, area.X, area.Y);
             if (!daMazzo)
-                t.ScriviEtichettaPosto(chi, false);
+                t.Posti().ScriviEtichettaPosto(chi, false);
             area.Y += S;
         }
 
@@ -154,14 +154,14 @@ void GiocaCarte(TavoloCarte& t, uint8_t chi, uint8_t quante, std::span<const int
         AggiornaCornice(t, lato, g, S);
         passo = 13;
         if (IsAreaPiena(t, lato)) {
-            if (t.RiordinamentoCarte())
+            if (t.Opzioni.RiordinamentoCarte)
                 RiordinaGruppi(t, lato);
             RidimensionaGiochi(t, lato);
         }
         passo = 14;
         if (propria) {
-            t.ScriviEtichettaPosto(0, false);
-            t.PuntatorePredefinito();
+            t.Posti().ScriviEtichettaPosto(0, false);
+            t.Disegno().PuntatorePredefinito();
         }
     } catch (...) {
         t.flgGruppiInMovimento = false;

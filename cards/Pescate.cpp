@@ -15,7 +15,7 @@ namespace {
 
 bool Proprio(const TavoloCarte& t, uint8_t chi)
 {
-    return chi == 0 && !t.Osservatore;
+    return chi == 0 && !t.Fase.Osservatore();
 }
 
 // Slot k (0-based) of the own hand: rows of twelve, each row 2 x Alzata above the one before.
@@ -93,10 +93,10 @@ void Pesca(TavoloCarte& t, uint8_t chi, bool DalMazzo, std::span<const int16_t> 
             const int16_t numero = proprio && static_cast<size_t>(i) < quali.size() ? quali[size_t(i)] : 0;
             mano.Aggiungi(numero, chiave, immagine);
             if (proprio)
-                t.HaPescato = true;
+                t.Fase.Pescato();
 
             passo = 3;
-            t.ScriviEtichettaPosto(chi, false);
+            t.Posti().ScriviEtichettaPosto(chi, false);
 
             passo = 4;
             const PuntoTavolo dove = proprio ? PostoInMano(t, mano.Count() - 1) : t.InizioMano[chi];
@@ -107,7 +107,7 @@ void Pesca(TavoloCarte& t, uint8_t chi, bool DalMazzo, std::span<const int16_t> 
             passo = 5;
             if (!DalMazzo) {
                 t.PilaScarti.RimuoviDaIndex(p);
-                t.MostraContornoScarti(t.PilaScarti.Count() == 0);
+                t.Comandi().MostraContornoScarti(t.PilaScarti.Count() == 0);
             }
 
             passo = 6;
@@ -159,7 +159,7 @@ void PrendiCarte(TavoloCarte& t, uint8_t chi, uint8_t quante, std::span<const in
         if (chi == 0)
             immagine.ZOrder();
 
-        t.ScriviEtichettaPosto(chi, false);
+        t.Posti().ScriviEtichettaPosto(chi, false);
     }
 
     if (proprio)

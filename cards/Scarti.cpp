@@ -34,20 +34,20 @@ void Scarta(TavoloCarte& t, uint8_t chi, int16_t cosa, int16_t Index)
 
         // Every discard lands on the stacked pile.
         passo = 2;
-        t.AbilitaVediScarti(false);
+        t.Comandi().AbilitaVediScarti(false);
         if (t.DidascaliaVediScarti() == DefScritte::frmBurraco::CompattaScarti)
             lblVediScarti_Click(t);
 
         if (chi == 4) {
             passo = 3;
-            t.MostraContornoScarti(t.PilaScarti.Count() == 0);
+            t.Comandi().MostraContornoScarti(t.PilaScarti.Count() == 0);
             ImmagineCarta& immagine = t.imgCarta(t.ProssimaCarta);
             const float x0 = immagine.Left();
             const float y0 = immagine.Top();
             t.PilaScarti.Aggiungi(cosa, t.ProssimaCarta, immagine);
             const PuntoTavolo dove = t.PosizioneScarto(t.PilaScarti.Count());
             t.AnimaCarta(immagine, x0, y0, dove.X, dove.Y);
-            t.MostraContornoScarti(t.PilaScarti.Count() == 0);
+            t.Comandi().MostraContornoScarti(t.PilaScarti.Count() == 0);
             return;
         }
 
@@ -55,7 +55,7 @@ void Scarta(TavoloCarte& t, uint8_t chi, int16_t cosa, int16_t Index)
         if (chi > 3)
             throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
         colGruppoDiCarte& mano = t.Mani[chi];
-        const bool proprio = chi == 0 && !t.Osservatore;
+        const bool proprio = chi == 0 && !t.Fase.Osservatore();
         int32_t p = -1;
         if (proprio) {
             p = mano.TrovaIndex(cosa, false);
@@ -75,9 +75,9 @@ void Scarta(TavoloCarte& t, uint8_t chi, int16_t cosa, int16_t Index)
         Vola(t, immagine, t.PosizioneScarto(t.PilaScarti.Count()));
 
         passo = 7;
-        t.ScriviEtichettaPosto(chi, false);
+        t.Posti().ScriviEtichettaPosto(chi, false);
         passo = 8;
-        t.NascondiTempo();
+        t.Posti().NascondiTempo();
         // The discard ends the turn of the seat that made it; the stock's first discard ends none.
         if (chi == t.GiocatoreInTurno)
             FineTurno(t);
@@ -86,13 +86,13 @@ void Scarta(TavoloCarte& t, uint8_t chi, int16_t cosa, int16_t Index)
         if (proprio) {
             DeselezionaCarte(t);
             PosizionaMano(t);
-            t.MioTurno = false;
+            t.Fase.TurnoProprioFinito();
         }
 
         passo = 10;
         t.CartaPremuta = -1;
-        t.MostraContornoScarti(t.PilaScarti.Count() == 0);
-        t.AbilitaVediScarti(true);
+        t.Comandi().MostraContornoScarti(t.PilaScarti.Count() == 0);
+        t.Comandi().AbilitaVediScarti(true);
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
         t.SegnalaErrore(true, QStringLiteral("ScartaBurraco"), errore.Numero, errore.Descrizione,

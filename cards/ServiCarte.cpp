@@ -43,13 +43,13 @@ void ResetTavolo(TavoloCarte& t)
         // labels and the turn waiting for it belong to a hand that is over.
         t.Arrivi.Annulla();
         t.NumSelezionate = 0;
-        t.MioTurno = false;
+        t.Fase.TurnoProprioFinito();
         t.GiocoEvidenziato = -1;
-        t.NascondiEvidenzia();
+        t.Disegno().NascondiEvidenzia();
 
         passo = 2;
         for (int squadra = 0; squadra < 2; ++squadra)
-            t.ScriviPunti(squadra, DefScritte::frmBurraco::PuntiTerra + QStringLiteral(": 0"));
+            t.Punti().ScriviPunti(squadra, DefScritte::frmBurraco::PuntiTerra + QStringLiteral(": 0"));
 
         passo = 3;
         for (int32_t i = 0; i < TavoloCarte::NumeroImmagini; ++i)
@@ -96,10 +96,10 @@ void ResetTavolo(TavoloCarte& t)
         t.AggiornaCornici();
 
         passo = 10;
-        t.NascondiTempo();
+        t.Posti().NascondiTempo();
         FineTurno(t);
         t.UltimaCliccata = 0;
-        t.Ridisegna();
+        t.Disegno().Ridisegna();
     } catch (...) {
         throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("ResetTavolo"), passo);
     }
@@ -113,16 +113,12 @@ void AzzeraTavolo(TavoloCarte& t)
         for (int posto = 0; posto < t.NumeroGiocatori && posto < 4; ++posto) {
             t.PunteggiPosti[posto] = 0;
             t.AvatarCaricato[posto] = false;
-            t.SvuotaPosto(posto);
+            t.Posti().SvuotaPosto(posto);
         }
         passo = 2;
         t.GiocatoriSeduti = 0;
-        t.MostraPunti(false);
-        t.PartitaFinita = false;
-        t.ManoInCorso = false;
-        t.TavoloDaAzzerare = false;
-        t.flgEroGiocatore = false;
-        t.PostiRuotati = false;
+        t.Punti().MostraPunti(false);
+        t.Fase.Azzera();
         passo = 3;
         ResetTavolo(t);
     } catch (...) {
@@ -132,7 +128,7 @@ void AzzeraTavolo(TavoloCarte& t)
 
 PosaPozzetti::PosaPozzetti(TavoloCarte& t, bool Due) : t_(t)
 {
-    if (!t.ManoInCorso || (t.PozzettoPresoSquadra[0] && t.PozzettoPresoSquadra[1]))
+    if (!t.Fase.ManoInCorso() || (t.PozzettoPresoSquadra[0] && t.PozzettoPresoSquadra[1]))
         return;
     // A team that has taken its pozzetto leaves only the other one on the table.
     if (t.PozzettoPresoSquadra[0] != t.PozzettoPresoSquadra[1])
@@ -173,10 +169,10 @@ VoloCarta Distribuzione::DaiCarta()
     // one whose cards jump shows only its end, where every seat's label is written once the
     // cards are dealt.
     if (inVolo_ && passata_ == 1)
-        t_.ScriviEtichettaPosto(static_cast<int16_t>(posto), true);
+        t_.Posti().ScriviEtichettaPosto(static_cast<int16_t>(posto), true);
 
     int32_t numero = NumeroCarta::CartaCoperta;
-    const bool propria = posto == 0 && !t_.Osservatore;
+    const bool propria = posto == 0 && !t_.Fase.Osservatore();
     if (propria) {
         if (static_cast<size_t>(passata_) >= lista_.size())
             throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
@@ -190,7 +186,7 @@ VoloCarta Distribuzione::DaiCarta()
     // The left hand lies under the chat and information panels. A deal whose cards jump brings
     // every panel in front once the cards are dealt, which leaves the same stacking.
     if (giocatori == 4 && posto == 1 && t_.VoliAnimati())
-        t_.PannelliDavanti(false);
+        t_.Comandi().PannelliDavanti(false);
 
     const PuntoTavolo inizio = t_.InizioMano[posto];
     VoloCarta volo{&immagine, immagine.Left(), immagine.Top(), inizio.X, inizio.Y, posto};
@@ -210,7 +206,7 @@ VoloCarta Distribuzione::DaiCarta()
 
 void Distribuzione::DopoLeCarte()
 {
-    t_.PannelliDavanti(true);
+    t_.Comandi().PannelliDavanti(true);
     if (scarto_ != 255) {
         // The first discard takes the stock's top picture.
         const int32_t primoScarto = t_.ProssimaCarta;
@@ -218,29 +214,29 @@ void Distribuzione::DopoLeCarte()
         if (inVolo_)
             t_.CartaDistribuita(t_.imgCarta(primoScarto), ArriviDistribuzione::Altrove);
     }
-    if (!t_.Osservatore) {
+    if (!t_.Fase.Osservatore()) {
         OrdinaCarteNuovo(t_, 0, 0, false);
-        t_.MostraPulsantiOrdine(true);
+        t_.Comandi().MostraPulsantiOrdine(true);
     }
     t_.NumeroTurno = 1;
     // Cards in flight write each label as they land, the last one with the full hand.
     if (!inVolo_)
         for (int16_t posto = 0; posto < t_.NumeroGiocatori; ++posto)
-            t_.ScriviEtichettaPosto(posto, true);
-    t_.ManoInCorso = true;
+            t_.Posti().ScriviEtichettaPosto(posto, true);
+    t_.Fase.ManoIniziata();
     pozzetti_.emplace(t_, true);
 }
 
 void Distribuzione::Concludi()
 {
-    t_.Ridisegna();
-    if (!t_.Osservatore)
-        t_.AbilitaVediScarti(true);
-    t_.AttivaOrologioTurno(true);
+    t_.Disegno().Ridisegna();
+    if (!t_.Fase.Osservatore())
+        t_.Comandi().AbilitaVediScarti(true);
+    t_.Posti().AttivaOrologioTurno(true);
     t_.NumeroSmazzata = static_cast<int16_t>(t_.NumeroSmazzata + 1);
     t_.TestoInfo +=
         DefScritte::Generico::Smazzata + QLatin1Char(' ') + QString::number(t_.NumeroSmazzata) + QStringLiteral("\r\n");
-    t_.ScriviPunteggiInfo(t_.PunteggiPosti[0], t_.PunteggiPosti[1]);
+    t_.Punti().ScriviPunteggiInfo(t_.PunteggiPosti[0], t_.PunteggiPosti[1]);
     if (inVolo_) {
         inVolo_ = false;
         t_.DistribuzioneInviata();
@@ -266,7 +262,7 @@ std::optional<VoloCarta> Distribuzione::Prossima()
     case Fase::Inizio:
         if (t_.NumeroGiocatori != 2 && t_.NumeroGiocatori != 4)
             throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
-        t_.RuotaPosti();
+        t_.Posti().RuotaPosti();
         inVolo_ = t_.VoliAnimati();
         if (inVolo_)
             t_.Arrivi.Apri();

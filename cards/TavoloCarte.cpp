@@ -14,7 +14,31 @@
 #include <limits>
 #include "platform/VbNumeri.h"
 
-TavoloCarte::TavoloCarte() = default;
+namespace {
+
+// The views of a table that has no window of its own: nothing is shown, nothing plays.
+VistaDisegno nessunDisegno;
+VistaPosti nessunPosto;
+VistaPunti nessunPunto;
+VistaComandi nessunComando;
+VistaSuoni nessunSuono;
+
+} // namespace
+
+TavoloCarte::TavoloCarte()
+    : disegno_(&nessunDisegno), posti_(&nessunPosto), punti_(&nessunPunto), comandi_(&nessunComando),
+      suoni_(&nessunSuono)
+{
+}
+
+void TavoloCarte::Collega(const VisteTavolo& viste)
+{
+    disegno_ = viste.disegno ? viste.disegno : &nessunDisegno;
+    posti_ = viste.posti ? viste.posti : &nessunPosto;
+    punti_ = viste.punti ? viste.punti : &nessunPunto;
+    comandi_ = viste.comandi ? viste.comandi : &nessunComando;
+    suoni_ = viste.suoni ? viste.suoni : &nessunSuono;
+}
 
 TavoloCarte::~TavoloCarte() = default;
 
@@ -57,18 +81,18 @@ ImmagineCarta& TavoloCarte::imgCarta(int32_t indice)
 void TavoloCarte::AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1)
 {
     // A window being left moves nothing any more.
-    if (UscitaInCorso)
+    if (Fase.UscitaInCorso())
         return;
     // A table being rebuilt places its cards at once, as does the user who turned flights off.
     const bool animata = VoliAnimati();
     SpostaInVolo(immagine, x0, y0, x1, y1, animata);
     if (!animata)
-        FermaSuono();
+        Suoni().FermaSuono();
 }
 
 bool TavoloCarte::VoliAnimati() const
 {
-    return !InRicostruzione() && !AnimazioniSpente();
+    return !InRicostruzione() && !Opzioni.AnimazioniSpente;
 }
 
 bool TavoloCarte::InRicostruzione() const
@@ -84,8 +108,8 @@ void TavoloCarte::RiallineaTavolo()
 void TavoloCarte::SpostaInVolo(ImmagineCarta& immagine, float, float, float x1, float y1, bool animata)
 {
     // A flight that is not painted is over as it starts: its swish plays out on its own.
-    if (animata && !SuoniSpenti())
-        Suona(QStringLiteral("swish_carta.wav"));
+    if (animata && !Opzioni.SuoniSpenti)
+        Suoni().Suona(QStringLiteral("swish_carta.wav"));
     immagine.Move(x1, y1);
     immagine.SetVisible(true);
     immagine.ZOrder();
@@ -112,7 +136,7 @@ void TavoloCarte::CartaArrivata(int32_t indice)
     if (posto < 0)
         return;
     if (posto < ArriviDistribuzione::Altrove && posto < NumeroGiocatori)
-        ScriviEtichettaPosto(static_cast<int16_t>(posto), true);
+        Posti().ScriviEtichettaPosto(static_cast<int16_t>(posto), true);
     if (Arrivi.PrendiTurno())
         Carte::InizioTurnoProprio(*this);
 }
@@ -123,32 +147,6 @@ int32_t TavoloCarte::CarteArrivate(int16_t posto) const
         return 0;
     return Mani[posto].Count() - Arrivi.VersoIlPosto(posto);
 }
-
-bool TavoloCarte::AnimazioniSpente() const
-{
-    return false;
-}
-
-bool TavoloCarte::SuoniSpenti() const
-{
-    return false;
-}
-
-void TavoloCarte::Suona(const QString&) {}
-
-void TavoloCarte::FermaSuono() {}
-
-void TavoloCarte::FinestraInPrimoPiano() {}
-
-void TavoloCarte::MostraPostoFuoriTurno(int16_t) {}
-
-void TavoloCarte::ColoraEtichettaPosto(int16_t, uint32_t, std::optional<uint32_t>) {}
-
-void TavoloCarte::MostraTempo(int16_t, int32_t, uint32_t, bool) {}
-
-void TavoloCarte::AggiornaInfo() {}
-
-void TavoloCarte::MostraContornoScarti(bool) {}
 
 PuntoTavolo TavoloCarte::PosizioneScarto(int32_t) const
 {
@@ -175,23 +173,14 @@ void TavoloCarte::ScriviCarteRimaste(ImmagineCarta& immagine, int32_t)
     immagine.DisegnaCarta(immagine.FacciaPiena(0));
 }
 
-void TavoloCarte::ScriviEtichettaPosto(int16_t, bool) {}
 
-void TavoloCarte::ScriviPunteggiInfo(int16_t, int16_t) {}
 
-void TavoloCarte::PannelliDavanti(bool) {}
 
-void TavoloCarte::MostraPulsantiOrdine(bool) {}
 
-void TavoloCarte::AbilitaVediScarti(bool) {}
 
-void TavoloCarte::AttivaOrologioTurno(bool) {}
 
-void TavoloCarte::ScriviPunti(int32_t, const QString&) {}
 
-void TavoloCarte::MostraPunti(bool) {}
 
-void TavoloCarte::SvuotaPosto(int32_t) {}
 
 void TavoloCarte::SegnalaErrore(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,
                                 const QStringList& righe)

@@ -7,6 +7,8 @@
 
 #include "cards/ArriviDistribuzione.h"
 #include "cards/CorniciBurraco.h"
+#include "cards/FaseTavolo.h"
+#include "cards/VisteTavolo.h"
 #include "cards/MisureTavolo.h"
 #include "cards/clsGruppi.h"
 #include "cards/colGruppoDiCarte.h"
@@ -34,13 +36,32 @@ public:
     TavoloCarte();
     ~TavoloCarte() override;
 
+    // What card play shows and plays goes through the window's views; each does nothing until the
+    // window gives its own (Collega).
+    void Collega(const VisteTavolo& viste);
+    VistaDisegno& Disegno() const { return *disegno_; }
+    VistaPosti& Posti() const { return *posti_; }
+    VistaPunti& Punti() const { return *punti_; }
+    VistaComandi& Comandi() const { return *comandi_; }
+    VistaSuoni& Suoni() const { return *suoni_; }
+
+    // The user's options that card play follows, as the window last read them: no card flights,
+    // no sounds, and the reordering of a side's melds by size before the side shrinks.
+    struct OpzioniCarte
+    {
+        bool AnimazioniSpente = false;
+        bool SuoniSpenti = false;
+        bool RiordinamentoCarte = false;
+    };
+    OpzioniCarte Opzioni;
+
     // Public variables (NumeroGiocatori, Posto and IDTavolo come with FinestraTavolo).
-    bool Osservatore = true;
+    // Where the game stands: read by everyone, changed only through its named steps.
+    FaseTavolo Fase;
     int16_t TempoMax = 0;
     int16_t NumeroTurno = 0;
     int16_t GiocatoreInTurno = 0;
     float SpazioH = 0;
-    bool flgEroGiocatore = false;
 
     // The groups, by relative seat for the hands; the melds of side 0 (own) and 1.
     colGruppoDiCarte Mani[4];
@@ -72,8 +93,6 @@ public:
 
     // Selection, turn and drag.
     int16_t NumSelezionate = 0;
-    bool HaPescato = false;
-    bool MioTurno = false;
     int16_t UltimaCliccata = 0;
     int32_t GiocoEvidenziato = -1;
     int16_t CartaTrascinata = -1;
@@ -92,10 +111,6 @@ public:
     // Pozzetti, hand and game.
     bool PozzettoPresoSquadra[2] = {false, false};
     bool PozzettoPresoPosto[4] = {false, false, false, false};
-    bool ManoInCorso = false;
-    bool PartitaFinita = false;
-    bool TavoloDaAzzerare = false;
-    bool PostiRuotati = false;
     uint8_t GiocatoriSeduti = 0;
     int16_t NumeroSmazzata = 0;
     QString TestoInfo;
@@ -103,10 +118,6 @@ public:
     bool AvatarCaricato[4] = {false, false, false, false};
     bool PostoDisconnesso[4] = {false, false, false, false};
     float OraInizioTurno = 0;
-    // A turn runs and its seat's name shows it: from the start of the turn (or the table state's
-    // turn) until the seat discards, the hand ends or the table is reset.
-    bool TurnoInCorso = false;
-    bool UscitaInCorso = false;
     // The progress of the newest card flight, 0 once every card has landed; not a sign that the
     // table is busy.
     float AvanzamentoAnimazione = 0;
@@ -146,31 +157,10 @@ public:
     // Flies a picture from (x0, y0) to (x1, y1), made visible and brought to the front; it ends
     // on its target.
     virtual void AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1);
-    virtual void RuotaPosti() {}
-    // Rewrites the seat's name label with the count of the cards that have reached its hand.
-    virtual void ScriviEtichettaPosto(int16_t posto, bool mostra);
     // Stacks the 108 face-down pictures as the stock, their tags emptied.
     virtual void PreparaMazzo() {}
-    virtual void ScriviPunteggiInfo(int16_t punti0, int16_t punti1);
-    // The chat and information panels in front of the cards: only the information and chat
-    // panels (false), or every panel of the chat and the information log (true).
-    virtual void PannelliDavanti(bool tutti);
-    virtual void MostraPulsantiOrdine(bool visibili);
-    virtual void AbilitaVediScarti(bool abilitato);
-    virtual void AttivaOrologioTurno(bool attivo);
-    virtual void NascondiTempo() {}
-    virtual void NascondiEvidenzia() {}
-    // The table-points labels of the two teams.
-    virtual void ScriviPunti(int32_t squadra, const QString& testo);
-    virtual void MostraPunti(bool visibili);
-    // Empties the seat: its avatar hidden, its name label hidden and black, its frame shown.
-    virtual void SvuotaPosto(int32_t posto);
     // The burraco frames changed.
     virtual void AggiornaCornici() {}
-    // The window shown again once the table is laid out. A painted surface has already asked for
-    // every pixel that changed, so repainting the whole table would only show the same picture
-    // again at many times the cost.
-    virtual void Ridisegna() {}
     // A failure for the error reporter, as every trapped failure of card play goes.
     virtual void SegnalaErrore(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,
                                const QStringList& righe);
@@ -183,33 +173,7 @@ public:
     void ServiPozzetti(bool Due) override;
 
     // Melds.
-    // The options item that reorders a side's melds by size before the side shrinks.
-    virtual bool RiordinamentoCarte() const { return false; }
-    // The pointer over the table back to the default one, once the own meld has been laid.
-    virtual void PuntatorePredefinito() {}
-    // Hides the table's pop-up menu panel.
-    virtual void NascondiMenuTavolo() {}
     // Turn and clock.
-    // The user's options: no card flights, no sounds.
-    virtual bool AnimazioniSpente() const;
-    virtual bool SuoniSpenti() const;
-    // Plays a sound of the program's sound folder ("tic.wav"), replacing the one playing; stops it.
-    virtual void Suona(const QString& nome);
-    virtual void FermaSuono();
-    // The window restored when minimised, shown and in front.
-    virtual void FinestraInPrimoPiano();
-    // A seat not in turn at a tick of the clock: its name label shown, its avatar shown when it has
-    // one to show and in front, else its frame.
-    virtual void MostraPostoFuoriTurno(int16_t posto);
-    // 24-bit RGB, red in the low byte, for the text and for its outline (none when empty).
-    virtual void ColoraEtichettaPosto(int16_t posto, uint32_t colore, std::optional<uint32_t> contorno);
-    // The countdown box at the bottom right of the seat's frame: the seconds left in the colour,
-    // the box shown unless `visibile` is false (a disconnected seat).
-    virtual void MostraTempo(int16_t posto, int32_t secondi, uint32_t colore, bool visibile);
-    // The information panel shows TestoInfo again.
-    virtual void AggiornaInfo();
-    // The outline of the discard area, shown while the pile is empty.
-    virtual void MostraContornoScarti(bool visibile);
     // The place of card n (1-based) of the stacked discard pile; 0 the same as 1.
     virtual PuntoTavolo PosizioneScarto(int32_t n) const;
     // The caption of the pile-view switch; kept here for a window without the label.
@@ -253,18 +217,8 @@ public:
     bool MossaInAttesa = false;
     // Disables or enables every card picture and the sort buttons (Carte::DisattivaCarte).
     void DisattivaCarte(bool Disattivo) override;
-    // The drag outline, the meld frame or the pointer changed.
-    virtual void AggiornaTrascinamento() {}
-    virtual void AggiornaEvidenzia() {}
-    virtual void AggiornaPuntatore() {}
-    virtual void AbilitaPulsantiOrdine(bool /*abilitati*/) {}
-    // A message in the program's box over the table, with no closing timer.
-    virtual void MostraAvviso(const QString& /*testo*/) {}
     // Hands a move to the link; false when it cannot go at all (no link, not logged in).
     virtual bool InviaMossa(Generale::AzioneClient azione, const QVariantList& valori);
-    // Starts (true) or stops the wait for the answer to the move sent; a window that gets no answer
-    // within it enables the cards again (DisattivaCarte with false).
-    virtual void AttendiRisposta(bool /*attesa*/) {}
     // The discard pile stacked again after the right button spread it (AllargaScarti above).
     virtual void RaccogliScarti();
     // Melds are being laid or a side re-formed: a move made now would nest in it. Card flights do
@@ -278,6 +232,11 @@ protected:
     virtual void SpostaInVolo(ImmagineCarta& immagine, float x0, float y0, float x1, float y1, bool animata);
 
 private:
+    VistaDisegno* disegno_;
+    VistaPosti* posti_;
+    VistaPunti* punti_;
+    VistaComandi* comandi_;
+    VistaSuoni* suoni_;
     QString didascaliaVediScarti_;
     std::vector<float> carteRiga_[2];
 };

@@ -30,7 +30,7 @@ constexpr uint32_t Rosso = 0x0000FF;
 
 bool SuonoConsentito(const TavoloCarte& t)
 {
-    return !t.SuoniSpenti() && !t.Osservatore && !t.UscitaInCorso;
+    return !t.Opzioni.SuoniSpenti && !t.Fase.Osservatore() && !t.Fase.UscitaInCorso();
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void InizioTurno(TavoloCarte& t, uint8_t chi)
         t.Cornici.InizioTurno();
         t.AggiornaCornici();
 
-        if (chi != 0 || t.Osservatore) {
+        if (chi != 0 || t.Fase.Osservatore()) {
             // The turn has gone on to another seat: an own turn still waiting for the deal is over
             // before it began.
             t.Arrivi.AnnullaTurno();
@@ -85,18 +85,15 @@ void InizioTurnoProprio(TavoloCarte& t)
     try {
         passo = 3;
         DeselezionaCarte(t);
-        // A second start of an own turn that no discard ended keeps what was drawn.
-        if (!t.MioTurno)
-            t.HaPescato = false;
-        t.MioTurno = true;
+        t.Fase.TurnoProprioIniziato();
         passo = 4;
         t.DisattivaCarte(false);
         t.UltimaCliccata = 0;
-        t.MostraPulsantiOrdine(true);
+        t.Comandi().MostraPulsantiOrdine(true);
         passo = 5;
-        if (!t.SuoniSpenti() && !t.UscitaInCorso)
-            t.Suona(QStringLiteral("inizioturno.wav"));
-        t.FinestraInPrimoPiano();
+        if (!t.Opzioni.SuoniSpenti && !t.Fase.UscitaInCorso())
+            t.Suoni().Suona(QStringLiteral("inizioturno.wav"));
+        t.Comandi().FinestraInPrimoPiano();
         passo = 6;
         Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacConfermaTurno, {t.IDTavolo});
     } catch (...) {
@@ -110,16 +107,16 @@ void AggiornaStatoPartita(TavoloCarte& t, uint8_t turno, int16_t smazzata, int32
     t.NumeroSmazzata = smazzata;
     // A seat beyond the table (nobody in turn) stays as it is: the clock shows no countdown for it.
     t.GiocatoreInTurno = diturno < t.NumeroGiocatori
-                             ? GiroPosti::LuogoAttuale(diturno, t.Posto, t.NumeroGiocatori, t.PostiRuotati)
+                             ? GiroPosti::LuogoAttuale(diturno, t.Posto, t.NumeroGiocatori, t.Fase.PostiRuotati())
                              : diturno;
     if (smazzata > 0) {
         t.TestoInfo += DefScritte::Generico::Smazzata + QLatin1Char(' ') + QString::number(smazzata) +
                        QStringLiteral("\r\n");
-        t.AggiornaInfo();
+        t.Punti().AggiornaInfo();
     }
-    if (t.NumeroTurno > 0 && !t.PartitaFinita) {
-        t.AttivaOrologioTurno(true);
-        t.ManoInCorso = true;
+    if (t.NumeroTurno > 0 && !t.Fase.PartitaFinita()) {
+        t.Posti().AttivaOrologioTurno(true);
+        t.Fase.ManoIniziata();
         SegnaTurno(t);
     }
 }
@@ -133,9 +130,9 @@ void AggiornaOffsetTempo(TavoloCarte& t, int16_t TempoTrascorso)
 void ImpostaPescato(TavoloCarte& t, uint8_t ha_pescato)
 {
     const int proprio = t.NumeroGiocatori > 0
-                            ? GiroPosti::LuogoAttuale(t.Posto, t.Posto, t.NumeroGiocatori, t.PostiRuotati)
+                            ? GiroPosti::LuogoAttuale(t.Posto, t.Posto, t.NumeroGiocatori, t.Fase.PostiRuotati())
                             : t.Posto;
-    t.HaPescato = t.GiocatoreInTurno == proprio && ha_pescato != 0;
+    t.Fase.PescaDalServer(t.GiocatoreInTurno == proprio && ha_pescato != 0);
 }
 
 void HaPresoIlPozzetto(TavoloCarte& t, uint8_t chi, uint8_t preso)
@@ -156,26 +153,26 @@ void ColoraEtichette(TavoloCarte& t)
 {
     const int giocatori = std::min<int>(t.NumeroGiocatori, 4);
     for (int16_t i = 0; i < giocatori; ++i) {
-        const bool inTurno = t.TurnoInCorso && i == t.GiocatoreInTurno;
+        const bool inTurno = t.Fase.TurnoInCorso() && i == t.GiocatoreInTurno;
         const bool pozzetto = t.PozzettoPresoPosto[i];
         if (inTurno)
-            t.ColoraEtichettaPosto(i, pozzetto ? Bianco : ColoreTurno,
+            t.Posti().ColoraEtichettaPosto(i, pozzetto ? Bianco : ColoreTurno,
                                    pozzetto ? std::optional<uint32_t>(ColoreTurno) : std::nullopt);
         else
-            t.ColoraEtichettaPosto(i, pozzetto ? Bianco : Nero,
+            t.Posti().ColoraEtichettaPosto(i, pozzetto ? Bianco : Nero,
                                    pozzetto ? std::optional<uint32_t>(ContornoPozzetto) : std::nullopt);
     }
 }
 
 void SegnaTurno(TavoloCarte& t)
 {
-    t.TurnoInCorso = true;
+    t.Fase.TurnoAperto();
     ColoraEtichette(t);
 }
 
 void FineTurno(TavoloCarte& t)
 {
-    t.TurnoInCorso = false;
+    t.Fase.TurnoChiuso();
     ColoraEtichette(t);
 }
 
@@ -184,7 +181,7 @@ void TickTurno(TavoloCarte& t)
     const int giocatori = std::min<int>(t.NumeroGiocatori, 4);
     for (int16_t i = 0; i < giocatori; ++i)
         if (i != t.GiocatoreInTurno)
-            t.MostraPostoFuoriTurno(i);
+            t.Posti().MostraPostoFuoriTurno(i);
     ColoraEtichette(t);
 
     if (t.Cornici.NumCorniciBurraco() > 0 && t.Cornici.CorniceLampeggiante) {
@@ -202,20 +199,20 @@ void TickTurno(TavoloCarte& t)
     const bool suono = SuonoConsentito(t);
 
     if (restanti >= 0 && restanti <= 10 && g == 0 && suono) {
-        t.FermaSuono();
+        t.Suoni().FermaSuono();
         const float frazione = trascorsi - std::floor(trascorsi);
-        t.Suona(frazione < 0.5f ? QStringLiteral("tic.wav") : QStringLiteral("tac.wav"));
+        t.Suoni().Suona(frazione < 0.5f ? QStringLiteral("tic.wav") : QStringLiteral("tac.wav"));
     }
 
     if (restanti >= 0 && restanti <= 60)
-        t.MostraTempo(g, valore, valore > 5 ? Bianco : Rosso, !t.PostoDisconnesso[g]);
+        t.Posti().MostraTempo(g, valore, valore > 5 ? Bianco : Rosso, !t.PostoDisconnesso[g]);
     else
-        t.NascondiTempo();
+        t.Posti().NascondiTempo();
 
     // The end of the turn rings once, not again on the next tick that still rounds to zero.
     if (valore == 0 && g == 0 && suono && t.FineTurnoSuonata != t.OraInizioTurno) {
         t.FineTurnoSuonata = t.OraInizioTurno;
-        t.Suona(QStringLiteral("fineturno.wav"));
+        t.Suoni().Suona(QStringLiteral("fineturno.wav"));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "table/GeometriaTavolo.h"
 
 #include "cards/TavoloCarte.h"
-#include "cards/TavoloSuSuperficie.h"
+#include "cards/superficie/TavoloSuSuperficie.h"
 #include "common/modGestione.h"
 #include "platform/Errore.h"
 #include "platform/VbNumeri.h"

@@ -1,8 +1,8 @@
 #include "table/frmBurraco.h"
 
-#include "cards/ElementoCarta_Figure.h"
 #include "cards/ImmagineCarta.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/ElementoCarta_Figure.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
@@ -93,6 +93,9 @@ void PortaDavanti(std::initializer_list<QWidget*> davanti)
 frmBurraco::frmBurraco(QWidget* genitore)
     : QWidget(genitore), TavoloFinestra::PortaSuperficie(this), TavoloSuSuperficie(*tela_)
 {
+    // Card play shows and plays through this window.
+    Collega({this, this, this, this, this});
+    SeguiOpzioni();
     setWindowTitle(QStringLiteral("Burraco"));
     for (auto& elemento : DatiPosti)
         for (uint8_t& dato : elemento)
@@ -232,9 +235,7 @@ void frmBurraco::Inizializza()
         CartaTrascinata = -1;
         GiocoEvidenziato = -1;
         flgEtichetteImpostate = false;
-        ManoInCorso = false;
-        TavoloDaAzzerare = false;
-        flgEroGiocatore = false;
+        Fase.Allestimento();
         for (auto& elemento : DatiPosti)
             for (uint8_t& dato : elemento)
                 dato = 255;
@@ -327,7 +328,7 @@ void frmBurraco::Inizializza()
         PosaTwips(lblTempo, tempo.X, tempo.Y);
 
         passo = 21;
-        Osservatore = true;
+        Fase.Osserva();
 
         // Card sizes, seats, hand anchors, meld areas and pozzetti, as the card play reads them.
         passo = 22;

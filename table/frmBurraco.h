@@ -6,7 +6,7 @@
 #pragma once
 
 #include "cards/Mosse.h"
-#include "cards/TavoloSuSuperficie.h"
+#include "cards/superficie/TavoloSuSuperficie.h"
 #include "common/Generale_Avatar.h"
 #include "platform/DownloadAsincrono.h"
 #include "table/GeometriaTavolo.h"
@@ -48,7 +48,14 @@ protected:
 
 } // namespace TavoloFinestra
 
-class frmBurraco : public QWidget, private TavoloFinestra::PortaSuperficie, public TavoloSuSuperficie
+class frmBurraco : public QWidget,
+                   private TavoloFinestra::PortaSuperficie,
+                   public TavoloSuSuperficie,
+                   public VistaDisegno,
+                   public VistaPosti,
+                   public VistaPunti,
+                   public VistaComandi,
+                   public VistaSuoni
 {
     Q_OBJECT
 
@@ -80,7 +87,9 @@ public:
     void PrendoPosto(int16_t dove);
     void RimuoviGiocatore(uint8_t chi, bool fine) override;
     void RecuperoPosto(uint8_t NumCarte, std::span<const int16_t> listaCarte, uint8_t dove) override;
-    bool IsGiocatore() const { return !Osservatore; }
+    bool IsGiocatore() const { return !Fase.Osservatore(); }
+    // The user answered the rematch question no: leaving the table sends no second no.
+    void RivincitaRifiutata() { Fase.RivincitaRifiutata(); }
     void RefreshLabel() override;
     void ElencaOsservatori(uint8_t QuantiGioc, uint8_t QuantiOss, std::span<const QString> chi,
                            std::span<const uint8_t> Stato) override;
@@ -202,13 +211,15 @@ public:
     void GiocaCarte(uint8_t chi, uint8_t quante, std::span<const int16_t> listaCarte, int16_t NumeroGruppo) override;
     void AttaccaCarte(uint8_t chi, int16_t dove, uint8_t quante, std::span<const int16_t> listaCarte) override;
     void ServiCarte(std::span<const int16_t> lista, uint8_t primo, uint8_t scarto) override;
-    bool RiordinamentoCarte() const override;
+    bool RiordinamentoCarte() const;
     void PuntatorePredefinito() override;
 
     // Turn and clock: the clock's tick, the countdown box, the seats' labels and avatars, the
     // sounds, the pile-view label and the card flights' options, over the window's controls.
-    bool AnimazioniSpente() const override;
-    bool SuoniSpenti() const override;
+    bool AnimazioniSpente() const;
+    bool SuoniSpenti() const;
+    // Card play's options are those of the shared menu, kept as they change.
+    void SeguiOpzioni();
     void Suona(const QString& nome) override;
     void FermaSuono() override;
     void FinestraInPrimoPiano() override;

@@ -285,7 +285,7 @@ void frmBurraco::NotificaKick(const QString& daChi)
             ? DefScritte::Generico::NoGiocato + QStringLiteral("\r\n") + DefScritte::Generico::Inattivo
             : DefScritte::Generico::CacciatoTav + QLatin1Char(' ') + daChi;
     Generale::MostraMessaggioDalServer(testo, FinestrePrincipali::frmListaUtenti(), false, false, -1, 0);
-    Osservatore = true;
+    Fase.Osserva();
     // An observer leaves without being asked, while the message is still on screen.
     cmdEsci_Click();
 }

@@ -3,7 +3,7 @@
 // meld.
 #include "cards/Attacca.h"
 #include "cards/NuovoGioco.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/modGestione.h"
 #include "table/frmBurraco.h"
 #include "ui/frmMenu.h"

@@ -1,7 +1,7 @@
 // The table window's side of the user's moves: the surface's mouse events and the sort buttons
 // handed to the card play, the outline that follows a dragged card, the frame round the own meld
 // under it, the pointer that says a meld may be laid, and the wait for the server's answer.
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/Generale.h"
 #include "platform/ControlloSocket.h"
 #include "platform/Orologio.h"

@@ -3,7 +3,7 @@
 // the bottom, and the seat labels' text. Every seat, place and menu item goes through GiroPosti.
 #include "cards/ManoPropria.h"
 #include "cards/ServiCarte.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
@@ -66,12 +66,12 @@ uint8_t frmBurraco::LuogoDi(int assoluto) const
 {
     if (NumeroGiocatori == 0)
         return static_cast<uint8_t>(assoluto);
-    return GiroPosti::LuogoAttuale(assoluto, Posto, NumeroGiocatori, PostiRuotati);
+    return GiroPosti::LuogoAttuale(assoluto, Posto, NumeroGiocatori, Fase.PostiRuotati());
 }
 
 uint8_t frmBurraco::AssolutoDi(int luogo) const
 {
-    if (!PostiRuotati || NumeroGiocatori == 0)
+    if (!Fase.PostiRuotati() || NumeroGiocatori == 0)
         return static_cast<uint8_t>(luogo);
     return GiroPosti::Assoluto(luogo, Posto, NumeroGiocatori);
 }
@@ -109,8 +109,8 @@ void frmBurraco::AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t par
     try {
         passo = 1;
         // After the end of a game only a rematch seats players again, on a cleared table.
-        if (PartitaFinita) {
-            if (!TavoloDaAzzerare)
+        if (Fase.PartitaFinita()) {
+            if (!Fase.TavoloDaAzzerare())
                 return;
             AzzeraTavolo();
         }
@@ -128,7 +128,7 @@ void frmBurraco::AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t par
 
         passo = 4;
         if (StessoNick(chi, Generale::NickUtente)) {
-            Osservatore = false;
+            Fase.Siede();
             Posto = static_cast<uint8_t>(dove);
             // The seat asked for has been given (or another one): nothing waits any more.
             PostoRichiesto = -1;
@@ -161,7 +161,7 @@ void frmBurraco::AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t par
 
         passo = 12;
         const int n = NumeroGiocatori;
-        if (GiocatoriSeduti == n - 1 && !Osservatore && !flgTorneo) {
+        if (GiocatoriSeduti == n - 1 && !Fase.Osservatore() && !flgTorneo) {
             // With four players a bot may only take the partner's seat.
             const bool liberoCompagno = n != 4 || NomiPosti[size_t(GiroPosti::Assoluto(2, Posto, 4))].isEmpty();
             cmdChiamaBot->setVisible(liberoCompagno);
@@ -170,7 +170,7 @@ void frmBurraco::AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t par
         passo = 13;
         // Only the seating that fills the table starts the game: a seat taken over at a full
         // table does not announce it again.
-        if (GiocatoriSeduti == n && primaSeduti < n && !Osservatore) {
+        if (GiocatoriSeduti == n && primaSeduti < n && !Fase.Osservatore()) {
             cmdChiamaBot->hide();
             ScriviChat(QString(),
                        DefScritte::Generico::Mazziere + QStringLiteral(": ") + DefScritte::Generico::InizioPartita);
@@ -226,7 +226,7 @@ void frmBurraco::RimuoviGiocatore(uint8_t chi, bool fine)
         }
         // The server took the seat away: the user watches again, may ask for a seat and leaves
         // without being asked about a running game.
-        Osservatore = true;
+        Fase.Osserva();
         PostoRichiesto = -1;
         // The game's end empties every seat and leaves the places to the reset that follows.
         if (!fine) {
@@ -234,7 +234,7 @@ void frmBurraco::RimuoviGiocatore(uint8_t chi, bool fine)
             // (the places turned, the cards of a hand) is laid again by the whole table, asked at
             // once, whose reset turns the places back before it makes the user an observer;
             // before all that there is nothing to lay again.
-            if (PostiRuotati || ManoInCorso)
+            if (Fase.PostiRuotati() || Fase.ManoInCorso())
                 Protocollo::ChiediTavoloDaCapo(*this, IDTavolo);
             else
                 PostiDaOsservatore();
@@ -245,7 +245,7 @@ void frmBurraco::RimuoviGiocatore(uint8_t chi, bool fine)
     const uint8_t r = LuogoDi(chi);
     MultiRowLabel& etichetta = *EtichettePosti[r];
     QString alzato;
-    if (PostiRuotati) {
+    if (Fase.PostiRuotati()) {
         // During a game the seat stays drawn; only the end of the game empties it on screen.
         if (!fine)
             return;
@@ -287,7 +287,7 @@ void frmBurraco::RecuperoPosto(uint8_t, std::span<const int16_t> listaCarte, uin
 
         passo = 2;
         VerificaPosto(dove);
-        Osservatore = false;
+        Fase.Siede();
         Posto = dove;
 
         passo = 3;
@@ -297,7 +297,7 @@ void frmBurraco::RecuperoPosto(uint8_t, std::span<const int16_t> listaCarte, uin
         ContaSeduti();
         const bool gira = NumeroGiocatori > 0 && GiocatoriSeduti == NumeroGiocatori;
         if (gira) {
-            PostiRuotati = false;
+            Fase.RotazioneDaRifare();
             RuotaPosti();
         }
 
@@ -320,8 +320,8 @@ void frmBurraco::RecuperoPosto(uint8_t, std::span<const int16_t> listaCarte, uin
         // The player in turn is a place once the seats are turned, a seat before.
         if (gira)
             GiocatoreInTurno = GiroPosti::Luogo(GiocatoreInTurno, Posto, NumeroGiocatori);
-        if (GiocatoreInTurno == (PostiRuotati ? 0 : Posto))
-            MioTurno = true;
+        if (GiocatoreInTurno == (Fase.PostiRuotati() ? 0 : Posto))
+            Fase.TurnoProprioRipreso();
 
         passo = 9;
         lblVediScarti->setEnabled(true);
@@ -437,7 +437,7 @@ void frmBurraco::SetAprendo(bool aprendo)
     flgRefreshSospeso = false;
     ContaSeduti();
     if (NumeroGiocatori > 0 && GiocatoriSeduti == NumeroGiocatori) {
-        PostiRuotati = false;
+        Fase.RotazioneDaRifare();
         RuotaPosti();
     }
 }
@@ -452,7 +452,7 @@ void frmBurraco::AzzeraTavolo()
     const int n = std::min<int>(NumeroGiocatori, 4);
     // The places become the seats again: what follows its seat's place goes back to the seat's
     // own place, so that the next turning starts from the seats and not from the old places.
-    if (PostiRuotati && n > 0) {
+    if (Fase.PostiRuotati() && n > 0) {
         std::array<std::unique_ptr<MultiRowLabel>, 4> etichette;
         bool disconnessi[4] = {false, false, false, false};
         for (int a = 0; a < n; ++a) {
@@ -473,7 +473,7 @@ void frmBurraco::AzzeraTavolo()
             dato = 255;
     // An observer's places are the seats themselves, and so are the seat numbers the messages
     // of the next game are turned with.
-    if (Osservatore)
+    if (Fase.Osservatore())
         PostiDaOsservatore();
     Carte::AzzeraTavolo(*this);
 }
@@ -487,11 +487,11 @@ void frmBurraco::PostiDaOsservatore()
 void frmBurraco::RuotaPosti()
 {
     // An observer's places stay the seats; the mark only says that the turning has been done.
-    if (Osservatore) {
-        PostiRuotati = true;
+    if (Fase.Osservatore()) {
+        Fase.RotazioneFatta();
         return;
     }
-    if (PostiRuotati)
+    if (Fase.PostiRuotati())
         return;
     const int n = std::min<int>(NumeroGiocatori, 4);
     if (n == 0)
@@ -528,7 +528,7 @@ void frmBurraco::RuotaPosti()
         Disconnessione(static_cast<uint8_t>(i), PostoDisconnesso[j], true);
     }
     ImpostaEtichette(false);
-    PostiRuotati = true;
+    Fase.RotazioneFatta();
     // Fitting the labels blanks them: every seat's name, points and cards are written again,
     // label 0 last so that it ends in its full form.
     for (int i = n - 1; i >= 0; --i)
@@ -544,7 +544,7 @@ void frmBurraco::ScriviEtichettaPosto(int16_t posto, bool completo)
     const QString punti = QString::number(PunteggiPosti[a]);
     const QString& P = DefScritte::Generico::Punti;
     QString testo;
-    if (!completo && (!ManoInCorso || (!PostiRuotati && !Osservatore)))
+    if (!completo && (!Fase.ManoInCorso() || (!Fase.PostiRuotati() && !Fase.Osservatore())))
         testo = nome;
     else if (flgEtichetteImpostate)
         testo = flgNascondiPunteggio ? nome
@@ -572,7 +572,7 @@ void frmBurraco::SvuotaPosto(int32_t posto)
 void frmBurraco::fraPosto_Click(int Index)
 {
     emit PostoCliccato(Index);
-    if (!Osservatore || PostoRichiesto != -1)
+    if (!Fase.Osservatore() || PostoRichiesto != -1)
         return;
     if (Index < 0 || Index >= std::min<int>(NumeroGiocatori, 4))
         return;

@@ -143,13 +143,13 @@ void frmBurraco::FinePartita(const QByteArray& puntiFine)
         const Punteggi::Forma forma = Punteggi::FormaFinale(Relax, flgTorneo);
         // Emptying the seats below makes the user an observer: whether the user played is taken now.
         const Punteggi::Rivincita rivincita =
-            Punteggi::DecidiRivincita(fine->abbandono, PinelleInPalio, flgTorneo, !Osservatore);
+            Punteggi::DecidiRivincita(fine->abbandono, PinelleInPalio, flgTorneo, !Fase.Osservatore());
 
         passo = 4;
         MostraEtichetteEAvatar();
 
         passo = 6;
-        const QString sottotitolo = Punteggi::Sottotitolo(*fine, Posto, Osservatore, NomiPosti);
+        const QString sottotitolo = Punteggi::Sottotitolo(*fine, Posto, Fase.Osservatore(), NomiPosti);
 
         passo = 7;
         const QStringList celle = Punteggi::CelleFine(forma, PunteggiMano, *fine, NomiPosti, NumeroGiocatori);
@@ -167,18 +167,18 @@ void frmBurraco::FinePartita(const QByteArray& puntiFine)
                         celle, true);
 
         passo = 12;
-        PartitaFinita = true;
+        Fase.PartitaConclusa();
 
         passo = 13;
         for (uint8_t posto = 0; posto < NumeroGiocatori; ++posto)
             RimuoviGiocatore(posto, true);
 
         passo = 14;
-        Osservatore = true;
+        Fase.Osserva();
         if (rivincita.attesa)
-            TavoloDaAzzerare = true;
+            Fase.RivincitaAttesa();
         if (rivincita.domanda) {
-            flgEroGiocatore = true;
+            Fase.RivincitaChiesta();
             Generale::CreaConferma({static_cast<int>(TipoRichiesta::Rivincita), IDTavolo});
         }
     } catch (...) {

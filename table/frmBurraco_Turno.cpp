@@ -4,8 +4,8 @@
 #include "table/frmBurraco.h"
 
 #include "cards/Scarti.h"
-#include "cards/SuperficieCarte.h"
 #include "cards/Turno.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/GiroPosti.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"
@@ -90,9 +90,25 @@ bool frmBurraco::SuoniSpenti() const
     return frmMenu::Predefinita().mnuOpzioniNoSuoni->isChecked();
 }
 
+void frmBurraco::SeguiOpzioni()
+{
+    const frmMenu& menu = frmMenu::Predefinita();
+    const std::pair<QAction*, bool OpzioniCarte::*> voci[] = {
+        {menu.mnuOpzioniNoAnim, &OpzioniCarte::AnimazioniSpente},
+        {menu.mnuOpzioniNoSuoni, &OpzioniCarte::SuoniSpenti},
+        {menu.mnuOpzioniRiordCarte, &OpzioniCarte::RiordinamentoCarte},
+    };
+    for (const auto& [voce, opzione] : voci) {
+        if (!voce)
+            continue;
+        Opzioni.*opzione = voce->isChecked();
+        connect(voce, &QAction::toggled, this, [this, opzione](bool spuntata) { Opzioni.*opzione = spuntata; });
+    }
+}
+
 void frmBurraco::Suona(const QString& nome)
 {
-    if (UscitaInCorso)
+    if (Fase.UscitaInCorso())
         return;
     Suoni::Suona(nome, SuoniSpenti());
 }

@@ -134,10 +134,10 @@ void frmBurraco::cmdEsci_Click()
 {
     UscitaTavolo::StatoTavolo stato;
     stato.aprendo = flgAprendo;
-    stato.osservatore = Osservatore;
-    stato.manoInCorso = ManoInCorso;
+    stato.osservatore = Fase.Osservatore();
+    stato.manoInCorso = Fase.ManoInCorso();
     stato.torneo = flgTorneo;
-    stato.partitaFinita = PartitaFinita;
+    stato.partitaFinita = Fase.PartitaFinita();
     switch (UscitaTavolo::DecisioneUscita(stato)) {
     case UscitaTavolo::Uscita::Niente:
         return;
@@ -180,13 +180,13 @@ void frmBurraco::Esci()
         flgChiudiTavolo[slot] = true;
         Nascondi(this);
         flgInUscita = true;
-        UscitaInCorso = true;
+        Fase.Uscita();
         tmrTurno->stop();
         // An own turn waiting for the deal's last card does not start either: a table left is not answered.
         Arrivi.Annulla();
         // A rematch question not refused yet is refused first, even one the user had accepted: the
         // server must not wait for a player who has gone, nor seat one at a table just left.
-        if (flgEroGiocatore)
+        if (Fase.flgEroGiocatore())
             CreaPac(StanzaCorrente, AzioneClient::PacRispostaRivincita, {IDTavolo, 0});
         CreaPac(StanzaCorrente, AzioneClient::PacEsciTavolo, {IDTavolo});
         // The scores of a table being left go with it. The slot is closing already, so the result

@@ -484,7 +484,7 @@ void frmConferma::cmdCancella_Click()
         case TipoRichiesta::Rivincita:
             // The table forgets that its player still owes an answer: leaving it sends no second no.
             if (auto* tavolo = qobject_cast<frmBurraco*>(FinestraTavolo()))
-                tavolo->flgEroGiocatore = false;
+                tavolo->RivincitaRifiutata();
             CreaPac(static_cast<int16_t>(StanzaCorrente), PacRispostaRivincita, {IDRiferimento, 0});
             break;
         default:

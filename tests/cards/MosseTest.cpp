@@ -10,7 +10,7 @@
 #include "cards/GiochiTavolo.h"
 #include "cards/ManoPropria.h"
 #include "cards/NuovoGioco.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "platform/Orologio.h"
@@ -72,8 +72,6 @@ public:
     void AbilitaPulsantiOrdine(bool abilitati) override { PulsantiAbilitati = abilitati; }
     void AllargaScarti() override { Chiamate << QStringLiteral("AllargaScarti"); }
     void RaccogliScarti() override { Chiamate << QStringLiteral("RaccogliScarti"); }
-    bool RiordinamentoCarte() const override { return Riordina; }
-    bool Riordina = false;
 
     // The own meld whose card is painted in front at the point; -1 when no own meld card is there.
     int32_t GiocoDavanti(float x, float y)
@@ -98,7 +96,7 @@ protected:
     {
         PreparaTestiCarte();
         t.ResetTavolo();
-        t.MioTurno = true;
+        t.Fase.TurnoProprioRipreso();
     }
 
     // Cards 1.. n into the own hand, laid out in the order given.
@@ -171,7 +169,7 @@ TEST_F(Mosse, APlainClickSelectsAndDeselectsOnlyInTheTurnButThePressAlwaysShowsT
     Clic(3);
     EXPECT_TRUE(Selezionate().empty());
 
-    t.MioTurno = false;
+    t.Fase.TurnoProprioFinito();
     r.imgCarta_MouseDown(Al(4), Sinistro, 0, 50, 50);
     EXPECT_TRUE(t.CorniceTrascinataVisibile);
     EXPECT_EQ(t.CartaTrascinata, Al(4));
@@ -227,7 +225,10 @@ TEST_F(Mosse, ShiftRangesCtrlAndOtherKeys)
         DaiTredici();
         for (const int32_t p : c.prima)
             Carte::Seleziona_Carta(t, Al(p));
-        t.MioTurno = c.turno;
+        if (c.turno)
+            t.Fase.TurnoProprioRipreso();
+        else
+            t.Fase.TurnoProprioFinito();
         for (const Pressione& p : c.pressioni) {
             r.imgCarta_MouseDown(Al(p.posto), Sinistro, p.tasti, 50, 50);
             r.imgCarta_MouseUp(Al(p.posto), Sinistro, p.tasti, 50, 50);
@@ -250,7 +251,7 @@ TEST_F(Mosse, TheRightButtonClearsOutsideTheTurnButNotDuringADrag)
     EXPECT_EQ(Selezionate(), (std::set<int32_t>{1, 2}));
     Carte::FineTrascinamento(t, t.CartaTrascinata);
 
-    t.MioTurno = false;
+    t.Fase.TurnoProprioFinito();
     r.imgCarta_MouseDown(Al(5), Destro, 0, 50, 50);
     EXPECT_TRUE(Selezionate().empty());
     EXPECT_EQ(t.UltimaCliccata, 0);
@@ -260,7 +261,7 @@ TEST_F(Mosse, TheRightButtonClearsOutsideTheTurnButNotDuringADrag)
 TEST_F(Mosse, AnObserverSelectsNothing)
 {
     DaiTredici();
-    t.Osservatore = true;
+    t.Fase.Osserva();
     Clic(3);
     r.imgCarta_MouseDown(Al(4), Sinistro, Shift, 50, 50);
     EXPECT_TRUE(Selezionate().empty());
@@ -326,7 +327,7 @@ TEST_F(Mosse, TheSortButtonsSortAndClearTheSelection)
 TEST_F(Mosse, DraggingOntoTheVisibleQuarterOfAnotherCardMovesItThereAlsoOutsideTheTurn)
 {
     DaiTredici();
-    t.MioTurno = false;
+    t.Fase.TurnoProprioFinito();
     const int32_t seconda = Al(2);
     const ImmagineCarta& quinta = t.imgCarta(Al(5));
     Trascina(2, quinta.Left() + 100, quinta.Top() + 100);
@@ -373,7 +374,7 @@ TEST_F(Mosse, ADropOnAnOwnMeldAttachesTheSelectedCardsElseTheDraggedOne)
     t.Mosse.clear();
     Carte::DisattivaCarte(t, false);
     Carte::DeselezionaCarte(t);
-    t.MioTurno = false;
+    t.Fase.TurnoProprioFinito();
     Trascina(4, float(gioco.x()), float(gioco.y()));
     EXPECT_TRUE(t.Mosse.isEmpty());
     EXPECT_TRUE(Selezionate().empty());
@@ -403,7 +404,7 @@ TEST_F(Mosse, TheMeldThatLightsUpUnderTheDraggedCardIsTheOneItIsAttachedTo)
 
 TEST_F(Mosse, AfterASideIsReorderedBySizeNoMeldCoversAnotherAndADropGoesToTheMeldInFront)
 {
-    t.Riordina = true;
+    t.Opzioni.RiordinamentoCarte = true;
     // Five melds of three as a table is rebuilt: four in row 0, the fifth alone in row 1.
     for (int16_t g = 0; g < 5; ++g) {
         const int16_t c = int16_t(1 + 3 * g);
@@ -592,7 +593,7 @@ public:
         t = std::make_unique<TavoloInVolo>(*superficie);
         TavoloApparecchiato::Apparecchia(*t);
         r = std::make_unique<Carte::RicevitoreMosse>(*t);
-        t->MioTurno = true;
+        t->Fase.TurnoProprioRipreso();
         Carte::DeselezionaCarte(*t);
         Generale::VelocitaAnimazioni = 0.02f;
         const int64_t inizio = Orologio::Millisecondi();
@@ -642,7 +643,7 @@ TEST_F(MosseInVolo, AMoveOrAReorderOfTheHandGoesThroughWhileCardsFlyButNotWhileA
          }},
         {"a click on the pile discards the selected card",
          [](MosseInVolo& f) {
-             f.t->HaPescato = true;
+             f.t->Fase.Pescato();
              f.Seleziona({3});
              f.Clic(f.t->PilaScarti.Item(f.t->PilaScarti.Count()).Immagine()->Index());
              return QStringLiteral("29 1234 %1").arg(f.NumeroAl(3));

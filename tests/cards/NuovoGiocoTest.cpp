@@ -39,12 +39,9 @@ public:
         CarteDisattivate = Disattivo;
         Chiamate << QStringLiteral("DisattivaCarte %1").arg(Disattivo ? 1 : 0);
     }
-    bool RiordinamentoCarte() const override { return riordina; }
     void PuntatorePredefinito() override { Chiamate << QStringLiteral("Puntatore"); }
     void NascondiMenuTavolo() override { Chiamate << QStringLiteral("NascondiMenu"); }
     void AttendiRisposta(bool attesa) override { Chiamate << (attesa ? QStringLiteral("Attesa") : QStringLiteral("FineAttesa")); }
-
-    bool riordina = false;
 };
 
 class GiochiCalati : public ::testing::Test
@@ -64,7 +61,7 @@ protected:
             t.Mani[posto].Aggiungi(numero, t.ProssimaCarta, immagine);
             immagine.SetVisible(true);
         }
-        if (posto == 0 && !t.Osservatore)
+        if (posto == 0 && !t.Fase.Osservatore())
             Carte::OrdinaCarteNuovo(t, 0, 0, false);
     }
 
@@ -398,7 +395,7 @@ TEST_F(GiochiCalati, UnLatoPienoSiRiordinaSeRichiestoESiRimpicciolisce)
         SCOPED_TRACE(riordina ? "reordered" : "as laid");
         TavoloGiochi tavolo(4);
         tavolo.ResetTavolo();
-        tavolo.riordina = riordina;
+        tavolo.Opzioni.RiordinamentoCarte = riordina;
         // Row after row of melds until the side reaches below the own name label.
         for (int g = 0; g < 12; ++g) {
             const std::vector<int16_t> tre{1, 1, 2, 2, 3, 3};

@@ -67,11 +67,11 @@ TEST_F(Pescate, LaPropriaCartaScopertaNelSuoPostoDellaMano)
 {
     TavoloFinto t(4);
     Servi(t);
-    t.HaPescato = false;
+    t.Fase.PescaDalServer(false);
     const int32_t p = t.ProssimaCarta;
     const int16_t quali[] = {1, 33};
     Carte::Pesca(t, 0, true, quali);
-    EXPECT_TRUE(t.HaPescato);
+    EXPECT_TRUE(t.Fase.HaPescato());
     ASSERT_EQ(t.Mani[0].Count(), 12);
     EXPECT_EQ(t.Mani[0].Item(QString::number(p)).indiceCarta(), 33);
     ASSERT_FALSE(t.Voli.empty());
@@ -119,13 +119,13 @@ TEST_F(Pescate, LeManiCoperteSiStendonoLungoIlLoroLato)
     for (const auto& c : casi) {
         TavoloFinto t(c.giocatori, c.osservatore);
         Servi(t);
-        t.HaPescato = false;
+        t.Fase.PescaDalServer(false);
         const int16_t quali[] = {1, 0};
         Carte::Pesca(t, c.posto, true, quali);
         colGruppoDiCarte& mano = t.Mani[c.posto];
         ASSERT_EQ(mano.Count(), 12);
         EXPECT_EQ(mano.Item(12).indiceCarta(), 0) << "face down";
-        EXPECT_FALSE(t.HaPescato);
+        EXPECT_FALSE(t.Fase.HaPescato());
         const ImmagineCarta& prima = *mano.Item(1).Immagine();
         const ImmagineCarta& ultima = *mano.Item(12).Immagine();
         // Twelve cards squeezed into ten steps.

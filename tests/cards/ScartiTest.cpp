@@ -75,13 +75,13 @@ TEST_F(Scarti, LaPropriaCartaEQuellaPrimaNellOrdineDellaMano)
 {
     TavoloFinto t(4);
     Servi(t);
-    t.MioTurno = true;
+    t.Fase.TurnoProprioRipreso();
     const int32_t prima = t.Mani[0].TrovaIndex(6, false);
     Carte::Scarta(t, 0, 6, -1);
     EXPECT_FALSE(t.Mani[0].IsInGruppo(prima));
     EXPECT_EQ(t.PilaScarti.Item(1).Immagine()->Index(), prima);
     EXPECT_EQ(t.Mani[0].Count(), 10);
-    EXPECT_FALSE(t.MioTurno) << "the own discard ends the own turn";
+    EXPECT_FALSE(t.Fase.MioTurno()) << "the own discard ends the own turn";
     EXPECT_EQ(t.CartaPremuta, -1);
     EXPECT_FALSE(t.ContornoScarti);
 }
@@ -133,8 +133,8 @@ TEST_F(Scarti, IlVoloConESenzaAnimazioni)
     for (const auto& c : casi) {
         TavoloFinto t(4);
         Servi(t);
-        t.SenzaAnimazioni = c.senzaAnimazioni;
-        t.SenzaSuoni = c.senzaSuoni;
+        t.Opzioni.AnimazioniSpente = c.senzaAnimazioni;
+        t.Opzioni.SuoniSpenti = c.senzaSuoni;
         Generale::VelocitaAnimazioni = c.velocita;
         Carte::Scarta(t, 4, 17, 0);
         EXPECT_EQ(t.Suoni, c.suoni) << c.come;
@@ -146,7 +146,7 @@ TEST_F(Scarti, IlVoloConESenzaAnimazioni)
     // While the user leaves the table nothing moves any more.
     TavoloFinto t(4);
     Servi(t);
-    t.UscitaInCorso = true;
+    t.Fase.Uscita();
     const ImmagineCarta& cima = t.imgCarta(t.ProssimaCarta);
     const float prima = cima.Left();
     Carte::Scarta(t, 4, 17, 0);

@@ -72,7 +72,7 @@ TEST_F(Distribuzione, LeEtichetteContanoMentreArrivanoLeCarteInVoloEUnaVoltaSolo
 {
     for (const bool senzaVoli : {false, true}) {
         TavoloFinto t(4);
-        t.SenzaAnimazioni = senzaVoli;
+        t.Opzioni.AnimazioniSpente = senzaVoli;
         t.ResetTavolo();
         Carte::ServiCarte(t, Mano, 2, 255);
         for (int posto = 0; posto < 4; ++posto) {
@@ -119,7 +119,7 @@ TEST_F(Distribuzione, IPannelliDavantiUnaVoltaSoloSeLeCarteSaltano)
 {
     for (const bool senzaVoli : {false, true}) {
         TavoloFinto t(4);
-        t.SenzaAnimazioni = senzaVoli;
+        t.Opzioni.AnimazioniSpente = senzaVoli;
         t.ResetTavolo();
         t.Chiamate.clear();
         Carte::ServiCarte(t, Mano, 2, 255);
@@ -149,7 +149,7 @@ TEST_F(Distribuzione, IlPrimoScartoPrimaDellOrdineEIlGiocatore)
         EXPECT_TRUE(t.PulsantiOrdine);
         EXPECT_TRUE(t.VediScarti);
         EXPECT_TRUE(t.Orologio);
-        EXPECT_TRUE(t.ManoInCorso);
+        EXPECT_TRUE(t.Fase.ManoInCorso());
         EXPECT_EQ(t.NumeroTurno, 1);
         EXPECT_EQ(t.NumeroSmazzata, 1);
         EXPECT_EQ(t.TestoInfo, QStringLiteral("Smazzata 1\r\n"));
@@ -240,7 +240,8 @@ TEST_F(Distribuzione, IPozzettiSecondoLeSquadre)
     for (const auto& c : casi) {
         TavoloFinto t(4);
         t.ResetTavolo();
-        t.ManoInCorso = c.mano;
+        if (c.mano)
+            t.Fase.ManoIniziata();
         t.PozzettoPresoSquadra[0] = c.presi[0];
         t.PozzettoPresoSquadra[1] = c.presi[1];
         t.ServiPozzetti(c.due);
@@ -269,7 +270,7 @@ TEST_F(Distribuzione, IlTavoloRipulito)
     t.PozzettoPresoSquadra[1] = true;
     t.PozzettoPresoPosto[3] = true;
     t.NumSelezionate = 2;
-    t.MioTurno = true;
+    t.Fase.TurnoProprioRipreso();
     t.GiocoEvidenziato = 1;
     t.UltimaCliccata = 4;
     t.Cornici.Carica();
@@ -295,7 +296,7 @@ TEST_F(Distribuzione, IlTavoloRipulito)
     for (bool preso : t.PozzettoPresoPosto)
         EXPECT_FALSE(preso);
     EXPECT_EQ(t.NumSelezionate, 0);
-    EXPECT_FALSE(t.MioTurno);
+    EXPECT_FALSE(t.Fase.MioTurno());
     EXPECT_EQ(t.GiocoEvidenziato, -1);
     EXPECT_EQ(t.UltimaCliccata, 0);
     EXPECT_EQ(t.Cornici.NumCorniciBurraco(), 0);
@@ -327,13 +328,15 @@ TEST_F(Distribuzione, IPostiAzzerati)
     TavoloFinto t(4);
     t.ResetTavolo();
     Carte::ServiCarte(t, Mano, 0, 255);
-    EXPECT_TRUE(t.PostiRuotati);
+    EXPECT_TRUE(t.Fase.PostiRuotati());
     for (int posto = 0; posto < 4; ++posto) {
         t.PunteggiPosti[posto] = 100;
         t.AvatarCaricato[posto] = true;
     }
     t.GiocatoriSeduti = 4;
-    t.PartitaFinita = t.TavoloDaAzzerare = t.flgEroGiocatore = true;
+    t.Fase.PartitaConclusa();
+    t.Fase.RivincitaAttesa();
+    t.Fase.RivincitaChiesta();
     t.Chiamate.clear();
 
     t.AzzeraTavolo();
@@ -344,11 +347,11 @@ TEST_F(Distribuzione, IPostiAzzerati)
     }
     EXPECT_EQ(t.GiocatoriSeduti, 0);
     EXPECT_FALSE(t.PuntiVisibili);
-    EXPECT_FALSE(t.PartitaFinita);
-    EXPECT_FALSE(t.ManoInCorso);
-    EXPECT_FALSE(t.TavoloDaAzzerare);
-    EXPECT_FALSE(t.flgEroGiocatore);
-    EXPECT_FALSE(t.PostiRuotati);
+    EXPECT_FALSE(t.Fase.PartitaFinita());
+    EXPECT_FALSE(t.Fase.ManoInCorso());
+    EXPECT_FALSE(t.Fase.TavoloDaAzzerare());
+    EXPECT_FALSE(t.Fase.flgEroGiocatore());
+    EXPECT_FALSE(t.Fase.PostiRuotati());
     EXPECT_TRUE(t.Chiamate.contains(QStringLiteral("PreparaMazzo")));
     EXPECT_EQ(t.ProssimaCarta, 0);
     // The next deal turns the seats again and, with no hand running any more, still lays the

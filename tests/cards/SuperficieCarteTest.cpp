@@ -2,12 +2,12 @@
 // changed pixels painted again and painted as a full repaint would, card pictures as the drawing
 // kit's card painter draws them, scaled once per size, stacking and hit tests, and the mouse and
 // tool tips of the widget reaching the card play.
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 
-#include "cards/ElementoCarta_Figure.h"
 #include "cards/GiochiTavolo.h"
 #include "cards/ManoPropria.h"
-#include "cards/TavoloSuSuperficie.h"
+#include "cards/superficie/ElementoCarta_Figure.h"
+#include "cards/superficie/TavoloSuSuperficie.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"

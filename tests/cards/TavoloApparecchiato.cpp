@@ -4,7 +4,7 @@
 #include "cards/GiochiTavolo.h"
 #include "cards/ManoPropria.h"
 #include "cards/ServiCarte.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"
@@ -32,8 +32,8 @@ Tavolo::Tavolo(SuperficieCarte& s) : TavoloSuSuperficie(s)
 {
     NumeroGiocatori = 4;
     Posto = 0;
-    Osservatore = false;
-    flgEroGiocatore = true;
+    Fase.Siede();
+    Fase.RivincitaChiesta();
     const double tx = s.TwipsPerPixelX();
     const double ty = s.TwipsPerPixelY();
     auto pxX = [&](double pixel) { return static_cast<float>(Carte::TwipsDaPixel(pixel, tx)); };

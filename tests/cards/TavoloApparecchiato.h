@@ -7,7 +7,7 @@
 // of the surface and for its benchmark.
 #pragma once
 
-#include "cards/TavoloSuSuperficie.h"
+#include "cards/superficie/TavoloSuSuperficie.h"
 
 #include <QPixmap>
 #include <QRect>

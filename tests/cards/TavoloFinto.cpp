@@ -19,8 +19,12 @@ int32_t ImmagineFinta::LarghezzaPixel() const
 
 TavoloFinto::TavoloFinto(uint8_t giocatori, bool osservatore)
 {
+    Collega({this, this, this, this, this});
     NumeroGiocatori = giocatori;
-    Osservatore = osservatore;
+    if (osservatore)
+        Fase.Osserva();
+    else
+        Fase.Siede();
     Posto = 0;
     for (int32_t i = 0; i < NumeroImmagini; ++i)
         immagini_[static_cast<size_t>(i)].Prepara(i, &pila_, TwipsPerPixel);
@@ -67,7 +71,7 @@ void TavoloFinto::AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float 
 {
     Voli.push_back({immagine.Index(), x0, y0, x1, y1});
     TavoloCarte::AnimaCarta(immagine, x0, y0, x1, y1);
-    if (VoliTrattenuti && VoliAnimati() && !UscitaInCorso) {
+    if (VoliTrattenuti && VoliAnimati() && !Fase.UscitaInCorso()) {
         InAria.erase(std::remove(InAria.begin(), InAria.end(), immagine.Index()), InAria.end());
         InAria.push_back(immagine.Index());
     }
@@ -91,8 +95,8 @@ bool TavoloFinto::Atterra(int32_t indice)
 void TavoloFinto::RuotaPosti()
 {
     Chiamate << QStringLiteral("RuotaPosti");
-    if (!Osservatore)
-        PostiRuotati = true;
+    if (!Fase.Osservatore())
+        Fase.RotazioneFatta();
 }
 
 void TavoloFinto::ScriviEtichettaPosto(int16_t posto, bool mostra)

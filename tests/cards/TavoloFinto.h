@@ -70,7 +70,12 @@ private:
     bool scurita_ = false;
 };
 
-class TavoloFinto : public TavoloCarte
+class TavoloFinto : public TavoloCarte,
+                    public VistaDisegno,
+                    public VistaPosti,
+                    public VistaPunti,
+                    public VistaComandi,
+                    public VistaSuoni
 {
 public:
     // A 2- or 4-player table at 15 twips a pixel, its measures worked out as a set-up would.
@@ -131,10 +136,6 @@ public:
     PuntoTavolo PosizioneScarto(int32_t n) const override;
     // The sounds asked for, in order; "-" for a stop.
     QStringList Suoni;
-    bool SenzaSuoni = false;
-    bool SenzaAnimazioni = false;
-    bool SuoniSpenti() const override { return SenzaSuoni; }
-    bool AnimazioniSpente() const override { return SenzaAnimazioni; }
     void Suona(const QString& nome) override { Suoni << nome; }
     void FermaSuono() override { Suoni << QStringLiteral("-"); }
     // The countdown box as last shown: seat, seconds, colour, shown; Tempo false once hidden.

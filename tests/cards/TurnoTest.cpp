@@ -121,8 +121,9 @@ TEST_F(Turno, ChiNonPuoSentireVedeSoloIlConteggio)
     for (const auto& c : casi) {
         TavoloFinto t(4, c.osservatore);
         t.TempoMax = 30;
-        t.SenzaSuoni = c.senzaSuoni;
-        t.UscitaInCorso = c.uscita;
+        t.Opzioni.SuoniSpenti = c.senzaSuoni;
+        if (c.uscita)
+            t.Fase.Uscita();
         for (double restanti : {8.0, 0.2}) {
             Restano(t, 0, restanti);
             Carte::TickTurno(t);
@@ -168,11 +169,11 @@ TEST_F(Turno, IlGiocatoreSedutoAlPostoDueSenteIlProprioTurno)
     TavoloFinto t(4);
     t.TempoMax = 30;
     t.Posto = 2;
-    t.PostiRuotati = true;
+    t.Fase.RotazioneFatta();
     Carte::AggiornaStatoPartita(t, 5, 1, 77, 2);
     EXPECT_EQ(t.GiocatoreInTurno, 0);
     Carte::ImpostaPescato(t, 1);
-    EXPECT_TRUE(t.HaPescato);
+    EXPECT_TRUE(t.Fase.HaPescato());
     t.OraInizioTurno = static_cast<float>(ora - 20);
     Carte::TickTurno(t);
     EXPECT_EQ(t.Suoni, QStringList({"-", "tic.wav"}));
@@ -181,9 +182,9 @@ TEST_F(Turno, IlGiocatoreSedutoAlPostoDueSenteIlProprioTurno)
     Carte::AggiornaStatoPartita(t, 5, 1, 77, 0);
     EXPECT_EQ(t.GiocatoreInTurno, 2);
     Carte::ImpostaPescato(t, 1);
-    EXPECT_FALSE(t.HaPescato);
+    EXPECT_FALSE(t.Fase.HaPescato());
     // Before the seats are turned the place is the seat itself; nobody in turn stays nobody.
-    t.PostiRuotati = false;
+    t.Fase.RotazioneDaRifare();
     Carte::AggiornaStatoPartita(t, 5, 1, 77, 3);
     EXPECT_EQ(t.GiocatoreInTurno, 3);
     Carte::AggiornaStatoPartita(t, 5, 1, 77, 255);
@@ -194,21 +195,21 @@ TEST_F(Turno, LInizioDelProprioTurnoDueVolteTieneQuelloCheEStatoPescato)
 {
     TavoloFinto t(4);
     t.IDTavolo = 4321;
-    t.HaPescato = true;
+    t.Fase.Pescato();
     for (int32_t numero : {5, 18})
         t.Mani[0].Aggiungi(numero, t.ProssimaCarta, t.imgCarta(t.ProssimaCarta));
     Carte::Seleziona_Carta(t, 1);
     Carte::InizioTurno(t, 0);
-    EXPECT_FALSE(t.HaPescato) << "a new own turn has drawn nothing";
-    EXPECT_TRUE(t.MioTurno);
+    EXPECT_FALSE(t.Fase.HaPescato()) << "a new own turn has drawn nothing";
+    EXPECT_TRUE(t.Fase.MioTurno());
     EXPECT_EQ(t.OraInizioTurno, 1000.0f);
     EXPECT_EQ(t.NumSelezionate, 0) << "the own turn starts with nothing selected";
     EXPECT_FALSE(t.Mani[0].Item(QStringLiteral("1")).Selezionata);
-    t.HaPescato = true;
+    t.Fase.Pescato();
     ora = 1007;
     Carte::Seleziona_Carta(t, 0);
     Carte::InizioTurno(t, 0);
-    EXPECT_TRUE(t.HaPescato) << "no discard ended the turn";
+    EXPECT_TRUE(t.Fase.HaPescato()) << "no discard ended the turn";
     EXPECT_EQ(t.NumSelezionate, 0) << "a second start clears the selection too";
     EXPECT_EQ(t.OraInizioTurno, 1007.0f);
     EXPECT_TRUE(t.PulsantiOrdine);
@@ -228,7 +229,7 @@ TEST_F(Turno, LInizioDelProprioTurnoDueVolteTieneQuelloCheEStatoPescato)
         altro.Mani[0].Aggiungi(5, altro.ProssimaCarta, altro.imgCarta(altro.ProssimaCarta));
         Carte::Seleziona_Carta(altro, 0);
         Carte::InizioTurno(altro, osservatore ? 0 : 1);
-        EXPECT_FALSE(altro.MioTurno);
+        EXPECT_FALSE(altro.Fase.MioTurno());
         EXPECT_TRUE(altro.Suoni.isEmpty());
         EXPECT_EQ(altro.NumSelezionate, 1) << "what is selected outside the own turn stays";
     }
@@ -262,7 +263,7 @@ TEST_F(Turno, IlProprioTurnoDiUnaSmazzataInVoloAttendeLUltimaCarta)
         t.IDTavolo = 4321;
         t.TempoMax = 30;
         t.VoliTrattenuti = true;
-        t.SenzaAnimazioni = c.salto;
+        t.Opzioni.AnimazioniSpente = c.salto;
         t.ResetTavolo();
         Carte::ServiCarte(t, mano, 0, 20);
         Carte::InizioTurno(t, 0);
@@ -271,10 +272,10 @@ TEST_F(Turno, IlProprioTurnoDiUnaSmazzataInVoloAttendeLUltimaCarta)
         if (c.salto) {
             EXPECT_TRUE(t.InAria.empty());
             EXPECT_EQ(inviati.size(), 1u) << "nothing to wait for";
-            EXPECT_TRUE(t.MioTurno);
+            EXPECT_TRUE(t.Fase.MioTurno());
             continue;
         }
-        EXPECT_FALSE(t.MioTurno);
+        EXPECT_FALSE(t.Fase.MioTurno());
         EXPECT_TRUE(inviati.empty());
         EXPECT_FALSE(t.Suoni.contains(QStringLiteral("inizioturno.wav")));
         EXPECT_FALSE(t.Chiamate.contains(QStringLiteral("PrimoPiano")));
@@ -286,7 +287,7 @@ TEST_F(Turno, IlProprioTurnoDiUnaSmazzataInVoloAttendeLUltimaCarta)
         for (size_t k = 0; k + 1 < inAria.size(); ++k)
             t.Atterra(inAria[k]);
         EXPECT_TRUE(inviati.empty());
-        EXPECT_FALSE(t.MioTurno);
+        EXPECT_FALSE(t.Fase.MioTurno());
         t.Atterra(inAria.back());
         EXPECT_EQ(int(inviati.size()), c.conferme);
         for (const auto& [azione, valori] : inviati) {
@@ -295,7 +296,7 @@ TEST_F(Turno, IlProprioTurnoDiUnaSmazzataInVoloAttendeLUltimaCarta)
         }
         EXPECT_EQ(t.Suoni.count(QStringLiteral("inizioturno.wav")), c.conferme);
         EXPECT_EQ(t.Chiamate.count(QStringLiteral("PrimoPiano")), c.conferme);
-        EXPECT_EQ(t.MioTurno, c.conferme > 0);
+        EXPECT_EQ(t.Fase.MioTurno(), c.conferme > 0);
     }
 }
 
@@ -338,10 +339,11 @@ TEST_F(Turno, LoStatoDellaPartitaAvviaLOrologioSoloAPartitaInCorso)
     };
     for (const auto& c : casi) {
         TavoloFinto t(4);
-        t.PartitaFinita = c.finita;
+        if (c.finita)
+            t.Fase.PartitaConclusa();
         Carte::AggiornaStatoPartita(t, c.turno, c.smazzata, 9, 1);
         EXPECT_EQ(t.Orologio, c.orologio) << int(c.turno) << " " << c.finita;
-        EXPECT_EQ(t.ManoInCorso, c.orologio);
+        EXPECT_EQ(t.Fase.ManoInCorso(), c.orologio);
         EXPECT_EQ(t.TestoInfo, c.info);
         EXPECT_EQ(t.Chiamate.contains(QStringLiteral("Info")), !c.info.isEmpty());
         EXPECT_EQ(t.NumeroTurno, c.turno);
@@ -439,7 +441,8 @@ TEST_F(Turno, LoStatoDelTavoloSegnaIlTurnoSoloAManoInCorsoEConUnPostoInTurno)
         SCOPED_TRACE(::testing::Message() << int(c.turno) << " " << int(c.diturno) << " " << c.finita);
         TavoloFinto t(4);
         t.TempoMax = 30;
-        t.PartitaFinita = c.finita;
+        if (c.finita)
+            t.Fase.PartitaConclusa();
         Carte::AggiornaStatoPartita(t, c.turno, 1, 9, c.diturno);
         Carte::TickTurno(t);
         std::vector<std::pair<uint32_t, uint32_t>> attesi(4, semplice);

@@ -3,10 +3,10 @@
 // the same as a full repaint); the progress; a second flight of a card on its way starting where
 // it is painted; cards sent together leaving one after another; each flight's departure and
 // landing; jumps without a flight; and the count written on the stock's last ten cards.
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 
-#include "cards/ElementoCarta_Figure.h"
-#include "cards/TavoloSuSuperficie.h"
+#include "cards/superficie/ElementoCarta_Figure.h"
+#include "cards/superficie/TavoloSuSuperficie.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"

@@ -4,7 +4,7 @@
 // for it and where the server opens it anyway, and once one of the ten is closed the eleventh opens.
 // What the client sends is compared with bytes written here from the message tables (the server's
 // clock, bytes 4 to 6 of each message, left out).
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
@@ -196,7 +196,7 @@ TEST_F(DieciTavoli, TenTablesOpenTheUserPlaysAtOneWhileNineGoOnAndAnEleventhOpen
     // The hand at table 101 is dealt to the user, eleven cards; the three before the user take
     // their turns, then it is the user's.
     ASSERT_TRUE(AttendiFinche(
-        [&] { return mio->IsGiocatore() && mio->Mani[0].Count() == 11 && mio->MioTurno && Calmo(*mio); }, 30000))
+        [&] { return mio->IsGiocatore() && mio->Mani[0].Count() == 11 && mio->Fase.MioTurno() && Calmo(*mio); }, 30000))
         << Esadecimale(DelTavolo(gioco));
     ASSERT_TRUE(AttendiFinche([&] {
         for (const QByteArray& m : DelTavolo(gioco))
@@ -224,7 +224,7 @@ TEST_F(DieciTavoli, TenTablesOpenTheUserPlaysAtOneWhileNineGoOnAndAnEleventhOpen
     EXPECT_EQ(pescata.left(14), DalServer(45, gioco, Esa("03 00")).left(14));
     const uint8_t carta = static_cast<uint8_t>(pescata[14]);
     ASSERT_TRUE(AttendiFinche([&] { return Calmo(*mio) && mio->Mani[0].Count() == 12; }, 10000));
-    EXPECT_TRUE(mio->HaPescato);
+    EXPECT_TRUE(mio->Fase.HaPescato());
 
     // The card drawn clicked, then the pile: it is discarded, the server replays it, the turn goes on.
     Clic(*mio, Su(*mio, Propria(*mio, carta)));
@@ -236,7 +236,7 @@ TEST_F(DieciTavoli, TenTablesOpenTheUserPlaysAtOneWhileNineGoOnAndAnEleventhOpen
     EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(53, gioco, Esa("00")), da); }))
         << Esadecimale(DelTavolo(gioco));
     ASSERT_TRUE(AttendiFinche([&] { return Calmo(*mio) && mio->Mani[0].Count() == 11; }, 10000));
-    EXPECT_FALSE(mio->MioTurno);
+    EXPECT_FALSE(mio->Fase.MioTurno());
 
     // Meanwhile each of the nine others has its game going: a discard has come since, and the
     // window's pile shows the latest one on top.

@@ -3,7 +3,7 @@
 // hand played to its end, and the gestures of the mouse on a table window.
 #pragma once
 
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"

@@ -9,7 +9,7 @@
 // table requests go out as the lobby and the table window send them; what comes back is compared
 // with bytes written here from the message tables (the server's clock, bytes 4 to 6 of each
 // message, left out).
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
@@ -709,14 +709,14 @@ TEST_F(PartitaVeloce, AtTheGamesEndThePlayerIsAskedForARematchAnswersNoAndLeaves
         [&] { return t->Risultato() && t->Risultato()->lblGratz->text() == DefScritte::Generico::PuntiFine; }));
     EXPECT_FALSE(t->Risultato()->lblHaiVinto->text().isEmpty());
     EXPECT_NE(t->Risultato()->lblHaiVinto->text(), DefScritte::Generico::Terminata);
-    EXPECT_TRUE(t->Osservatore);
+    EXPECT_TRUE(t->Fase.Osservatore());
     ASSERT_TRUE(AttendiFinche([] { return Domanda(12) != nullptr; }));
     EXPECT_EQ(Domanda(12)->parentWidget(), t);
     EXPECT_EQ(Domanda(12)->lblVaria->text(), QStringLiteral("Vuoi giocare la rivincita?"));
     // The user's no: the server sends each player's answer, which the table shows.
     Premi(Domanda(12)->cmdCancella);
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 82, L(Tavolo) + Esa("00"))); }));
-    EXPECT_FALSE(t->flgEroGiocatore);
+    EXPECT_FALSE(t->Fase.flgEroGiocatore());
     EXPECT_EQ(Prossimo(Tavolo, letti),
               DalServer(147, Tavolo, Esa("02") + Campo("Ludovica") + Esa("00 00") + Campo("Filomena") + Esa("01 01")));
     EXPECT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("Nessuna rivincita")) != nullptr; }));
@@ -782,7 +782,7 @@ TEST_F(PartitaVeloce, LeavingARunningGameIsAskedAndOnlyTheYesLeaves)
     ASSERT_NO_FATAL_FAILURE(ApriPartitaDiUnaMano());
     frmBurraco* t = finestra();
     ASSERT_NE(t, nullptr);
-    ASSERT_TRUE(AttendiFinche([&] { return t->ManoInCorso && !t->Aprendo(); }));
+    ASSERT_TRUE(AttendiFinche([&] { return t->Fase.ManoInCorso() && !t->Aprendo(); }));
     const QByteArray uscita = Client(2, 6, L(Tavolo));
     const auto uscite = [&] {
         const std::vector<QByteArray> inviati = Taglia(staffetta_.daClient);
@@ -846,9 +846,9 @@ TEST_F(PartitaVeloce, AWatchedGameOfThreeHandsEndsAndPlaysItsRematchByItself)
                                             DalServer(59, tavolo, Esa("33 00"))};
     EXPECT_EQ(dopo, attesi) << Esadecimale(m);
     // The window cleared the finished table for the new game and seated them.
-    EXPECT_TRUE(AttendiFinche([&] { return !finestra->PartitaFinita && finestra->ManoInCorso; }));
+    EXPECT_TRUE(AttendiFinche([&] { return !finestra->Fase.PartitaFinita() && finestra->Fase.ManoInCorso(); }));
     EXPECT_EQ(finestra->NomePosto(0), QStringLiteral("Ermenegilda"));
-    EXPECT_TRUE(finestra->Osservatore);
+    EXPECT_TRUE(finestra->Fase.Osservatore());
 }
 
 // The same first hand of table 201, played with the mouse at the real window: each gesture sends
@@ -881,7 +881,7 @@ protected:
                 const uint8_t slot = Generale::IndiceTavolo(tavolo);
                 t = slot < Generale::NumeroSlotTavoli ? qobject_cast<frmBurraco*>(Generale::FinestreTavolo[slot].data())
                                                       : nullptr;
-                return t && t->Mani[0].Count() == 11 && t->MioTurno && Calmo(*t);
+                return t && t->Mani[0].Count() == 11 && t->Fase.MioTurno() && Calmo(*t);
             },
             15000);
         EXPECT_TRUE(servita) << Esadecimale(DelTavolo(tavolo));
@@ -955,7 +955,7 @@ TEST_F(ManoColMouse, ClicksDrawMeldAttachAndDiscardAndAMoveRefusedGivesTheHandBa
     ASSERT_TRUE(Risposto(45, "00 05", da)) << Esadecimale(DelTavolo(tavolo));
     ASSERT_TRUE(AttendiCalmo(t));
     EXPECT_EQ(t.Mani[0].Count(), 12);
-    EXPECT_TRUE(t.HaPescato);
+    EXPECT_TRUE(t.Fase.HaPescato());
     EXPECT_NE(Propria(t, 5), -1);
 
     // Three kings clicked, then the cloth: the meld goes out, its cards in the order they came into
@@ -1010,7 +1010,7 @@ TEST_F(ManoColMouse, ClicksDrawMeldAttachAndDiscardAndAMoveRefusedGivesTheHandBa
     EXPECT_EQ(t.Mani[0].Count(), 7);
     EXPECT_EQ(t.PilaScarti.Count(), 2);
     EXPECT_EQ(t.PilaScarti.Item(2).indiceCarta(), 37);
-    EXPECT_FALSE(t.MioTurno);
+    EXPECT_FALSE(t.Fase.MioTurno());
     EXPECT_EQ(Propria(t, 37), -1);
 }
 

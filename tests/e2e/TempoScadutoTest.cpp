@@ -86,7 +86,7 @@ TEST_P(TempoScaduto, ATurnLeftToRunOutIsPlayedByTheServerAfterTheTablesTimeAndTh
     frmBurraco* t = FinestraDi(Tavolo);
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(AttendiFinche([&] {
-        return Calmo(*t) && t->picTavolo()->NumeroVoli() == 0 && t->GiocatoreInTurno == 1 && !t->MioTurno &&
+        return Calmo(*t) && t->picTavolo()->NumeroVoli() == 0 && t->GiocatoreInTurno == 1 && !t->Fase.MioTurno() &&
                t->PilaScarti.Count() == 2 && RigheMazziere(*t) == 1;
     })) << t->txtChat->toPlainText().toStdString();
     EXPECT_EQ(Carte(*t), CarteDate);
@@ -104,7 +104,7 @@ TEST_P(TempoScaduto, ATurnLeftToRunOutIsPlayedByTheServerAfterTheTablesTimeAndTh
     EXPECT_EQ(Prossimo(Tavolo, letti),
               DalServer(44, Tavolo, Esa("00 03 1D 0E") + QByteArray(1, static_cast<char>(scarto))))
         << Esadecimale(DelTavolo(Tavolo));
-    ASSERT_TRUE(AttendiFinche([&] { return Calmo(*t) && t->HaPescato && t->Mani[0].Count() == 14; }));
+    ASSERT_TRUE(AttendiFinche([&] { return Calmo(*t) && t->Fase.HaPescato() && t->Mani[0].Count() == 14; }));
     const int tempo = secondi * secondoTurno;
     ASSERT_TRUE(AttendiDelTavolo(Tavolo, letti + 1, tempo + 10000)) << Esadecimale(DelTavolo(Tavolo));
     EXPECT_GE(turno.elapsed(), tempo * 3 / 4) << "the server played before the table's time had gone";
@@ -112,7 +112,7 @@ TEST_P(TempoScaduto, ATurnLeftToRunOutIsPlayedByTheServerAfterTheTablesTimeAndTh
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(49, Tavolo, Esa("00 0E"))) << Esadecimale(DelTavolo(Tavolo));
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(53, Tavolo, Esa("01"))) << Esadecimale(DelTavolo(Tavolo));
     EXPECT_TRUE(AttendiFinche([&] {
-        return Calmo(*t) && t->picTavolo()->NumeroVoli() == 0 && t->GiocatoreInTurno == 1 && !t->MioTurno &&
+        return Calmo(*t) && t->picTavolo()->NumeroVoli() == 0 && t->GiocatoreInTurno == 1 && !t->Fase.MioTurno() &&
                t->Mani[0].Count() == 13 && t->PilaScarti.Count() == 1 && RigheMazziere(*t) == 2;
     })) << t->txtChat->toPlainText().toStdString();
     std::vector<int32_t> attese = CarteDate;

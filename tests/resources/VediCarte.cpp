@@ -6,7 +6,7 @@
 // and three melds a side ("--mazzo 0|1|2" picks its deck).
 // "--salva file.png" writes the window's picture and ends.
 #include "cards/CaricaCarte.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"

@@ -1,5 +1,6 @@
 // A folder includes only itself and the folders below it, in the order platform, common, ui,
-// protocol, connection, cards, table, lobby, tables_setup, community, app; a call upward goes
+// protocol, connection, cards, cards/superficie, table, lobby, tables_setup, community, app; a
+// folder of its own inside another (cards/superficie) is a floor of its own. A call upward goes
 // through an interface that the higher folder registers. Portolano (ftp/) needs nothing of the
 // program, and the program sees of it only the control's face, ftp/IMyFTP.h; the generator of the
 // program folder (resources/) builds on platform/ alone; the table windows include nothing of
@@ -22,8 +23,9 @@ const QString Sorgenti = QStringLiteral(TESSIMORA_SORGENTI);
 // The program's folders from the lowest up.
 const QStringList Ordine = {
     QStringLiteral("platform"),     QStringLiteral("common"),    QStringLiteral("ui"),    QStringLiteral("protocol"),
-    QStringLiteral("connection"),   QStringLiteral("cards"),     QStringLiteral("table"), QStringLiteral("lobby"),
-    QStringLiteral("tables_setup"), QStringLiteral("community"), QStringLiteral("app"),
+    QStringLiteral("connection"),   QStringLiteral("cards"),     QStringLiteral("cards/superficie"),
+    QStringLiteral("table"),        QStringLiteral("lobby"),     QStringLiteral("tables_setup"),
+    QStringLiteral("community"),    QStringLiteral("app"),
 };
 const QString Portolano = QStringLiteral("ftp");
 const QString FacciaPortolano = QStringLiteral("ftp/IMyFTP.h");
@@ -31,9 +33,14 @@ const QString Generatore = QStringLiteral("resources");
 // Folders whose sources may include any other.
 const QStringList Liberi = {QStringLiteral("tests"), QStringLiteral("bench")};
 
+// The floor a file belongs to: the deepest folder of the order that holds it, else its top folder.
 QString Cartella(const QString& percorso)
 {
-    return percorso.section(QLatin1Char('/'), 0, 0);
+    QString piano = percorso.section(QLatin1Char('/'), 0, 0);
+    for (const QString& cartella : Ordine)
+        if (cartella.size() > piano.size() && percorso.startsWith(cartella + QLatin1Char('/')))
+            piano = cartella;
+    return piano;
 }
 
 // Whether a folder of the sources holds code that the order must place.
@@ -117,6 +124,23 @@ TEST(Inclusioni, LeRigheIncludeConIlLoroNumero)
     EXPECT_EQ(trovate[2].riga, 5);
 }
 
+TEST(Inclusioni, IlPianoDiUnFileELaCartellaPiuProfondaDellOrdine)
+{
+    const struct
+    {
+        const char* percorso;
+        const char* piano;
+    } casi[] = {
+        {"cards/Turno.cpp", "cards"},
+        {"cards/superficie/SuperficieCarte.cpp", "cards/superficie"},
+        {"cards/superficiealtro/X.h", "cards"},
+        {"lobby/window/frmListaUtenti.h", "lobby"},
+        {"tests/cards/TavoloFinto.h", "tests"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(Cartella(QString::fromLatin1(c.percorso)), QString::fromLatin1(c.piano)) << c.percorso;
+}
+
 TEST(Inclusioni, CheCosaUnaCartellaPuoIncludere)
 {
     const struct
@@ -137,6 +161,11 @@ TEST(Inclusioni, CheCosaUnaCartellaPuoIncludere)
         {"cards", "table/frmBurraco.h", false},
         {"table", "connection/frmMain.h", false},
         {"table", "protocol/Generale_Invio.h", true},
+        {"cards", "cards/superficie/SuperficieCarte.h", false},
+        {"cards/superficie", "cards/TavoloCarte.h", true},
+        {"cards/superficie", "cards/superficie/ElementoCarta.h", true},
+        {"cards/superficie", "table/frmBurraco.h", false},
+        {"table", "cards/superficie/SuperficieCarte.h", true},
         {"lobby", "table/frmBurraco.h", true},
         {"lobby", "tables_setup/frmSelBurraco.h", false},
         {"lobby", "community/frmProfilo.h", false},
@@ -185,9 +214,10 @@ TEST(Struttura, OgniCartellaIncludeSoloSeStessaEQuelleSotto)
             ++file;
             conCodice = true;
             const QString relativo = QDir(Sorgenti).relativeFilePath(nome);
+            const QString piano = Cartella(relativo);
             for (const Inclusione& i : Inclusioni(QString::fromUtf8(f.readAll()))) {
                 ++inclusioni;
-                const std::optional<QString> v = Violazione(cartella, i.incluso);
+                const std::optional<QString> v = Violazione(piano, i.incluso);
                 EXPECT_FALSE(v.has_value()) << relativo.toStdString() << ":" << i.riga << ": #include \""
                                             << i.incluso.toStdString() << "\": " << v.value_or(QString()).toStdString();
             }

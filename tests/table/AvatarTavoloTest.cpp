@@ -5,7 +5,7 @@
 // the own tables are taken back, the replies that come too late, a cached picture that does not
 // decode, and the rule that shows or hides each box with the table's switches and the option
 // "no avatars".
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Avatar.h"
@@ -488,7 +488,7 @@ TEST_P(AvatarGirati, EachPlaceShowsTheFrameAndThePhotoOfTheSeatTurnedThere)
         ASSERT_EQ(Bussola(tavolo->fraPosto[size_t(a)]), bussole[a]) << a;
 
     tavolo->RuotaPosti();
-    ASSERT_TRUE(tavolo->PostiRuotati);
+    ASSERT_TRUE(tavolo->Fase.PostiRuotati());
     for (int a = 0; a < n; ++a) {
         const int luogo = (a + n - c.proprio) % n;
         SCOPED_TRACE(QStringLiteral("seat %1 at place %2").arg(a).arg(luogo).toStdString());

@@ -420,12 +420,12 @@ class Espulso : public ChatFinestra, public ::testing::WithParamInterface<Espuls
 TEST_P(Espulso, LoDiceELasciaIlTavolo)
 {
     Siedi(0, QStringLiteral("Ludovica"));
-    ASSERT_FALSE(tavolo->Osservatore);
+    ASSERT_FALSE(tavolo->Fase.Osservatore());
     tavolo->tmrTurno->start();
     server.Aspetta(Client(1, 6, Esa(IdTavolo)));
     server.Invia(Server(83, Campo(GetParam().daChi), Tavolo));
     ASSERT_TRUE(AttendiCopione());
-    EXPECT_TRUE(tavolo->Osservatore);
+    EXPECT_TRUE(tavolo->Fase.Osservatore());
     EXPECT_FALSE(tavolo->tmrTurno->isActive());
     EXPECT_TRUE(tavolo->InUscita());
     EXPECT_TRUE(messaggiAperti.contains(GetParam().testo)) << messaggiAperti.join(QLatin1Char('|')).toStdString();

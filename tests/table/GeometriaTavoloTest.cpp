@@ -7,8 +7,8 @@
 #include "table/GeometriaTavolo.h"
 
 #include "cards/ImmagineCarta.h"
-#include "cards/SuperficieCarte.h"
-#include "cards/TavoloSuSuperficie.h"
+#include "cards/superficie/SuperficieCarte.h"
+#include "cards/superficie/TavoloSuSuperficie.h"
 #include "common/modGestione.h"
 
 #include <gtest/gtest.h>

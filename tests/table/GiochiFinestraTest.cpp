@@ -148,10 +148,40 @@ TEST_F(GiochiFinestra, LaVoceRiordinamentoCarteDecideIlRiordino)
     EXPECT_TRUE(tavolo->RiordinamentoCarte());
 }
 
+// Card play follows the menu's options as they stand when a table opens and as the user changes
+// them while it is open: no flights, no sounds, melds reordered.
+TEST_F(GiochiFinestra, LeOpzioniDelMenuArrivanoAlGiocoDelleCarte)
+{
+    using Opzioni = TavoloCarte::OpzioniCarte;
+    const struct
+    {
+        QAction* frmMenu::*voce;
+        bool Opzioni::*opzione;
+    } casi[] = {
+        {&frmMenu::mnuOpzioniNoAnim, &Opzioni::AnimazioniSpente},
+        {&frmMenu::mnuOpzioniNoSuoni, &Opzioni::SuoniSpenti},
+        {&frmMenu::mnuOpzioniRiordCarte, &Opzioni::RiordinamentoCarte},
+    };
+    frmMenu& menu = frmMenu::Predefinita();
+    for (const auto& c : casi) {
+        QAction* voce = menu.*c.voce;
+        SCOPED_TRACE(voce->text().toStdString());
+        EXPECT_FALSE(tavolo->Opzioni.*c.opzione);
+        voce->setChecked(true);
+        EXPECT_TRUE(tavolo->Opzioni.*c.opzione);
+        {
+            const FinestraGiochi aperto;
+            EXPECT_TRUE(aperto.Opzioni.*c.opzione);
+        }
+        voce->setChecked(false);
+        EXPECT_FALSE(tavolo->Opzioni.*c.opzione);
+    }
+}
+
 TEST_F(GiochiFinestra, UnaRichiestaSenzaRispostaLiberaLaManoDopoLAttesa)
 {
     FinestraGiochi& t = *tavolo;
-    t.Osservatore = false;
+    t.Fase.Siede();
     t.Mani[0].Init(13, t.AreaMano.Larghezza, 0, t.InizioMano[0].X, t.InizioMano[0].Y);
     for (const int32_t numero : {11, 12, 13}) {
         const int32_t indice = t.ProssimaCarta;

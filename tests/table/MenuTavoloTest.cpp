@@ -2,7 +2,7 @@
 // under the menu button, each item's caption and action, the two panels, the per-seat switches, the
 // chat abuse report for each kind of user, the call for a bot on the wire, the window buttons'
 // pictures; and the card-size dialog's steps, limits and saving.
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
@@ -273,7 +273,7 @@ TEST_F(MenuTavolo, EachSwitchItemOffersTheOppositeOfWhatItJustSet)
 
     // The score in the seat labels.
     Siedi(1, QStringLiteral("anna"));
-    t().ManoInCorso = true;
+    t().Fase.ManoIniziata();
     t().RefreshLabel();
     const QString conPunti = t().EtichettePosti[1]->Caption();
     Menu();
@@ -424,7 +424,8 @@ TEST_F(MenuTavolo, EveryClickOnTheBotButtonHidesItAndAsksForABot)
             QTest::mouseClick(t().cmdChiamaBot, Qt::LeftButton);
             EXPECT_TRUE(t().cmdChiamaBot->isHidden());
             ASSERT_TRUE(AttendiCopione());
-            EXPECT_EQ(server.PrendiRicevuti(), chiamata);
+            // The keep-alive the lobby sends every ten seconds may arrive beside the call.
+            EXPECT_EQ(server.PrendiRicevuti().replace(Wire::Saluto, QByteArray()), chiamata);
             if (clic == 1) {
                 c.riapri();
                 ASSERT_TRUE(AttendiFinche([this] { return !t().cmdChiamaBot->isHidden() && !t().Aprendo(); }));

@@ -6,9 +6,9 @@
 #include "cards/GiochiTavolo.h"
 #include "cards/ManoPropria.h"
 #include "cards/Mosse.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/Generale.h"
 #include "connection/frmMain.h"
-#include "cards/SuperficieCarte.h"
 #include "platform/Finestre.h"
 #include "table/frmBurraco.h"
 #include "tests/cards/TavoloFinto.h"
@@ -35,7 +35,7 @@ public:
         IDTavolo = 1234;
         PreparaTestiCarte();
         ResetTavolo();
-        MioTurno = true;
+        Fase.TurnoProprioRipreso();
         // The stock's top picture.
         imgCarta(107).SetTag(QString());
     }
@@ -128,76 +128,86 @@ TEST_F(MosseDalServer, EachGestureSendsItsMoveOrNothingAsTheClientsChecksSay)
         {"a stock click in the turn draws", [](TavoloInGioco& t) { t.Clic(107); }, Client(1, 25, Esa("D2040000")), {}},
         {"a stock click after drawing says so",
          [](TavoloInGioco& t) {
-             t.HaPescato = true;
+             t.Fase.Pescato();
              t.Clic(107);
          },
-         {}, QStringLiteral("Hai già pescato.")},
+         {},
+         QStringLiteral("Hai già pescato.")},
         {"a stock click outside the turn does nothing",
          [](TavoloInGioco& t) {
-             t.MioTurno = false;
+             t.Fase.TurnoProprioFinito();
              t.Clic(107);
          },
-         {}, {}},
+         {},
+         {}},
         {"a pile click before drawing takes it, whatever is selected",
          [](TavoloInGioco& t) {
              t.Mano({3, 4});
              t.Seleziona(1);
              t.Clic(t.Pila(9));
          },
-         Client(1, 26, Esa("D2040000")), {}},
+         Client(1, 26, Esa("D2040000")),
+         {}},
         {"a pile release outside the turn does nothing",
          [](TavoloInGioco& t) {
-             t.MioTurno = false;
+             t.Fase.TurnoProprioFinito();
              t.Clic(t.Pila(9));
          },
-         {}, {}},
+         {},
+         {}},
         {"a pile click after drawing discards the one selected card",
          [](TavoloInGioco& t) {
              t.Mano({3, 4, 5});
-             t.HaPescato = true;
+             t.Fase.Pescato();
              t.Seleziona(2);
              t.Clic(t.Pila(9));
          },
-         Client(1, 29, Esa("D2040000 04")), {}},
+         Client(1, 29, Esa("D2040000 04")),
+         {}},
         {"a pile click after drawing with two selected does nothing",
          [](TavoloInGioco& t) {
              t.Mano({3, 4, 5});
-             t.HaPescato = true;
+             t.Fase.Pescato();
              t.Seleziona(1);
              t.Seleziona(2);
              t.Clic(t.Pila(9));
          },
-         {}, {}},
+         {},
+         {}},
         {"a pile click after drawing with none selected does nothing",
          [](TavoloInGioco& t) {
              t.Mano({3});
-             t.HaPescato = true;
+             t.Fase.Pescato();
              t.Clic(t.Pila(9));
          },
-         {}, {}},
+         {},
+         {}},
         {"a release inside the empty discard area discards the selected card",
          [](TavoloInGioco& t) {
              t.Mano({3, 4});
-             t.HaPescato = true;
+             t.Fase.Pescato();
              t.Seleziona(1);
              t.r.Form_MouseUp(Sinistro, 0, 8001, 5001);
          },
-         Client(1, 29, Esa("D2040000 03")), {}},
+         Client(1, 29, Esa("D2040000 03")),
+         {}},
         {"a release on the empty discard area's border does nothing",
          [](TavoloInGioco& t) {
              t.Mano({3, 4});
-             t.HaPescato = true;
+             t.Fase.Pescato();
              t.Seleziona(1);
              t.r.Form_MouseUp(Sinistro, 0, 8000, 5001);
          },
-         {}, {}},
+         {},
+         {}},
         {"a release over the discard area before drawing does nothing",
          [](TavoloInGioco& t) {
              t.Mano({3, 4});
              t.Seleziona(1);
              t.r.Form_MouseUp(Sinistro, 0, 8001, 5001);
          },
-         {}, {}},
+         {},
+         {}},
         {"a card dropped on the pile is discarded, drawn or not",
          [](TavoloInGioco& t) {
              t.Mano({3, 4, 5});
@@ -205,22 +215,25 @@ TEST_F(MosseDalServer, EachGestureSendsItsMoveOrNothingAsTheClientsChecksSay)
              t.Pila(9);
              t.Trascina(3, 8100, 5100);
          },
-         Client(1, 29, Esa("D2040000 05")), {}},
+         Client(1, 29, Esa("D2040000 05")),
+         {}},
         {"a card dropped on the pile outside the turn stays",
          [](TavoloInGioco& t) {
              t.Mano({3, 4, 5});
-             t.MioTurno = false;
+             t.Fase.TurnoProprioFinito();
              t.Trascina(3, 8100, 5100);
          },
-         {}, {}},
+         {},
+         {}},
         {"a card dropped on the empty table stays",
          [](TavoloInGioco& t) {
              t.Mano({3, 4, 5});
-             t.HaPescato = true;
+             t.Fase.Pescato();
              t.Gioco();
              t.Trascina(3, 3000, 6500);
          },
-         {}, {}},
+         {},
+         {}},
         {"a click on an own meld attaches the selected cards in the order they came",
          [](TavoloInGioco& t) {
              t.Mano({44, 43, 6});
@@ -229,7 +242,8 @@ TEST_F(MosseDalServer, EachGestureSendsItsMoveOrNothingAsTheClientsChecksSay)
              t.Seleziona(2);
              t.Clic(t.Gioco());
          },
-         Client(1, 28, Esa("D2040000 00 02 2C 2B")), {}},
+         Client(1, 28, Esa("D2040000 00 02 2C 2B")),
+         {}},
         {"a click on an own meld after the side was reordered names the meld by its index, not its place",
          [](TavoloInGioco& t) {
              t.Mano({5});
@@ -238,21 +252,24 @@ TEST_F(MosseDalServer, EachGestureSendsItsMoveOrNothingAsTheClientsChecksSay)
              ASSERT_EQ(t.Giochi[0].carte(1).ordineGruppo, 0);
              t.Clic(gioco);
          },
-         Client(1, 28, Esa("D2040000 01 01 05")), {}},
+         Client(1, 28, Esa("D2040000 01 01 05")),
+         {}},
         {"a click on an own meld with nothing selected does nothing",
          [](TavoloInGioco& t) {
              t.Mano({43});
              t.Clic(t.Gioco());
          },
-         {}, {}},
+         {},
+         {}},
         {"a click on an own meld outside the turn does nothing",
          [](TavoloInGioco& t) {
              t.Mano({43});
              t.Seleziona(1);
-             t.MioTurno = false;
+             t.Fase.TurnoProprioFinito();
              t.Clic(t.Gioco());
          },
-         {}, {}},
+         {},
+         {}},
         {"a card dropped on an own meld with nothing selected goes alone",
          [](TavoloInGioco& t) {
              t.Mano({43, 7});
@@ -260,18 +277,20 @@ TEST_F(MosseDalServer, EachGestureSendsItsMoveOrNothingAsTheClientsChecksSay)
              const ImmagineCarta& carta = t.imgCarta(gioco);
              t.Trascina(1, carta.Left() + 100, carta.Top() + 100);
          },
-         Client(1, 28, Esa("D2040000 00 01 2B")), {}},
+         Client(1, 28, Esa("D2040000 00 01 2B")),
+         {}},
         {"a click on an opposing meld, a pozzetto or another hand does nothing",
          [](TavoloInGioco& t) {
              t.Mano({43});
              t.Seleziona(1);
-             t.HaPescato = true;
+             t.Fase.Pescato();
              for (const char* tag : {"7", "1", "2", "3"}) {
                  t.imgCarta(100).SetTag(QString::fromLatin1(tag));
                  t.Clic(100);
              }
          },
-         {}, {}},
+         {},
+         {}},
         {"the right button on the pile sends nothing",
          [](TavoloInGioco& t) {
              const int32_t pila = t.Pila(9);
@@ -279,7 +298,8 @@ TEST_F(MosseDalServer, EachGestureSendsItsMoveOrNothingAsTheClientsChecksSay)
              t.r.imgCarta_MouseUp(pila, Destro, 0, 5, 5);
              t.r.imgCarta_Click(pila);
          },
-         {}, {}},
+         {},
+         {}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -352,14 +372,14 @@ TEST_F(MosseDalServer, TheWindowsSurfaceAndSortButtonsReachTheCardPlay)
     t.Inizializza();
     ASSERT_TRUE(AttendiCopione());
     t.show();
-    t.Osservatore = false;
+    t.Fase.Siede();
     t.Mani[0].Init(13, t.AreaMano.Larghezza, 0, t.InizioMano[0].X, t.InizioMano[0].Y);
     for (const int32_t n : {30, 12, 44})
         t.Mani[0].Aggiungi(n, t.ProssimaCarta, t.imgCarta(t.ProssimaCarta));
     t.Mani[0].ImpostaOrdine();
     Carte::RiordinaSelezionate(t);
     Carte::PosizionaMano(t);
-    t.MioTurno = true;
+    t.Fase.TurnoProprioRipreso();
     SuperficieCarte& tela = *t.picTavolo();
     const auto punto = [&](int32_t indice) {
         const ImmagineCarta& c = t.imgCarta(indice);

@@ -4,7 +4,7 @@
 // seat the server takes watches the next deal as every observer does, seat 0 at the bottom. Every
 // byte is written here from the message tables.
 #include "cards/ImmagineCarta.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"
@@ -172,7 +172,7 @@ TEST_F(PartitaDalServer, ADrawOrTakeFromAnEmptierSourceAsksTheWholeTableOnceAndI
         }
         ASSERT_EQ(t.PilaScarti.Count(), 4);
         ASSERT_EQ(t.Pozzetti[0].Count() + t.Pozzetti[1].Count(), 0);
-        ASSERT_TRUE(t.PostiRuotati);
+        ASSERT_TRUE(t.Fase.PostiRuotati());
         const qsizetype avvisi = messaggiAperti.count(AvvisoFuoriPasso);
 
         server.Aspetta(TavoloDaCapo, StatoDelServer() + ManoPropria(20, 2));
@@ -189,7 +189,7 @@ TEST_F(PartitaDalServer, ADrawOrTakeFromAnEmptierSourceAsksTheWholeTableOnceAndI
         // The server's table, turned to the user's seat: carla on the right, anna opposite, bruno
         // on the left with his card more.
         EXPECT_FALSE(t.RefreshSospeso());
-        EXPECT_TRUE(t.PostiRuotati);
+        EXPECT_TRUE(t.Fase.PostiRuotati());
         const int carte[] = {20, 20, 20, 21};
         const char* const nomi[] = {"Ludovica", "carla", "anna", "bruno"};
         for (int luogo = 0; luogo < 4; ++luogo) {
@@ -211,7 +211,7 @@ TEST_F(PartitaDalServer, ADrawOrTakeFromAnEmptierSourceAsksTheWholeTableOnceAndI
 // runs at the frame of the seat in turn.
 void VerificaManoOsservata(frmBurraco& t, const char* const nomi[4])
 {
-    EXPECT_TRUE(t.Osservatore);
+    EXPECT_TRUE(t.Fase.Osservatore());
     EXPECT_EQ(t.Posto, 0);
     const uint8_t tipi[] = {1, 2, 1, 3};
     for (int luogo = 0; luogo < 4; ++luogo) {
@@ -262,14 +262,14 @@ TEST_F(PartitaDalServer, AUserWhoseSeatIsTakenBeforeTheHandWatchesTheDealFromSea
 {
     ASSERT_NO_FATAL_FAILURE(Apri(Stato({{"anna", 0, 0}, {"bruno", 0, 1}, {"carla", 0, 3}}, SenzaMano), 3));
     frmBurraco& t = *Finestra();
-    ASSERT_TRUE(t.Osservatore);
+    ASSERT_TRUE(t.Fase.Osservatore());
     // The user sits at seat 2; the server takes the seat away and the user stays to watch.
     server.Invia(Seduto("Ludovica", 2));
-    ASSERT_TRUE(AttendiFinche([&t] { return !t.Osservatore; }));
+    ASSERT_TRUE(AttendiFinche([&t] { return !t.Fase.Osservatore(); }));
     ASSERT_EQ(t.Posto, 2);
     ASSERT_EQ(t.Mani[0].Tipo(), 0);
     server.Invia(Tavolo77(27, Esa("02")));
-    ASSERT_TRUE(AttendiFinche([&t] { return t.Osservatore; }));
+    ASSERT_TRUE(AttendiFinche([&t] { return t.Fase.Osservatore(); }));
     EXPECT_EQ(t.Posto, 0);
     EXPECT_EQ(t.Mani[0].Tipo(), 1);
     EXPECT_FALSE(server.ArrivaQualcosa(150)) << "nothing is laid yet: nothing is asked";
@@ -287,7 +287,8 @@ TEST_F(PartitaDalServer, AUserWhoseSeatIsTakenDuringTheHandGetsTheWatchersTableA
     frmBurraco& t = *Finestra();
     // The user's hand: first discard 0x33, the eleven cards 1 to 11, seat 1 plays first.
     server.Invia(Tavolo77(56, Esa("33 0102030405060708090A0B 01")));
-    ASSERT_TRUE(AttendiFinche([&t] { return t.PostiRuotati && t.Mani[0].Count() == 11 && t.ManoInCorso; }));
+    ASSERT_TRUE(
+        AttendiFinche([&t] { return t.Fase.PostiRuotati() && t.Mani[0].Count() == 11 && t.Fase.ManoInCorso(); }));
     ASSERT_EQ(t.Posto, 2);
     ASSERT_TRUE(Etichetta(0).startsWith(QStringLiteral("Ludovica")));
 
@@ -298,7 +299,7 @@ TEST_F(PartitaDalServer, AUserWhoseSeatIsTakenDuringTheHandGetsTheWatchersTableA
     server.Invia(Tavolo77(27, Esa("02")));
     ASSERT_TRUE(AttendiCopione());
     ASSERT_TRUE(AttendiFinche([&t] { return !t.Aprendo() && t.Mani[1].Count() == 12 && t.Posto == 0; }));
-    EXPECT_TRUE(t.Osservatore);
+    EXPECT_TRUE(t.Fase.Osservatore());
     const int carte[] = {11, 12, 11, 11};
     const char* const nomi[] = {"anna", "bruno", "bot", "carla"};
     for (int luogo = 0; luogo < 4; ++luogo) {

@@ -1,8 +1,8 @@
 // The seats and the people of a real table window, offscreen and without its set-up: seating and
 // leaving, the turning of the seats to the user's own, the disconnected marks, the observers and
 // the people text, the call-a-bot button, the seat recovery and the seat request on the wire.
-#include "cards/SuperficieCarte.h"
 #include "cards/Turno.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
@@ -150,7 +150,7 @@ TEST_P(GiroPostiTest, EachSeatKeepsItsNameColourMarksAndFlagsAtItsNewPlace)
     nomi[c.proprio] = Io;
     SiediTutti(nomi);
     ASSERT_EQ(t->Posto, c.proprio);
-    ASSERT_FALSE(t->Osservatore);
+    ASSERT_FALSE(t->Fase.Osservatore());
     ASSERT_EQ(t->GiocatoriSeduti, c.giocatori);
 
     // Marks and flags set by seat while the places are still the seats.
@@ -165,7 +165,7 @@ TEST_P(GiroPostiTest, EachSeatKeepsItsNameColourMarksAndFlagsAtItsNewPlace)
 
     t->RuotaPosti();
 
-    EXPECT_TRUE(t->PostiRuotati);
+    EXPECT_TRUE(t->Fase.PostiRuotati());
     for (int a = 0; a < c.giocatori; ++a) {
         const int r = c.luoghi[size_t(a)];
         SCOPED_TRACE(QStringLiteral("seat %1 at place %2").arg(a).arg(r).toStdString());
@@ -201,9 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Posti, GiroPostiTest, ::testing::ValuesIn(casiGiro),
 TEST_F(PostiTest, AnObserversPlacesStayTheSeats)
 {
     SiediTutti({QStringLiteral("anna"), QStringLiteral("bruno"), QStringLiteral("carla"), QStringLiteral("dario")});
-    ASSERT_TRUE(t->Osservatore);
+    ASSERT_TRUE(t->Fase.Osservatore());
     t->RuotaPosti();
-    EXPECT_TRUE(t->PostiRuotati);
+    EXPECT_TRUE(t->Fase.PostiRuotati());
     EXPECT_EQ(Etichetta(1), QStringLiteral("bruno"));
     t->Disconnessione(2, true, false);
     EXPECT_TRUE(t->PostoDisconnesso[2]);
@@ -279,7 +279,7 @@ TEST_F(PostiTest, TheOwnNickInOtherLettersEndsWatchingAndAnnouncesTheFullTableOn
 {
     SiediTutti({QStringLiteral("anna"), QStringLiteral("bruno"), QStringLiteral("carla")});
     Siedi(3, Io.toUpper(), 0);
-    EXPECT_FALSE(t->Osservatore);
+    EXPECT_FALSE(t->Fase.Osservatore());
     EXPECT_TRUE(t->IsGiocatore());
     EXPECT_EQ(t->Posto, 3);
     EXPECT_EQ(t->Mani[0].Tipo(), 0);
@@ -427,13 +427,13 @@ TEST_F(PostiTest, TheRematchResetForgetsWhoSatSoTheFreePartnerSeatOffersABot)
 {
     SiediTutti({Io, QStringLiteral("anna"), QStringLiteral("bruno"), QStringLiteral("nemico")});
     t->RuotaPosti();
-    t->PartitaFinita = true;
-    t->TavoloDaAzzerare = true;
+    t->Fase.PartitaConclusa();
+    t->Fase.RivincitaAttesa();
 
     // The rematch: bruno (the partner's seat) does not come back.
     Siedi(0, Io);
-    EXPECT_FALSE(t->PartitaFinita);
-    EXPECT_FALSE(t->PostiRuotati);
+    EXPECT_FALSE(t->Fase.PartitaFinita());
+    EXPECT_FALSE(t->Fase.PostiRuotati());
     EXPECT_TRUE(t->NomePosto(2).isEmpty());
     EXPECT_TRUE(t->NomePosto(3).isEmpty());
     EXPECT_EQ(t->DatoPosto(0, 3), 255);
@@ -467,12 +467,12 @@ TEST_F(PostiTest, AFormerPlayerWatchingAfterTheResetHasThePlacesOfTheSeats)
 {
     SiediTutti({QStringLiteral("anna"), QStringLiteral("bruno"), Io, QStringLiteral("dario")});
     t->RimuoviGiocatore(2, false);
-    ASSERT_TRUE(t->Osservatore);
+    ASSERT_TRUE(t->Fase.Osservatore());
     t->AzzeraTavolo();
     EXPECT_EQ(t->Posto, 0);
     SiediTutti({QStringLiteral("anna"), QStringLiteral("bruno"), QStringLiteral("carla"), QStringLiteral("dario")});
     t->RuotaPosti();
-    t->ManoInCorso = true;
+    t->Fase.ManoIniziata();
     t->RefreshLabel();
     EXPECT_EQ(Etichetta(2), Completa(QStringLiteral("carla"), 0));
 }
@@ -480,8 +480,7 @@ TEST_F(PostiTest, AFormerPlayerWatchingAfterTheResetHasThePlacesOfTheSeats)
 TEST_F(PostiTest, APlayerSeatedAfterTheGameWithoutRematchIsIgnored)
 {
     Siedi(0, QStringLiteral("anna"));
-    t->PartitaFinita = true;
-    t->TavoloDaAzzerare = false;
+    t->Fase.PartitaConclusa();
     Siedi(3, QStringLiteral("zoe"));
     EXPECT_TRUE(t->NomePosto(3).isEmpty());
     EXPECT_EQ(t->NomePosto(0), QStringLiteral("anna"));
@@ -495,7 +494,7 @@ TEST_F(PostiTest, TheOwnSeatTakenByTheServerMakesTheUserWatchAgain)
     SiediTutti({QStringLiteral("anna"), Io});
     t->SettaPosto(3);
     t->RimuoviGiocatore(1, false);
-    EXPECT_TRUE(t->Osservatore);
+    EXPECT_TRUE(t->Fase.Osservatore());
     EXPECT_FALSE(t->IsGiocatore());
     EXPECT_EQ(t->PostoChiesto(), -1);
     EXPECT_TRUE(t->NomePosto(1).isEmpty());
@@ -507,7 +506,7 @@ TEST_F(PostiTest, TheOwnLeaveConfirmedUnloadsAndTouchesNoSeat)
     SiediTutti({QStringLiteral("anna"), Io});
     Generale::flgChiudiTavolo[0] = true;
     t->RimuoviGiocatore(1, false);
-    EXPECT_FALSE(t->Osservatore);
+    EXPECT_FALSE(t->Fase.Osservatore());
     EXPECT_EQ(t->NomePosto(1), Io);
     EXPECT_EQ(Etichetta(1), Io);
 }
@@ -564,7 +563,7 @@ TEST_F(PostiTest, AtTheEndOfTheGameTheSeatsEmptyOnScreenAndKeepTheirNames)
         EXPECT_TRUE(t->fraPosto[size_t(r)]->isHidden());
     }
     EXPECT_EQ(t->NomePosto(2), QStringLiteral("carla"));
-    EXPECT_TRUE(t->Osservatore);
+    EXPECT_TRUE(t->Fase.Osservatore());
 }
 
 TEST_F(PostiTest, ARefreshPendingTurnsTheRebuiltSeatsOnlyAtAFullTable)
@@ -580,13 +579,13 @@ TEST_F(PostiTest, ARefreshPendingTurnsTheRebuiltSeatsOnlyAtAFullTable)
         t->SetAprendo(false);
         EXPECT_FALSE(t->Aprendo());
         EXPECT_FALSE(t->RefreshSospeso());
-        EXPECT_EQ(t->PostiRuotati, pieno);
+        EXPECT_EQ(t->Fase.PostiRuotati(), pieno);
         EXPECT_EQ(Etichetta(0), pieno ? Completa(Io, 0) : QStringLiteral("anna"));
 
         // Without a refresh pending the end of the loading turns nothing.
-        t->PostiRuotati = false;
+        t->Fase.RotazioneDaRifare();
         t->SetAprendo(false);
-        EXPECT_FALSE(t->PostiRuotati);
+        EXPECT_FALSE(t->Fase.PostiRuotati());
     }
 }
 
@@ -622,11 +621,11 @@ TEST_P(RecuperoTest, TheOwnHandAndTurnComeBackAndTheSeatsTurnAtAFullTable)
     t->RecuperoPosto(static_cast<uint8_t>(c.carte.size()), c.carte, 2);
 
     EXPECT_TRUE(t->txtChat->toPlainText().isEmpty());
-    EXPECT_FALSE(t->Osservatore);
+    EXPECT_FALSE(t->Fase.Osservatore());
     EXPECT_EQ(t->Posto, 2);
-    EXPECT_EQ(t->PostiRuotati, c.pieno);
+    EXPECT_EQ(t->Fase.PostiRuotati(), c.pieno);
     EXPECT_EQ(t->GiocatoreInTurno, c.inTurnoDopo);
-    EXPECT_EQ(t->MioTurno, c.mioTurno);
+    EXPECT_EQ(t->Fase.MioTurno(), c.mioTurno);
     std::vector<int32_t> mano;
     for (int32_t p = 1; p <= t->Mani[0].Count(); ++p)
         mano.push_back(t->Mani[0].Item(QString::number(t->Mani[0].Ordine(p))).indiceCarta());
@@ -654,8 +653,8 @@ TEST_F(PostiTest, NamesFromTheServerAreShownAsTheyAre)
     Siedi(0, nome);
     EXPECT_EQ(t->lblGioc1[0]->textFormat(), Qt::PlainText);
     EXPECT_EQ(t->lblGioc1[0]->text(), nome);
-    t->ManoInCorso = true;
-    t->Osservatore = false;
+    t->Fase.ManoIniziata();
+    t->Fase.Siede();
     t->RuotaPosti();
     EXPECT_EQ(t->lblGioc2[0]->textFormat(), Qt::PlainText);
     EXPECT_EQ(t->lblGioc1[0]->text(), nome);
@@ -772,14 +771,14 @@ TEST_F(PostiTest, TheLinkAndTurnMessagesMarkTheSeatWhereItIsDrawn)
     t->SetInTurno(2);
     EXPECT_EQ(t->GiocatoreInTurno, 2);
     EXPECT_FLOAT_EQ(t->OraInizioTurno, 107);
-    EXPECT_FALSE(t->MioTurno);
+    EXPECT_FALSE(t->Fase.MioTurno());
     EXPECT_EQ(t->EtichettePosti[1]->ForeColor(), Colori::RGB(0, 0, 0));
     EXPECT_EQ(t->EtichettePosti[2]->ForeColor(), Carte::ColoreTurno);
 
     // Before the places turn (a seat still free) the seat in turn is drawn at its own seat.
     Apri(4);
     SiediTutti({QStringLiteral("anna"), QString(), Io, QStringLiteral("dario")});
-    ASSERT_FALSE(t->PostiRuotati);
+    ASSERT_FALSE(t->Fase.PostiRuotati());
     t->SetInTurno(1);
     EXPECT_EQ(t->GiocatoreInTurno, 3);
     t->Connesso(0, false);

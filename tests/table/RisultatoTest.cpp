@@ -308,7 +308,7 @@ TEST_F(Punteggi, TheEndOfAGameShowsTheOutcomeEmptiesTheSeatsAndAsksAPlayerForARe
         t->Relax = c.relax;
         t->SetTorneo(c.torneo);
         t->PinelleInPalio = c.pinelle;
-        ASSERT_EQ(t->Osservatore, c.proprio < 0);
+        ASSERT_EQ(t->Fase.Osservatore(), c.proprio < 0);
         const size_t chieste = domande.size();
         t->FinePartita(FineDue("00", c.abbandono));
 
@@ -326,14 +326,14 @@ TEST_F(Punteggi, TheEndOfAGameShowsTheOutcomeEmptiesTheSeatsAndAsksAPlayerForARe
         const QString righe = QStringLiteral("Punteggio finale\r\n%1   Punti: 2150\r\n%2   Punti: 1830\r\n\r\n")
                                   .arg(t->NomePosto(0), t->NomePosto(1));
         EXPECT_TRUE(t->TestoInfo.endsWith(righe)) << t->TestoInfo.toStdString();
-        EXPECT_TRUE(t->PartitaFinita);
-        EXPECT_TRUE(t->Osservatore);
+        EXPECT_TRUE(t->Fase.PartitaFinita());
+        EXPECT_TRUE(t->Fase.Osservatore());
         for (int luogo = 0; luogo < 2; ++luogo)
             EXPECT_EQ(t->EtichettePosti[size_t(luogo)]->Caption(), QString()) << luogo;
         // The names stay for the table's people; only the screen is emptied.
         EXPECT_FALSE(t->NomePosto(1).isEmpty());
-        EXPECT_EQ(t->TavoloDaAzzerare, c.attesa);
-        EXPECT_EQ(t->flgEroGiocatore, c.domanda);
+        EXPECT_EQ(t->Fase.TavoloDaAzzerare(), c.attesa);
+        EXPECT_EQ(t->Fase.flgEroGiocatore(), c.domanda);
         ASSERT_EQ(domande.size(), chieste + (c.domanda ? 1 : 0));
         if (c.domanda) {
             EXPECT_EQ(domande.back()->tipo, static_cast<int>(TipoRichiesta::Rivincita));
@@ -352,8 +352,8 @@ TEST_F(Punteggi, AShortEndOfGameMessageChangesNothing)
     for (const QByteArray& pac : {intero.left(intero.size() - 1), FineDue("00", "02")}) {
         EXPECT_THROW(t->FinePartita(pac), ErroreVB);
         EXPECT_EQ(t->Risultato(), nullptr);
-        EXPECT_FALSE(t->Osservatore);
-        EXPECT_FALSE(t->PartitaFinita);
+        EXPECT_FALSE(t->Fase.Osservatore());
+        EXPECT_FALSE(t->Fase.PartitaFinita());
         EXPECT_EQ(t->TestoInfo, QString());
         EXPECT_EQ(t->EtichettePosti[1]->Caption().isEmpty(), false);
         EXPECT_TRUE(t->tmrTurno->isActive());
@@ -422,7 +422,7 @@ TEST_F(PunteggiDalServer, AHandsEndAndTheGamesEndReachTheResultWindowAsTheServer
     ASSERT_TRUE(AttendiFinche([this] { return Tavolo() != nullptr; }));
     server.Invia(Seduto("Ludovica", "00") + Seduto("Bice", "01") + Seduto("Carlo", "02") + Seduto("Dario", "03"));
     ASSERT_TRUE(AttendiFinche([this] { return Tavolo()->NomePosto(3) == QStringLiteral("Dario"); }));
-    ASSERT_FALSE(Tavolo()->Osservatore);
+    ASSERT_FALSE(Tavolo()->Fase.Osservatore());
 
     // The hand's scores: per team the clean, dirty and semi-clean burracos, the flags, then the
     // points in hand, on the table, of the hand and in all.
@@ -456,11 +456,11 @@ TEST_F(PunteggiDalServer, AHandsEndAndTheGamesEndReachTheResultWindowAsTheServer
                                              "Bice: 22", "", "Dario: 24", "", ""}));
     EXPECT_EQ(Colonna(fine, 6),
               (QStringList{"VP", "Ludovica: 11", "", "Carlo: 13", "", "Bice: 12", "", "Dario: 14", "", ""}));
-    EXPECT_TRUE(Tavolo()->Osservatore);
-    EXPECT_TRUE(Tavolo()->PartitaFinita);
+    EXPECT_TRUE(Tavolo()->Fase.Osservatore());
+    EXPECT_TRUE(Tavolo()->Fase.PartitaFinita());
     // Pinelle were at stake: no rematch.
     EXPECT_TRUE(domande.empty());
-    EXPECT_FALSE(Tavolo()->TavoloDaAzzerare);
+    EXPECT_FALSE(Tavolo()->Fase.TavoloDaAzzerare());
     EXPECT_EQ(Segnalazioni(), QString());
 }
 
@@ -536,7 +536,7 @@ TEST_F(RivincitaAccanto, LaDomandaEIlNoDellaRivincitaNonCopronoIPunteggiEStannoS
         t->show();
         for (int s = 0; s < c.giocatori; ++s)
             t->AggiungiGiocatore(static_cast<int16_t>(s), nomi[s], 12, 255, 0, 0x42, 0, 0, QString());
-        ASSERT_FALSE(t->Osservatore);
+        ASSERT_FALSE(t->Fase.Osservatore());
 
         // The user's team wins 2150 to 1830, nobody abandoned, nothing at stake.
         QByteArray fine = Esa("23000000 00 0507 4D000000 3700 00 6608 2607 FF");

@@ -197,7 +197,7 @@ TEST_F(SlotTavoli, OnlyTablesThatAreNotClosingCountAsOpen)
     // Leaving hides the window and waits for the server: the slot is kept, closing.
     EXPECT_FALSE(secondo->isVisible());
     EXPECT_TRUE(secondo->InUscita());
-    EXPECT_TRUE(secondo->UscitaInCorso);
+    EXPECT_TRUE(secondo->Fase.UscitaInCorso());
     EXPECT_TRUE(Generale::flgChiudiTavolo[1]);
     EXPECT_EQ(FinestreTavolo[1], secondo);
 }
@@ -222,8 +222,13 @@ TEST_F(SlotTavoli, QuittingAsksOnlyWhenTheUserIsSeatedSomewhere)
     int32_t id = 50;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        for (bool osservatore : c.osservatori)
-            Apri(++id)->Osservatore = osservatore;
+        for (bool osservatore : c.osservatori) {
+            frmBurraco* finestra = Apri(++id);
+            if (osservatore)
+                finestra->Fase.Osserva();
+            else
+                finestra->Fase.Siede();
+        }
         principale.logOut = principale.uscite = 0;
         const size_t prima = domande.size();
         Generale::ConfermaUscita(c.forzato, c.logOut);
@@ -303,9 +308,14 @@ TEST_F(SlotTavoli, TheLeaveButtonLeavesAtOnceOrAsksFirst)
         SCOPED_TRACE(c.nome);
         frmBurraco* finestra = Apri(++id, c.torneo ? 102 : 2);
         ASSERT_NE(finestra, nullptr);
-        finestra->Osservatore = c.osservatore;
-        finestra->ManoInCorso = c.manoInCorso;
-        finestra->PartitaFinita = c.finita;
+        if (c.osservatore)
+            finestra->Fase.Osserva();
+        else
+            finestra->Fase.Siede();
+        if (c.manoInCorso)
+            finestra->Fase.ManoIniziata();
+        if (c.finita)
+            finestra->Fase.PartitaConclusa();
         SegnaTavoloPronto::Aprendo(*finestra, c.aprendo);
         const size_t prima = domande.size();
         emit finestra->cmdEsci->Click();
@@ -372,8 +382,8 @@ TEST_F(SlotTavoli, TheUsersCloseBecomesTheLeaveThroughTheCloseTimer)
 
     // A player in a running game is asked, once, and the table stays.
     frmBurraco* giocatore = Apri(92);
-    giocatore->Osservatore = false;
-    giocatore->ManoInCorso = true;
+    giocatore->Fase.Siede();
+    giocatore->Fase.ManoIniziata();
     ChiudiDalGestoreFinestre(giocatore);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !domande.empty(); }, 2000));
     QTest::qWait(150);
@@ -529,15 +539,15 @@ TEST_F(SlotTavoli, WithoutTheConfirmationWindowTheUserLeavesAndQuitsUnasked)
     Generale::RegistraFabbricaConferme(nullptr);
     frmBurraco* finestra = Apri(90);
     ASSERT_NE(finestra, nullptr);
-    finestra->Osservatore = false;
-    finestra->ManoInCorso = true;
+    finestra->Fase.Siede();
+    finestra->Fase.ManoIniziata();
     emit finestra->cmdEsci->Click();
     EXPECT_TRUE(Generale::flgChiudiTavolo[Generale::IndiceTavolo(90)]);
     EXPECT_FALSE(finestra->isVisible());
 
     frmBurraco* seduto = Apri(91);
     ASSERT_NE(seduto, nullptr);
-    seduto->Osservatore = false;
+    seduto->Fase.Siede();
     principale.logOut = principale.uscite = 0;
     Generale::ConfermaUscita(false, true);
     EXPECT_EQ(principale.logOut, 1);

@@ -218,7 +218,7 @@ TEST_F(TavoliDalServer, LeavingRefusesTheRematchThenLeavesAndTheServersCloseUnlo
     Accedi();
     Apri(ApriTavolo58(501), 501);
     QPointer<frmBurraco> finestra = Tavolo(0);
-    finestra->flgEroGiocatore = true;
+    finestra->Fase.RivincitaChiesta();
     server.Aspetta(Esa("0D000000 0100 5200 F5010000 00"));
     server.Aspetta(Esa("0C000000 0100 0600 F5010000"));
     emit finestra->cmdEsci->Click();
@@ -257,11 +257,14 @@ TEST_F(TavoliDalServer, LeavingAfterTheGameRefusesARematchNotRefusedYetThenBring
         QPointer<frmBurraco> finestra = Tavolo(0);
         finestra->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
-        finestra->Osservatore = true;
-        finestra->ManoInCorso = true;
-        finestra->PartitaFinita = true;
-        finestra->TavoloDaAzzerare = true;
-        finestra->flgEroGiocatore = c.eroGiocatore;
+        finestra->Fase.Osserva();
+        finestra->Fase.ManoIniziata();
+        finestra->Fase.PartitaConclusa();
+        finestra->Fase.RivincitaAttesa();
+        if (c.eroGiocatore)
+            finestra->Fase.RivincitaChiesta();
+        else
+            finestra->Fase.RivincitaRifiutata();
         for (const QByteArray& atteso : c.attesi)
             server.Aspetta(atteso);
         emit finestra->cmdEsci->Click();
@@ -283,11 +286,11 @@ TEST_F(TavoliDalServer, ARematchThatDidNotHappenShowsEveryAnswerAndSettlesTheQue
     Apri(ApriTavolo58(801), 801);
     QPointer<frmBurraco> finestra = Tavolo(0);
     auto inAttesa = [&] {
-        finestra->PartitaFinita = true;
-        finestra->TavoloDaAzzerare = true;
-        finestra->flgEroGiocatore = true;
+        finestra->Fase.PartitaConclusa();
+        finestra->Fase.RivincitaAttesa();
+        finestra->Fase.RivincitaChiesta();
     };
-    auto sistemata = [&] { return !finestra->TavoloDaAzzerare && !finestra->flgEroGiocatore; };
+    auto sistemata = [&] { return !finestra->Fase.TavoloDaAzzerare() && !finestra->Fase.flgEroGiocatore(); };
     const qsizetype prima = TestiMessaggi().size();
 
     // Nobody named: the question is settled all the same, with no box.
@@ -341,7 +344,7 @@ TEST_F(TavoliDalServer, TheSharedLinkAndTurnMessagesReachTheTableWindowAndAskNot
     Apri(ApriTavolo58(701), 701);
     frmBurraco* tavolo = Tavolo(0);
     ASSERT_NE(tavolo, nullptr);
-    ASSERT_TRUE(tavolo->Osservatore);
+    ASSERT_TRUE(tavolo->Fase.Osservatore());
 
     // Message 10: bit 7 set, seat 3 counted from 1 (absolute seat 2) lost the link; clear, back.
     server.Invia(DelTavolo(701, 10, "83"));

@@ -8,8 +8,8 @@
 #include "table/frmBurraco.h"
 
 #include "cards/ImmagineCarta.h"
-#include "cards/SuperficieCarte.h"
 #include "cards/Turno.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
@@ -109,7 +109,7 @@ protected:
         const char* nomi[] = {"Ludovica", "Bruno", "Carla", "Dario"};
         for (int16_t posto = 0; posto < 4; ++posto)
             tavolo->AggiungiGiocatore(posto, QString::fromLatin1(nomi[posto]), 12, 3, 0, 0x40, 0, 0, QString());
-        ASSERT_FALSE(tavolo->Osservatore);
+        ASSERT_FALSE(tavolo->Fase.Osservatore());
     }
     // Frames of the flights every 16 ms up to `fino` ms after `da`.
     void Fotogrammi(int64_t da, int64_t fino)
@@ -136,11 +136,11 @@ protected:
 
 TEST_F(TurnoTavolo, IlProprioTurnoEConfermatoAlServer)
 {
-    tavolo->Osservatore = false;
+    tavolo->Fase.Siede();
     server.Aspetta(Client(1, 23, Esa("07000000")));
     tavolo->InizioTurno(0);
     EXPECT_TRUE(AttendiCopione());
-    EXPECT_TRUE(tavolo->MioTurno);
+    EXPECT_TRUE(tavolo->Fase.MioTurno());
     EXPECT_FALSE(tavolo->imgPerSeme->isHidden());
     EXPECT_FALSE(tavolo->imgPerValore->isHidden());
 }
@@ -213,7 +213,10 @@ TEST_F(TurnoTavolo, IlNomeDelPostoInTurnoSiColoraFinoAllaFineDelTurno)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        tavolo->Osservatore = c.osservatore;
+        if (c.osservatore)
+            tavolo->Fase.Osserva();
+        else
+            tavolo->Fase.Siede();
         for (bool& preso : tavolo->PozzettoPresoPosto)
             preso = false;
         tavolo->PozzettoPresoPosto[c.chi] = c.pozzetto;
@@ -276,7 +279,7 @@ TEST_F(TurnoTavolo, LeCifreDelConteggioSiLegganoSullaStrisciaDelPosto)
         {0, 26, QColor(255, 0, 0)},
         {2, 0, QColor(255, 255, 255)},
     };
-    tavolo->Osservatore = true;
+    tavolo->Fase.Osserva();
     for (const auto& c : casi) {
         SCOPED_TRACE(::testing::Message() << int(c.chi) << " after " << c.trascorsi << " s");
         tavolo->InizioTurno(c.chi);
@@ -337,7 +340,7 @@ TEST_F(TurnoTavolo, ISuoniSeguonoLOpzioneETaccionoAllUscita)
     EXPECT_EQ(Suoni::Corrente(), QStringLiteral("tic.wav")) << "sounds off play nothing";
     noSuoni->setChecked(false);
     tavolo->FermaSuono();
-    tavolo->UscitaInCorso = true;
+    tavolo->Fase.Uscita();
     tavolo->Suona(QStringLiteral("tac.wav"));
     EXPECT_TRUE(Suoni::Corrente().isEmpty());
 }
@@ -383,7 +386,7 @@ TEST_F(TurnoTavolo, UnaManoServitaInVoloDaIlTurnoQuandoAtterraLUltimaCarta)
         EXPECT_EQ(CarteInEtichetta(posto), aMeta[posto]) << "seat " << posto;
     EXPECT_EQ(tavolo->Quanti(Fruscio), 32);
     EXPECT_EQ(tavolo->Quanti(Turno), 0);
-    EXPECT_FALSE(tavolo->MioTurno);
+    EXPECT_FALSE(tavolo->Fase.MioTurno());
     EXPECT_TRUE(tavolo->CarteDisattivate);
 
     // Up to the frame before the last card lands, still nothing; then the turn, once.
@@ -392,7 +395,7 @@ TEST_F(TurnoTavolo, UnaManoServitaInVoloDaIlTurnoQuandoAtterraLUltimaCarta)
         tela.AvanzaVoli(ms);
     }
     ASSERT_EQ(tela.NumeroVoli(), 1);
-    EXPECT_FALSE(tavolo->MioTurno);
+    EXPECT_FALSE(tavolo->Fase.MioTurno());
     EXPECT_EQ(tavolo->Quanti(Turno), 0);
     server.Aspetta(Client(1, 23, Esa("07000000")));
     while (tela.NumeroVoli() > 0 && ms < inizio + 10000) {
@@ -403,7 +406,7 @@ TEST_F(TurnoTavolo, UnaManoServitaInVoloDaIlTurnoQuandoAtterraLUltimaCarta)
     EXPECT_GT(fine, 4000) << "the deal's length";
     EXPECT_TRUE(AttendiCopione());
     EXPECT_FALSE(server.ArrivaQualcosa(150)) << "one answer";
-    EXPECT_TRUE(tavolo->MioTurno);
+    EXPECT_TRUE(tavolo->Fase.MioTurno());
     EXPECT_FALSE(tavolo->CarteDisattivate);
     for (int posto = 0; posto < 4; ++posto)
         EXPECT_EQ(CarteInEtichetta(posto), 11) << "seat " << posto;
@@ -486,7 +489,7 @@ TEST_F(TurnoTavolo, IlTurnoCheAttendeLaSmazzataCadeSeIlTavoloVaAvanti)
         EXPECT_FALSE(server.ArrivaQualcosa(200)) << server.PrendiRicevuti().toHex(' ').toStdString();
         if (tavolo) {
             EXPECT_EQ(tavolo->Quanti(Turno), c.conferme);
-            EXPECT_EQ(tavolo->MioTurno, c.conferme > 0);
+            EXPECT_EQ(tavolo->Fase.MioTurno(), c.conferme > 0);
         }
         Generale::AzzeraTavoli();
         tavolo.reset();

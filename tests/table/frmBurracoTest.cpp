@@ -4,7 +4,7 @@
 #include "table/frmBurraco.h"
 
 #include "cards/ImmagineCarta.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/modGestione.h"
@@ -79,7 +79,7 @@ TEST_P(FinestraTavolo, ASetUpWindowTakesTheWorkAreaAndIsReadyButNotYetShown)
     EXPECT_FALSE(t.isVisible());
     EXPECT_EQ(t.geometry(), GetParam().area);
     EXPECT_EQ(t.picTavolo()->size(), GetParam().area.size());
-    EXPECT_TRUE(t.Osservatore);
+    EXPECT_TRUE(t.Fase.Osservatore());
     EXPECT_EQ(t.PostoChiesto(), -1);
     // Only the players' frames show, each at its waiting place with its seat's size.
     for (int luogo = 0; luogo < 4; ++luogo) {

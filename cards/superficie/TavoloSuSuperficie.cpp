@@ -1,7 +1,7 @@
-#include "cards/TavoloSuSuperficie.h"
+#include "cards/superficie/TavoloSuSuperficie.h"
 
 #include "cards/ServiCarte.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "platform/Errore.h"
 #include "platform/Suoni.h"
 #include "protocol/Generale_Ricezione.h"
@@ -60,9 +60,9 @@ void TavoloSuSuperficie::VoloPartito(int indice)
 {
     // Each card has its swish from its departure to its landing; the next card to leave starts it
     // again, sounds playing one at a time.
-    if (UscitaInCorso || SuoniSpenti())
+    if (Fase.UscitaInCorso() || Opzioni.SuoniSpenti)
         return;
-    Suona(Fruscio());
+    Suoni().Suona(Fruscio());
     fruscioDi_ = indice;
 }
 
@@ -73,7 +73,7 @@ void TavoloSuSuperficie::VoloArrivato(int indice)
     if (indice == fruscioDi_) {
         fruscioDi_ = -1;
         if (Suoni::Corrente() == Fruscio())
-            FermaSuono();
+            Suoni().FermaSuono();
     }
     // A landing comes from the surface's timer or from whatever placed the card: a failure of
     // what waited for it is reported here, as the dispatcher would have reported it.

@@ -4,8 +4,8 @@
 // mouse to the card play through the event layer.
 #pragma once
 
-#include "cards/ElementoCarta.h"
 #include "cards/EventiCarta.h"
+#include "cards/superficie/ElementoCarta.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/SuperficieCarte.h"
 
 #include "cards/MisureTavolo.h"
 #include "platform/Finestre.h"

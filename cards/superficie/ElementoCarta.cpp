@@ -1,7 +1,7 @@
-#include "cards/ElementoCarta.h"
+#include "cards/superficie/ElementoCarta.h"
 
-#include "cards/ElementoCarta_Figure.h"
-#include "cards/SuperficieCarte.h"
+#include "cards/superficie/ElementoCarta_Figure.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "platform/Colori.h"
 #include "platform/Regioni.h"
 

@@ -1,4 +1,4 @@
-#include "cards/ElementoCarta_Figure.h"
+#include "cards/superficie/ElementoCarta_Figure.h"
 
 #include "common/DefScritte.h"
 #include "common/modGestione.h"
