@@ -32,7 +32,6 @@ public:
         if (destinazione_[size_t(indice)] >= 0)
             Arriva(indice);
         destinazione_[size_t(indice)] = int8_t(posto);
-        ++perPosto_[size_t(posto)];
         ++totale_;
     }
     // The card of picture `indice` has landed: the seat it reached, Altrove, or -1 for a card that
@@ -45,7 +44,6 @@ public:
         if (posto < 0)
             return -1;
         destinazione_[size_t(indice)] = -1;
-        --perPosto_[size_t(posto)];
         --totale_;
         return posto;
     }
@@ -55,15 +53,18 @@ public:
     void Annulla()
     {
         destinazione_.fill(-1);
-        perPosto_.fill(0);
         totale_ = 0;
         aperta_ = false;
         turno_ = false;
     }
     // The deal is still sending its cards, or some of them have yet to land.
     bool InCorso() const { return aperta_ || totale_ > 0; }
-    // The cards still on their way to seat `posto`.
-    int32_t VersoIlPosto(int posto) const { return posto >= 0 && posto < Altrove ? perPosto_[size_t(posto)] : 0; }
+    // Whether the card of picture `indice` is still on its way to seat `posto`.
+    bool InViaggioVerso(int32_t indice, int posto) const
+    {
+        return indice >= 0 && indice < int32_t(destinazione_.size()) && posto >= 0 &&
+               destinazione_[size_t(indice)] == posto;
+    }
 
     // The own turn began while the deal was under way: it starts when the last card lands.
     void RimandaTurno() { turno_ = true; }
@@ -80,7 +81,6 @@ public:
 private:
     // By picture, one for each of the table's 108 card pictures: the seat, Altrove, or -1.
     std::array<int8_t, 108> destinazione_{};
-    std::array<int16_t, Altrove + 1> perPosto_{};
     int32_t totale_ = 0;
     bool aperta_ = false;
     bool turno_ = false;

@@ -145,7 +145,13 @@ int32_t TavoloCarte::CarteArrivate(int16_t posto) const
 {
     if (posto < 0 || posto > 3)
         return 0;
-    return Mani[posto].Count() - Arrivi.VersoIlPosto(posto);
+    // A card the seat laid, attached or discarded before its flight from the deal ended has left
+    // the hand: it is neither a card held nor one still to come.
+    int32_t arrivate = 0;
+    for (const clsCarta& carta : Mani[posto])
+        if (!carta.Immagine() || !Arrivi.InViaggioVerso(carta.Immagine()->Index(), posto))
+            ++arrivate;
+    return arrivate;
 }
 
 PuntoTavolo TavoloCarte::PosizioneScarto(int32_t) const

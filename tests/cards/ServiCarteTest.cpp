@@ -4,6 +4,10 @@
 // of clearing the table and the seats.
 #include "cards/ServiCarte.h"
 
+#include "cards/Attacca.h"
+#include "cards/NuovoGioco.h"
+#include "cards/Scarti.h"
+
 #include "platform/Errore.h"
 #include "tests/cards/TavoloFinto.h"
 
@@ -113,6 +117,36 @@ TEST_F(Distribuzione, LeEtichetteContanoLeCarteQuandoAtterrano)
         attese.push_back(n);
     for (int posto = 0; posto < 4; ++posto)
         EXPECT_EQ(t.Conteggi[posto], attese) << "seat " << posto;
+}
+
+// Another seat may lay, attach and discard before its dealt cards have all landed: a card that has
+// left the hand is no card still to come to it, and the label never counts below what it holds.
+TEST_F(Distribuzione, LeCarteCheLascianoLaManoPrimaDiArrivareNonSiContanoPiuInArrivo)
+{
+    TavoloFinto t(2);
+    t.VoliTrattenuti = true;
+    t.ResetTavolo();
+    Carte::ServiCarte(t, Mano, 1, 20);
+    std::vector<int32_t> inAria = t.InAria;
+    // The first five passes land; six cards of each hand are still in the air.
+    for (size_t k = 0; k < 10; ++k)
+        t.Atterra(inAria[k]);
+    ASSERT_EQ(t.CarteArrivate(1), 5);
+    // Seat 1 lays three cards, attaches one and discards one, all from the end of its covered
+    // hand: the cards still on their way.
+    Carte::GiocaCarte(t, 1, 3, std::vector<int16_t>{44, 44, 45, 45, 46, 46});
+    Carte::AttaccaCarte(t, 1, 0, 4, std::vector<int16_t>{44, 44, 45, 45, 46, 46, 47, 47});
+    Carte::Scarta(t, 1, 30, -1);
+    EXPECT_EQ(t.Mani[1].Count(), 6);
+    EXPECT_EQ(t.CarteArrivate(1), 5);
+    EXPECT_TRUE(std::all_of(t.Conteggi[1].begin(), t.Conteggi[1].end(), [](int32_t n) { return n >= 0; }));
+    // Everything lands, the five that left the hand where they went.
+    inAria = t.InAria;
+    for (const int32_t indice : inAria)
+        t.Atterra(indice);
+    EXPECT_EQ(t.CarteArrivate(1), 6);
+    EXPECT_EQ(t.Conteggi[1].back(), 6);
+    EXPECT_EQ(t.CarteArrivate(0), 11);
 }
 
 TEST_F(Distribuzione, IPannelliDavantiUnaVoltaSoloSeLeCarteSaltano)

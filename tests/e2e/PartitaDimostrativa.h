@@ -70,6 +70,36 @@ protected:
         return carta;
     }
 
+    // What a demonstration player does between its draw and its discard: a meld laid or cards
+    // attached (the seat, the meld, both teams' table points), or its pozzetto taken, covered.
+    static bool GiocataDi(const QByteArray& m, int32_t tavolo, const char* posto)
+    {
+        if (m.size() < 15 || IdTavolo(m) != tavolo || m.mid(13, 1) != Esa(posto))
+            return false;
+        return Tipo(m) == Esa("2E00") || Tipo(m) == Esa("3000") || m == DalServer(52, tavolo, Esa(posto) + Esa("0B"));
+    }
+
+    // A demonstration player's turn once it has begun: the covered draw, what it lays, attaches
+    // and takes, then its discard, whose card is given back, and the pozzetto a last card discarded
+    // brings. The messages between the draw and the discard go to `giocate`.
+    uint8_t TurnoDi(int32_t tavolo, size_t& letti, const char* posto, std::vector<QByteArray>* giocate = nullptr) const
+    {
+        EXPECT_EQ(Prossimo(tavolo, letti), DalServer(50, tavolo, Esa(posto))) << Esadecimale(DelTavolo(tavolo));
+        while (AttendiDelTavolo(tavolo, letti + 1) && GiocataDi(DelTavolo(tavolo)[letti], tavolo, posto)) {
+            if (giocate)
+                giocate->push_back(DelTavolo(tavolo)[letti]);
+            ++letti;
+        }
+        const uint8_t carta = ScartoDi(tavolo, letti, posto);
+        const QByteArray pozzetto = DalServer(52, tavolo, Esa(posto) + Esa("0B"));
+        if (AttendiDelTavolo(tavolo, letti + 1) && DelTavolo(tavolo)[letti] == pozzetto) {
+            if (giocate)
+                giocate->push_back(pozzetto);
+            ++letti;
+        }
+        return carta;
+    }
+
     // The table window of a table, once the client has one.
     static frmBurraco* FinestraDi(int32_t tavolo)
     {
@@ -125,8 +155,9 @@ protected:
     PartitaVeloce() { pausa = 20; }
 
     // The user opens a relax table of two for a game of one hand in room 2; the other player comes
-    // and the hand is dealt.
-    void ApriPartitaDiUnaMano()
+    // and the hand is dealt: the seeded game's first hand, or `mano`.
+    void ApriPartitaDiUnaMano() { ApriPartitaDiUnaMano(PrimaMano); }
+    void ApriPartitaDiUnaMano(const QByteArray& mano)
     {
         ASSERT_NO_FATAL_FAILURE(Entra());
         ASSERT_NO_FATAL_FAILURE(VaiStanza(2, "0200 00 00000000"));
@@ -134,12 +165,12 @@ protected:
         Invia(Generale::AzioneClient::PacCreaTavolo, {2, 1, 30, 2, 1, 0}, Client(2, 69, Esa("02 0100 1E 02 01 00000000")));
         ASSERT_TRUE(AttendiDelTavolo(Tavolo, 1)) << Esadecimale(Ricevuti());
         ChiediTavolo(Tavolo);
-        EXPECT_EQ(Prossimo(Tavolo, letti), PrimaMano) << Esadecimale(DelTavolo(Tavolo));
+        EXPECT_EQ(Prossimo(Tavolo, letti), mano) << Esadecimale(DelTavolo(Tavolo));
     }
 
-    // The user draws and discards the card drawn, the other player draws and discards, until the
-    // 63 cards of the stock are gone: the user draws the last one. The message after the last
-    // discard is returned.
+    // The user draws and discards the card drawn, the other player plays its turns, until the hand
+    // ends: in the seeded game only two cards of the 63 of the stock are left after the user's 61st
+    // turn. The message after the last discard is returned.
     QByteArray GiocaFinoAlMazzoVuoto(int& turni)
     {
         for (;;) {
@@ -155,12 +186,11 @@ protected:
             const QByteArray dopo = Prossimo(Tavolo, letti);
             if (dopo != DalServer(53, Tavolo, Esa("01")))
                 return dopo;
-            EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(50, Tavolo, Esa("01")));
-            ScartoDi(Tavolo, letti, "01");
+            TurnoDi(Tavolo, letti, "01");
             turni += 1;
-            EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(53, Tavolo, Esa("00"))) << Esadecimale(DelTavolo(Tavolo));
-            if (HasFailure())
-                return {};
+            const QByteArray poi = Prossimo(Tavolo, letti);
+            if (poi != DalServer(53, Tavolo, Esa("00")) || HasFailure())
+                return poi;
         }
     }
 

@@ -233,9 +233,9 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     int turni = 0;
     const QByteArray punteggi = GiocaFinoAlMazzoVuoto(turni);
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(turni, 63);
-    EXPECT_EQ(punteggi, DalServer(54, Tavolo, Esa("00 00 00 00 7D00 0000 1FFF 1FFF  00 00 00 00 5F00 0000 3DFF 3DFF")));
-    EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(55, Tavolo, Esa("01 1FFF 3DFF FF 00000000 00000000 00000000 00000000")));
+    EXPECT_EQ(turni, 61);
+    EXPECT_EQ(punteggi, DalServer(54, Tavolo, Esa("00 00 00 00 7D00 0000 1FFF 1FFF  00 00 00 10 1E00 DC00 BE00 BE00")));
+    EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(55, Tavolo, Esa("01 1FFF BE00 FF 00000000 00000000 00000000 00000000")));
     ASSERT_TRUE(AttendiFinche(
         [&] { return t->Risultato() && t->Risultato()->lblGratz->text() == DefScritte::Generico::PuntiFine; }));
     EXPECT_FALSE(t->Risultato()->lblHaiVinto->text().isEmpty());

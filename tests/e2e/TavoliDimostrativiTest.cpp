@@ -570,12 +570,12 @@ TEST_F(PartitaDimostrativa, AFullTableDealsTheUserElevenCardsAndReplaysEachWellF
     Invia(PacScarta, {tavolo, 37}, Client(2, 29, L(tavolo) + Esa("25")));
     EXPECT_EQ(Prossimo(tavolo, letti), DalServer(49, tavolo, Esa("00 25"))) << Esadecimale(DelTavolo(tavolo));
 
-    // The other three take their turns in seat order: each draws a covered card and discards.
+    // The other three take their turns in seat order: each draws a covered card, lays what it can
+    // and discards.
     std::vector<uint8_t> scarti = {0x2F, 0x25};
     for (const char* posto : {"01", "02", "03"}) {
         EXPECT_EQ(Prossimo(tavolo, letti), DalServer(53, tavolo, Esa(posto))) << Esadecimale(DelTavolo(tavolo));
-        EXPECT_EQ(Prossimo(tavolo, letti), DalServer(50, tavolo, Esa(posto))) << Esadecimale(DelTavolo(tavolo));
-        scarti.push_back(ScartoDi(tavolo, letti, posto));
+        scarti.push_back(TurnoDi(tavolo, letti, posto));
     }
     EXPECT_EQ(Prossimo(tavolo, letti), DalServer(53, tavolo, Esa("00"))) << Esadecimale(DelTavolo(tavolo));
 
@@ -609,19 +609,31 @@ TEST_F(PartitaDimostrativa, AWatcherOfAFullTableSeesTheDealAndEveryTurnAndMayNot
     ASSERT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(43, tavolo, Esa("00 01"))); }))
         << Esadecimale(DelTavolo(tavolo));
 
-    // Every player's draw is covered; the turns go round.
-    ASSERT_TRUE(AttendiDelTavolo(tavolo, letti + 7)) << Esadecimale(DelTavolo(tavolo));
-    std::vector<QByteArray> turni = DelTavolo(tavolo);
-    turni.erase(turni.begin(), turni.begin() + static_cast<std::ptrdiff_t>(letti));
-    std::erase(turni, DalServer(43, tavolo, Esa("00 01")));
-    ASSERT_GE(turni.size(), 6U) << Esadecimale(turni);
-    const QByteArray scarto0 = turni[1].size() == 15 ? turni[1].right(1) : QByteArray("?");
-    const QByteArray scarto1 = turni[4].size() == 15 ? turni[4].right(1) : QByteArray("?");
-    const std::vector<QByteArray> atteso = {
-        DalServer(50, tavolo, Esa("00")), DalServer(49, tavolo, Esa("00") + scarto0), DalServer(53, tavolo, Esa("01")),
-        DalServer(50, tavolo, Esa("01")), DalServer(49, tavolo, Esa("01") + scarto1), DalServer(53, tavolo, Esa("00")),
+    // Every player's draw is covered and each meld comes whole; the turns go round.
+    const auto turni = [&] {
+        std::vector<QByteArray> m = DelTavolo(tavolo);
+        m.erase(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(letti));
+        std::erase(m, DalServer(43, tavolo, Esa("00 01")));
+        return m;
     };
-    EXPECT_EQ(std::vector<QByteArray>(turni.begin(), turni.begin() + 6), atteso) << Esadecimale(turni);
+    ASSERT_TRUE(AttendiFinche([&] {
+        const std::vector<QByteArray> m = turni();
+        return std::count_if(m.begin(), m.end(), [](const QByteArray& x) { return Tipo(x) == Esa("3500"); }) >= 2;
+    })) << Esadecimale(DelTavolo(tavolo));
+    const std::vector<QByteArray> visti = turni();
+    size_t i = 0;
+    for (const char* posto : {"00", "01"}) {
+        SCOPED_TRACE(posto);
+        ASSERT_LT(i, visti.size());
+        EXPECT_EQ(visti[i++], DalServer(50, tavolo, Esa(posto))) << Esadecimale(visti);
+        while (i < visti.size() && GiocataDi(visti[i], tavolo, posto))
+            ++i;
+        ASSERT_LT(i + 1, visti.size());
+        EXPECT_EQ(visti[i].size(), 15);
+        EXPECT_EQ(visti[i], DalServer(49, tavolo, Esa(posto) + visti[i].right(1))) << Esadecimale(visti);
+        ++i;
+        EXPECT_EQ(visti[i++], DalServer(53, tavolo, Esa(posto[1] == '0' ? "01" : "00"))) << Esadecimale(visti);
+    }
 
     Invia(PacEsciTavolo, {tavolo}, Client(1, 6, L(tavolo)));
     EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(88, tavolo)); })) << Esadecimale(DelTavolo(tavolo));
@@ -634,14 +646,15 @@ TEST_F(PartitaVeloce, AGameOfOneHandEndsWhenTheStockRunsOutWithTheHandsScoresAnd
     int turni = 0;
     const QByteArray dopo = GiocaFinoAlMazzoVuoto(turni);
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(turni, 63);
-    // Per team: no burraco, not closed; the cards left in hand (125 and 95), nothing on the table,
-    // the hand's points with 100 less for the pozzetto not taken, and the total.
-    EXPECT_EQ(dopo, DalServer(54, Tavolo, Esa("00 00 00 00 7D00 0000 1FFF 1FFF  00 00 00 00 5F00 0000 3DFF 3DFF")))
+    EXPECT_EQ(turni, 61);
+    // Per team: no burraco, nobody closed; the user's side without its pozzetto, the other player's
+    // with it; the cards left in hand (125 and 30), the table points (none and 220), the hand's
+    // points (125 and 100 less for the user's side, 220 less 30 for the other) and the total.
+    EXPECT_EQ(dopo, DalServer(54, Tavolo, Esa("00 00 00 00 7D00 0000 1FFF 1FFF  00 00 00 10 1E00 DC00 BE00 BE00")))
         << Esadecimale(DelTavolo(Tavolo));
     // Team 1 wins, the totals, nobody abandoned, no victory or prize points for the two seats.
     EXPECT_EQ(Prossimo(Tavolo, letti),
-              DalServer(55, Tavolo, Esa("01 1FFF 3DFF FF 00000000 00000000 00000000 00000000")))
+              DalServer(55, Tavolo, Esa("01 1FFF BE00 FF 00000000 00000000 00000000 00000000")))
         << Esadecimale(DelTavolo(Tavolo));
     // A finished game deals no more.
     Invia(PacPescaMazzo, {Tavolo}, Client(2, 25, L(Tavolo)));

@@ -92,11 +92,11 @@ TEST_P(TempoScaduto, ATurnLeftToRunOutIsPlayedByTheServerAfterTheTablesTimeAndTh
     EXPECT_EQ(Carte(*t), CarteDate);
     EXPECT_EQ(t->PilaScarti.Item(2).indiceCarta(), 14);
 
-    // The other player plays; in the user's next turn the user takes the pile (the first discard,
-    // the ace, the other player's discard) and lets the time run out. The hand holds two aces now,
-    // its natural cards worth most: the server discards the one that came last.
-    EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(50, Tavolo, Esa("01"))) << Esadecimale(DelTavolo(Tavolo));
-    const uint8_t scarto = ScartoDi(Tavolo, letti, "01");
+    // The other player draws, lays what it holds and discards; in the user's next turn the user
+    // takes the pile (the first discard, the ace, the other player's discard) and lets the time run
+    // out. The hand holds two aces now, its natural cards worth most: the server discards the one
+    // that came last.
+    const uint8_t scarto = TurnoDi(Tavolo, letti, "01");
     ASSERT_EQ(Prossimo(Tavolo, letti), DalServer(53, Tavolo, Esa("00"))) << Esadecimale(DelTavolo(Tavolo));
     QElapsedTimer turno;
     turno.start();

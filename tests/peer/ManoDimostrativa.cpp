@@ -1,10 +1,9 @@
 #include "tests/peer/ManoDimostrativa.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
-
-constexpr int CarteMano = 11;
 
 int Valore(uint8_t carta)
 {
@@ -112,25 +111,103 @@ ManoDimostrativa::Esito Rifiutata(ManoDimostrativa::Rifiuto perche)
     return e;
 }
 
-} // namespace
-
-ManoDimostrativa::ManoDimostrativa(uint32_t seme, int posti, int primo) : posti_(posti), diTurno_(primo), caso_(seme)
+void Mescola(std::mt19937& caso, int posti, std::vector<uint8_t>& ordine)
 {
+    std::vector<uint8_t> carte;
     for (int mazzo = 0; mazzo < 2; ++mazzo)
         for (uint8_t c = 1; c <= 54; ++c)
-            mazzo_.push_back(c);
+            carte.push_back(c);
     // Shuffled by hand, so that a seed deals the same cards with every standard library.
-    for (size_t i = mazzo_.size() - 1; i > 0; --i)
-        std::swap(mazzo_[i], mazzo_[caso_() % (i + 1)]);
-    auto prendi = [this](std::vector<uint8_t>& dove, int quante) {
-        dove.assign(mazzo_.end() - quante, mazzo_.end());
-        mazzo_.resize(mazzo_.size() - static_cast<size_t>(quante));
+    for (size_t i = carte.size() - 1; i > 0; --i)
+        std::swap(carte[i], carte[caso() % (i + 1)]);
+    // Each hand, then the pozzetti and the first discard, come off the end of the shuffled cards;
+    // the stock is drawn from its end too.
+    ordine.clear();
+    auto prendi = [&](int quante) {
+        ordine.insert(ordine.end(), carte.end() - quante, carte.end());
+        carte.resize(carte.size() - static_cast<size_t>(quante));
+    };
+    for (int p = 0; p < posti; ++p)
+        prendi(ManoDimostrativa::CarteMano);
+    for (int i = 0; i < 2; ++i)
+        prendi(ManoDimostrativa::CarteMano);
+    prendi(1);
+    ordine.insert(ordine.end(), carte.rbegin(), carte.rend());
+}
+
+// The longest melds of natural cards the hand holds: all its cards of one value, and each run of
+// one suit (a two is kept as a wild card, so a run goes from the three up to the ace above the king).
+std::vector<std::vector<uint8_t>> GiochiNaturali(const std::vector<uint8_t>& mano)
+{
+    std::vector<std::vector<uint8_t>> giochi;
+    for (int valore = 1; valore <= 13; ++valore) {
+        std::vector<uint8_t> uguali;
+        for (uint8_t c : mano)
+            if (!ManoDimostrativa::Matta(c) && Valore(c) == valore)
+                uguali.push_back(c);
+        if (uguali.size() >= 3)
+            giochi.push_back(uguali);
+    }
+    for (int seme = 0; seme < 4; ++seme) {
+        std::array<uint8_t, 15> perValore{};
+        for (uint8_t c : mano)
+            if (!ManoDimostrativa::Matta(c) && Seme(c) == seme)
+                perValore[static_cast<size_t>(Valore(c) == 1 ? 14 : Valore(c))] = c;
+        std::vector<uint8_t> scala;
+        for (size_t v = 3; v <= 15; ++v) {
+            if (v <= 14 && perValore[v] != 0) {
+                scala.push_back(perValore[v]);
+                continue;
+            }
+            if (scala.size() >= 3)
+                giochi.push_back(scala);
+            scala.clear();
+        }
+    }
+    std::stable_sort(giochi.begin(), giochi.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    return giochi;
+}
+
+} // namespace
+
+std::vector<uint8_t> ManoDimostrativa::Mescolate(uint32_t seme, int posti)
+{
+    std::mt19937 caso(seme);
+    std::vector<uint8_t> ordine;
+    Mescola(caso, posti, ordine);
+    return ordine;
+}
+
+bool ManoDimostrativa::DuePacchi(const std::vector<uint8_t>& carte)
+{
+    std::array<int, 55> quante{};
+    for (uint8_t c : carte) {
+        if (c < 1 || c > 54)
+            return false;
+        ++quante[c];
+    }
+    return carte.size() == 108 && std::all_of(quante.begin() + 1, quante.end(), [](int n) { return n == 2; });
+}
+
+ManoDimostrativa::ManoDimostrativa(uint32_t seme, int posti, int primo, const std::vector<uint8_t>& carte)
+    : posti_(posti), diTurno_(primo), caso_(seme)
+{
+    // Cards that are not the two packs would deal short: the seed deals instead.
+    std::vector<uint8_t> ordine = carte;
+    if (!DuePacchi(ordine))
+        Mescola(caso_, posti_, ordine);
+    size_t da = 0;
+    auto prendi = [&](std::vector<uint8_t>& dove, int quante) {
+        dove.assign(ordine.begin() + static_cast<std::ptrdiff_t>(da),
+                    ordine.begin() + static_cast<std::ptrdiff_t>(da) + quante);
+        da += static_cast<size_t>(quante);
     };
     for (int p = 0; p < posti_; ++p)
         prendi(mani_[static_cast<size_t>(p)], CarteMano);
     for (auto& pozzetto : pozzetti_)
         prendi(pozzetto, CarteMano);
     prendi(scarti_, 1);
+    mazzo_.assign(ordine.rbegin(), ordine.rend() - static_cast<std::ptrdiff_t>(da));
 }
 
 bool ManoDimostrativa::Tiene(int posto, const std::vector<uint8_t>& carte) const
@@ -145,11 +222,50 @@ bool ManoDimostrativa::Tiene(int posto, const std::vector<uint8_t>& carte) const
     return true;
 }
 
-void ManoDimostrativa::Togli(int posto, const std::vector<uint8_t>& carte)
+std::vector<uint8_t> ManoDimostrativa::Restano(int posto, const std::vector<uint8_t>& carte) const
 {
-    std::vector<uint8_t>& mano = mani_[static_cast<size_t>(posto)];
+    std::vector<uint8_t> mano = mani_[static_cast<size_t>(posto)];
     for (uint8_t c : carte)
         mano.erase(std::find(mano.begin(), mano.end(), c));
+    return mano;
+}
+
+void ManoDimostrativa::Togli(int posto, const std::vector<uint8_t>& carte)
+{
+    mani_[static_cast<size_t>(posto)] = Restano(posto, carte);
+}
+
+bool ManoDimostrativa::ConBurraco(const std::vector<Gioco>& giochi)
+{
+    return std::any_of(giochi.begin(), giochi.end(), [](const Gioco& g) { return g.size() >= 7; });
+}
+
+std::optional<ManoDimostrativa::Rifiuto> ManoDimostrativa::PuoRestare(int posto, const std::vector<uint8_t>& restano,
+                                                                      const std::vector<Gioco>& giochi) const
+{
+    // Without its pozzetto the side takes it with an empty hand, and a last card discarded brings
+    // it just the same.
+    if (!PozzettoPreso(posto % 2))
+        return std::nullopt;
+    if (restano.empty())
+        return Rifiuto::SenzaScarto;
+    // The one card left can only be discarded, and that discard closes.
+    if (restano.size() == 1) {
+        if (!ConBurraco(giochi))
+            return Rifiuto::SenzaBurraco;
+        if (Matta(restano.front()))
+            return Rifiuto::ChiusuraConMatta;
+    }
+    return std::nullopt;
+}
+
+void ManoDimostrativa::PrendiPozzetto(int posto, Esito& e)
+{
+    const auto squadra = static_cast<size_t>(posto % 2);
+    e.pozzetto.swap(pozzetti_[squadra]);
+    mani_[static_cast<size_t>(posto)] = e.pozzetto;
+    pozzettoPreso_[squadra] = true;
+    haPreso_[static_cast<size_t>(posto)] = true;
 }
 
 ManoDimostrativa::Esito ManoDimostrativa::PescaMazzo(int posto)
@@ -175,7 +291,7 @@ ManoDimostrativa::Esito ManoDimostrativa::PrendiScarti(int posto)
     if (pescato_)
         return Rifiutata(Rifiuto::HaGiaPescato);
     if (scarti_.empty())
-        return Rifiutata(Rifiuto::ScartiVuoti);
+        return Rifiutata(Rifiuto::NonValida);
     Esito e;
     e.carte.swap(scarti_);
     auto& mano = mani_[static_cast<size_t>(posto)];
@@ -184,7 +300,7 @@ ManoDimostrativa::Esito ManoDimostrativa::PrendiScarti(int posto)
     return e;
 }
 
-ManoDimostrativa::Esito ManoDimostrativa::Cala(int posto, const std::vector<uint8_t>& carte)
+ManoDimostrativa::Esito ManoDimostrativa::ProvaCala(int posto, const std::vector<uint8_t>& carte) const
 {
     if (posto != diTurno_)
         return Rifiutata(Rifiuto::NonTocca);
@@ -193,22 +309,35 @@ ManoDimostrativa::Esito ManoDimostrativa::Cala(int posto, const std::vector<uint
     const std::optional<Gioco> gioco = Tiene(posto, carte) ? Combinazione(carte) : std::nullopt;
     if (!gioco)
         return Rifiutata(Rifiuto::NonValida);
-    Togli(posto, carte);
-    auto& giochi = giochi_[static_cast<size_t>(posto % 2)];
+    std::vector<Gioco> giochi = giochi_[static_cast<size_t>(posto % 2)];
     giochi.push_back(*gioco);
+    if (const std::optional<Rifiuto> r = PuoRestare(posto, Restano(posto, carte), giochi))
+        return Rifiutata(*r);
     Esito e;
     e.gioco = *gioco;
     e.indice = static_cast<int>(giochi.size()) - 1;
     return e;
 }
 
-ManoDimostrativa::Esito ManoDimostrativa::Attacca(int posto, int indice, const std::vector<uint8_t>& carte)
+ManoDimostrativa::Esito ManoDimostrativa::Cala(int posto, const std::vector<uint8_t>& carte)
+{
+    Esito e = ProvaCala(posto, carte);
+    if (e.rifiuto)
+        return e;
+    Togli(posto, carte);
+    giochi_[static_cast<size_t>(posto % 2)].push_back(e.gioco);
+    if (Carte(posto).empty())
+        PrendiPozzetto(posto, e);
+    return e;
+}
+
+ManoDimostrativa::Esito ManoDimostrativa::ProvaAttacca(int posto, int indice, const std::vector<uint8_t>& carte) const
 {
     if (posto != diTurno_)
         return Rifiutata(Rifiuto::NonTocca);
     if (!pescato_)
         return Rifiutata(Rifiuto::NonHaPescato);
-    auto& giochi = giochi_[static_cast<size_t>(posto % 2)];
+    std::vector<Gioco> giochi = giochi_[static_cast<size_t>(posto % 2)];
     if (indice < 0 || indice >= static_cast<int>(giochi.size()) || carte.empty() || !Tiene(posto, carte))
         return Rifiutata(Rifiuto::NonValida);
     std::vector<uint8_t> tutte;
@@ -218,15 +347,28 @@ ManoDimostrativa::Esito ManoDimostrativa::Attacca(int posto, int indice, const s
     const std::optional<Gioco> gioco = Combinazione(tutte);
     if (!gioco)
         return Rifiutata(Rifiuto::NonValida);
-    Togli(posto, carte);
     giochi[static_cast<size_t>(indice)] = *gioco;
+    if (const std::optional<Rifiuto> r = PuoRestare(posto, Restano(posto, carte), giochi))
+        return Rifiutata(*r);
     Esito e;
     e.gioco = *gioco;
     e.indice = indice;
     return e;
 }
 
-ManoDimostrativa::Esito ManoDimostrativa::Scarta(int posto, uint8_t carta)
+ManoDimostrativa::Esito ManoDimostrativa::Attacca(int posto, int indice, const std::vector<uint8_t>& carte)
+{
+    Esito e = ProvaAttacca(posto, indice, carte);
+    if (e.rifiuto)
+        return e;
+    Togli(posto, carte);
+    giochi_[static_cast<size_t>(posto % 2)][static_cast<size_t>(indice)] = e.gioco;
+    if (Carte(posto).empty())
+        PrendiPozzetto(posto, e);
+    return e;
+}
+
+ManoDimostrativa::Esito ManoDimostrativa::ProvaScarta(int posto, uint8_t carta) const
 {
     if (posto != diTurno_)
         return Rifiutata(Rifiuto::NonTocca);
@@ -234,10 +376,28 @@ ManoDimostrativa::Esito ManoDimostrativa::Scarta(int posto, uint8_t carta)
         return Rifiutata(Rifiuto::NonHaPescato);
     if (!Tiene(posto, {carta}))
         return Rifiutata(Rifiuto::NonValida);
-    Togli(posto, {carta});
-    scarti_.push_back(carta);
     Esito e;
     e.carte.push_back(carta);
+    // The last card: the side takes its pozzetto, or, holding it already, closes.
+    if (Carte(posto).size() == 1 && PozzettoPreso(posto % 2)) {
+        if (!ConBurraco(Giochi(posto % 2)))
+            return Rifiutata(Rifiuto::SenzaBurraco);
+        if (Matta(carta))
+            return Rifiutata(Rifiuto::ChiusuraConMatta);
+        e.chiude = true;
+    }
+    return e;
+}
+
+ManoDimostrativa::Esito ManoDimostrativa::Scarta(int posto, uint8_t carta)
+{
+    Esito e = ProvaScarta(posto, carta);
+    if (e.rifiuto)
+        return e;
+    Togli(posto, {carta});
+    scarti_.push_back(carta);
+    if (Carte(posto).empty() && !e.chiude)
+        PrendiPozzetto(posto, e);
     return e;
 }
 
@@ -248,10 +408,65 @@ void ManoDimostrativa::PassaTurno()
     ++turni_;
 }
 
-uint8_t ManoDimostrativa::CartaDaScartare()
+ManoDimostrativa::Mossa ManoDimostrativa::Consiglio()
 {
-    const auto& mano = mani_[static_cast<size_t>(diTurno_)];
-    return mano.empty() ? 0 : mano[caso_() % mano.size()];
+    const int posto = diTurno_;
+    if (!pescato_)
+        return {};
+    const std::vector<uint8_t>& mano = Carte(posto);
+    for (const std::vector<uint8_t>& carte : GiochiNaturali(mano))
+        if (!ProvaCala(posto, carte).rifiuto)
+            return {Mossa::Cala, carte, 0};
+    // Two of a value made a meld with a wild card.
+    const auto matta = std::find_if(mano.begin(), mano.end(), [](uint8_t c) { return Matta(c); });
+    if (matta != mano.end()) {
+        for (size_t i = 0; i < mano.size(); ++i)
+            for (size_t j = i + 1; j < mano.size(); ++j) {
+                const std::vector<uint8_t> tre = {mano[i], mano[j], *matta};
+                if (!Matta(mano[i]) && !Matta(mano[j]) && Valore(mano[i]) == Valore(mano[j]) &&
+                    !ProvaCala(posto, tre).rifiuto)
+                    return {Mossa::Cala, tre, 0};
+            }
+    }
+    const auto giochi = static_cast<int>(Giochi(posto % 2).size());
+    // A wild card is kept for the end of the hand, where it helps to go down.
+    for (bool matte : {false, true}) {
+        if (matte && mano.size() > 3)
+            break;
+        for (uint8_t c : mano) {
+            if (Matta(c) != matte)
+                continue;
+            for (int i = 0; i < giochi; ++i)
+                if (!ProvaAttacca(posto, i, {c}).rifiuto)
+                    return {Mossa::Attacca, {c}, i};
+        }
+    }
+    // The discard: a natural card none of the side's melds would take, else any natural card,
+    // else any card the rules let go.
+    const auto serve = [&](uint8_t c) {
+        for (const Gioco& g : Giochi(posto % 2)) {
+            std::vector<uint8_t> tutte;
+            for (const Coppia& coppia : g)
+                tutte.push_back(coppia.first);
+            tutte.push_back(c);
+            if (Combinazione(tutte))
+                return true;
+        }
+        return false;
+    };
+    std::vector<uint8_t> scelte;
+    for (int livello = 0; livello < 3 && scelte.empty(); ++livello)
+        for (uint8_t c : mano)
+            if ((livello == 2 || (!Matta(c) && (livello == 1 || !serve(c)))) && !ProvaScarta(posto, c).rifiuto)
+                scelte.push_back(c);
+    if (scelte.empty())
+        return {Mossa::Scarta, {mano.front()}, 0};
+    return {Mossa::Scarta, {scelte[caso_() % scelte.size()]}, 0};
+}
+
+bool ManoDimostrativa::Matta(uint8_t carta)
+{
+    return Jolly(carta) || Due(carta);
 }
 
 int ManoDimostrativa::Punti(uint8_t carta)
@@ -268,39 +483,57 @@ int ManoDimostrativa::Punti(uint8_t carta)
     }
 }
 
+ManoDimostrativa::Burraco ManoDimostrativa::TipoBurraco(const Gioco& gioco)
+{
+    if (gioco.size() < 7)
+        return Burraco::Nessuno;
+    if (std::all_of(gioco.begin(), gioco.end(), [](const Coppia& c) { return c.first == c.second; }))
+        return Burraco::Pulito;
+    size_t fila = 0;
+    for (const Coppia& c : gioco) {
+        fila = c.first == c.second ? fila + 1 : 0;
+        if (fila >= 7)
+            return Burraco::Semipulito;
+    }
+    return Burraco::Sporco;
+}
+
 int ManoDimostrativa::PuntiTerra(int squadra) const
 {
     int punti = 0;
-    for (const Gioco& g : giochi_[static_cast<size_t>(squadra)])
+    for (const Gioco& g : Giochi(squadra))
         for (const Coppia& c : g)
             punti += Punti(c.first);
     return punti;
 }
 
-int ManoDimostrativa::PuntiMano(int squadra) const
+ManoDimostrativa::Conto ManoDimostrativa::Punteggio(int squadra, int chiude) const
 {
-    int punti = 0;
+    Conto c;
+    for (const Gioco& g : Giochi(squadra)) {
+        switch (TipoBurraco(g)) {
+        case Burraco::Pulito:
+            ++c.puliti;
+            break;
+        case Burraco::Semipulito:
+            ++c.semipuliti;
+            break;
+        case Burraco::Sporco:
+            ++c.sporchi;
+            break;
+        case Burraco::Nessuno:
+            break;
+        }
+    }
+    c.pozzetto = PozzettoPreso(squadra);
+    c.chiusura = chiude == squadra;
     for (int p = squadra; p < posti_; p += 2)
-        for (uint8_t c : mani_[static_cast<size_t>(p)])
-            punti += Punti(c);
-    return punti;
-}
-
-int ManoDimostrativa::BurracoPuliti(int squadra) const
-{
-    return static_cast<int>(std::count_if(
-        giochi_[static_cast<size_t>(squadra)].begin(), giochi_[static_cast<size_t>(squadra)].end(), [](const Gioco& g) {
-            return g.size() >= 7 &&
-                   std::all_of(g.begin(), g.end(), [](const Coppia& c) { return c.first == c.second; });
-        }));
-}
-
-int ManoDimostrativa::BurracoSporchi(int squadra) const
-{
-    return static_cast<int>(std::count_if(giochi_[static_cast<size_t>(squadra)].begin(),
-                                          giochi_[static_cast<size_t>(squadra)].end(),
-                                          [](const Gioco& g) { return g.size() >= 7; })) -
-           BurracoPuliti(squadra);
+        for (uint8_t carta : Carte(p))
+            c.mano += Punti(carta);
+    c.terra = PuntiTerra(squadra);
+    c.totale = 200 * c.puliti + 150 * c.semipuliti + 100 * c.sporchi + c.terra - c.mano + (c.chiusura ? 100 : 0) -
+               (c.pozzetto ? 0 : 100);
+    return c;
 }
 
 std::optional<ManoDimostrativa::Gioco> ManoDimostrativa::Combinazione(const std::vector<uint8_t>& carte)

@@ -8,7 +8,10 @@
 // Started by scripts/run --peer, on 127.0.0.1 and the port given (--porta; 0 for any free one,
 // printed as "PORTA <n>" once it listens); --attesa-saluto delays the answer to each client's first
 // hello by that many milliseconds; --pausa sets the milliseconds the demonstration players think
-// before each move (1000 unless given), --seme the shuffles (a new one every start unless given), and
+// before each move (1000 unless given), --seme the shuffles (a new one every start unless given),
+// --carte the cards every hand deals in place of a shuffle (the two packs as 108 hex bytes, in the
+// order they are dealt: eleven to each seat in turn, the pozzetti of the two teams, the first
+// discard, the stock from its top; the server will not start with anything else), and
 // --chat the longest wait in milliseconds between two table chat lines of the demonstration players
 // (20000 unless given; 0: they never chat), --chat-sala the same for the lines the rooms' users say
 // in the lobby's public chat, --privati the same for the private messages and buzzes that the rooms'
@@ -27,6 +30,7 @@
 #include "tests/peer/CercaDimostrativi.h"
 #include "tests/peer/ChiusuraOrdinata.h"
 #include "tests/peer/ConfermeDimostrative.h"
+#include "tests/peer/ManoDimostrativa.h"
 #include "tests/peer/MessaggiDimostrativi.h"
 #include "tests/peer/ModerazioneDimostrativa.h"
 #include "tests/peer/OpzioniDimostrative.h"
@@ -52,6 +56,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -81,6 +86,7 @@ public:
                 auto* tavoli = new TavoliDimostrativi([c](const QByteArray& m) { c->write(m); }, pausa, seme, c);
                 tavoli->ImpostaChiacchiere(chiacchiere);
                 tavoli->ImpostaSecondoTurno(secondoTurno);
+                tavoli->ImpostaCarte(carte);
                 tavoli_.insert(c, tavoli);
                 auto* sala = new SalaDimostrativa([c](const QByteArray& m) { c->write(m); }, liste_, seme ^ 0x5A1A, c);
                 sala->ImpostaChiacchiere(chiacchiereSala);
@@ -117,6 +123,7 @@ public:
     int attesaSaluto = 0;
     int pausa = 1000;
     uint32_t seme = 0;
+    std::vector<uint8_t> carte;
     // The longest wait between two chat lines of the demonstration players; 0: no chat.
     int chiacchiere = TavoliDimostrativi::AttesaChiacchiere;
     // The same for the room chat of the lobby.
@@ -286,6 +293,17 @@ int main(int argc, char** argv)
         peer.secondoTurno = std::max(1, argomenti[w + 1].toInt());
     const qsizetype s = argomenti.indexOf(QStringLiteral("--seme"));
     peer.seme = s >= 0 && s + 1 < argomenti.size() ? argomenti[s + 1].toUInt() : QRandomGenerator::global()->generate();
+    const qsizetype d = argomenti.indexOf(QStringLiteral("--carte"));
+    if (d >= 0) {
+        const QByteArray esa = d + 1 < argomenti.size() ? argomenti[d + 1].toLatin1() : QByteArray();
+        const QByteArray carte = QByteArray::fromHex(esa);
+        peer.carte.assign(carte.begin(), carte.end());
+        // fromHex skips what is not a digit: the text must be the digits of the bytes and nothing else.
+        if (esa.size() != 2 * carte.size() || !ManoDimostrativa::DuePacchi(peer.carte)) {
+            std::fprintf(stderr, "peer_dimostrativo: --carte vuole le 108 carte dei due mazzi in esadecimale\n");
+            return 2;
+        }
+    }
     if (!peer.Avvia(porta)) {
         std::fprintf(stderr, "peer_dimostrativo: impossibile ascoltare sulla porta %u\n", porta);
         return 1;

@@ -49,9 +49,11 @@ enum : int16_t {
     RicPescaScarti = 44,
     RicPescaMazzo = 45,
     RicCalaCarte = 46,
+    RicPrendiCarte = 47,
     RicAttaccaCarte = 48,
     RicScarta = 49,
     RicPescaMazzoAltri = 50,
+    RicPrendiCarteAltri = 52,
     RicInizioTurno = 53,
     RicPunteggi = 54,
     RicFinePartita = 55,
@@ -650,19 +652,19 @@ QByteArray TavoliDimostrativi::Stato(const Tavolo& t) const
         Stringa(giocatori, chi.nick);
         Byte(giocatori, t.mano ? static_cast<int>(t.mano->Carte(i).size()) : 0);
         Byte(giocatori, i);
-        Byte(giocatori, 0); // no pozzetto taken
+        Byte(giocatori, t.mano && t.mano->HaPresoPozzetto(i) ? 1 : 0);
         Stringa(giocatori, chi.avatar);
     }
     QByteArray p;
     Byte(p, quanti);
     p += giocatori;
-    // Both teams: their totals, no pozzetto taken (nobody takes one here), their melds; the discard
-    // pile; the turn of the hand (0: no hand running), the hand, the game, who is in turn; no
-    // seconds spent (nobody's time is counted); whether the player in turn has drawn.
+    // Both teams: their totals, whether they have their pozzetto, their melds; the discard pile; the
+    // turn of the hand (0: no hand running), the hand, the game, who is in turn; no seconds spent
+    // (nobody's time is counted); whether the player in turn has drawn.
     const ManoDimostrativa* mano = t.mano.get();
     for (int squadra = 0; squadra < 2; ++squadra) {
         Int(p, t.totali[static_cast<size_t>(squadra)]);
-        Byte(p, 0);
+        Byte(p, mano && mano->PozzettoPreso(squadra) ? 1 : 0);
         const std::vector<ManoDimostrativa::Gioco> nessuno;
         const auto& giochi = mano ? mano->Giochi(squadra) : nessuno;
         Byte(p, static_cast<int>(giochi.size()));
@@ -774,7 +776,7 @@ void TavoliDimostrativi::Distribuisci(int32_t id)
     // The first turn goes round the table from hand to hand.
     const int primo = (t->smazzata - 1) % t->posti;
     t->mano = std::make_unique<ManoDimostrativa>(
-        seme_ + static_cast<uint32_t>(id) * 1000U + static_cast<uint32_t>(t->smazzata), t->posti, primo);
+        seme_ + static_cast<uint32_t>(id) * 1000U + static_cast<uint32_t>(t->smazzata), t->posti, primo, carte_);
     const int utente = PostoUtente(*t);
     QByteArray p;
     Byte(p, t->mano->Scarti().front());
@@ -867,13 +869,17 @@ void TavoliDimostrativi::TempoScaduto(int32_t id)
     } else {
         carta = ScartoPerUtente(mano.Carte(posto));
     }
-    if (carta != 0 && !mano.Scarta(posto, carta).rifiuto) {
-        QByteArray p;
-        Byte(p, posto);
-        Byte(p, carta);
-        invia_(Messaggio(Tipo::RicScarta, p, id));
+    const ManoDimostrativa::Esito scarto = carta != 0 ? mano.Scarta(posto, carta) : ManoDimostrativa::Esito{};
+    if (carta == 0 || scarto.rifiuto) {
+        FineTurno(*t);
+        return;
     }
-    FineTurno(*t, posto);
+    QByteArray p;
+    Byte(p, posto);
+    Byte(p, carta);
+    invia_(Messaggio(Tipo::RicScarta, p, id));
+    // The discard brings the pozzetto or closes the hand as the user's own would.
+    DopoScarto(*t, posto, scarto);
 }
 
 void TavoliDimostrativi::MossaGiocatore(int32_t id)
@@ -883,30 +889,82 @@ void TavoliDimostrativi::MossaGiocatore(int32_t id)
         return;
     ManoDimostrativa& mano = *t->mano;
     const int posto = mano.DiTurno();
+    const ManoDimostrativa::Mossa mossa = mano.Consiglio();
     QByteArray p;
     Byte(p, posto);
-    if (!mano.HaPescato()) {
+    switch (mossa.tipo) {
+    case ManoDimostrativa::Mossa::Pesca:
         mano.PescaMazzo(posto);
         invia_(Messaggio(Tipo::RicPescaMazzoAltri, p, id));
-        Programma(*t, pausa_, [this, id] { MossaGiocatore(id); });
+        break;
+    case ManoDimostrativa::Mossa::Cala:
+        Giocato(*t, posto, Tipo::RicCalaCarte, mano.Cala(posto, mossa.carte));
+        break;
+    case ManoDimostrativa::Mossa::Attacca:
+        Giocato(*t, posto, Tipo::RicAttaccaCarte, mano.Attacca(posto, mossa.indice, mossa.carte));
+        break;
+    case ManoDimostrativa::Mossa::Scarta: {
+        const ManoDimostrativa::Esito e = mano.Scarta(posto, mossa.carte.front());
+        Byte(p, mossa.carte.front());
+        invia_(Messaggio(Tipo::RicScarta, p, id));
+        DopoScarto(*t, posto, e);
         return;
     }
-    const uint8_t carta = mano.CartaDaScartare();
-    mano.Scarta(posto, carta);
-    Byte(p, carta);
-    invia_(Messaggio(Tipo::RicScarta, p, id));
-    FineTurno(*t, posto);
+    }
+    Programma(*t, pausa_, [this, id] { MossaGiocatore(id); });
 }
 
-void TavoliDimostrativi::FineTurno(Tavolo& t, int posto)
+void TavoliDimostrativi::Giocato(Tavolo& t, int posto, int16_t tipo, const ManoDimostrativa::Esito& e)
 {
-    ManoDimostrativa& mano = *t.mano;
-    if (mano.Carte(posto).empty()) {
+    // The seat, for an attach the meld's number, the whole meld, then both teams' table points.
+    QByteArray p;
+    Byte(p, posto);
+    if (tipo == Tipo::RicAttaccaCarte)
+        Byte(p, e.indice);
+    Coppie(p, e.gioco);
+    Int(p, t.mano->PuntiTerra(0));
+    Int(p, t.mano->PuntiTerra(1));
+    invia_(Messaggio(tipo, p, t.id));
+    // The hand emptied by laying or attaching: the pozzetto comes at once, and the turn goes on,
+    // the user's from its full time again as the client's clock counts it.
+    if (e.pozzetto.empty())
+        return;
+    Pozzetto(t, posto, e.pozzetto);
+    if (posto == PostoUtente(t))
+        AvviaScadenza(t);
+}
+
+void TavoliDimostrativi::Pozzetto(Tavolo& t, int posto, const std::vector<uint8_t>& carte)
+{
+    // The user sees the own pozzetto's cards; everybody else, the watcher too, only how many.
+    QByteArray p;
+    Byte(p, posto);
+    Byte(p, static_cast<int>(carte.size()));
+    if (posto != PostoUtente(t)) {
+        invia_(Messaggio(Tipo::RicPrendiCarteAltri, p, t.id));
+        return;
+    }
+    for (uint8_t c : carte)
+        Byte(p, c);
+    invia_(Messaggio(Tipo::RicPrendiCarte, p, t.id));
+}
+
+void TavoliDimostrativi::DopoScarto(Tavolo& t, int posto, const ManoDimostrativa::Esito& e)
+{
+    if (e.chiude) {
         FineMano(t, posto % 2);
         return;
     }
-    // Nobody could draw in the next turn.
-    if (mano.Mazzo() == 0) {
+    // The last card discarded: the pozzetto is the player's for the next turn.
+    if (!e.pozzetto.empty())
+        Pozzetto(t, posto, e.pozzetto);
+    FineTurno(t);
+}
+
+void TavoliDimostrativi::FineTurno(Tavolo& t)
+{
+    ManoDimostrativa& mano = *t.mano;
+    if (mano.MazzoFinito()) {
         FineMano(t, -1);
         return;
     }
@@ -919,26 +977,22 @@ void TavoliDimostrativi::FineTurno(Tavolo& t, int posto)
 
 void TavoliDimostrativi::FineMano(Tavolo& t, int chiude)
 {
-    // A simple count: the burracos, 100 for closing, the table's points, less the cards in hand
-    // and 100 for the pozzetto that nobody here takes.
+    // Per team: its clean, dirty and semi-clean burracos, whether it closed (low four bits) and
+    // took its pozzetto (high four), the cards left in its hands, its melds, the hand's score and
+    // the game's total.
     const ManoDimostrativa& mano = *t.mano;
     QByteArray p;
     for (int squadra = 0; squadra < 2; ++squadra) {
-        const int puliti = mano.BurracoPuliti(squadra);
-        const int sporchi = mano.BurracoSporchi(squadra);
-        const int inMano = mano.PuntiMano(squadra);
-        const int inTerra = mano.PuntiTerra(squadra);
-        const int chiusura = chiude == squadra ? 100 : 0;
-        const int parziale = 200 * puliti + 100 * sporchi + chiusura + inTerra - inMano - 100;
+        const ManoDimostrativa::Conto c = mano.Punteggio(squadra, chiude);
         int& totale = t.totali[static_cast<size_t>(squadra)];
-        totale += parziale;
-        Byte(p, puliti);
-        Byte(p, sporchi);
-        Byte(p, 0);
-        Byte(p, chiude == squadra ? 1 : 0);
-        Int(p, inMano);
-        Int(p, inTerra);
-        Int(p, parziale);
+        totale += c.totale;
+        Byte(p, c.puliti);
+        Byte(p, c.sporchi);
+        Byte(p, c.semipuliti);
+        Byte(p, (c.chiusura ? 0x01 : 0) | (c.pozzetto ? 0x10 : 0));
+        Int(p, c.mano);
+        Int(p, c.terra);
+        Int(p, c.totale);
         Int(p, totale);
     }
     invia_(Messaggio(Tipo::RicPunteggi, p, t.id));
@@ -1069,52 +1123,44 @@ void TavoliDimostrativi::MossaUtente(int32_t id, int azione, const QByteArray& m
     ManoDimostrativa::Esito e;
     QByteArray p;
     Byte(p, posto);
-    int16_t tipo = 0;
     switch (azione) {
     case Azione::PescaMazzo:
         e = mano.PescaMazzo(posto);
-        tipo = Tipo::RicPescaMazzo;
-        if (!e.rifiuto)
-            Byte(p, e.carte.front());
-        break;
+        if (e.rifiuto)
+            break;
+        Byte(p, e.carte.front());
+        invia_(Messaggio(Tipo::RicPescaMazzo, p, id));
+        return;
     case Azione::PrendiScarti:
         e = mano.PrendiScarti(posto);
-        tipo = Tipo::RicPescaScarti;
+        if (e.rifiuto)
+            break;
         Byte(p, static_cast<int>(e.carte.size()));
         for (uint8_t c : e.carte)
             Byte(p, c);
-        break;
+        invia_(Messaggio(Tipo::RicPescaScarti, p, id));
+        return;
     case Azione::CalaCarte:
         e = mano.Cala(posto, carte(13, LeggiByte(m, 12)));
-        tipo = Tipo::RicCalaCarte;
-        Coppie(p, e.gioco);
+        if (!e.rifiuto)
+            Giocato(*t, posto, Tipo::RicCalaCarte, e);
         break;
     case Azione::AttaccaCarte:
         e = mano.Attacca(posto, LeggiByte(m, 12), carte(14, LeggiByte(m, 13)));
-        tipo = Tipo::RicAttaccaCarte;
-        Byte(p, e.indice);
-        Coppie(p, e.gioco);
+        if (!e.rifiuto)
+            Giocato(*t, posto, Tipo::RicAttaccaCarte, e);
         break;
     case Azione::Scarta:
         e = mano.Scarta(posto, static_cast<uint8_t>(LeggiByte(m, 12)));
-        tipo = Tipo::RicScarta;
-        if (!e.rifiuto)
-            Byte(p, e.carte.front());
-        break;
+        if (e.rifiuto)
+            break;
+        Byte(p, e.carte.front());
+        invia_(Messaggio(Tipo::RicScarta, p, id));
+        DopoScarto(*t, posto, e);
+        return;
     default:
         return;
     }
-    if (e.rifiuto) {
+    if (e.rifiuto)
         Errore(*t, *e.rifiuto);
-        return;
-    }
-    if (tipo == Tipo::RicCalaCarte || tipo == Tipo::RicAttaccaCarte) {
-        Int(p, mano.PuntiTerra(0));
-        Int(p, mano.PuntiTerra(1));
-    }
-    invia_(Messaggio(tipo, p, id));
-    if (tipo == Tipo::RicScarta)
-        FineTurno(*t, posto);
-    else if (mano.Carte(posto).empty())
-        FineMano(*t, posto % 2);
 }

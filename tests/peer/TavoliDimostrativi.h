@@ -3,9 +3,11 @@
 // Hall lists them all, the tournament room none), the ones the user opens, the user's joining,
 // watching, sitting down and leaving, and demonstration players who take the free seats one a
 // second once the user's table window has asked for the table. A full table that the user sits at
-// or watches plays: hands are dealt, the demonstration players draw and discard in their turns, the
-// user's moves are checked (ManoDimostrativa) and replayed or refused, each hand is scored and the
-// game ends at the table's closing condition (a game to points after three hands at the latest).
+// or watches plays: hands are dealt, the demonstration players draw, lay, attach, take their
+// pozzetti and discard in their turns, closing when they may, the user's moves are checked by the
+// rules of the game (ManoDimostrativa) and replayed or refused, each hand is scored from the melds,
+// the burracos, the pozzetti, the closing and the cards left in hand, and the game ends at the
+// table's closing condition (a game to points after three hands at the latest).
 // A user's turn lasts the table's time per move: when it runs out the dealer says so in the table
 // chat and the server plays the turn for the user, a draw when none was made and a discard.
 // A game with nothing at stake is played again when every player wants it: the demonstration
@@ -64,6 +66,9 @@ public:
     // or makes them last for ever.
     static constexpr int SecondoTurno = 1000;
     void ImpostaSecondoTurno(int millisecondi) { secondoTurno_ = millisecondi; }
+    // Every hand deals these cards in this order (ManoDimostrativa::Mescolate) in place of a
+    // shuffle; empty: shuffled.
+    void ImpostaCarte(std::vector<uint8_t> carte) { carte_ = std::move(carte); }
 
     // Where a person sits, for the user search and a user's tables: each table with the person at
     // a seat (the user of this link included), its room and whether it is private.
@@ -158,7 +163,11 @@ private:
     void MossaGiocatore(int32_t id);
     void AvviaScadenza(Tavolo& t);
     void TempoScaduto(int32_t id);
-    void FineTurno(Tavolo& t, int posto);
+    // A meld laid or cards attached by the seat, and the pozzetto it may have brought.
+    void Giocato(Tavolo& t, int posto, int16_t tipo, const ManoDimostrativa::Esito& e);
+    void Pozzetto(Tavolo& t, int posto, const std::vector<uint8_t>& carte);
+    void DopoScarto(Tavolo& t, int posto, const ManoDimostrativa::Esito& e);
+    void FineTurno(Tavolo& t);
     void FineMano(Tavolo& t, int chiude);
     void MossaUtente(int32_t id, int azione, const QByteArray& m);
     void Errore(const Tavolo& t, ManoDimostrativa::Rifiuto rifiuto);
@@ -182,6 +191,7 @@ private:
     int32_t prossimoId_ = 201;
     int attesaChiacchiere_ = AttesaChiacchiere;
     int secondoTurno_ = SecondoTurno;
+    std::vector<uint8_t> carte_;
     // Who speaks, what and when, from the link's seed.
     QRandomGenerator caso_;
 };
