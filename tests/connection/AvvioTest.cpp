@@ -8,6 +8,7 @@
 #include "connection/ProcessRunning.h"
 #include "connection/frmInizializza.h"
 #include "connection/frmMain.h"
+#include "lobby/window/frmListaUtenti.h"
 #include "platform/Percorsi.h"
 #include "protocol/Generale_Invio.h"
 #include "tests/connection/AmbienteClient.h"
@@ -128,7 +129,16 @@ class AvvioTest : public AmbienteClient
 {
 };
 
-// What the main window shows at its first paint: its picture and its shape.
+bool OpzioniTavoloCaricate()
+{
+    for (const QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->objectName() == QLatin1String("frmSelBurraco"))
+            return true;
+    return false;
+}
+
+// What the main window shows at its first paint: its picture and its shape; and which of the
+// windows that only the lobby needs were built by then.
 class PrimaVista : public QObject
 {
 public:
@@ -138,6 +148,8 @@ public:
     bool vista = false;
     QImage immagine;
     QRegion maschera;
+    bool lobby = false;
+    bool opzioni = false;
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
@@ -146,6 +158,8 @@ protected:
             vista = true;
             immagine = frmMain::Istanza()->Immagine().copy();
             maschera = frmMain::Istanza()->mask();
+            lobby = frmListaUtenti::Istanza() != nullptr;
+            opzioni = OpzioniTavoloCaricate();
         }
         return false;
     }
@@ -219,6 +233,21 @@ TEST_F(AvvioTest, TheLoginWindowFirstShowsWithItsRoundedFrameAndTheProductName)
             if (vista.immagine.pixel(x, y) != sfondo.pixel(x, y))
                 ++coperti;
     EXPECT_GT(coperti, 500);
+}
+
+TEST_F(AvvioTest, TheLoginWindowPaintsBeforeTheLobbyAndTheTableOptionsAreBuiltWhichFollowBeforeAnyLogin)
+{
+    PrimaVista vista;
+    AvviaFinoAlLogin();
+    ASSERT_TRUE(vista.vista);
+    EXPECT_FALSE(vista.lobby);
+    EXPECT_FALSE(vista.opzioni);
+    // Right after, with the login window up and nothing typed.
+    EXPECT_TRUE(AttendiFinche([] { return frmListaUtenti::Istanza() != nullptr && OpzioniTavoloCaricate(); }, 2000));
+    ASSERT_NE(frmListaUtenti::Istanza(), nullptr);
+    EXPECT_FALSE(frmListaUtenti::Istanza()->isVisible());
+    EXPECT_TRUE(Principale().isVisible());
+    EXPECT_FALSE(Generale::flgLoggato);
 }
 
 TEST_F(AvvioTest, AFailureOfTheMainWindowsLoadShowsTheStatementAndTheStepAndEnds)
