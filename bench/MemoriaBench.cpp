@@ -36,6 +36,19 @@ double Stato(const char* voce)
     return -1;
 }
 
+// The FTP library and what it maps that the client itself does not.
+bool DellaLibreriaFtp(const QByteArray& nome)
+{
+    static const char* const proprie[] = {"libportolano", "libcurl",   "libcrypto.", "libssl.",    "libgnutls",
+                                          "libhogweed",   "libnettle", "libgmp.",    "libidn2",    "liblber",
+                                          "libldap",      "libnghttp2", "libp11-kit", "libpsl.",   "librtmp",
+                                          "libsasl2",     "libssh2",   "libtasn1",   "libunistring", "libffi."};
+    for (const char* propria : proprie)
+        if (nome.startsWith(propria))
+            return true;
+    return false;
+}
+
 // The resident memory of /proc/self/smaps by what it holds, in MB, and the largest files.
 void Ripartizione()
 {
@@ -60,12 +73,8 @@ void Ripartizione()
                 gruppo = "main stack";
             else if (file.startsWith('['))
                 gruppo = "kernel ([vdso], [vvar])";
-            else if (nome.contains("portolano") || nome.startsWith("libcurl") || nome.startsWith("libssh") ||
-                     nome.startsWith("libldap") || nome.startsWith("liblber") || nome.startsWith("libnghttp") ||
-                     nome.startsWith("librtmp") || nome.startsWith("libpsl") || nome.startsWith("libgssapi") ||
-                     nome.startsWith("libkrb5") || nome.startsWith("libk5crypto") || nome.startsWith("libsasl") ||
-                     nome.startsWith("libbrotli") || nome.startsWith("libidn2"))
-                gruppo = "the FTP library and the curl stack under it";
+            else if (DellaLibreriaFtp(nome))
+                gruppo = "the FTP library and the libraries only it brings (curl, TLS, LDAP, SSH)";
             else if (nome.startsWith("libQt6") || file.contains("/qt6/plugins/"))
                 gruppo = "Qt's code and data (libraries and plugins)";
             else if (nome.startsWith("libicu"))
@@ -77,7 +86,7 @@ void Ripartizione()
                 gruppo = "font files";
             else if (file.contains("fontconfig"))
                 gruppo = "fontconfig's caches";
-            else if (file == QByteArray(TESSIMORA_CARTELLA_PROGRAMMA "/bench/bench_memoria"))
+            else if (file == QFile::encodeName(QCoreApplication::applicationFilePath()))
                 gruppo = "the program's own code and data";
             else
                 gruppo = "other mapped files";
@@ -142,6 +151,10 @@ int main(int argc, char** argv)
     std::printf("  heap in use %.1f MB of %.1f MB held (mmapped blocks %.1f MB)\n", heap.uordblks / 1048576.0,
                 (heap.arena + heap.hblkhd) / 1048576.0, heap.hblkhd / 1048576.0);
     Ripartizione();
+    // What of it is the allocator's free memory, held for later allocations.
+    malloc_trim(0);
+    std::printf("  resident once the allocator has handed back its free memory (malloc_trim): %.1f MB\n",
+                Stato("VmRSS"));
     std::fflush(stdout);
     cliente.Chiudi();
     return 0;
