@@ -289,14 +289,19 @@ frmMain::frmMain()
     connect(this, &Superficie::MouseUp, this, [this] { Form_MouseUp(); });
 
     ServiziPrincipali::Registra(this);
-    Generale::RegistraCaricaFTPMain([this] { CaricaFTP(); });
+    // Watched: a window whose load failed goes later, without being the loaded window any more.
+    Generale::RegistraCaricaFTPMain([finestra = QPointer<frmMain>(this)] {
+        if (finestra)
+            finestra->CaricaFTP();
+    });
 }
 
 frmMain::~frmMain()
 {
     if (Protocollo::Socket() == &wskClient)
         Protocollo::ImpostaSocket(nullptr);
-    if (Istanza_() == this)
+    // Unless a newer window has registered its own since.
+    if (Istanza_() == this || !Istanza_())
         Generale::RegistraCaricaFTPMain({});
     if (FTPMain && &Generale::FTPMain() == FTPMain.get())
         Generale::RegistraFTPMain(nullptr);

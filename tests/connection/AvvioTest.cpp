@@ -1,6 +1,7 @@
 // The start-up sequence: the server's address from debug.ini, the single-instance rule and the own
 // name, the failure message, a shutdown requested before the main window loads, and the server that
 // never answers the first hello.
+#include "common/ControlloFTP.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Impostazioni.h"
@@ -261,6 +262,9 @@ TEST_F(AvvioTest, AFailureOfTheMainWindowsLoadShowsTheStatementAndTheStepAndEnds
                                                 DefScritte::dichiaro::CodiceErr + QStringLiteral(" 53") + crlf))
         << messaggiDiSistema[0].toStdString();
     EXPECT_EQ(frmMain::Istanza(), nullptr);
+    // Once the window has gone, a report uploads through the reporter's own control.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Generale::FTPMain().Pronto()) << Generale::FTPMain().ErroreCaricamento().toStdString();
 }
 
 TEST_F(AvvioTest, AShutdownRequestedBeforeTheMainWindowLoadsEndsTheStartUpQuietly)
