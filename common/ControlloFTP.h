@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 class ControlloFTP final : public IMyFTPEventi
@@ -45,8 +47,13 @@ private:
 namespace Generale {
 
 // The FTP control of the main window (frmMain.FTPMain) once registered, otherwise the reporter's own.
+// With none registered and a way of making it registered, it is made now: at the first upload.
 ControlloFTP& FTPMain();
 // The main window registers its control (not owned) and takes it back with nullptr.
 void RegistraFTPMain(ControlloFTP* controllo);
+// The main window registers how it makes and registers its control when it is first needed: the
+// control's library is large and maps a network stack of its own, which a run without an error
+// report never needs. An empty function takes it back.
+void RegistraCaricaFTPMain(std::function<void()> carica);
 
 } // namespace Generale

@@ -180,19 +180,15 @@ EsitoAvvio Main()
         CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
         if (guardia.Interrotta())
             return EsitoAvvio::Termina;
-        // The lobby and the table options window are built once the hello is on its way: the
-        // server's answer takes a round trip, and nothing of theirs is shown before it.
+        // The lobby and the table options window are built once the login window has painted: what
+        // the user waits for is the login window, and nothing of theirs is shown before the login.
         istruzione = 550;
-        ServiziLobby::Attuali().Carica();
-        principale.CaricaDopoIlSaluto();
-        if (guardia.Interrotta())
-            return EsitoAvvio::Termina;
+        principale.CaricaDopoLaVista();
         istruzione = 570;
         ServiziLobby::Attuali().SetTimerLista(-2);
         istruzione = 580;
         principale.tmrTimeOut()->start();
         QTimer::singleShot(0, &principale, [&principale] { principale.CompletaAspettoInSospeso(); });
-        QTimer::singleShot(0, &principale, [&principale] { principale.CaricaFTP(); });
         return EsitoAvvio::Continua;
     } catch (...) {
         // No font lookup of the start-up may outlive it.

@@ -271,10 +271,18 @@ frmMain::frmMain()
     connect(this, &Superficie::MouseUp, this, [this] { Form_MouseUp(); });
 
     ServiziPrincipali::Registra(this);
+    // Watched: a window whose load failed goes later, without being the loaded window any more.
+    Generale::RegistraCaricaFTPMain([finestra = QPointer<frmMain>(this)] {
+        if (finestra)
+            finestra->CaricaFTP();
+    });
 }
 
 frmMain::~frmMain()
 {
+    // Unless a newer window has registered its own since.
+    if (Istanza_() == this || !Istanza_())
+        Generale::RegistraCaricaFTPMain({});
     if (FTPMain && &Generale::FTPMain() == FTPMain.get())
         Generale::RegistraFTPMain(nullptr);
     if (&ServiziPrincipali::Attuali() == this)
@@ -549,9 +557,19 @@ void frmMain::CompletaAspetto()
                           modGestione::ColoreTitoliARGB, 3, font);
 }
 
+void frmMain::CaricaDopoLaVista()
+{
+    lobbyInSospeso_ = true;
+    attesaVista_ = true;
+}
+
 void frmMain::CaricaDopoIlSaluto()
 {
     try {
+        if (lobbyInSospeso_) {
+            lobbyInSospeso_ = false;
+            ServiziLobby::Attuali().Carica();
+        }
         if (immaginiInSospeso_) {
             immaginiInSospeso_ = false;
             // A missing or broken piece ends the start-up here, with the load's own failure box.
@@ -689,6 +707,11 @@ void frmMain::Form_Deactivate()
 
 bool frmMain::event(QEvent* evento)
 {
+    if (evento->type() == QEvent::Paint && attesaVista_) {
+        attesaVista_ = false;
+        // On the next turn, once this paint has reached the screen.
+        QTimer::singleShot(0, this, [this] { CaricaDopoIlSaluto(); });
+    }
     if (evento->type() == QEvent::WindowActivate)
         Form_Activate();
     else if (evento->type() == QEvent::WindowDeactivate)

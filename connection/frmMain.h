@@ -165,8 +165,8 @@ public:
     // mark is cleared instead.
     void lblMnu_Click(QLabel* etichetta);
 
-    // Loads the FTP control that the error reporter uploads through. The start-up does it once the
-    // hello is on its way: the control's library is large, and a report before it has one of its own.
+    // Loads the FTP control that the error reporter uploads through. The reporter asks for it at its
+    // first upload: the control's library is large, and a run without a report never needs it.
     void CaricaFTP();
 
     // The texts of the login refusals and of the move errors, and the login window's drawing
@@ -177,9 +177,13 @@ public:
     // The load leaves that drawing for the start-up to do once its hello has gone: the window is
     // shown only once the server has answered. It is done at the latest when the window is shown.
     void CompletaAspettoInSospeso();
-    // What the load leaves for after the hello: the table pictures and the table options window,
-    // which nothing shows before the lobby.
+    // What the load leaves for after the hello: the lobby window (once CaricaDopoLaVista asked for
+    // it), the table pictures and the table options window, which nothing shows before the lobby.
+    // Each is done once; the login does what is still left before the lobby opens.
     void CaricaDopoIlSaluto();
+    // The start-up leaves CaricaDopoIlSaluto, the lobby included, for the event loop's turn after the
+    // login window's first paint: what the user waits for is the login window.
+    void CaricaDopoLaVista();
 
 protected:
     bool event(QEvent* evento) override;
@@ -250,6 +254,8 @@ private:
     bool aspettoInSospeso_ = false;
     bool opzioniInSospeso_ = false;
     bool immaginiInSospeso_ = false;
+    bool lobbyInSospeso_ = false;
+    bool attesaVista_ = false;
 
     // The connection attempt with its progress window.
     bool flgConnessioneInCorso = false;

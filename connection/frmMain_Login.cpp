@@ -174,6 +174,10 @@ void frmMain::LogIn()
     ServiziLobby& lobby = ServiziLobby::Attuali();
     // Every request sent here, and the secret store, let events run: the shutdown may run there.
     const Guardia guardia(this);
+    // What the start-up left for after the login window's paint, when that has not come yet.
+    CaricaDopoIlSaluto();
+    if (guardia.Interrotta())
+        return;
     if (!flgLoggato) {
         int controllo = 1;
         int passo = 10;

@@ -1,6 +1,7 @@
 // The start-up sequence: the server's address from debug.ini, the single-instance rule and the own
 // name, the failure message, a shutdown requested before the main window loads, and the server that
 // never answers the first hello.
+#include "common/ControlloFTP.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Impostazioni.h"
@@ -8,6 +9,7 @@
 #include "connection/ProcessRunning.h"
 #include "connection/frmInizializza.h"
 #include "connection/frmMain.h"
+#include "lobby/window/frmListaUtenti.h"
 #include "platform/Percorsi.h"
 #include "protocol/Generale_Invio.h"
 #include "tests/connection/AmbienteClient.h"
@@ -128,7 +130,16 @@ class AvvioTest : public AmbienteClient
 {
 };
 
-// What the main window shows at its first paint: its picture and its shape.
+bool OpzioniTavoloCaricate()
+{
+    for (const QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->objectName() == QLatin1String("frmSelBurraco"))
+            return true;
+    return false;
+}
+
+// What the main window shows at its first paint: its picture and its shape; and which of the
+// windows that only the lobby needs were built by then.
 class PrimaVista : public QObject
 {
 public:
@@ -138,6 +149,8 @@ public:
     bool vista = false;
     QImage immagine;
     QRegion maschera;
+    bool lobby = false;
+    bool opzioni = false;
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
@@ -146,6 +159,8 @@ protected:
             vista = true;
             immagine = frmMain::Istanza()->Immagine().copy();
             maschera = frmMain::Istanza()->mask();
+            lobby = frmListaUtenti::Istanza() != nullptr;
+            opzioni = OpzioniTavoloCaricate();
         }
         return false;
     }
@@ -221,6 +236,21 @@ TEST_F(AvvioTest, TheLoginWindowFirstShowsWithItsRoundedFrameAndTheProductName)
     EXPECT_GT(coperti, 500);
 }
 
+TEST_F(AvvioTest, TheLoginWindowPaintsBeforeTheLobbyAndTheTableOptionsAreBuiltWhichFollowBeforeAnyLogin)
+{
+    PrimaVista vista;
+    AvviaFinoAlLogin();
+    ASSERT_TRUE(vista.vista);
+    EXPECT_FALSE(vista.lobby);
+    EXPECT_FALSE(vista.opzioni);
+    // Right after, with the login window up and nothing typed.
+    EXPECT_TRUE(AttendiFinche([] { return frmListaUtenti::Istanza() != nullptr && OpzioniTavoloCaricate(); }, 2000));
+    ASSERT_NE(frmListaUtenti::Istanza(), nullptr);
+    EXPECT_FALSE(frmListaUtenti::Istanza()->isVisible());
+    EXPECT_TRUE(Principale().isVisible());
+    EXPECT_FALSE(Generale::flgLoggato);
+}
+
 TEST_F(AvvioTest, AFailureOfTheMainWindowsLoadShowsTheStatementAndTheStepAndEnds)
 {
     QFile::remove(programma.File(QStringLiteral("immagini/avatar/default.jpg")));
@@ -232,6 +262,9 @@ TEST_F(AvvioTest, AFailureOfTheMainWindowsLoadShowsTheStatementAndTheStepAndEnds
                                                 DefScritte::dichiaro::CodiceErr + QStringLiteral(" 53") + crlf))
         << messaggiDiSistema[0].toStdString();
     EXPECT_EQ(frmMain::Istanza(), nullptr);
+    // Once the window has gone, a report uploads through the reporter's own control.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Generale::FTPMain().Pronto()) << Generale::FTPMain().ErroreCaricamento().toStdString();
 }
 
 TEST_F(AvvioTest, AShutdownRequestedBeforeTheMainWindowLoadsEndsTheStartUpQuietly)

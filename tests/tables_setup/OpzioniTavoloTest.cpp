@@ -657,8 +657,9 @@ protected:
 
 TEST_F(OpzioniAllAvvio, ALoginIntoTheHallUnloadsTheWindowLoadedAtStartUpSoTheNextOneStartsFresh)
 {
+    // The start-up loads it on the turn after the login window's first paint.
+    ASSERT_TRUE(AttendiFinche([] { return frmSelBurraco::Caricata() != nullptr; })) << "the start-up loads it";
     QPointer<frmSelBurraco> avvio = frmSelBurraco::Caricata();
-    ASSERT_FALSE(avvio.isNull()) << "the start-up loads it";
     // Choices held by the start-up window, away from the defaults.
     avvio->cmdNumGioc[1]->setChecked(true);
     avvio->cmdPunti[1]->setChecked(true);
