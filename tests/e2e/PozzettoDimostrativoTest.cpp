@@ -152,7 +152,7 @@ TEST_F(PozzettoDimostrativo, TheUsersSideTakesItsPozzettoAndClosesAndTheResultWi
         ApriPartitaDiUnaMano(DalServer(56, Tavolo, Carte({primoScarto}) + Carte(ManoUtente) + Esa("00"))));
     frmBurraco* t = FinestraDi(Tavolo);
     ASSERT_NE(t, nullptr);
-    ASSERT_TRUE(AttendiFinche([&] { return t->Mani[0].Count() == 11 && t->MioTurno && Calmo(*t); }));
+    ASSERT_TRUE(AttendiFinche([&] { return t->Mani[0].Count() == 11 && t->Fase.MioTurno() && Calmo(*t); }));
     EXPECT_EQ(Facce(t->Mani[0]), std::multiset<int32_t>(ManoUtente.begin(), ManoUtente.end()));
     // Two piles of eleven covered cards lie on the table.
     ASSERT_EQ(t->Pozzetti[0].Count(), 11);
@@ -211,7 +211,7 @@ TEST_F(PozzettoDimostrativo, TheUsersSideTakesItsPozzettoAndClosesAndTheResultWi
     ASSERT_NE(via, restano.end()) << int(scartata);
     restano.erase(via);
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(53, Tavolo, Esa("00"))) << Esadecimale(DelTavolo(Tavolo));
-    ASSERT_TRUE(AttendiFinche([&] { return t->MioTurno && t->Mani[1].Count() == 11 && Calmo(*t); }));
+    ASSERT_TRUE(AttendiFinche([&] { return t->Fase.MioTurno() && t->Mani[1].Count() == 11 && Calmo(*t); }));
     EXPECT_EQ(CarteEtichetta(*t, 1), 11) << t->EtichettePosti[1]->Caption().toStdString();
     EXPECT_EQ(CarteEtichetta(*t, 0), 7) << t->EtichettePosti[0]->Caption().toStdString();
 
@@ -231,7 +231,7 @@ TEST_F(PozzettoDimostrativo, TheUsersSideTakesItsPozzettoAndClosesAndTheResultWi
     EXPECT_EQ(Prossimo(Tavolo, letti),
               DalServer(76, Tavolo, Esa("02") + Campo("Ludovica") + Esa("01") + Campo("Filomena") + Esa("01 00")));
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(61, Tavolo, Esa("07 12 1F 2C 14 21 35 0D 00")));
-    ASSERT_TRUE(AttendiFinche([&] { return t->MioTurno && t->Mani[0].Count() == 7 && !t->Aprendo() && Calmo(*t); }));
+    ASSERT_TRUE(AttendiFinche([&] { return t->Fase.MioTurno() && t->Mani[0].Count() == 7 && !t->Aprendo() && Calmo(*t); }));
     EXPECT_EQ(Facce(t->Mani[0]), (std::multiset<int32_t>{18, 31, 44, 20, 33, 53, 13}));
     EXPECT_EQ(t->Pozzetti[0].Count(), 11);
     EXPECT_EQ(t->Pozzetti[1].Count(), 0);
@@ -358,7 +358,7 @@ TEST_F(PozzettoAlTempoScaduto, TheLastCardTheServerDiscardsForTheUserBringsThePo
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(47, Tavolo, Esa("00 0B") + Carte(PozzettoUtente)))
         << Esadecimale(DelTavolo(Tavolo));
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(53, Tavolo, Esa("01"))) << Esadecimale(DelTavolo(Tavolo));
-    EXPECT_TRUE(AttendiFinche([&] { return t->Mani[0].Count() == 11 && !t->MioTurno && Calmo(*t); }));
+    EXPECT_TRUE(AttendiFinche([&] { return t->Mani[0].Count() == 11 && !t->Fase.MioTurno() && Calmo(*t); }));
     EXPECT_EQ(Facce(t->Mani[0]), std::multiset<int32_t>(PozzettoUtente.begin(), PozzettoUtente.end()));
     EXPECT_TRUE(t->PozzettoPresoSquadra[0]);
     EXPECT_EQ(CarteEtichetta(*t, 0), 11) << t->EtichettePosti[0]->Caption().toStdString();
