@@ -5,6 +5,7 @@
 #include "platform/Percorsi.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -123,6 +124,36 @@ QImage LeggiFileAvatar(const QString& percorso)
     if (!file.open(QIODevice::ReadOnly) || file.size() > ByteMassimiAvatar)
         return {};
     return Leggi(&file);
+}
+
+AvatarLetto LeggiAvatarConImpronta(const QByteArray& dati)
+{
+    AvatarLetto letto{LeggiAvatar(dati), {}};
+    if (!letto.immagine.isNull())
+        letto.impronta = QCryptographicHash::hash(dati, QCryptographicHash::Sha256);
+    return letto;
+}
+
+AvatarLetto LeggiFileAvatarConImpronta(const QString& percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > ByteMassimiAvatar)
+        return {};
+    return LeggiAvatarConImpronta(file.read(ByteMassimiAvatar + 1));
+}
+
+AvatarLetto AvatarConImpronta(const QImage& immagine)
+{
+    if (immagine.isNull())
+        return {};
+    QCryptographicHash impronta(QCryptographicHash::Sha256);
+    const int dati[] = {immagine.width(), immagine.height(), static_cast<int>(immagine.format())};
+    impronta.addData(QByteArrayView(reinterpret_cast<const char*>(dati), sizeof dati));
+    // Line by line: what pads a line out is no part of the picture.
+    const qsizetype riga = (qsizetype(immagine.width()) * immagine.depth() + 7) / 8;
+    for (int y = 0; y < immagine.height(); ++y)
+        impronta.addData(QByteArrayView(reinterpret_cast<const char*>(immagine.constScanLine(y)), riga));
+    return {immagine, impronta.result()};
 }
 
 } // namespace Generale

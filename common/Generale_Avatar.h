@@ -67,4 +67,19 @@ QImage LeggiAvatar(const QByteArray& dati);
 // The same from a file; a file larger than ByteMassimiAvatar is not read.
 QImage LeggiFileAvatar(const QString& percorso);
 
+// A picture read as LeggiAvatar and LeggiFileAvatar read it, with the fingerprint of its content:
+// the SHA-256 of the bytes it was decoded from. Each window decodes its pictures afresh; the same
+// picture read again, by any window, has the same fingerprint, so what was drawn from it before
+// is found again by it. An empty fingerprint goes with a null picture.
+struct AvatarLetto
+{
+    QImage immagine;
+    QByteArray impronta;
+};
+AvatarLetto LeggiAvatarConImpronta(const QByteArray& dati);
+AvatarLetto LeggiFileAvatarConImpronta(const QString& percorso);
+// A picture that comes without its bytes (one decoded at start-up) with the fingerprint of its
+// pixels.
+AvatarLetto AvatarConImpronta(const QImage& immagine);
+
 } // namespace Generale

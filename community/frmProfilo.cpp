@@ -644,7 +644,7 @@ void frmProfilo::DisegnaAvatar(const QImage& figura, bool ritaglio)
     imgAvatar->Cls();
     const int sw = ritaglio ? Generale::LatoAvatar : figura.width();
     const int sh = ritaglio ? Generale::LatoAvatar : figura.height();
-    FunzioniGDIp::DisegnaFigura(imgAvatar, figura, 0, 0, LatoAvatar, LatoAvatar, 0, 0, sw, sh);
+    FunzioniGDIp::DisegnaFiguraPropria(imgAvatar, figura, 0, 0, LatoAvatar, LatoAvatar, 0, 0, sw, sh);
     ArrotondaAngoli::ArrotondaOggetto(imgAvatar, 1, 1, 0, 1.5f);
     imgAvatar->Refresh();
 }

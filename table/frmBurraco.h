@@ -393,12 +393,14 @@ public:
     // The seat's avatar file as the seat knows it: the avatar name + ".jpg", "default.jpg" after a
     // failed download, empty when nobody sits there or the last load failed.
     const QString& FileAvatarPosto(int posto) const { return FileAvatar.at(size_t(posto)); }
-    const QImage& AvatarPosto(int posto) const { return AvatarPosti.at(size_t(posto)); }
+    const QImage& AvatarPosto(int posto) const { return AvatarPosti.at(size_t(posto)).immagine; }
     // The download of a seat's avatar that runs now, if any.
     const DownloadAsincrono* DownloadAvatar(int posto) const { return ad1.at(size_t(posto)); }
     // The caps of an avatar download: milliseconds in all, and without any byte arriving.
     static constexpr int TempoMassimoAvatar = Generale::TempoMassimoDownloadAvatar;
     static constexpr int InattivitaMassimaAvatar = Generale::InattivitaMassimaDownloadAvatar;
+    // The bytes the avatar boxes shared by the table windows hold now (at most 16 MB).
+    static qint64 CostoRiquadriAvatar();
 
 private:
     struct RichiestaAvatar
@@ -480,7 +482,7 @@ private:
     // The seat's avatar when a player sits (`predefinito`: the default picture), and a seat's
     // kept picture drawn at a place.
     void CaricaAvatar(uint8_t posto, const QString& nomeAvatar, bool predefinito);
-    void DisegnaAvatar(uint8_t postoRelativo, const QImage& immagine, uint8_t posto);
+    void DisegnaAvatar(uint8_t postoRelativo, const Generale::AvatarLetto& avatar, uint8_t posto);
     // The close request and the unload.
     void tmrChiudiTavolo_Timer();
 
@@ -513,7 +515,8 @@ private:
     QString TestoParametri;
     QString TestoTitolo;
     std::array<QString, 4> FileAvatar;
-    // The last avatar picture of each seat, by seat, kept to draw it again at its new place.
-    std::array<QImage, 4> AvatarPosti;
+    // The last avatar picture of each seat, by seat, with its fingerprint, kept to draw it again
+    // at its new place.
+    std::array<Generale::AvatarLetto, 4> AvatarPosti;
     std::array<int32_t, 16> PunteggiMano{};
 };

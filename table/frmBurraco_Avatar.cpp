@@ -46,11 +46,12 @@ bool NessunAvatarOpzione()
     return opzione && opzione->isChecked();
 }
 
-// What an avatar box shows: the cloth under it, the photo, the seat frame and its icons.
+// What an avatar box shows: the cloth under it (one picture shared by the windows of a size and
+// tint), the photo by the fingerprint of its content, the seat frame and its icons.
 struct ChiaveRiquadro
 {
     qint64 telo;
-    qint64 foto;
+    QByteArray foto;
     QPoint dove;
     QSize dimensione;
     double larghezzaPosto;
@@ -69,7 +70,21 @@ size_t qHash(const ChiaveRiquadro& c, size_t seme = 0)
                       c.larghezzaPosto, c.altezzaPosto, c.sfondo, c.posto, c.titolo, c.tipo, c.giocatori);
 }
 
+// Every table window of one size shows the same box at the same place over the same cloth for the
+// same photo and seat: a box is drawn once and its picture shared, so turning the seats at a
+// table's first deal only copies them.
+QCache<ChiaveRiquadro, QImage>& Riquadri()
+{
+    static QCache<ChiaveRiquadro, QImage> riquadri(16 * 1024 * 1024);
+    return riquadri;
+}
+
 } // namespace
+
+qint64 frmBurraco::CostoRiquadriAvatar()
+{
+    return Riquadri().totalCost();
+}
 
 QAction* frmBurraco::InterruttoreAvatar(int assoluto) const
 {
@@ -128,7 +143,7 @@ void frmBurraco::CaricaAvatar(uint8_t posto, const QString& nomeAvatar, bool pre
         // there before.
         AvatarCaricato[luogo] = false;
         picAvatar[luogo]->hide();
-        AvatarPosti[posto] = QImage();
+        AvatarPosti[posto] = {};
         PosaAvatar(luogo);
 
         QString file;
@@ -145,9 +160,9 @@ void frmBurraco::CaricaAvatar(uint8_t posto, const QString& nomeAvatar, bool pre
         }
 
         if (QFileInfo(file).isFile()) {
-            const QImage immagine = Generale::LeggiFileAvatar(file);
-            if (!immagine.isNull()) {
-                DisegnaAvatar(luogo, immagine, posto);
+            const Generale::AvatarLetto avatar = Generale::LeggiFileAvatarConImpronta(file);
+            if (!avatar.immagine.isNull()) {
+                DisegnaAvatar(luogo, avatar, posto);
                 AvatarCaricato[luogo] = true;
                 MostraAvatar(luogo);
                 FileAvatar[posto] = predefinito ? QString::fromLatin1(Generale::AvatarPredefinito)
@@ -220,15 +235,15 @@ void frmBurraco::AvatarScaricato(uint8_t posto, uint32_t numero)
     RimuoviDownload(posto);
     if (!RichiestaAttuale(posto, numero))
         return;
-    const QImage immagine = Generale::LeggiAvatar(dati);
+    const Generale::AvatarLetto avatar = Generale::LeggiAvatarConImpronta(dati);
     // A picture that does not decode is a failed download.
-    if (immagine.isNull()) {
+    if (avatar.immagine.isNull()) {
         DownloadAvatarFallito(posto, numero);
         return;
     }
     const uint8_t luogo = LuogoDi(posto);
     try {
-        DisegnaAvatar(luogo, immagine, posto);
+        DisegnaAvatar(luogo, avatar, posto);
         AvatarCaricato[luogo] = true;
         MostraAvatar(luogo);
     } catch (...) {
@@ -242,10 +257,11 @@ void frmBurraco::DownloadAvatarFallito(uint8_t posto, uint32_t numero)
     if (!RichiestaAttuale(posto, numero))
         return;
     const uint8_t luogo = LuogoDi(posto);
-    QImage predefinita = ServiziPrincipali::Attuali().FiguraAvatarPredefinito();
-    if (predefinita.isNull())
-        predefinita = Generale::LeggiFileAvatar(Generale::FileAvatar(QLatin1String(Generale::AvatarPredefinito)));
-    if (predefinita.isNull()) {
+    Generale::AvatarLetto predefinita = Generale::AvatarConImpronta(ServiziPrincipali::Attuali().FiguraAvatarPredefinito());
+    if (predefinita.immagine.isNull())
+        predefinita =
+            Generale::LeggiFileAvatarConImpronta(Generale::FileAvatar(QLatin1String(Generale::AvatarPredefinito)));
+    if (predefinita.immagine.isNull()) {
         AvatarAssente(posto, luogo);
         return;
     }
@@ -259,13 +275,14 @@ void frmBurraco::DownloadAvatarFallito(uint8_t posto, uint32_t numero)
     }
 }
 
-void frmBurraco::DisegnaAvatar(uint8_t postoRelativo, const QImage& immagine, uint8_t posto)
+void frmBurraco::DisegnaAvatar(uint8_t postoRelativo, const Generale::AvatarLetto& avatar, uint8_t posto)
 {
     if (posto == 255)
         posto = postoRelativo;
     if (postoRelativo > 3 || posto > 3)
         throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
-    AvatarPosti[posto] = immagine;
+    AvatarPosti[posto] = avatar;
+    const QImage& immagine = avatar.immagine;
     // Before the set-up the window has no scale and no cloth to draw on.
     if (!geometria_)
         return;
@@ -273,12 +290,9 @@ void frmBurraco::DisegnaAvatar(uint8_t postoRelativo, const QImage& immagine, ui
     ::Superficie* riquadro = picAvatar[postoRelativo];
     const ::Superficie* cornice = fraPosto[postoRelativo];
     const Geometria::Scala& scala = geometria_->ScalaFinestra();
-    // Every table window of one size shows the same box at the same place over the same cloth for
-    // the same photo and seat: a box is drawn once and its picture shared, so turning the seats at
-    // a table's first deal only copies them.
-    static QCache<ChiaveRiquadro, QImage> riquadri(16 * 1024 * 1024);
+    QCache<ChiaveRiquadro, QImage>& riquadri = Riquadri();
     const ChiaveRiquadro chiave{.telo = immagine_.cacheKey(),
-                                .foto = immagine.cacheKey(),
+                                .foto = avatar.impronta,
                                 .dove = cornice->pos(),
                                 .dimensione = riquadro->Immagine().size(),
                                 .larghezzaPosto = scala.LarghezzaPosto,
@@ -288,7 +302,8 @@ void frmBurraco::DisegnaAvatar(uint8_t postoRelativo, const QImage& immagine, ui
                                 .titolo = DatiPosti[0][posto],
                                 .tipo = DatiPosti[2][posto],
                                 .giocatori = NumeroGiocatori};
-    const bool condivisibile = FunzioniGDIp::Attivo();
+    // A photo is found again by its content: each window decodes its own copy of it.
+    const bool condivisibile = FunzioniGDIp::Attivo() && (immagine.isNull() || !avatar.impronta.isEmpty());
     if (const QImage* fatto = condivisibile ? riquadri.object(chiave) : nullptr) {
         riquadro->Immagine() = *fatto;
         riquadro->Refresh();
@@ -302,8 +317,8 @@ void frmBurraco::DisegnaAvatar(uint8_t postoRelativo, const QImage& immagine, ui
     if (!immagine.isNull()) {
         const int larghezza = std::min(immagine.width(), Generale::LatoAvatar);
         const int altezza = std::min(immagine.height(), Generale::LatoAvatar);
-        FunzioniGDIp::DisegnaFigura(riquadro, immagine, Arrotonda(SinistraFoto * s), Arrotonda(AltoFoto * s),
-                                    Arrotonda(LatoFoto * s), Arrotonda(LatoFoto * s), 0, 0, larghezza, altezza);
+        FunzioniGDIp::DisegnaFiguraPropria(riquadro, immagine, Arrotonda(SinistraFoto * s), Arrotonda(AltoFoto * s),
+                                           Arrotonda(LatoFoto * s), Arrotonda(LatoFoto * s), 0, 0, larghezza, altezza);
     }
     // The frame over the photo: its window shows the photo, its border lies over the edges.
     FunzioniGDIp::DisegnaFile(riquadro, DefScritte::PercorsoImmagini + QStringLiteral("posto.png"), 0, 0,

@@ -249,7 +249,7 @@ void frmBurraco::RimuoviGiocatore(uint8_t chi, bool fine)
         // During a game the seat stays drawn; only the end of the game empties it on screen.
         if (!fine)
             return;
-        AvatarPosti[chi] = QImage();
+        AvatarPosti[chi] = {};
         if (EtichettaVuota(etichetta))
             return;
         etichetta.SetCaption(QString());
@@ -641,7 +641,7 @@ void frmBurraco::NessunAvatar(uint8_t dove, uint8_t luogo)
     AvatarCaricato[luogo] = false;
     picAvatar[luogo]->hide();
     picAvatar[luogo]->Cls();
-    AvatarPosti[dove] = QImage();
+    AvatarPosti[dove] = {};
     FileAvatar[dove].clear();
     PosaAvatar(luogo);
     picAvatar[luogo]->raise();

@@ -65,10 +65,21 @@ QImage Carica(const QString& file)
     return immagine;
 }
 
-// A piece of a picture resampled to a size: the same piece at the same size is resampled once.
-QImage Ricampionato(const QImage& sorgente, const QRect& cosa, const QSize& dimensione)
+QCache<QString, QImage>& Pezzi()
 {
     static QCache<QString, QImage> pezzi(32 * 1024 * 1024);
+    return pezzi;
+}
+
+// A piece of a picture resampled to a size: the same piece at the same size is resampled once. The
+// pieces are found by the picture's cache key, so only pictures that stay (those read from the
+// program's files, the cloth) are kept; a picture decoded afresh by each window (an avatar) has a
+// new key each time and is resampled without being kept, where it would never be found again.
+QImage Ricampionato(const QImage& sorgente, const QRect& cosa, const QSize& dimensione, bool conserva)
+{
+    if (!conserva)
+        return sorgente.copy(cosa).scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCache<QString, QImage>& pezzi = Pezzi();
     const QString chiave = QStringLiteral("%1:%2,%3,%4,%5:%6x%7")
                                .arg(sorgente.cacheKey())
                                .arg(cosa.x())
@@ -87,7 +98,7 @@ QImage Ricampionato(const QImage& sorgente, const QRect& cosa, const QSize& dime
 // Stretches the source rectangle onto the destination one. Qt's painter only interpolates
 // bilinearly, which turns a strong reduction grainy, so a rectangle that changes size is first
 // resampled on its own with the smooth filter and then drawn unscaled.
-void Disegna(QImage& destinazione, const QImage& sorgente, const QRect& dove, const QRect& cosa)
+void Disegna(QImage& destinazione, const QImage& sorgente, const QRect& dove, const QRect& cosa, bool conserva = true)
 {
     if (destinazione.isNull() || sorgente.isNull() || dove.width() <= 0 || dove.height() <= 0 || cosa.width() <= 0 ||
         cosa.height() <= 0)
@@ -98,11 +109,11 @@ void Disegna(QImage& destinazione, const QImage& sorgente, const QRect& dove, co
         pittore.drawImage(dove.topLeft(), sorgente, cosa);
         return;
     }
-    pittore.drawImage(dove.topLeft(), Ricampionato(sorgente, cosa, dove.size()));
+    pittore.drawImage(dove.topLeft(), Ricampionato(sorgente, cosa, dove.size(), conserva));
 }
 
 void DisegnaConDefault(QImage& destinazione, const QImage& figura, int dx, int dy, int dw, int dh, int sx, int sy,
-                       int sw, int sh)
+                       int sw, int sh, bool conserva = true)
 {
     if (figura.isNull())
         return;
@@ -114,7 +125,7 @@ void DisegnaConDefault(QImage& destinazione, const QImage& figura, int dx, int d
         dw = sw;
     if (dh == 0)
         dh = sh;
-    Disegna(destinazione, figura, QRect(dx, dy, dw, dh), QRect(sx, sy, sw, sh));
+    Disegna(destinazione, figura, QRect(dx, dy, dw, dh), QRect(sx, sy, sw, sh), conserva);
 }
 
 // A face is there when it is installed or one of its look-alikes is: a look-alike that is named
@@ -190,12 +201,25 @@ bool Attivo()
     return !Chiuso() && qobject_cast<QGuiApplication*>(QCoreApplication::instance());
 }
 
+qint64 CostoPezziRicampionati()
+{
+    return Pezzi().totalCost();
+}
+
 void DisegnaFigura(Superficie* destinazione, const QImage& figura, int dx, int dy, int dw, int dh, int sx, int sy,
                    int sw, int sh)
 {
     if (!destinazione || !Attivo())
         return;
     DisegnaConDefault(destinazione->Immagine(), figura, dx, dy, dw, dh, sx, sy, sw, sh);
+}
+
+void DisegnaFiguraPropria(Superficie* destinazione, const QImage& figura, int dx, int dy, int dw, int dh, int sx,
+                          int sy, int sw, int sh)
+{
+    if (!destinazione || !Attivo())
+        return;
+    DisegnaConDefault(destinazione->Immagine(), figura, dx, dy, dw, dh, sx, sy, sw, sh, false);
 }
 
 void DisegnaFile(Superficie* destinazione, const QString& file, int dx, int dy, int dw, int dh, int sx, int sy, int sw,

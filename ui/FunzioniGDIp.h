@@ -23,6 +23,9 @@ void AvviaGDIp();
 void ChiudiGDIp();
 bool Attivo();
 
+// The bytes the resampled pieces kept for drawing them again hold now (at most 32 MB).
+qint64 CostoPezziRicampionati();
+
 // Draws the source rectangle of the picture into the destination rectangle. A source width or
 // height of 0 means the picture's own; a destination width or height of 0 the source's. The
 // target is not refreshed.
@@ -33,6 +36,11 @@ inline void DisegnaFiguraEsito(Superficie* destinazione, const QImage& figura, i
 {
     DisegnaFigura(destinazione, figura, dx, dy, dw, dh, sx, sy, sw, sh);
 }
+
+// The same for a picture that one window decoded for itself (an avatar): drawn alike, but its
+// resampled pieces are not kept, since no other window would ever find them.
+void DisegnaFiguraPropria(Superficie* destinazione, const QImage& figura, int dx, int dy, int dw, int dh, int sx,
+                          int sy, int sw, int sh);
 
 // The same from a picture file (PNG, GIF, JPEG, with their transparency); a file that cannot be
 // read draws nothing.

@@ -193,8 +193,8 @@ void CercaUtenti::AvatarScaricato(uint32_t selezione)
 void CercaUtenti::DisegnaAvatar(const QImage& figura)
 {
     Superficie& barra = c_.picDivisore;
-    FunzioniGDIp::DisegnaFigura(&barra, figura, barra.width() - DaDestraAvatar, AltoAvatar, LatoAvatar, LatoAvatar, 0,
-                                0, 0, 0);
+    FunzioniGDIp::DisegnaFiguraPropria(&barra, figura, barra.width() - DaDestraAvatar, AltoAvatar, LatoAvatar,
+                                       LatoAvatar, 0, 0, 0, 0);
     barra.Refresh();
 }
 

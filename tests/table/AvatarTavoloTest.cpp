@@ -16,6 +16,7 @@
 #include "table/frmBurraco.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/support/ServerHttpLocale.h"
+#include "ui/FunzioniGDIp.h"
 #include "ui/Superficie.h"
 #include "ui/frmMenu.h"
 
@@ -444,6 +445,64 @@ TEST_F(AvatarTavolo, AnAvatarSwitchFollowsThePlayerNotTheSeat)
     EXPECT_TRUE(Interruttore(3)->isChecked());
     EXPECT_TRUE(tavolo->picAvatar[3]->isHidden());
     EXPECT_TRUE(tavolo->AvatarCaricato[3]);
+}
+
+// The same table opened and closed again and again, its avatars read from the cache, downloaded
+// and defaulted each time as a window does: the boxes and the resampled pieces the first window
+// left are what every later window finds, so what those caches hold stays as it was, and every
+// window shows the same boxes; a player whose picture has changed is shown with the new one.
+TEST_F(AvatarTavolo, TheSameTableOpenedTwentyTimesFindsThePicturesTheFirstOneKept)
+{
+    InCache(QStringLiteral("anna.jpg"), Figura(Rosso));
+    http.Imposta(QStringLiteral("/avatar/bruno.jpg"), Figura(Verde));
+    const auto costo = [] { return frmBurraco::CostoRiquadriAvatar() + FunzioniGDIp::CostoPezziRicampionati(); };
+    // Caches near their limits (16 and 32 MB) would hide any growth behind their evictions: twenty
+    // windows that found nothing again would add a few MB.
+    constexpr qint64 Margine = 8 * 1024 * 1024;
+    if (frmBurraco::CostoRiquadriAvatar() > 16 * 1024 * 1024 - Margine ||
+        FunzioniGDIp::CostoPezziRicampionati() > 32 * 1024 * 1024 - Margine)
+        GTEST_SKIP() << "the picture caches are already filled by earlier tests in this process";
+    qint64 dopoIlPrimo = 0;
+    qint64 altriLoghi = 0;
+    QImage primi[4];
+    constexpr int Volte = 20;
+    for (int volta = 1; volta <= Volte; ++volta) {
+        SCOPED_TRACE(volta);
+        if (volta > 1) {
+            ASSERT_NO_FATAL_FAILURE(Riapri(4));
+        }
+        // The last time Bruno has a new picture.
+        if (volta == Volte)
+            http.Imposta(QStringLiteral("/avatar/bruno.jpg"), Figura(Blu));
+        Siedi(0, QStringLiteral("Anna"), QStringLiteral("anna"));
+        Siedi(1, QStringLiteral("Bruno"), QStringLiteral("bruno"));
+        Siedi(2, Generale::NickUtente, QStringLiteral("assente"));
+        Siedi(3, QStringLiteral("Turista"), QString(), Turista);
+        ASSERT_TRUE(Scaricato(1));
+        ASSERT_TRUE(Scaricato(2));
+        // The user's seat turned to the bottom: every box is drawn again at another place.
+        tavolo->RuotaPosti();
+        for (int luogo = 0; luogo < 4; ++luogo)
+            ASSERT_TRUE(Mostrato(luogo)) << luogo;
+        // Bruno's seat is drawn at place 3 once turned.
+        if (volta == 1) {
+            dopoIlPrimo = costo();
+            EXPECT_TRUE(Simile(Foto(3), Verde)) << Foto(3).name().toStdString();
+            for (int luogo = 0; luogo < 4; ++luogo)
+                primi[luogo] = tavolo->picAvatar[size_t(luogo)]->Immagine();
+            // The cloth carries one of three logos at random, each resampled to its box once: the
+            // first window met one of them, a later one may meet the other two.
+            const QSize logo = tavolo->Misure().RiquadroLogo().size();
+            altriLoghi = 2 * qint64(logo.width()) * logo.height() * 4;
+        } else if (volta < Volte) {
+            EXPECT_LE(costo(), dopoIlPrimo + altriLoghi);
+            for (int luogo = 0; luogo < 4; ++luogo)
+                EXPECT_EQ(tavolo->picAvatar[size_t(luogo)]->Immagine(), primi[luogo]) << luogo;
+        } else {
+            EXPECT_TRUE(Simile(Foto(3), Blu)) << Foto(3).name().toStdString();
+        }
+    }
+    EXPECT_GT(dopoIlPrimo, 0);
 }
 
 // The seats turned so that the user's own is at the bottom: every place shows the frame (the
