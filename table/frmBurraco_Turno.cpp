@@ -98,7 +98,9 @@ void frmBurraco::SeguiOpzioni()
         {menu.mnuOpzioniNoSuoni, &OpzioniCarte::SuoniSpenti},
         {menu.mnuOpzioniRiordCarte, &OpzioniCarte::RiordinamentoCarte},
     };
-    for (const auto& [voce, opzione] : voci) {
+    for (const auto& coppia : voci) {
+        QAction* voce = coppia.first;
+        bool OpzioniCarte::*opzione = coppia.second;
         if (!voce)
             continue;
         Opzioni.*opzione = voce->isChecked();
