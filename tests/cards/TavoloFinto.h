@@ -71,6 +71,7 @@ private:
 };
 
 class TavoloFinto : public TavoloCarte,
+                    public VistaCarte,
                     public VistaDisegno,
                     public VistaPosti,
                     public VistaPunti,
@@ -108,7 +109,8 @@ public:
     // Where the stock lies.
     PuntoTavolo Mazzo{600, 4000};
 
-    void AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1) override;
+    void SpostaInVolo(TavoloCarte& t, ImmagineCarta& immagine, float x0, float y0, float x1, float y1,
+                      bool animata) override;
     // Flights held in the air: while set, a card that flies stays on its way, in InAria in the
     // order it was sent, until Atterra lands it and tells the card play so.
     bool VoliTrattenuti = false;
@@ -163,13 +165,11 @@ public:
     void FinestraInPrimoPiano() override { Chiamate << QStringLiteral("PrimoPiano"); }
     void AggiornaInfo() override { Chiamate << QStringLiteral("Info"); }
     void MostraContornoScarti(bool visibile) override { ContornoScarti = visibile; }
-    void RiallineaTavolo() override { Chiamate << QStringLiteral("RiallineaTavolo"); }
+    void RiallineaTavolo(TavoloCarte&) override { Chiamate << QStringLiteral("RiallineaTavolo"); }
     void ScriviCarteRimaste(ImmagineCarta& immagine, int32_t quante) override
     {
         Chiamate << QStringLiteral("Rimaste %1 %2").arg(immagine.Index()).arg(quante);
     }
-
-protected:
     ImmagineCarta& ImmagineDi(int32_t indice) override { return immagini_[static_cast<size_t>(indice)]; }
 
 private:
