@@ -12,11 +12,6 @@
 
 #include <algorithm>
 
-int32_t ImmagineFinta::LarghezzaPixel() const
-{
-    return Carte::PixelDaTwips(width_, twipsPerPixel_);
-}
-
 TavoloFinto::TavoloFinto(uint8_t giocatori, bool osservatore)
 {
     Collega({.carte = this, .disegno = this, .posti = this, .punti = this, .comandi = this, .suoni = this});
