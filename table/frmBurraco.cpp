@@ -42,14 +42,6 @@
 #include <initializer_list>
 #include <iterator>
 
-namespace TavoloFinestra {
-
-PortaSuperficie::PortaSuperficie(QWidget* finestra) : tela_(new SuperficieCarte(finestra)) {}
-
-PortaSuperficie::~PortaSuperficie() = default;
-
-} // namespace TavoloFinestra
-
 namespace {
 
 QLabel* Etichetta(QWidget* genitore, const QString& testo)
@@ -91,7 +83,7 @@ void PortaDavanti(std::initializer_list<QWidget*> davanti)
 } // namespace
 
 frmBurraco::frmBurraco(QWidget* genitore)
-    : QWidget(genitore), TavoloFinestra::PortaSuperficie(this), TavoloSuSuperficie(*tela_)
+    : QWidget(genitore), TavoloSuSuperficie(*new SuperficieCarte(this)), tela_(&Superficie())
 {
     // Card play shows and plays through this window.
     Collega({.carte = this, .disegno = this, .posti = this, .punti = this, .comandi = this, .suoni = this});

@@ -35,21 +35,7 @@ class QTimer;
 class Superficie;
 class SuperficieCarte;
 
-namespace TavoloFinestra {
-
-// Holds the painted surface so that it exists before the card state that lays its pictures.
-class PortaSuperficie
-{
-protected:
-    explicit PortaSuperficie(QWidget* finestra);
-    ~PortaSuperficie();
-    SuperficieCarte* tela_;
-};
-
-} // namespace TavoloFinestra
-
 class frmBurraco : public QWidget,
-                   private TavoloFinestra::PortaSuperficie,
                    public TavoloSuSuperficie,
                    public VistaDisegno,
                    public VistaPosti,
@@ -518,4 +504,7 @@ private:
     // at its new place.
     std::array<Generale::AvatarLetto, 4> AvatarPosti;
     std::array<int32_t, 16> PunteggiMano{};
+    // The painted surface of the cards, a child of the window made before the card state that lays
+    // its pictures on it.
+    SuperficieCarte* const tela_;
 };
