@@ -193,7 +193,7 @@ void RiordinaGruppi(TavoloCarte& t, uint8_t lato)
         }
     } catch (...) {
         const ErroreVB e = ComeErroreVB(std::current_exception());
-        t.SegnalaErrore(true, QStringLiteral("RiordinaGruppi"), e.Numero, e.Descrizione, e.Righe);
+        t.Comandi().SegnalaErrore(true, QStringLiteral("RiordinaGruppi"), e.Numero, e.Descrizione, e.Righe);
     }
 }
 
@@ -236,9 +236,9 @@ bool SegnaJolly(TavoloCarte& t, clsCarta& carta, int32_t rappresentata, bool gia
     // A new natural card repeats its number by rule and its second entry is not read; one already
     // in the meld named as standing for another card is a report that does not fit the table.
     if (giaNelGioco)
-        t.SegnalaErrore(false, QStringLiteral("SegnaJolly"), Errori::ChiamataNonValida,
-                        QStringLiteral("la carta %1 del gioco non può stare per la %2").arg(numero).arg(rappresentata),
-                        {});
+        t.Comandi().SegnalaErrore(
+            false, QStringLiteral("SegnaJolly"), Errori::ChiamataNonValida,
+            QStringLiteral("la carta %1 del gioco non può stare per la %2").arg(numero).arg(rappresentata), {});
     return false;
 }
 
@@ -274,7 +274,7 @@ void AggiornaCornice(TavoloCarte& t, uint8_t lato, int32_t gruppo, float passo)
     cornice.Height = static_cast<float>(static_cast<double>(passo) * (carte - 1) + m.H + 3 * pixel);
     cornice.Visible = true;
     cornici.PortaDavanti(n);
-    t.AggiornaCornici();
+    t.Immagini().AggiornaCornici();
 }
 
 } // namespace Carte

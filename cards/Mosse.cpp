@@ -66,7 +66,8 @@ int32_t IndiceDi(const clsCarta& carta)
 void Segnala(TavoloCarte& t, const ErroreVB& e, const QString& sorgente, bool aggiungi)
 {
     ErroreVB passato = aggiungi ? PassaErrore(e, sorgente) : e;
-    t.SegnalaErrore(true, aggiungi ? passato.Sorgente : sorgente, passato.Numero, passato.Descrizione, passato.Righe);
+    t.Comandi().SegnalaErrore(true, aggiungi ? passato.Sorgente : sorgente, passato.Numero, passato.Descrizione,
+                              passato.Righe);
 }
 
 void Scarto(TavoloCarte& t, int32_t numero)
@@ -105,7 +106,7 @@ bool InviaMossa(TavoloCarte& t, Generale::AzioneClient azione, const QVariantLis
     if (t.MossaInAttesa || t.CarteDisattivate || t.MovimentoInCorso())
         return false;
     t.DisattivaCarte(true);
-    if (!t.InviaMossa(azione, valori)) {
+    if (!t.Comandi().InviaMossa(azione, valori)) {
         // Nothing went: the hand must not stay frozen waiting for an answer that cannot come.
         t.DisattivaCarte(false);
         return false;
@@ -255,7 +256,7 @@ void Droppo_Scarto(TavoloCarte& t, float x, float y, int32_t d)
             t.CartaPremuta = -1;
             return;
         }
-        const PuntoTavolo cima = t.PosizioneScarto(t.PilaScarti.Count());
+        const PuntoTavolo cima = t.Immagini().PosizioneScarto(t.PilaScarti.Count());
         const AreaCarte& mano = t.AreaMano;
         const AreaCarte& mazzo = t.AreaMazzo;
         const float dx = std::fabs(x - t.PresaX + mano.Larghezza / 2 - (mazzo.Larghezza / 2 + cima.X));
@@ -321,7 +322,7 @@ void RicevitoreMosse::imgCarta_MouseDown(int Index, int Button, int Shift, float
         if (tag == TagMano)
             Gesto(Index, Button, Shift, X, Y);
         else if (tag == TagScarti && Button == DestroVb && Shift == 0)
-            t.AllargaScarti();
+            t.Immagini().AllargaScarti(t);
     } catch (...) {
         Segnala(t, ComeErroreVB(std::current_exception()), QStringLiteral("imgGioc1MouseDownBurraco"), false);
     }
@@ -376,7 +377,7 @@ void RicevitoreMosse::imgCarta_MouseUp(int Index, int Button, int Shift, float X
                 if (t.PilaScarti.Count() > 0 && !t.Fase.HaPescato() && t.Fase.MioTurno())
                     InviaMossa(t, AzioneClient::PacPrendiScarti, {t.IDTavolo});
             } else if (Button == DestroVb && Shift == 0) {
-                t.RaccogliScarti();
+                t.Immagini().RaccogliScarti(t);
             }
             return;
         }
@@ -446,7 +447,7 @@ void RicevitoreMosse::Form_MouseUp(int, int, float X, float Y)
             return;
         if (t.NumSelezionate != 1 || !t.Fase.MioTurno() || !t.Fase.HaPescato())
             return;
-        const PuntoTavolo base = t.PosizioneScarto(0);
+        const PuntoTavolo base = t.Immagini().PosizioneScarto(0);
         if (!Dentro(X, Y, base.X, base.Y, t.AreaMazzo.Larghezza, t.AreaMazzo.Altezza))
             return;
         const int32_t c = PrimaSelezionata(t);

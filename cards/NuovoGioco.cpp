@@ -54,8 +54,8 @@ bool ClickSfondo(TavoloCarte& t)
         return inviata;
     } catch (...) {
         const ErroreVB e = ComeErroreVB(std::current_exception());
-        t.SegnalaErrore(true, QStringLiteral("imgSfondoClickBurraco"), e.Numero, e.Descrizione,
-                        {QString::number(passo)});
+        t.Comandi().SegnalaErrore(true, QStringLiteral("imgSfondoClickBurraco"), e.Numero, e.Descrizione,
+                                  {QString::number(passo)});
         return false;
     }
 }

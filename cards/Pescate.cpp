@@ -42,16 +42,16 @@ void FonteVuota(TavoloCarte& t, const QString& procedura, uint8_t chi, int32_t c
     if (!t.InRicostruzione()) {
         if (!t.TavoloRichiesto) {
             t.TavoloRichiesto = true;
-            t.RiallineaTavolo();
+            t.Comandi().RiallineaTavolo(t);
         }
         return;
     }
     if (t.FonteVuotaSegnalata)
         return;
     t.FonteVuotaSegnalata = true;
-    t.SegnalaErrore(false, procedura, Errori::IndiceFuoriIntervallo,
-                    QStringLiteral("carte chieste %1, presenti %2").arg(chieste).arg(presenti),
-                    {QString::number(chi), QString::number(chieste), QString::number(presenti)});
+    t.Comandi().SegnalaErrore(false, procedura, Errori::IndiceFuoriIntervallo,
+                              QStringLiteral("carte chieste %1, presenti %2").arg(chieste).arg(presenti),
+                              {QString::number(chi), QString::number(chieste), QString::number(presenti)});
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void Pesca(TavoloCarte& t, uint8_t chi, bool DalMazzo, std::span<const int16_t> 
                 // The last ten cards of the stock say how many are left.
                 if (t.ProssimaCarta > 97 && t.ProssimaCarta < TavoloCarte::NumeroImmagini) {
                     ImmagineCarta& cima = t.imgCarta(t.ProssimaCarta);
-                    t.ScriviCarteRimaste(cima, TavoloCarte::NumeroImmagini - t.ProssimaCarta);
+                    t.Immagini().ScriviCarteRimaste(cima, TavoloCarte::NumeroImmagini - t.ProssimaCarta);
                     cima.SetVisible(true);
                 }
             } else {

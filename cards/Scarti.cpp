@@ -45,7 +45,7 @@ void Scarta(TavoloCarte& t, uint8_t chi, int16_t cosa, int16_t Index)
             const float x0 = immagine.Left();
             const float y0 = immagine.Top();
             t.PilaScarti.Aggiungi(cosa, t.ProssimaCarta, immagine);
-            const PuntoTavolo dove = t.PosizioneScarto(t.PilaScarti.Count());
+            const PuntoTavolo dove = t.Immagini().PosizioneScarto(t.PilaScarti.Count());
             t.AnimaCarta(immagine, x0, y0, dove.X, dove.Y);
             t.Comandi().MostraContornoScarti(t.PilaScarti.Count() == 0);
             return;
@@ -72,7 +72,7 @@ void Scarta(TavoloCarte& t, uint8_t chi, int16_t cosa, int16_t Index)
         t.PilaScarti.Aggiungi(cosa, chiave, immagine);
 
         passo = 6;
-        Vola(t, immagine, t.PosizioneScarto(t.PilaScarti.Count()));
+        Vola(t, immagine, t.Immagini().PosizioneScarto(t.PilaScarti.Count()));
 
         passo = 7;
         t.Posti().ScriviEtichettaPosto(chi, false);
@@ -95,9 +95,9 @@ void Scarta(TavoloCarte& t, uint8_t chi, int16_t cosa, int16_t Index)
         t.Comandi().AbilitaVediScarti(true);
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
-        t.SegnalaErrore(true, QStringLiteral("ScartaBurraco"), errore.Numero, errore.Descrizione,
-                        {QString::number(passo), QString::number(chi), QString::number(cosa), QString::number(Index),
-                         QString::number(t.PilaScarti.Count())});
+        t.Comandi().SegnalaErrore(true, QStringLiteral("ScartaBurraco"), errore.Numero, errore.Descrizione,
+                                  {QString::number(passo), QString::number(chi), QString::number(cosa),
+                                   QString::number(Index), QString::number(t.PilaScarti.Count())});
     }
 }
 
@@ -108,7 +108,7 @@ void lblVediScarti_Click(TavoloCarte& t)
         RaccogliScarti(t);
     } else {
         t.SetDidascaliaVediScarti(DefScritte::frmBurraco::CompattaScarti);
-        t.AllargaScarti();
+        t.Immagini().AllargaScarti(t);
     }
 }
 
@@ -118,7 +118,7 @@ void RaccogliScarti(TavoloCarte& t)
         ImmagineCarta* immagine = t.PilaScarti.Item(i).Immagine();
         if (!immagine)
             continue;
-        const PuntoTavolo dove = t.PosizioneScarto(i - 1);
+        const PuntoTavolo dove = t.Immagini().PosizioneScarto(i - 1);
         immagine->Move(dove.X, dove.Y);
         immagine->ZOrder();
     }
@@ -126,7 +126,7 @@ void RaccogliScarti(TavoloCarte& t)
 
 void AllargaScarti(TavoloCarte& t, float larghezza)
 {
-    const PuntoTavolo base = t.PosizioneScarto(0);
+    const PuntoTavolo base = t.Immagini().PosizioneScarto(0);
     const int32_t n = t.PilaScarti.Count();
     const float pixel = t.TwipsPerPixel;
     float passo = t.SpazioH;

@@ -89,11 +89,11 @@ void ResetTavolo(TavoloCarte& t)
         }
 
         passo = 8;
-        t.PreparaMazzo();
+        t.Immagini().PreparaMazzo();
 
         passo = 9;
         t.Cornici.Scarica();
-        t.AggiornaCornici();
+        t.Immagini().AggiornaCornici();
 
         passo = 10;
         t.Posti().NascondiTempo();

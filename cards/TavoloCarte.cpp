@@ -16,7 +16,9 @@
 
 namespace {
 
-// The views of a table that has no window of its own: nothing is shown, nothing plays.
+// The views of a table that has no window of its own: nothing is shown and nothing plays, while a
+// move still goes to the link and a failure to the error reporter.
+VistaCarte nessunaCarta;
 VistaDisegno nessunDisegno;
 VistaPosti nessunPosto;
 VistaPunti nessunPunto;
@@ -26,13 +28,14 @@ VistaSuoni nessunSuono;
 } // namespace
 
 TavoloCarte::TavoloCarte()
-    : disegno_(&nessunDisegno), posti_(&nessunPosto), punti_(&nessunPunto), comandi_(&nessunComando),
-      suoni_(&nessunSuono)
+    : carte_(&nessunaCarta), disegno_(&nessunDisegno), posti_(&nessunPosto), punti_(&nessunPunto),
+      comandi_(&nessunComando), suoni_(&nessunSuono)
 {
 }
 
 void TavoloCarte::Collega(const VisteTavolo& viste)
 {
+    carte_ = viste.carte ? viste.carte : &nessunaCarta;
     disegno_ = viste.disegno ? viste.disegno : &nessunDisegno;
     posti_ = viste.posti ? viste.posti : &nessunPosto;
     punti_ = viste.punti ? viste.punti : &nessunPunto;
@@ -75,7 +78,7 @@ ImmagineCarta& TavoloCarte::imgCarta(int32_t indice)
 {
     if (indice < 0 || indice >= NumeroImmagini)
         throw ErroreVB::Standard(Errori::ElementoMatriceMancante);
-    return ImmagineDi(indice);
+    return Immagini().ImmagineDi(indice);
 }
 
 void TavoloCarte::AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1)
@@ -85,7 +88,7 @@ void TavoloCarte::AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float 
         return;
     // A table being rebuilt places its cards at once, as does the user who turned flights off.
     const bool animata = VoliAnimati();
-    SpostaInVolo(immagine, x0, y0, x1, y1, animata);
+    Immagini().SpostaInVolo(*this, immagine, x0, y0, x1, y1, animata);
     if (!animata)
         Suoni().FermaSuono();
 }
@@ -100,26 +103,61 @@ bool TavoloCarte::InRicostruzione() const
     return Generale::VelocitaAnimazioni > 1.0f;
 }
 
-void TavoloCarte::RiallineaTavolo()
+ImmagineCarta& VistaCarte::ImmagineDi(int32_t)
 {
-    Protocollo::ChiediTavoloDaCapo(*this, IDTavolo, true);
+    throw ErroreVB::Standard(Errori::ElementoMatriceMancante);
 }
 
-void TavoloCarte::SpostaInVolo(ImmagineCarta& immagine, float, float, float x1, float y1, bool animata)
+void VistaCarte::SpostaInVolo(TavoloCarte& t, ImmagineCarta& immagine, float, float, float x1, float y1, bool animata)
 {
     // A flight that is not painted is over as it starts: its swish plays out on its own.
-    if (animata && !Opzioni.SuoniSpenti)
-        Suoni().Suona(QStringLiteral("swish_carta.wav"));
+    if (animata && !t.Opzioni.SuoniSpenti)
+        t.Suoni().Suona(QStringLiteral("swish_carta.wav"));
     immagine.Move(x1, y1);
     immagine.SetVisible(true);
     immagine.ZOrder();
+}
+
+void VistaCarte::ScriviCarteRimaste(ImmagineCarta& immagine, int32_t)
+{
+    immagine.DisegnaCarta(immagine.FacciaPiena(0));
+}
+
+void VistaCarte::AllargaScarti(TavoloCarte& t)
+{
+    Carte::AllargaScarti(t, std::numeric_limits<float>::max());
+}
+
+void VistaCarte::RaccogliScarti(TavoloCarte& t)
+{
+    Carte::RaccogliScarti(t);
+}
+
+bool VistaComandi::InviaMossa(Generale::AzioneClient azione, const QVariantList& valori)
+{
+    // Before the login or while the link is made again a move would go nowhere.
+    if (!Generale::flgLoggato || Generale::flgRiconnessione)
+        return false;
+    Generale::CreaPac(Generale::StanzaCorrente, azione, valori);
+    return true;
+}
+
+void VistaComandi::RiallineaTavolo(TavoloCarte& t)
+{
+    Protocollo::ChiediTavoloDaCapo(t, t.IDTavolo, true);
+}
+
+void VistaComandi::SegnalaErrore(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,
+                                 const QStringList& righe)
+{
+    Generale::SegnalaErrore(riconnetti, procedura, numero, descrizione, righe);
 }
 
 void TavoloCarte::CartaDistribuita(ImmagineCarta& immagine, int posto)
 {
     const int32_t indice = immagine.Index();
     Arrivi.Parte(indice, posto);
-    if (!InVolo(immagine))
+    if (!Immagini().InVolo(immagine))
         CartaArrivata(indice);
 }
 
@@ -154,44 +192,15 @@ int32_t TavoloCarte::CarteArrivate(int16_t posto) const
     return arrivate;
 }
 
-PuntoTavolo TavoloCarte::PosizioneScarto(int32_t) const
-{
-    return {};
-}
-
-QString TavoloCarte::DidascaliaVediScarti() const
-{
-    return didascaliaVediScarti_;
-}
-
 void TavoloCarte::SetDidascaliaVediScarti(const QString& testo)
 {
     didascaliaVediScarti_ = testo;
+    Comandi().MostraDidascaliaVediScarti(testo);
 }
 
 void TavoloCarte::FineTrascinamento()
 {
     Carte::FineTrascinamento(*this, CartaTrascinata);
-}
-
-void TavoloCarte::ScriviCarteRimaste(ImmagineCarta& immagine, int32_t)
-{
-    immagine.DisegnaCarta(immagine.FacciaPiena(0));
-}
-
-
-
-
-
-
-
-
-
-
-void TavoloCarte::SegnalaErrore(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,
-                                const QStringList& righe)
-{
-    Generale::SegnalaErrore(riconnetti, procedura, numero, descrizione, righe);
 }
 
 void TavoloCarte::ResetTavolo()
@@ -245,11 +254,6 @@ void TavoloCarte::PrendiCarte(uint8_t chi, uint8_t quante, std::span<const int16
     Carte::PrendiCarte(*this, chi, quante, listaCarte);
 }
 
-void TavoloCarte::AllargaScarti()
-{
-    Carte::AllargaScarti(*this, std::numeric_limits<float>::max());
-}
-
 void TavoloCarte::AzzeraTavolo()
 {
     Carte::AzzeraTavolo(*this);
@@ -300,20 +304,6 @@ void DimensioniCarta(const TavoloCarte& t, AreaCarte& area, uint8_t tipo)
 void TavoloCarte::DisattivaCarte(bool Disattivo)
 {
     Carte::DisattivaCarte(*this, Disattivo);
-}
-
-void TavoloCarte::RaccogliScarti()
-{
-    Carte::RaccogliScarti(*this);
-}
-
-bool TavoloCarte::InviaMossa(Generale::AzioneClient azione, const QVariantList& valori)
-{
-    // Before the login or while the link is made again a move would go nowhere.
-    if (!Generale::flgLoggato || Generale::flgRiconnessione)
-        return false;
-    Generale::CreaPac(Generale::StanzaCorrente, azione, valori);
-    return true;
 }
 
 bool TavoloCarte::MovimentoInCorso() const

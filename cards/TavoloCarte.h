@@ -1,8 +1,8 @@
-// The card state of a table window and the window's services that card play uses, without the
-// window: hands, discard pile, pozzetti and meld sets, the 108 card pictures, the card sizes and
-// places, the turn, selection and pozzetto flags, the burraco frames, and the few controls that
-// card play shows, hides or captions. The table window implements the services over its painted
-// surface; tests implement them with plain records. Lengths are twips of the table window.
+// The card state of a table window, without the window: hands, discard pile, pozzetti and meld
+// sets, the card sizes and places, the turn, selection and pozzetto flags, the burraco frames and
+// the pile-view caption. What it shows and plays goes through the window's views (VisteTavolo.h):
+// the table window gives them over its painted surface, tests with plain records. Lengths are
+// twips of the table window.
 #pragma once
 
 #include "cards/ArriviDistribuzione.h"
@@ -39,6 +39,7 @@ public:
     // What card play shows and plays goes through the window's views; each does nothing until the
     // window gives its own (Collega).
     void Collega(const VisteTavolo& viste);
+    VistaCarte& Immagini() const { return *carte_; }
     VistaDisegno& Disegno() const { return *disegno_; }
     VistaPosti& Posti() const { return *posti_; }
     VistaPunti& Punti() const { return *punti_; }
@@ -135,9 +136,6 @@ public:
     bool VoliAnimati() const;
     // The table is being rebuilt from the server's state, or the own seat given back.
     bool InRicostruzione() const;
-    // Whether the picture is still on its way to its place. A table that paints no flights has
-    // every card at its place at once.
-    virtual bool InVolo(const ImmagineCarta& /*immagine*/) const { return false; }
 
     // The cards of the deal on their way, and the own turn that waits for the last of them.
     ArriviDistribuzione Arrivi;
@@ -153,17 +151,9 @@ public:
     // The cards of the seat's hand that have reached it: those of the deal still on their way are
     // not counted yet.
     int32_t CarteArrivate(int16_t posto) const;
-    // The window's services. Each does nothing unless the window has it.
     // Flies a picture from (x0, y0) to (x1, y1), made visible and brought to the front; it ends
     // on its target.
-    virtual void AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1);
-    // Stacks the 108 face-down pictures as the stock, their tags emptied.
-    virtual void PreparaMazzo() {}
-    // The burraco frames changed.
-    virtual void AggiornaCornici() {}
-    // A failure for the error reporter, as every trapped failure of card play goes.
-    virtual void SegnalaErrore(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,
-                               const QStringList& righe);
+    void AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1);
 
     // The card-play members the dispatcher calls, done with the procedures of cards/. A window
     // that paces its flights calls the steps of Carte::Distribuzione itself instead.
@@ -172,19 +162,11 @@ public:
     void ServiCarte(std::span<const int16_t> lista, uint8_t primo, uint8_t scarto) override;
     void ServiPozzetti(bool Due) override;
 
-    // Melds.
-    // Turn and clock.
-    // The place of card n (1-based) of the stacked discard pile; 0 the same as 1.
-    virtual PuntoTavolo PosizioneScarto(int32_t n) const;
-    // The caption of the pile-view switch; kept here for a window without the label.
-    virtual QString DidascaliaVediScarti() const;
-    virtual void SetDidascaliaVediScarti(const QString& testo);
-    // The pile laid out in one row, newest right and in front.
-    virtual void AllargaScarti();
+    // The caption of the pile-view switch, shown by the window's switch as it changes.
+    const QString& DidascaliaVediScarti() const { return didascaliaVediScarti_; }
+    void SetDidascaliaVediScarti(const QString& testo);
     // A drag that runs is put away.
-    virtual void FineTrascinamento();
-    // The top card of the stock painted again as a back with the number of cards left on it.
-    virtual void ScriviCarteRimaste(ImmagineCarta& immagine, int32_t quante);
+    void FineTrascinamento();
     // The start of the turn whose end sound has played: one end sound a turn.
     float FineTurnoSuonata = -1;
     // A draw or take the server asked of an empty source during a rebuild was reported in this hand.
@@ -192,8 +174,6 @@ public:
     // The whole table has been asked again, for a draw or take from a source emptier than the
     // server's, and has not been laid afresh yet.
     bool TavoloRichiesto = false;
-    // The cards are out of step with the server's: the whole table is asked again, the user told.
-    virtual void RiallineaTavolo();
     // The window's members the dispatcher calls for turns, draws and discards.
     void InizioTurno(uint8_t chi) override;
     void AggiornaStatoPartita(uint8_t turno, int16_t smazzata, int32_t partita, uint8_t diturno) override;
@@ -217,21 +197,12 @@ public:
     bool MossaInAttesa = false;
     // Disables or enables every card picture and the sort buttons (Carte::DisattivaCarte).
     void DisattivaCarte(bool Disattivo) override;
-    // Hands a move to the link; false when it cannot go at all (no link, not logged in).
-    virtual bool InviaMossa(Generale::AzioneClient azione, const QVariantList& valori);
-    // The discard pile stacked again after the right button spread it (AllargaScarti above).
-    virtual void RaccogliScarti();
     // Melds are being laid or a side re-formed: a move made now would nest in it. Card flights do
     // not count: a flying card lies at its place already.
-    virtual bool MovimentoInCorso() const;
-
-protected:
-    virtual ImmagineCarta& ImmagineDi(int32_t indice) = 0;
-    // Moves the picture for a flight from (x0, y0) to (x1, y1), visible and in front: a window
-    // that paints shows it on its way when `animata`; the picture is on its target on return.
-    virtual void SpostaInVolo(ImmagineCarta& immagine, float x0, float y0, float x1, float y1, bool animata);
+    bool MovimentoInCorso() const;
 
 private:
+    VistaCarte* carte_;
     VistaDisegno* disegno_;
     VistaPosti* posti_;
     VistaPunti* punti_;

@@ -59,7 +59,7 @@ void InizioTurno(TavoloCarte& t, uint8_t chi)
         // A frame made during one turn blinks until the second turn after it starts.
         passo = 2;
         t.Cornici.InizioTurno();
-        t.AggiornaCornici();
+        t.Immagini().AggiornaCornici();
 
         if (chi != 0 || t.Fase.Osservatore()) {
             // The turn has gone on to another seat: an own turn still waiting for the deal is over
@@ -186,7 +186,7 @@ void TickTurno(TavoloCarte& t)
 
     if (t.Cornici.NumCorniciBurraco() > 0 && t.Cornici.CorniceLampeggiante) {
         t.Cornici.Lampeggia();
-        t.AggiornaCornici();
+        t.Immagini().AggiornaCornici();
     }
 
     const int16_t g = t.GiocatoreInTurno;

@@ -1,13 +1,53 @@
-// What card play shows and plays through its window, in a few small views: the cards' outlines
-// and pointer, the seats, the scores, the controls and the sounds. Each member does nothing until
+// What card play shows and plays through its window, in a few small views: the card pictures on
+// the window's surface, the cards' outlines and pointer, the seats, the scores, the controls and
+// the sounds. Each member does nothing until
 // a window gives its own, so a table without a window (a test, a program that only lays a table
 // out) implements only the views it looks at.
 #pragma once
 
+#include "cards/MisureTavolo.h"
+#include "common/Generale_Invio.h"
+
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <cstdint>
 #include <optional>
+
+class ImmagineCarta;
+class TavoloCarte;
+
+// The card pictures on the window's surface: the 108 pictures, the stock stacked on them, the
+// burraco frames under them, their flights and the discard pile's places. A table without a
+// surface has no pictures; its cards jump to their places.
+class VistaCarte
+{
+public:
+    virtual ~VistaCarte() = default;
+    // Card picture `indice`, 0 to 107 (the table checks the range); error 340 when there are none.
+    virtual ImmagineCarta& ImmagineDi(int32_t indice);
+    // Stacks the 108 face-down pictures as the stock, their tags emptied.
+    virtual void PreparaMazzo() {}
+    // The burraco frames (TavoloCarte::Cornici) changed.
+    virtual void AggiornaCornici() {}
+    // Whether the picture is still on its way to its place. A table that paints no flights has
+    // every card at its place at once.
+    virtual bool InVolo(const ImmagineCarta& /*immagine*/) const { return false; }
+    // Moves the picture for a flight of table `t` from (x0, y0) to (x1, y1), visible and in front:
+    // a surface that paints shows it on its way when `animata`; the picture is on its target on
+    // return. Without one the swish plays (unless the sounds are off) and the card jumps.
+    virtual void SpostaInVolo(TavoloCarte& t, ImmagineCarta& immagine, float x0, float y0, float x1, float y1,
+                              bool animata);
+    // The top card of the stock painted again as a back with the number of cards left on it.
+    virtual void ScriviCarteRimaste(ImmagineCarta& immagine, int32_t quante);
+    // The place of card n (1-based) of the stacked discard pile; 0 the same as 1.
+    virtual PuntoTavolo PosizioneScarto(int32_t /*n*/) const { return {}; }
+    // The pile of table `t` laid out in one row, newest right and in front (as wide as it needs
+    // without a window), and stacked again.
+    virtual void AllargaScarti(TavoloCarte& t);
+    virtual void RaccogliScarti(TavoloCarte& t);
+};
 
 // The marks over the cards: the drag outline, the meld frame and the pointer, and the table shown
 // again once it is laid out.
@@ -85,6 +125,16 @@ public:
     // Starts (true) or stops the wait for the answer to the move sent; a window that gets no answer
     // within it enables the cards again (DisattivaCarte with false).
     virtual void AttendiRisposta(bool /*attesa*/) {}
+    // Hands a move to the link; false when it cannot go at all (no link, not logged in).
+    virtual bool InviaMossa(Generale::AzioneClient azione, const QVariantList& valori);
+    // The cards of table `t` are out of step with the server's: the whole table is asked again,
+    // the user told.
+    virtual void RiallineaTavolo(TavoloCarte& t);
+    // The pile-view switch shows the caption (TavoloCarte::DidascaliaVediScarti).
+    virtual void MostraDidascaliaVediScarti(const QString& /*testo*/) {}
+    // A failure for the error reporter, as every trapped failure of card play goes.
+    virtual void SegnalaErrore(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,
+                               const QStringList& righe);
 };
 
 // The table's sounds.
@@ -100,6 +150,7 @@ public:
 // The views a window gives its card play; a missing one stays the one that does nothing.
 struct VisteTavolo
 {
+    VistaCarte* carte = nullptr;
     VistaDisegno* disegno = nullptr;
     VistaPosti* posti = nullptr;
     VistaPunti* punti = nullptr;

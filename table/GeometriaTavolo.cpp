@@ -16,14 +16,6 @@ constexpr double AltezzaBasePosto = 167;
 constexpr double LarghezzaChatBase = 451;
 constexpr double AltezzaChatBase = 228;
 
-// A card state with nothing but its measures, so the card sizes come from the card model's own
-// rule and the two can never drift apart. It has no pictures.
-class SoloMisure : public TavoloCarte
-{
-protected:
-    ImmagineCarta& ImmagineDi(int32_t) override { throw ErroreVB::Standard(Errori::ElementoMatriceMancante); }
-};
-
 void Scalatura(TavoloCarte& t, const Ingresso& in, const Scala& scala)
 {
     t.TwipsPerPixel = static_cast<float>(in.twipsX);
@@ -33,7 +25,9 @@ void Scalatura(TavoloCarte& t, const Ingresso& in, const Scala& scala)
 
 AreaCarte Misura(const Ingresso& in, const Scala& scala, uint8_t tipo, float scalaGiochi = 1)
 {
-    SoloMisure t;
+    // A card state with nothing but its measures, so the card sizes come from the card model's
+    // own rule and the two can never drift apart. It has no pictures.
+    TavoloCarte t;
     Scalatura(t, in, scala);
     if (tipo < 2)
         t.ScalaGiochi[tipo] = scalaGiochi;

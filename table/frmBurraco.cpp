@@ -42,14 +42,6 @@
 #include <initializer_list>
 #include <iterator>
 
-namespace TavoloFinestra {
-
-PortaSuperficie::PortaSuperficie(QWidget* finestra) : tela_(new SuperficieCarte(finestra)) {}
-
-PortaSuperficie::~PortaSuperficie() = default;
-
-} // namespace TavoloFinestra
-
 namespace {
 
 QLabel* Etichetta(QWidget* genitore, const QString& testo)
@@ -91,10 +83,10 @@ void PortaDavanti(std::initializer_list<QWidget*> davanti)
 } // namespace
 
 frmBurraco::frmBurraco(QWidget* genitore)
-    : QWidget(genitore), TavoloFinestra::PortaSuperficie(this), TavoloSuSuperficie(*tela_)
+    : QWidget(genitore), TavoloSuSuperficie(*new SuperficieCarte(this)), tela_(&Superficie())
 {
     // Card play shows and plays through this window.
-    Collega({this, this, this, this, this});
+    Collega({.carte = this, .disegno = this, .posti = this, .punti = this, .comandi = this, .suoni = this});
     SeguiOpzioni();
     setWindowTitle(QStringLiteral("Burraco"));
     for (auto& elemento : DatiPosti)
@@ -142,6 +134,7 @@ void frmBurraco::CreaControlli()
         punti = Etichetta(this, QStringLiteral("Punti a terra:"));
     lblVediScarti = Etichetta(this, QStringLiteral("visualizza gli scarti"));
     lblVediScarti->setEnabled(false);
+    SetDidascaliaVediScarti(lblVediScarti->text());
     lblSegnala = Etichetta(this, QStringLiteral("Segnala abuso chat"));
     lblParametri = Etichetta(this, QStringLiteral("Parametri"));
     lblOsservatori = Etichetta(this, QStringLiteral("Osservatori"));
@@ -356,7 +349,7 @@ void frmBurraco::Inizializza()
         passo = 29;
         lblVediScarti->setFont(FontEtichetta(8.25));
         modGestione::ApplicaFont(lblVediScarti, 0);
-        lblVediScarti->setText(DefScritte::frmBurraco::VisualizzaScarti);
+        SetDidascaliaVediScarti(DefScritte::frmBurraco::VisualizzaScarti);
         lblVediScarti->adjustSize();
 
         passo = 30;

@@ -35,21 +35,7 @@ class QTimer;
 class Superficie;
 class SuperficieCarte;
 
-namespace TavoloFinestra {
-
-// Holds the painted surface so that it exists before the card state that lays its pictures.
-class PortaSuperficie
-{
-protected:
-    explicit PortaSuperficie(QWidget* finestra);
-    ~PortaSuperficie();
-    SuperficieCarte* tela_;
-};
-
-} // namespace TavoloFinestra
-
 class frmBurraco : public QWidget,
-                   private TavoloFinestra::PortaSuperficie,
                    public TavoloSuSuperficie,
                    public VistaDisegno,
                    public VistaPosti,
@@ -228,9 +214,8 @@ public:
     void MostraTempo(int16_t posto, int32_t secondi, uint32_t colore, bool visibile) override;
     void MostraContornoScarti(bool visibile) override;
     PuntoTavolo PosizioneScarto(int32_t n) const override;
-    QString DidascaliaVediScarti() const override;
-    void SetDidascaliaVediScarti(const QString& testo) override;
-    void AllargaScarti() override;
+    void MostraDidascaliaVediScarti(const QString& testo) override;
+    void AllargaScarti(TavoloCarte& t) override;
     // The clock's tick, every 500 ms while a hand runs.
     void tmrTurno_Timer();
     // Connects the turn clock and the pile-view label; once, as the window is made.
@@ -246,7 +231,7 @@ public:
     void AbilitaPulsantiOrdine(bool abilitati) override;
     void MostraAvviso(const QString& testo) override;
     // The table asked again with the notice over this window.
-    void RiallineaTavolo() override;
+    void RiallineaTavolo(TavoloCarte& t) override;
     // A move goes only on a live link of a logged-in user.
     bool InviaMossa(Generale::AzioneClient azione, const QVariantList& valori) override;
     void AttendiRisposta(bool attesa) override;
@@ -519,4 +504,7 @@ private:
     // at its new place.
     std::array<Generale::AvatarLetto, 4> AvatarPosti;
     std::array<int32_t, 16> PunteggiMano{};
+    // The painted surface of the cards, a child of the window made before the card state that lays
+    // its pictures on it.
+    SuperficieCarte* const tela_;
 };

@@ -103,9 +103,9 @@ void frmBurraco::MostraAvviso(const QString& testo)
     Generale::MostraMessaggio(testo, this, false, false, -1, 0);
 }
 
-void frmBurraco::RiallineaTavolo()
+void frmBurraco::RiallineaTavolo(TavoloCarte& t)
 {
-    Protocollo::ChiediTavoloDaCapo(*this, IDTavolo, true, this);
+    Protocollo::ChiediTavoloDaCapo(t, t.IDTavolo, true, this);
 }
 
 bool frmBurraco::InviaMossa(Generale::AzioneClient azione, const QVariantList& valori)

@@ -209,12 +209,7 @@ PuntoTavolo frmBurraco::PosizioneScarto(int32_t n) const
     return geometria_ ? geometria_->PosizioneScarto(n) : PuntoTavolo{};
 }
 
-QString frmBurraco::DidascaliaVediScarti() const
-{
-    return lblVediScarti->text();
-}
-
-void frmBurraco::SetDidascaliaVediScarti(const QString& testo)
+void frmBurraco::MostraDidascaliaVediScarti(const QString& testo)
 {
     if (lblVediScarti->text() == testo)
         return;
@@ -222,7 +217,7 @@ void frmBurraco::SetDidascaliaVediScarti(const QString& testo)
     lblVediScarti->adjustSize();
 }
 
-void frmBurraco::AllargaScarti()
+void frmBurraco::AllargaScarti(TavoloCarte& t)
 {
-    Carte::AllargaScarti(*this, static_cast<float>(width() * TwipsX()));
+    Carte::AllargaScarti(t, static_cast<float>(width() * TwipsX()));
 }

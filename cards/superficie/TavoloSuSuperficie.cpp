@@ -29,6 +29,7 @@ TavoloSuSuperficie::TavoloSuSuperficie(SuperficieCarte& superficie) : superficie
     if (superficie_.NumeroCarte() != NumeroImmagini)
         throw ErroreVB::Standard(Errori::ElementoMatriceMancante);
     TwipsPerPixel = static_cast<float>(superficie_.TwipsPerPixelX());
+    Collega({.carte = this});
     superficie_.AvanzamentoVolo = [this](double avanzamento) {
         AvanzamentoAnimazione = static_cast<float>(avanzamento);
     };
@@ -81,11 +82,11 @@ void TavoloSuSuperficie::VoloArrivato(int indice)
         CartaArrivata(indice);
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
-        SegnalaErrore(false, QStringLiteral("VoloArrivato"), errore.Numero, errore.Descrizione, errore.Righe);
+        Comandi().SegnalaErrore(false, QStringLiteral("VoloArrivato"), errore.Numero, errore.Descrizione, errore.Righe);
     }
 }
 
-void TavoloSuSuperficie::SpostaInVolo(ImmagineCarta& immagine, float x0, float y0, float x1, float y1,
+void TavoloSuSuperficie::SpostaInVolo(TavoloCarte&, ImmagineCarta& immagine, float x0, float y0, float x1, float y1,
                                       bool animata)
 {
     ElementoCarta& carta = superficie_.Carta(immagine.Index());

@@ -11,11 +11,12 @@
 class ElementoCornice;
 class SuperficieCarte;
 
-class TavoloSuSuperficie : public TavoloCarte
+class TavoloSuSuperficie : public TavoloCarte, public VistaCarte
 {
 public:
-    // Makes the surface's 108 card pictures when it has none yet (it must have none or all 108)
-    // and takes its horizontal scale as the table's twips in one pixel.
+    // Makes the surface's 108 card pictures when it has none yet (it must have none or all 108),
+    // gives them to card play as its pictures and takes the surface's horizontal scale as the
+    // table's twips in one pixel.
     explicit TavoloSuSuperficie(SuperficieCarte& superficie);
     ~TavoloSuSuperficie() override;
 
@@ -36,11 +37,10 @@ public:
     void AggiornaCornici() override;
 
     bool InVolo(const ImmagineCarta& immagine) const override;
-
-protected:
     ImmagineCarta& ImmagineDi(int32_t indice) override;
     // The card lies at its target at once; the surface paints its way there.
-    void SpostaInVolo(ImmagineCarta& immagine, float x0, float y0, float x1, float y1, bool animata) override;
+    void SpostaInVolo(TavoloCarte& t, ImmagineCarta& immagine, float x0, float y0, float x1, float y1,
+                      bool animata) override;
 
 private:
     void VoloPartito(int indice);

@@ -70,8 +70,8 @@ public:
     void MostraAvviso(const QString& testo) override { Avvisi << testo; }
     void AttendiRisposta(bool attesa) override { Attesa = attesa; }
     void AbilitaPulsantiOrdine(bool abilitati) override { PulsantiAbilitati = abilitati; }
-    void AllargaScarti() override { Chiamate << QStringLiteral("AllargaScarti"); }
-    void RaccogliScarti() override { Chiamate << QStringLiteral("RaccogliScarti"); }
+    void AllargaScarti(TavoloCarte&) override { Chiamate << QStringLiteral("AllargaScarti"); }
+    void RaccogliScarti(TavoloCarte&) override { Chiamate << QStringLiteral("RaccogliScarti"); }
 
     // The own meld whose card is painted in front at the point; -1 when no own meld card is there.
     int32_t GiocoDavanti(float x, float y)
@@ -542,10 +542,14 @@ TEST_F(Mosse, TheRightButtonHeldOnThePileSpreadsItAndItsReleaseStacksIt)
 }
 
 // The laid table of a real surface, its moves written down instead of sent.
-class TavoloInVolo : public TavoloApparecchiato::Tavolo
+class TavoloInVolo : public TavoloApparecchiato::Tavolo, public VistaComandi
 {
 public:
-    explicit TavoloInVolo(SuperficieCarte& superficie) : Tavolo(superficie) { IDTavolo = 1234; }
+    explicit TavoloInVolo(SuperficieCarte& superficie) : Tavolo(superficie)
+    {
+        IDTavolo = 1234;
+        Collega({.carte = this, .comandi = this});
+    }
 
     bool InviaMossa(AzioneClient azione, const QVariantList& valori) override
     {

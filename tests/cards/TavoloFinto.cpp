@@ -12,14 +12,9 @@
 
 #include <algorithm>
 
-int32_t ImmagineFinta::LarghezzaPixel() const
-{
-    return Carte::PixelDaTwips(width_, twipsPerPixel_);
-}
-
 TavoloFinto::TavoloFinto(uint8_t giocatori, bool osservatore)
 {
-    Collega({this, this, this, this, this});
+    Collega({.carte = this, .disegno = this, .posti = this, .punti = this, .comandi = this, .suoni = this});
     NumeroGiocatori = giocatori;
     if (osservatore)
         Fase.Osserva();
@@ -67,11 +62,12 @@ TavoloFinto::TavoloFinto(uint8_t giocatori, bool osservatore)
     AzzeraCarteRigaGiochi(1);
 }
 
-void TavoloFinto::AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1)
+void TavoloFinto::SpostaInVolo(TavoloCarte& t, ImmagineCarta& immagine, float x0, float y0, float x1, float y1,
+                               bool animata)
 {
     Voli.push_back({immagine.Index(), x0, y0, x1, y1});
-    TavoloCarte::AnimaCarta(immagine, x0, y0, x1, y1);
-    if (VoliTrattenuti && VoliAnimati() && !Fase.UscitaInCorso()) {
+    VistaCarte::SpostaInVolo(t, immagine, x0, y0, x1, y1, animata);
+    if (VoliTrattenuti && animata) {
         InAria.erase(std::remove(InAria.begin(), InAria.end(), immagine.Index()), InAria.end());
         InAria.push_back(immagine.Index());
     }

@@ -1,10 +1,9 @@
-// A table window made of plain records: 108 card pictures that keep what card play sets on them
-// (place, size, face, tag, visibility, stacking), and the window's services written down in the
-// order they are called, so a test reads what a window would have shown.
+// A table window made of plain records: 108 card pictures (ImmagineFinta), and the views' members
+// written down in the order they are called, so a test reads what a window would have shown.
 #pragma once
 
-#include "cards/ImmagineCarta.h"
 #include "cards/TavoloCarte.h"
+#include "tests/cards/ImmagineFinta.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,64 +12,8 @@
 #include <utility>
 #include <vector>
 
-class ImmagineFinta final : public ImmagineCarta
-{
-public:
-    void Prepara(int32_t indice, int32_t* pila, float twipsPerPixel)
-    {
-        indice_ = indice;
-        pila_ = pila;
-        twipsPerPixel_ = twipsPerPixel;
-    }
-
-    int32_t Index() const override { return indice_; }
-    float Left() const override { return left_; }
-    float Top() const override { return top_; }
-    float Width() const override { return width_; }
-    float Height() const override { return height_; }
-    void SetLeft(float twips) override { left_ = twips; }
-    void SetTop(float twips) override { top_ = twips; }
-    void SetWidth(float twips) override { width_ = twips; }
-    void SetHeight(float twips) override { height_ = twips; }
-    int32_t LarghezzaPixel() const override;
-    bool Visible() const override { return visibile_; }
-    void SetVisible(bool visibile) override { visibile_ = visibile; }
-    bool Enabled() const override { return abilitata_; }
-    void SetEnabled(bool abilitata) override { abilitata_ = abilitata; }
-    // In front the next number up, behind the next one down, so the latest wins either way.
-    void ZOrder(int32_t posizione = 0) override { ordine_ = posizione == 0 ? ++*pila_ : -++*pila_; }
-    QString ToolTipText() const override { return suggerimento_; }
-    void SetToolTipText(const QString& testo) override { suggerimento_ = testo; }
-    QString Tag() const override { return tag_; }
-    void SetTag(const QString& tag) override { tag_ = tag; }
-    FacciaCarta Picture() const override { return faccia_; }
-    void DisegnaCarta(const FacciaCarta& faccia) override
-    {
-        faccia_ = faccia;
-        scurita_ = false;
-        ++disegni;
-    }
-    bool Scurita() const override { return scurita_; }
-    void Scurisci() override { scurita_ = true; }
-
-    // Stacking: the higher in front.
-    int32_t Ordine() const { return ordine_; }
-    int disegni = 0;
-
-private:
-    int32_t indice_ = 0;
-    int32_t* pila_ = nullptr;
-    float twipsPerPixel_ = 15;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    bool visibile_ = false;
-    bool abilitata_ = true;
-    int32_t ordine_ = 0;
-    QString suggerimento_, tag_;
-    FacciaCarta faccia_;
-    bool scurita_ = false;
-};
-
 class TavoloFinto : public TavoloCarte,
+                    public VistaCarte,
                     public VistaDisegno,
                     public VistaPosti,
                     public VistaPunti,
@@ -108,7 +51,8 @@ public:
     // Where the stock lies.
     PuntoTavolo Mazzo{600, 4000};
 
-    void AnimaCarta(ImmagineCarta& immagine, float x0, float y0, float x1, float y1) override;
+    void SpostaInVolo(TavoloCarte& t, ImmagineCarta& immagine, float x0, float y0, float x1, float y1,
+                      bool animata) override;
     // Flights held in the air: while set, a card that flies stays on its way, in InAria in the
     // order it was sent, until Atterra lands it and tells the card play so.
     bool VoliTrattenuti = false;
@@ -163,13 +107,11 @@ public:
     void FinestraInPrimoPiano() override { Chiamate << QStringLiteral("PrimoPiano"); }
     void AggiornaInfo() override { Chiamate << QStringLiteral("Info"); }
     void MostraContornoScarti(bool visibile) override { ContornoScarti = visibile; }
-    void RiallineaTavolo() override { Chiamate << QStringLiteral("RiallineaTavolo"); }
+    void RiallineaTavolo(TavoloCarte&) override { Chiamate << QStringLiteral("RiallineaTavolo"); }
     void ScriviCarteRimaste(ImmagineCarta& immagine, int32_t quante) override
     {
         Chiamate << QStringLiteral("Rimaste %1 %2").arg(immagine.Index()).arg(quante);
     }
-
-protected:
     ImmagineCarta& ImmagineDi(int32_t indice) override { return immagini_[static_cast<size_t>(indice)]; }
 
 private:
