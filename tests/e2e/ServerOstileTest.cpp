@@ -9,6 +9,7 @@
 #include "protocol/Generale_Ricezione.h"
 #include "protocol/TaglioMessaggi.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/MemoriaProcesso.h"
 #include "ui/Generale_Messaggi.h"
 #include "ui/colMsgBox.h"
 #include "ui/colUrgenti.h"
@@ -31,43 +32,13 @@ namespace D = DefScritte::dichiaro;
 const QString AvvisoRiconnessione = QStringLiteral(
     "Il server o il programma hanno riscontrato un errore.\r\nRiconnessione automatica in corso, attendi...");
 
-// A line of /proc/self/status, in kilobytes.
-qint64 StatoProcesso(const char* voce)
-{
-    QFile stato(QStringLiteral("/proc/self/status"));
-    if (!stato.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray chiave = QByteArray(voce) + ':';
-    for (const QByteArray& riga : stato.readAll().split('\n'))
-        if (riga.startsWith(chiave))
-            return riga.mid(chiave.size()).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
+using MemoriaProcesso::AzzeraPicco;
+using MemoriaProcesso::Picco;
+using MemoriaProcesso::Residente;
 
-// The memory the process holds now, and the most it has held since the last AzzeraPicco.
-qint64 Residente() { return StatoProcesso("VmRSS"); }
-qint64 Picco() { return StatoProcesso("VmHWM"); }
-void AzzeraPicco()
-{
-    // The kernel sets the high-water mark back to what is resident now.
-    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
-    if (azzera.open(QIODevice::WriteOnly))
-        azzera.write("5");
-}
-
-// How much more memory a case may cost: far less than the floods it is sent. The sanitizers keep
-// what is freed in a quarantine of their own for a while, so their build is allowed that much more.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 CrescitaMassimaKB = (100 + 256) * 1024;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr qint64 CrescitaMassimaKB = (100 + 256) * 1024;
-#else
-constexpr qint64 CrescitaMassimaKB = 100 * 1024;
-#endif
-#else
-constexpr qint64 CrescitaMassimaKB = 100 * 1024;
-#endif
+// How much more memory a case may cost: far less than the floods it is sent, and what the
+// sanitizers keep in their quarantine.
+constexpr qint64 CrescitaMassimaKB = (100 + (MemoriaProcesso::ConAddressSanitizer ? 256 : 0)) * 1024;
 
 // Where the client stands when the server turns hostile.
 enum class Fase {

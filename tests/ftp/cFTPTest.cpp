@@ -5,6 +5,7 @@
 
 #include "ftp/ErrorePortolano.h"
 #include "tests/ftp/ProvaFtp.h"
+#include "tests/support/MemoriaProcesso.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -507,45 +508,16 @@ TEST_F(FTPClasse, DueNomiCheDifferisconoPerLeMaiuscoleSonoUnErrore)
     EXPECT_EQ(ftp.GetFTPFileSize(QStringLiteral("nota.txt")), 1);
 }
 
-// A line of /proc/self/status, in kilobytes.
-qint64 StatoProcesso(const char* voce)
-{
-    QFile stato(QStringLiteral("/proc/self/status"));
-    if (!stato.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray chiave = QByteArray(voce) + ':';
-    for (const QByteArray& riga : stato.readAll().split('\n'))
-        if (riga.startsWith(chiave))
-            return riga.mid(chiave.size()).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
-// The most memory the process has held since the last AzzeraPicco, in kilobytes.
-qint64 Picco()
-{
-    return StatoProcesso("VmHWM");
-}
+using MemoriaProcesso::Picco;
 
 void AzzeraPicco()
 {
-    // The kernel sets the high-water mark back to what is resident now.
-    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
-    ASSERT_TRUE(azzera.open(QIODevice::WriteOnly) && azzera.write("5") == 1);
+    ASSERT_TRUE(MemoriaProcesso::AzzeraPicco());
 }
 
 // Under AddressSanitizer what is freed stays resident in its quarantine, hundreds of megabytes over
 // a long listing, so the bounds on memory hold in the plain build only.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool MemoriaMisurabile = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool MemoriaMisurabile = false;
-#else
-constexpr bool MemoriaMisurabile = true;
-#endif
-#else
-constexpr bool MemoriaMisurabile = true;
-#endif
+constexpr bool MemoriaMisurabile = !MemoriaProcesso::ConAddressSanitizer;
 
 // The most that a case may add to the peak memory, in kilobytes.
 constexpr qint64 LimiteKB(qint64 kilobyte)

@@ -2,6 +2,7 @@
 
 #include "platform/Eventi.h"
 #include "tests/support/CartellaTemporanea.h"
+#include "tests/support/MemoriaProcesso.h"
 #include "tests/support/ServerHttpFlusso.h"
 #include "tests/support/ServerHttpLocale.h"
 
@@ -172,50 +173,13 @@ TEST_F(DownloadAsincronoTest, ADownloadKeptToItsSiteFollowsARedirectThereAndNowh
     EXPECT_TRUE(altro.Richieste().isEmpty());
 }
 
-// A line of /proc/self/status, in kilobytes.
-qint64 StatoProcesso(const char* voce)
-{
-    QFile stato(QStringLiteral("/proc/self/status"));
-    if (!stato.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray chiave = QByteArray(voce) + ':';
-    for (const QByteArray& riga : stato.readAll().split('\n'))
-        if (riga.startsWith(chiave))
-            return riga.mid(chiave.size()).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
+using MemoriaProcesso::AzzeraPicco;
+using MemoriaProcesso::Picco;
+using MemoriaProcesso::Residente;
 
-// The memory the process holds now, and the most it has held since the last AzzeraPicco.
-qint64 Residente()
-{
-    return StatoProcesso("VmRSS");
-}
-qint64 Picco()
-{
-    return StatoProcesso("VmHWM");
-}
-void AzzeraPicco()
-{
-    // The kernel sets the high-water mark back to what is resident now.
-    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
-    if (azzera.open(QIODevice::WriteOnly))
-        azzera.write("5");
-}
-
-// How much more memory a download may cost at its peak: a small part of the gigabyte it is sent.
-// The sanitizers keep what is freed in a quarantine of their own for a while, so their build is
-// allowed that much more.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 CrescitaMassimaKB = (32 + 256) * 1024;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr qint64 CrescitaMassimaKB = (32 + 256) * 1024;
-#else
-constexpr qint64 CrescitaMassimaKB = 32 * 1024;
-#endif
-#else
-constexpr qint64 CrescitaMassimaKB = 32 * 1024;
-#endif
+// How much more memory a download may cost at its peak: a small part of the gigabyte it is sent,
+// and what the sanitizers keep in their quarantine.
+constexpr qint64 CrescitaMassimaKB = (32 + (MemoriaProcesso::ConAddressSanitizer ? 256 : 0)) * 1024;
 
 // The cap of a picture, as the avatars and the profile pictures have it.
 constexpr int64_t TettoFigura = 256 * 1024;
