@@ -72,6 +72,8 @@ TEST_F(Login, APasswordOfFortyNineCharactersGoesAndOneOfFiftyIsRefused)
 
 TEST_F(Login, AClickWhileALoginIsPendingWaitsAndOneTenSecondsLaterStartsOver)
 {
+    // The ten seconds at a scale that leaves a loaded machine seconds to click within them.
+    frmMain::ImpostaScalaTempi(0.4);
     AvviaFinoAlLogin();
     server.Aspetta(Wire::Login("Ludovica", "segreta"));
     Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));

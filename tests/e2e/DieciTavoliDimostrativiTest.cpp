@@ -112,7 +112,7 @@ protected:
         EXPECT_TRUE(AttendiFinche(
             [&] {
                 t = FinestraDel(tavolo);
-                return t && t->isVisible() && t->Pronto() && !t->Aprendo();
+                return t && t->isVisible() && t->Pronto() && !t->Aprendo() && QualcunoSeduto(*t);
             },
             10000))
             << tavolo << "\n"
@@ -120,6 +120,15 @@ protected:
         return t;
     }
 
+    // Every table the case opens has someone sitting at it: a name shows once the window has
+    // handled the table's state, which may come after the window is up.
+    static bool QualcunoSeduto(const frmBurraco& t)
+    {
+        for (int32_t p = 0; p < 4; ++p)
+            if (!t.NomePosto(p).isEmpty())
+                return true;
+        return false;
+    }
     static bool Calmo(const frmBurraco& t)
     {
         return !t.CarteDisattivate && !t.MovimentoInCorso() && !t.flgGruppiInMovimento;
