@@ -32,7 +32,8 @@ namespace {
 
 constexpr int RipetizioniPredefinite = 21;
 constexpr int AttesaMassima = 30000;
-const QByteArray Saluto = QByteArray::fromHex("080000000100" "0f27");
+const QByteArray Saluto = QByteArray::fromHex("080000000100"
+                                              "0f27");
 
 double Mediana(std::vector<double> valori)
 {
@@ -151,8 +152,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int ripetizioni = argc > 1 ? std::max(1, std::atoi(argv[1])) : RipetizioniPredefinite;
     const QDir cartella(QCoreApplication::applicationDirPath());
-    const QString programma =
-        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA);
+    const QString programma = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA);
     const QString client = programma + QStringLiteral("/tessimora");
     const QString minima = cartella.filePath(QStringLiteral("finestra_minima"));
     const QString loginMinima = cartella.filePath(QStringLiteral("finestra_login_minima"));

@@ -4,14 +4,13 @@
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
 #include "common/ServiziTavoli.h"
-#include "table/frmBurraco.h"
-
 #include "connection/Generale_Avvio.h"
 #include "connection/ProcessRunning.h"
 #include "connection/frmMain.h"
 #include "platform/Eventi.h"
 #include "platform/Percorsi.h"
 #include "protocol/Generale_Ricezione.h"
+#include "table/frmBurraco.h"
 
 #include <QCoreApplication>
 #include <QDir>

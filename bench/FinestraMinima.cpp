@@ -16,8 +16,10 @@ int main(int argc, char** argv)
     finestra.resize(300, 200);
     finestra.show();
     QTcpSocket socket;
-    QObject::connect(&socket, &QTcpSocket::connected, &socket,
-                     [&socket] { socket.write(QByteArray::fromHex("080000000100" "0f27")); });
+    QObject::connect(&socket, &QTcpSocket::connected, &socket, [&socket] {
+        socket.write(QByteArray::fromHex("080000000100"
+                                         "0f27"));
+    });
     QObject::connect(&socket, &QTcpSocket::disconnected, &app, &QCoreApplication::quit);
     QObject::connect(&socket, &QTcpSocket::errorOccurred, &app, &QCoreApplication::quit);
     socket.connectToHost(argomenti.at(1), static_cast<quint16>(argomenti.at(2).toUInt()));

@@ -108,7 +108,8 @@ double SecondiServer()
 {
     static QString stato;
     if (stato.isEmpty()) {
-        for (const QString& thread : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString& thread :
+             QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             QFile figli(QStringLiteral("/proc/self/task/%1/children").arg(thread));
             if (figli.open(QIODevice::ReadOnly)) {
                 const QByteArray elenco = figli.readAll().trimmed();
@@ -223,10 +224,11 @@ int main(int argc, char** argv)
         std::printf("        (mediane di %d giri alternati; CPU del server per upload: Uppa %.0f ms, blocchi binari "
                     "%.0f ms, curl -T %.0f ms, curl -T -B %.0f ms)\n",
                     giri, cpu[0] * 1e3 / giri, cpu[1] * 1e3 / giri, cpu[2] * 1e3 / giri, cpu[3] * 1e3 / giri);
-        std::printf("        (CPU di Portolano per upload: Uppa %.0f ms, blocchi binari %.0f ms)\n", cpuCliente[0] * 1e3 / giri,
-                    cpuCliente[1] * 1e3 / giri);
+        std::printf("        (CPU di Portolano per upload: Uppa %.0f ms, blocchi binari %.0f ms)\n",
+                    cpuCliente[0] * 1e3 / giri, cpuCliente[1] * 1e3 / giri);
         std::fflush(stdout);
     }
-    std::printf("Obiettivo (almeno %.2f del ritmo di curl): %s\n", Obiettivo, raggiunto ? "raggiunto" : "non raggiunto");
+    std::printf("Obiettivo (almeno %.2f del ritmo di curl): %s\n", Obiettivo,
+                raggiunto ? "raggiunto" : "non raggiunto");
     return 0;
 }

@@ -18,8 +18,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <utility>
 #include <sys/resource.h>
+#include <utility>
 
 namespace {
 
@@ -52,12 +52,13 @@ int main(int argc, char** argv)
     constexpr int16_t SalaAffollata = 3;
 
     ClienteInSala cliente;
-    if (!cliente.Accedi(casa, "bench_inattivita", QStringLiteral("Misura"),
-                        // The tables' players think ten minutes, so that no hand is dealt while
-                        // the client rests, and keep quiet.
-                        QStringList{QStringLiteral("--pausa"), QStringLiteral("600000"), QStringLiteral("--chat"),
-                                    QStringLiteral("0")} +
-                            (hall ? QStringList{} : QStringList{QStringLiteral("--chat-sala"), QStringLiteral("2000")})))
+    if (!cliente.Accedi(
+            casa, "bench_inattivita", QStringLiteral("Misura"),
+            // The tables' players think ten minutes, so that no hand is dealt while
+            // the client rests, and keep quiet.
+            QStringList{QStringLiteral("--pausa"), QStringLiteral("600000"), QStringLiteral("--chat"),
+                        QStringLiteral("0")} +
+                (hall ? QStringList{} : QStringList{QStringLiteral("--chat-sala"), QStringLiteral("2000")})))
         return 1;
     frmMain* principale = cliente.principale;
     if (!hall) {

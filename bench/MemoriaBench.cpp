@@ -12,9 +12,8 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
-
 #include <QMap>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,10 +38,10 @@ double Stato(const char* voce)
 // The FTP library and what it maps that the client itself does not.
 bool DellaLibreriaFtp(const QByteArray& nome)
 {
-    static const char* const proprie[] = {"libportolano", "libcurl",   "libcrypto.", "libssl.",    "libgnutls",
-                                          "libhogweed",   "libnettle", "libgmp.",    "libidn2",    "liblber",
-                                          "libldap",      "libnghttp2", "libp11-kit", "libpsl.",   "librtmp",
-                                          "libsasl2",     "libssh2",   "libtasn1",   "libunistring", "libffi."};
+    static const char* const proprie[] = {"libportolano", "libcurl",    "libcrypto.", "libssl.",      "libgnutls",
+                                          "libhogweed",   "libnettle",  "libgmp.",    "libidn2",      "liblber",
+                                          "libldap",      "libnghttp2", "libp11-kit", "libpsl.",      "librtmp",
+                                          "libsasl2",     "libssh2",    "libtasn1",   "libunistring", "libffi."};
     for (const char* propria : proprie)
         if (nome.startsWith(propria))
             return true;
@@ -81,8 +80,8 @@ void Ripartizione()
                 gruppo = "ICU's code and data";
             else if (nome.contains(".so"))
                 gruppo = "other shared libraries' code and data";
-            else if (nome.endsWith(".ttf") || nome.endsWith(".otf") || nome.endsWith(".ttc") ||
-                     nome.endsWith(".pfb") || nome.endsWith(".woff") || nome.endsWith(".woff2"))
+            else if (nome.endsWith(".ttf") || nome.endsWith(".otf") || nome.endsWith(".ttc") || nome.endsWith(".pfb") ||
+                     nome.endsWith(".woff") || nome.endsWith(".woff2"))
                 gruppo = "font files";
             else if (file.contains("fontconfig"))
                 gruppo = "fontconfig's caches";
@@ -146,8 +145,8 @@ int main(int argc, char** argv)
     const struct mallinfo2 heap = mallinfo2();
     std::printf("After the login, lobby open in room %d:\n", sala);
     std::printf("  peak resident (VmHWM): %.1f MB (goal: under 50 MB)\n", Stato("VmHWM"));
-    std::printf("  resident now (VmRSS): %.1f MB: anonymous %.1f MB, files %.1f MB\n", Stato("VmRSS"),
-                Stato("RssAnon"), Stato("RssFile"));
+    std::printf("  resident now (VmRSS): %.1f MB: anonymous %.1f MB, files %.1f MB\n", Stato("VmRSS"), Stato("RssAnon"),
+                Stato("RssFile"));
     std::printf("  heap in use %.1f MB of %.1f MB held (mmapped blocks %.1f MB)\n", heap.uordblks / 1048576.0,
                 (heap.arena + heap.hblkhd) / 1048576.0, heap.hblkhd / 1048576.0);
     Ripartizione();

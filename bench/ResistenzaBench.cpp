@@ -28,8 +28,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -162,8 +162,8 @@ int main(int argc, char** argv)
     ClienteInSala cliente;
     if (!cliente.Accedi(casa, "bench_resistenza", QStringLiteral("Misura"),
                         {QStringLiteral("--pausa"), QStringLiteral("50"), QStringLiteral("--chat"),
-                         QStringLiteral("3000"), QStringLiteral("--chat-sala"), chatSala,
-                         QStringLiteral("--privati"), QStringLiteral("0")}))
+                         QStringLiteral("3000"), QStringLiteral("--chat-sala"), chatSala, QStringLiteral("--privati"),
+                         QStringLiteral("0")}))
         return 1;
     frmMain* principale = cliente.principale;
     constexpr int16_t SalaAmichevole = 2;

@@ -126,12 +126,12 @@ std::vector<QByteArray> Apertura(int32_t id)
     Appendi(apri, 0, 4);
     m.push_back(DalServer(id, 58, apri));
     const QByteArray senzaMano = Byte({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    m.push_back(DalServer(id, 57,
-                          Byte({1, 0, 0, 0, 0x42, 0, 0}) + Campo("Misura") + Byte({0, 0, 0}) + Campo("") + senzaMano));
+    m.push_back(
+        DalServer(id, 57, Byte({1, 0, 0, 0, 0x42, 0, 0}) + Campo("Misura") + Byte({0, 0, 0}) + Campo("") + senzaMano));
     const char* const nomi[] = {"Filomena", "Rodolfo", "Clotilde"};
     for (int posto = 1; posto < 4; ++posto)
-        m.push_back(DalServer(id, 3,
-                              Campo(nomi[posto - 1]) + Byte({posto, 0, 0, 0, 0, 30, 2, 0, 0x42, 0, 1}) + Campo("")));
+        m.push_back(
+            DalServer(id, 3, Campo(nomi[posto - 1]) + Byte({posto, 0, 0, 0, 0, 30, 2, 0, 0x42, 0, 1}) + Campo("")));
     return m;
 }
 

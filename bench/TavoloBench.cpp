@@ -97,7 +97,6 @@ double Apri(int32_t id)
     return dipinta ? ms : -1;
 }
 
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,9 +110,9 @@ int main(int argc, char** argv)
 
     ClienteInSala cliente;
     if (!cliente.Accedi(casa, "bench_tavolo", QStringLiteral("Misura"),
-                        {QStringLiteral("--pausa"), QStringLiteral("300"), QStringLiteral("--chat"), QStringLiteral("3000"),
-                         QStringLiteral("--chat-sala"), QStringLiteral("0"), QStringLiteral("--privati"),
-                         QStringLiteral("0")}))
+                        {QStringLiteral("--pausa"), QStringLiteral("300"), QStringLiteral("--chat"),
+                         QStringLiteral("3000"), QStringLiteral("--chat-sala"), QStringLiteral("0"),
+                         QStringLiteral("--privati"), QStringLiteral("0")}))
         return 1;
     Eventi::Attendi(500);
 

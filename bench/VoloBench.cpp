@@ -1,7 +1,7 @@
 // Card flights across a 1920 x 1080 table: the dealt four-player table of the surface benchmark,
 // one card flying from the top left corner to the bottom right one, and eleven cards sent off
-// together as a pozzetto is taken (each leaving when the one before is half way), each frame the flights' step and the repaint of what changed,
-// painted on an image. Frames at 16 ms of flight time each, the flight's clock stepped by the
+// together as a pozzetto is taken (each leaving when the one before is half way), each frame the flights' step and the
+// repaint of what changed, painted on an image. Frames at 16 ms of flight time each, the flight's clock stepped by the
 // benchmark. Reports the median and the worst frame and the allocations per frame. Goal: every
 // frame under 4 ms.
 #include "bench/ContaAllocazioni.h"

@@ -1,10 +1,9 @@
 #include "cards/NuovoGioco.h"
 
-#include "cards/Mosse.h"
-
 #include "cards/GiochiTavolo.h"
 #include "cards/ImmagineCarta.h"
 #include "cards/ManoPropria.h"
+#include "cards/Mosse.h"
 #include "cards/TavoloCarte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
@@ -44,9 +43,9 @@ bool ClickSfondo(TavoloCarte& t)
                 passo = 5;
                 // Sent as every move is: the hand disabled until the answer, given back at once when
                 // the request cannot go, and after a while when no answer comes.
-                inviata = InviaMossa(t, Generale::AzioneClient::PacCalaCarte,
-                                     {QVariant::fromValue<int32_t>(t.IDTavolo), QVariant::fromValue<int16_t>(quante),
-                                      carte});
+                inviata =
+                    InviaMossa(t, Generale::AzioneClient::PacCalaCarte,
+                               {QVariant::fromValue<int32_t>(t.IDTavolo), QVariant::fromValue<int16_t>(quante), carte});
             }
         }
         passo = 7;

@@ -9,10 +9,10 @@
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
 #include "platform/Errore.h"
+#include "platform/VbNumeri.h"
 #include "protocol/Generale_Ricezione.h"
 
 #include <limits>
-#include "platform/VbNumeri.h"
 
 namespace {
 

@@ -110,8 +110,8 @@ void AggiornaStatoPartita(TavoloCarte& t, uint8_t turno, int16_t smazzata, int32
                              ? GiroPosti::LuogoAttuale(diturno, t.Posto, t.NumeroGiocatori, t.Fase.PostiRuotati())
                              : diturno;
     if (smazzata > 0) {
-        t.TestoInfo += DefScritte::Generico::Smazzata + QLatin1Char(' ') + QString::number(smazzata) +
-                       QStringLiteral("\r\n");
+        t.TestoInfo +=
+            DefScritte::Generico::Smazzata + QLatin1Char(' ') + QString::number(smazzata) + QStringLiteral("\r\n");
         t.Punti().AggiornaInfo();
     }
     if (t.NumeroTurno > 0 && !t.Fase.PartitaFinita()) {
@@ -157,10 +157,10 @@ void ColoraEtichette(TavoloCarte& t)
         const bool pozzetto = t.PozzettoPresoPosto[i];
         if (inTurno)
             t.Posti().ColoraEtichettaPosto(i, pozzetto ? Bianco : ColoreTurno,
-                                   pozzetto ? std::optional<uint32_t>(ColoreTurno) : std::nullopt);
+                                           pozzetto ? std::optional<uint32_t>(ColoreTurno) : std::nullopt);
         else
             t.Posti().ColoraEtichettaPosto(i, pozzetto ? Bianco : Nero,
-                                   pozzetto ? std::optional<uint32_t>(ContornoPozzetto) : std::nullopt);
+                                           pozzetto ? std::optional<uint32_t>(ContornoPozzetto) : std::nullopt);
     }
 }
 

@@ -46,7 +46,7 @@ extern uint8_t StatisticheUtente[5];
 // How many logins have been accepted in this run. Each login comes on a link of its own, so what
 // was asked under an earlier one will never be answered: the lobby tells its requests apart by it.
 extern uint32_t NumeroLogin;
-extern bool flgPrimoAvvio;        // set until the first version check
+extern bool flgPrimoAvvio; // set until the first version check
 // The room information asked for at a login into a room other than the Hall is awaited: its answer
 // stores the room's access and kind only while this is set.
 extern bool flgAttesaStanza;

@@ -333,9 +333,7 @@ void ModerazioneLobby::KickServer(const QString& chi, const QString&)
         QStringLiteral("Lobby: KickServer(\"%1\") chiesto prima che la sala esista: nessuna azione.").arg(chi));
 }
 
-void ModerazioneLobby::MenuAperto()
-{
-}
+void ModerazioneLobby::MenuAperto() {}
 
 // The lobby's own packets
 

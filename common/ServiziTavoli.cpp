@@ -59,8 +59,8 @@ void ServiziTavoli::ConfermaUscita(bool, bool logOut)
 
 void ServiziTavoli::EntrataCoppia()
 {
-    Generale::AnnotaSviluppo(
-        QStringLiteral("Tavoli: entrata in coppia chiesta prima che la finestra delle opzioni esista: nessuna azione."));
+    Generale::AnnotaSviluppo(QStringLiteral(
+        "Tavoli: entrata in coppia chiesta prima che la finestra delle opzioni esista: nessuna azione."));
 }
 
 // Server messages

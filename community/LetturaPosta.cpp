@@ -59,9 +59,9 @@ std::optional<DatiMail> LeggiMail(const QByteArray& lista)
 QString DataMail(const QString& data)
 {
     // The forms a server writes a date and time in; the Italian day-first ones before the ISO one.
-    static const char* const forme[] = {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "d/M/yyyy H:mm:ss", "d/M/yyyy H:mm",
-                                        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm",
-                                        "dd/MM/yyyy"};
+    static const char* const forme[] = {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm",    "d/M/yyyy H:mm:ss",
+                                        "d/M/yyyy H:mm",       "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss",
+                                        "yyyy-MM-dd HH:mm",    "dd/MM/yyyy"};
     const QString pulita = data.trimmed();
     for (const char* forma : forme) {
         const QDateTime letta = QDateTime::fromString(pulita, QLatin1String(forma));

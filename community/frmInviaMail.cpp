@@ -188,8 +188,8 @@ void frmInviaMail::ImpostaForm(bool InLettura)
     rtbDestinatario->setReadOnly(InLettura);
     rtbOggetto->setReadOnly(InLettura);
     rtbTesto->setReadOnly(InLettura);
-    for (QWidget* box : {static_cast<QWidget*>(rtbDestinatario), static_cast<QWidget*>(rtbOggetto),
-                         static_cast<QWidget*>(rtbTesto)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(rtbDestinatario), static_cast<QWidget*>(rtbOggetto), static_cast<QWidget*>(rtbTesto)})
         ArrotondaAngoli::BordoCasella(box, 1, 1, 128, 128, 128);
     cmdTerminate->raise();
     update();

@@ -8,8 +8,8 @@
 
 #include "ui/Superficie.h"
 
-#include <QPointer>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 class QLineEdit;

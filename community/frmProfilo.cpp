@@ -294,16 +294,15 @@ void frmProfilo::Carica()
         p = new Superficie(this);
         p->setObjectName(QLatin1String(nome));
         p->setCursor(Qt::PointingHandCursor);
-        Pulsanti::ImpostaPulsante(p, DefScritte::PercorsoPulsanti, immagine, didascalia, 20, Colori::BiancoOpacoARGB,
-                                  0, 0, scalaX, scalaY, Font, x, y);
+        Pulsanti::ImpostaPulsante(p, DefScritte::PercorsoPulsanti, immagine, didascalia, 20, Colori::BiancoOpacoARGB, 0,
+                                  0, scalaX, scalaY, Font, x, y);
         // The caption is painted: it is also the button's name for the screen readers.
         p->setAccessibleName(didascalia);
     };
     const QString cento = QStringLiteral("100x30.png");
     pulsante(cmdAggiorna, "cmdAggiorna", cento, QStringLiteral("Salva"), 1, 1, 10, Altezza - 34);
     pulsante(cmdEsci, "cmdEsci", cento, DefScritte::frmMenu::Esci, 1, 1, Larghezza - 110, cmdAggiorna->y());
-    pulsante(cmdBacheca, "cmdBacheca", cento, QStringLiteral("Trofei"), 0.8f, 1, Larghezza - 84,
-             Altezza / 2.0 - 200);
+    pulsante(cmdBacheca, "cmdBacheca", cento, QStringLiteral("Trofei"), 0.8f, 1, Larghezza - 84, Altezza / 2.0 - 200);
     cmdPinelle = new Superficie(this);
     cmdPinelle->setObjectName(QStringLiteral("cmdPinelle"));
     cmdPinelle->setCursor(Qt::PointingHandCursor);
@@ -320,8 +319,7 @@ void frmProfilo::Carica()
     Finestre::CentraSulloSchermo(this);
 }
 
-void frmProfilo::Scrivi(const QString& testo, double x, double y, double w, double h, int allineamento,
-                        uint32_t colore)
+void frmProfilo::Scrivi(const QString& testo, double x, double y, double w, double h, int allineamento, uint32_t colore)
 {
     Pulsanti::ScriviEtichetta(this, testo, float(x), float(y), float(w), float(h), 20, colore, allineamento, Font);
 }
@@ -446,12 +444,21 @@ void frmProfilo::SettaDati(const QString& Nome, const std::array<QString, 14>& C
     const auto codice = [](const QString& t) { return t.isEmpty() ? -1 : int(t.at(0).unicode()); };
     txt[4]->setText(codice(CosaScrivo[7]) == 1 ? TestoChatAttiva : TestoChatSospesa);
     switch (codice(CosaScrivo[8])) {
-    case 0: txt[5]->setText(TestoAccountSospeso); break;
-    case 1: txt[5]->setText(TestoAccountBannato); break;
-    case 2: txt[5]->setText(TestoAccountAttivo); break;
-    default: break;
+    case 0:
+        txt[5]->setText(TestoAccountSospeso);
+        break;
+    case 1:
+        txt[5]->setText(TestoAccountBannato);
+        break;
+    case 2:
+        txt[5]->setText(TestoAccountAttivo);
+        break;
+    default:
+        break;
     }
-    const auto presente = [](const QString& t) { return !t.startsWith(QLatin1String("NULL")) && !t.trimmed().isEmpty(); };
+    const auto presente = [](const QString& t) {
+        return !t.startsWith(QLatin1String("NULL")) && !t.trimmed().isEmpty();
+    };
     if (presente(CosaScrivo[9]))
         txt[4]->setText(txt[4]->text() + QStringLiteral(" fino al ") + EstraiData(CosaScrivo[9]) +
                         QStringLiteral(" compreso"));

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "common/Generale.h"
-
 #include "ui/Superficie.h"
 
 #include <QByteArray>
@@ -64,8 +63,8 @@ public:
 
     // Fills the freshly loaded window with a profile: nick, the fourteen texts of the server's
     // profile, four small numbers (seniority and title levels in 2 and 3) and the balance.
-    void SettaDati(const QString& Nome, const std::array<QString, 14>& CosaScrivo, const std::array<int32_t, 4>& listaStat,
-                   int32_t saldo);
+    void SettaDati(const QString& Nome, const std::array<QString, 14>& CosaScrivo,
+                   const std::array<int32_t, 4>& listaStat, int32_t saldo);
     // Shows the six game counts stored for the Burraco game kind.
     void SetParametri();
     // Percent-encodes every character that is not an ASCII letter or digit.
@@ -86,8 +85,8 @@ public:
     void tmrSposta_Timer();
 
     static constexpr float Scala = 1.7f;
-    static constexpr int Larghezza = 425;  // 250 x Scala
-    static constexpr int Altezza = 619;    // 347 x Scala - 1 + 30
+    static constexpr int Larghezza = 425; // 250 x Scala
+    static constexpr int Altezza = 619;   // 347 x Scala - 1 + 30
     static constexpr int LatoAvatar = 92;
     // How many characters the description takes by typing.
     static constexpr int MassimoDescrizione = 250;

@@ -118,7 +118,8 @@ frmVediMail::frmVediMail()
         DisegnaIcona(icona, QStringLiteral("up\\") + nome);
         connect(icona, &Superficie::MouseDown, this,
                 [icona, nome] { DisegnaIcona(icona, QStringLiteral("down\\") + nome); });
-        connect(icona, &Superficie::MouseUp, this, [icona, nome] { DisegnaIcona(icona, QStringLiteral("up\\") + nome); });
+        connect(icona, &Superficie::MouseUp, this,
+                [icona, nome] { DisegnaIcona(icona, QStringLiteral("up\\") + nome); });
     }
     connect(cmdTerminate, &Superficie::Click, this, &QWidget::close);
     connect(cmdMinimize, &Superficie::Click, this, &QWidget::showMinimized);
@@ -329,11 +330,10 @@ void frmVediMail::grdMail_Click()
     ModelloGriglia& g = grdMail->Modello();
     if (RigaDiMail()) {
         const int32_t r = g.Row();
-        grdMail->setToolTip(SuggerimentoPiano(g.TextMatrix(0, ColNick) + QStringLiteral(": ") +
-                                              g.TextMatrix(r, ColNick) + QStringLiteral(" il ") +
-                                              g.TextMatrix(r, ColData) + QLatin1Char(' ') +
-                                              g.TextMatrix(0, ColOggetto) + QStringLiteral(": ") +
-                                              g.TextMatrix(r, ColOggetto)));
+        grdMail->setToolTip(
+            SuggerimentoPiano(g.TextMatrix(0, ColNick) + QStringLiteral(": ") + g.TextMatrix(r, ColNick) +
+                              QStringLiteral(" il ") + g.TextMatrix(r, ColData) + QLatin1Char(' ') +
+                              g.TextMatrix(0, ColOggetto) + QStringLiteral(": ") + g.TextMatrix(r, ColOggetto)));
     }
     g.SetCol(0);
     g.SetColSel(g.Cols() - 1);
@@ -344,7 +344,8 @@ void frmVediMail::cmdLeggi_Click()
     if (!RigaDiMail())
         return;
     const ModelloGriglia& g = grdMail->Modello();
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacLeggiMail, {g.TextMatrix(g.Row(), ColID).toInt(), 1});
+    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacLeggiMail,
+                      {g.TextMatrix(g.Row(), ColID).toInt(), 1});
 }
 
 void frmVediMail::cmdCancella_Click()
@@ -352,7 +353,8 @@ void frmVediMail::cmdCancella_Click()
     if (!RigaDiMail())
         return;
     const ModelloGriglia& g = grdMail->Modello();
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacLeggiMail, {g.TextMatrix(g.Row(), ColID).toInt(), 0});
+    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacLeggiMail,
+                      {g.TextMatrix(g.Row(), ColID).toInt(), 0});
 }
 
 void frmVediMail::cmdRispondi_Click()

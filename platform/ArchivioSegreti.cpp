@@ -60,9 +60,9 @@ private:
         Esito esito;
         auto avvia = reinterpret_cast<SegretiAvvia>(Moduli::Funzione(Moduli::Segreti, "tessimora_segreti_avvia"));
         const QString servizio = Servizio();
-        if (!avvia || !avvia(operazione, Utf16(servizio), static_cast<int>(servizio.size()), Utf16(chiave),
-                             static_cast<int>(chiave.size()), Utf16(segreto), static_cast<int>(segreto.size()),
-                             &Finito, &esito))
+        if (!avvia ||
+            !avvia(operazione, Utf16(servizio), static_cast<int>(servizio.size()), Utf16(chiave),
+                   static_cast<int>(chiave.size()), Utf16(segreto), static_cast<int>(segreto.size()), &Finito, &esito))
             return esito;
         Eventi::AttendiFinche([&esito] { return esito.finito; }, -1);
         return esito;

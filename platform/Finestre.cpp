@@ -294,13 +294,17 @@ QPoint Accanto(QSize dimensione, const QRect& vicina, const QRect& area, int dis
         QPoint posizione;
         int spazio; // room the side leaves for the window across the way it goes
         int serve;
-        bool sta;   // the window also fits the area along the other way
+        bool sta; // the window also fits the area along the other way
     };
     const Lato lati[] = {
-        {{vicina.x() + vicina.width() + distacco, y}, destra - (vicina.x() + vicina.width() + distacco), w,
+        {{vicina.x() + vicina.width() + distacco, y},
+         destra - (vicina.x() + vicina.width() + distacco),
+         w,
          h <= area.height()},
         {{vicina.x() - distacco - w, y}, vicina.x() - distacco - area.x(), w, h <= area.height()},
-        {{x, vicina.y() + vicina.height() + distacco}, sotto - (vicina.y() + vicina.height() + distacco), h,
+        {{x, vicina.y() + vicina.height() + distacco},
+         sotto - (vicina.y() + vicina.height() + distacco),
+         h,
          w <= area.width()},
         {{x, vicina.y() - distacco - h}, vicina.y() - distacco - area.y(), h, w <= area.width()},
     };

@@ -10,8 +10,8 @@ std::optional<QByteArray> DaPem(const QByteArray& pem)
 {
     auto leggi = reinterpret_cast<FirmaChiavePem>(Moduli::Funzione(Moduli::Firma, "tessimora_firma_chiave_pem"));
     QByteArray grezza(LunghezzaChiave, '\0');
-    if (!leggi || !leggi(pem.constData(), static_cast<std::size_t>(pem.size()),
-                         reinterpret_cast<unsigned char*>(grezza.data())))
+    if (!leggi ||
+        !leggi(pem.constData(), static_cast<std::size_t>(pem.size()), reinterpret_cast<unsigned char*>(grezza.data())))
         return std::nullopt;
     return grezza;
 }
@@ -57,10 +57,10 @@ bool Verifica(const QByteArray& dati, const QByteArray& firma, const QByteArray&
         return false;
     // Without the signature module nothing passes, so no update is ever run unchecked.
     auto verifica = reinterpret_cast<FirmaVerifica>(Moduli::Funzione(Moduli::Firma, "tessimora_firma_verifica"));
-    return verifica && verifica(reinterpret_cast<const unsigned char*>(dati.constData()),
-                                static_cast<std::size_t>(dati.size()),
-                                reinterpret_cast<const unsigned char*>(firma.constData()),
-                                reinterpret_cast<const unsigned char*>(chiave.constData())) == 1;
+    return verifica &&
+           verifica(reinterpret_cast<const unsigned char*>(dati.constData()), static_cast<std::size_t>(dati.size()),
+                    reinterpret_cast<const unsigned char*>(firma.constData()),
+                    reinterpret_cast<const unsigned char*>(chiave.constData())) == 1;
 }
 
 } // namespace FirmaDigitale

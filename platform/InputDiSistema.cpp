@@ -66,8 +66,8 @@ bool Conferma(const QString& domanda, const QString& titolo)
         return ConfermaAttuale()(domanda, titolo);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return false;
-    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, titolo, domanda,
-                                                QMessageBox::Yes | QMessageBox::No);
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Question, titolo, domanda, QMessageBox::Yes | QMessageBox::No);
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::No);
     const int risposta = box->exec();

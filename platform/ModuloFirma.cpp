@@ -29,9 +29,8 @@ constexpr std::size_t LunghezzaFirma = 64;
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int tessimora_firma_chiave_pem(const char* pem,
-                                                                                  std::size_t lunghezza,
-                                                                                  unsigned char* chiave)
+extern "C" __attribute__((visibility("default"))) int tessimora_firma_chiave_pem(const char* pem, std::size_t lunghezza,
+                                                                                 unsigned char* chiave)
 {
     std::unique_ptr<BIO, LiberaBio> bio(BIO_new_mem_buf(pem, static_cast<int>(lunghezza)));
     if (!bio)
@@ -44,9 +43,9 @@ extern "C" __attribute__((visibility("default"))) int tessimora_firma_chiave_pem
 }
 
 extern "C" __attribute__((visibility("default"))) int tessimora_firma_verifica(const unsigned char* dati,
-                                                                                std::size_t lunghezza,
-                                                                                const unsigned char* firma,
-                                                                                const unsigned char* chiave)
+                                                                               std::size_t lunghezza,
+                                                                               const unsigned char* firma,
+                                                                               const unsigned char* chiave)
 {
     std::unique_ptr<EVP_PKEY, LiberaChiave> pubblica(
         EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, chiave, LunghezzaChiave));

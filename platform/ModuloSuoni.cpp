@@ -50,9 +50,8 @@ QSoundEffect* Effetto(const QString& chiave, const QString& file)
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int tessimora_suoni_suona(const char16_t* chiave,
-                                                                             int lunghezzaChiave,
-                                                                             const char16_t* file, int lunghezzaFile)
+extern "C" __attribute__((visibility("default"))) int tessimora_suoni_suona(const char16_t* chiave, int lunghezzaChiave,
+                                                                            const char16_t* file, int lunghezzaFile)
 {
     QSoundEffect* effetto = Effetto(Testo(chiave, lunghezzaChiave), Testo(file, lunghezzaFile));
     if (!effetto)

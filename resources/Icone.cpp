@@ -250,8 +250,8 @@ QImage Ordina(bool perValore)
         if (perValore) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(30, 30, 30));
-            p.drawPath(Disegno::TestoNelRiquadro(Disegno::Carattere::SansNero, i == 0 ? QStringLiteral("A") : QStringLiteral("2"),
-                                                 dentro));
+            p.drawPath(Disegno::TestoNelRiquadro(Disegno::Carattere::SansNero,
+                                                 i == 0 ? QStringLiteral("A") : QStringLiteral("2"), dentro));
         } else {
             const int seme = i == 0 ? 0 : 3;
             p.setPen(Qt::NoPen);

@@ -77,12 +77,12 @@ public:
     void ImpostaCarte(TavoloCarte& t) const;
 
     // Card sizes and the spacing unit as ImpostaCarte writes them.
-    AreaCarte AreaMano() const;      // own hand (size kind 255)
-    AreaCarte AreaAltreMani() const; // the other hands (kind 2)
-    AreaCarte AreaMazzo() const;     // stock, discard pile and pozzetti (kind 2)
+    AreaCarte AreaMano() const;                                      // own hand (size kind 255)
+    AreaCarte AreaAltreMani() const;                                 // the other hands (kind 2)
+    AreaCarte AreaMazzo() const;                                     // stock, discard pile and pozzetti (kind 2)
     AreaCarte AreaGiochi(uint8_t lato, float scalaGiochi = 1) const; // melds of side 0 / 1
-    float SpazioH() const;           // Int(width of the stock card / 4)
-    float Alzata() const;            // Int(rounded own-hand width) \ 5
+    float SpazioH() const;                                           // Int(width of the stock card / 4)
+    float Alzata() const;                                            // Int(rounded own-hand width) \ 5
 
     // The stock: left of the pile (XMazzo), the place where its front card starts before the
     // steps (XMazzo, Int((height - card height) / 2)).
@@ -135,7 +135,7 @@ public:
     // the chat box, the information box, the two tabs (pixels of the panel, rounded), and the
     // hide-chat label given its height.
     QRectF RiquadroChat() const;
-    PuntoTavolo PosizioneIngressoChat() const; // inside the panel
+    PuntoTavolo PosizioneIngressoChat() const;             // inside the panel
     QRectF RiquadroTestoChat(float altezzaIngresso) const; // inside the panel
     QRectF RiquadroInfo(float altezzaIngresso) const;      // inside the information panel
     QRect TabChat() const;

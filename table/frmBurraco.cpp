@@ -27,16 +27,16 @@
 #include "ui/frmMenu.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextEdit>
-#include <QTimer>
-#include <QCache>
-#include <QCursor>
 #include <QPalette>
 #include <QRandomGenerator>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <initializer_list>
@@ -368,9 +368,9 @@ void frmBurraco::Inizializza()
         PunteggiMano.fill(0);
 
         passo = 35;
-        for (QWidget* davanti : {static_cast<QWidget*>(imgChatInfo), static_cast<QWidget*>(imgChat),
-                                 static_cast<QWidget*>(txtChat), static_cast<QWidget*>(txtChatOut),
-                                 static_cast<QWidget*>(imgTabChat), static_cast<QWidget*>(imgTabInfo)})
+        for (QWidget* davanti :
+             {static_cast<QWidget*>(imgChatInfo), static_cast<QWidget*>(imgChat), static_cast<QWidget*>(txtChat),
+              static_cast<QWidget*>(txtChatOut), static_cast<QWidget*>(imgTabChat), static_cast<QWidget*>(imgTabInfo)})
             davanti->raise();
         imgTabChat_Click();
 
@@ -411,11 +411,8 @@ QImage TeloTinto(const QSize& dimensione, int tinta)
     const QImage& telo = SfondoTavolo::picSfondoTavolo();
     // The tint in use, and room for one changed since while windows of the old one stay open.
     static QCache<QString, QImage> tinti(2);
-    const QString chiave = QStringLiteral("%1:%2x%3:%4")
-                               .arg(telo.cacheKey())
-                               .arg(dimensione.width())
-                               .arg(dimensione.height())
-                               .arg(tinta);
+    const QString chiave =
+        QStringLiteral("%1:%2x%3:%4").arg(telo.cacheKey()).arg(dimensione.width()).arg(dimensione.height()).arg(tinta);
     if (const QImage* fatto = tinti.object(chiave))
         return *fatto;
     ::Superficie fondo;
@@ -528,8 +525,8 @@ void frmBurraco::ScriviTitolo(bool aggiungi, const QString& testo)
     if (immagine_.isNull())
         return;
     CopiaFondo(picTitolo);
-    Pulsanti::ScriviEtichetta(picTitolo, TestoTitolo, 10, 0, static_cast<float>(picTitolo->width()), 20, 20,
-                              0xFFFFFFFF, 3, QStringLiteral("Segoe UI"));
+    Pulsanti::ScriviEtichetta(picTitolo, TestoTitolo, 10, 0, static_cast<float>(picTitolo->width()), 20, 20, 0xFFFFFFFF,
+                              3, QStringLiteral("Segoe UI"));
     picTitolo->raise();
 }
 
@@ -555,11 +552,12 @@ void frmBurraco::PosizionaPulsanti()
     PosaTwips(cmdTerminate, chiudi.X, chiudi.Y);
     cmdMinimize->setPixmap(Figura(DefScritte::PercorsoPulsanti + QStringLiteral("up\\riduci.gif")));
     cmdMinimize->adjustSize();
-    const PuntoTavolo riduci = geometria_->PosizioneRiduci(chiudi.X, static_cast<float>(cmdTerminate->width() * TwipsX()));
+    const PuntoTavolo riduci =
+        geometria_->PosizioneRiduci(chiudi.X, static_cast<float>(cmdTerminate->width() * TwipsX()));
     PosaTwips(cmdMinimize, riduci.X, riduci.Y);
-    for (QWidget* pulsante : {static_cast<QWidget*>(cmdEsci), static_cast<QWidget*>(cmdLobby),
-                              static_cast<QWidget*>(cmdMenu), static_cast<QWidget*>(cmdTerminate),
-                              static_cast<QWidget*>(cmdMinimize)}) {
+    for (QWidget* pulsante :
+         {static_cast<QWidget*>(cmdEsci), static_cast<QWidget*>(cmdLobby), static_cast<QWidget*>(cmdMenu),
+          static_cast<QWidget*>(cmdTerminate), static_cast<QWidget*>(cmdMinimize)}) {
         pulsante->show();
         pulsante->raise();
     }
@@ -931,4 +929,3 @@ void frmBurraco::resizeEvent(QResizeEvent* evento)
     tela_->setGeometry(rect());
     tela_->lower();
 }
-

@@ -257,7 +257,8 @@ void frmBurraco::DownloadAvatarFallito(uint8_t posto, uint32_t numero)
     if (!RichiestaAttuale(posto, numero))
         return;
     const uint8_t luogo = LuogoDi(posto);
-    Generale::AvatarLetto predefinita = Generale::AvatarConImpronta(ServiziPrincipali::Attuali().FiguraAvatarPredefinito());
+    Generale::AvatarLetto predefinita =
+        Generale::AvatarConImpronta(ServiziPrincipali::Attuali().FiguraAvatarPredefinito());
     if (predefinita.immagine.isNull())
         predefinita =
             Generale::LeggiFileAvatarConImpronta(Generale::FileAvatar(QLatin1String(Generale::AvatarPredefinito)));

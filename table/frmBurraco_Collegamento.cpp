@@ -1,10 +1,9 @@
 // The two seat messages the portal's other games share with Burraco: a seated player's link lost
 // or back, shown as the Burraco server's own disconnection notices show it, and whose turn it is,
 // which moves the countdown of the turn clock and the turn's colour to that seat.
-#include "table/frmBurraco.h"
-
 #include "cards/Turno.h"
 #include "platform/Errore.h"
+#include "table/frmBurraco.h"
 
 void frmBurraco::Connesso(int16_t posto, bool connesso)
 {

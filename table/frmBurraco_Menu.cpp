@@ -426,4 +426,3 @@ void frmBurraco::cmdChiamaBot_Click()
                                      .arg(errore.Numero));
     }
 }
-

@@ -24,4 +24,3 @@ void frmBurraco::Rivincita(const QByteArray& pac)
         // The answers are only information: a message that cannot be read or shown leaves the table as it is.
     }
 }
-

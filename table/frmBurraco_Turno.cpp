@@ -1,17 +1,16 @@
 // The table window's side of the turn, the discard pile and the card flights: the turn clock's
 // tick, the countdown box at the seat in turn, the seats' labels and avatars at each tick, the
 // sounds, the pile-view label, and the user's options for sounds and flights.
-#include "table/frmBurraco.h"
-
 #include "cards/Scarti.h"
 #include "cards/Turno.h"
 #include "cards/superficie/SuperficieCarte.h"
+#include "common/Generale_Tavoli.h"
 #include "common/GiroPosti.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"
 #include "platform/Suoni.h"
-#include "common/Generale_Tavoli.h"
 #include "table/MultiRowLabel.h"
+#include "table/frmBurraco.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Superficie.h"
 #include "ui/frmMenu.h"

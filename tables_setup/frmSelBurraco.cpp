@@ -36,9 +36,9 @@ namespace {
 
 const QString Font = QStringLiteral("Segoe UI");
 constexpr uint32_t NeroOpaco = 0xFF000000u;
-constexpr int StanzaSoloRelax = 2;  // no rated tables here
-constexpr int StanzaSoloPunti = 3;  // no relax tables here
-constexpr int TipoConPinelle = 3;   // the room kind that plays for pinelle
+constexpr int StanzaSoloRelax = 2; // no rated tables here
+constexpr int StanzaSoloPunti = 3; // no relax tables here
+constexpr int TipoConPinelle = 3;  // the room kind that plays for pinelle
 constexpr uint8_t Turista = 1;
 constexpr int GiocoBurraco = 2;
 
@@ -54,8 +54,7 @@ constexpr int ValoriPunti[] = {1005, 2005, 1, 3, 5};
 constexpr int ValoriTempo[] = {30, 60, 120};
 constexpr int ValoriPinelle[] = {100, 300, 500};
 
-template <size_t N>
-int IndiceDi(const int (&valori)[N], int valore)
+template <size_t N> int IndiceDi(const int (&valori)[N], int valore)
 {
     for (size_t i = 0; i < N; ++i)
         if (valori[i] == valore)
@@ -225,17 +224,19 @@ void frmSelBurraco::Carica()
     CreaRiga(Gruppo::NumGioc, QStringLiteral("cmdNumGioc"), {QStringLiteral("due"), QStringLiteral("quattro")},
              DefScritte::frmSelBurraco::NumeroGiocatori.toUpper(), 40);
     CreaRiga(Gruppo::Punti, QStringLiteral("cmdPunti"),
-             {QStringLiteral("1005"), QStringLiteral("2005"), QStringLiteral("1 smazzata"), QStringLiteral("3 smazzate"),
-              QStringLiteral("5 smazzate")},
+             {QStringLiteral("1005"), QStringLiteral("2005"), QStringLiteral("1 smazzata"),
+              QStringLiteral("3 smazzate"), QStringLiteral("5 smazzate")},
              QStringLiteral("CHIUSURA"), 90);
-    CreaRiga(Gruppo::TempoMossa, QStringLiteral("cmdTempoMossa"), {QStringLiteral("30 sec"), QStringLiteral("1 min"), QStringLiteral("2 min")},
+    CreaRiga(Gruppo::TempoMossa, QStringLiteral("cmdTempoMossa"),
+             {QStringLiteral("30 sec"), QStringLiteral("1 min"), QStringLiteral("2 min")},
              QStringLiteral("DURATA DEL TURNO"), 170);
     CreaRiga(Gruppo::ModGioco, QStringLiteral("cmdModGioco"), {QStringLiteral("punti"), QStringLiteral("relax")},
              DefScritte::frmSelBurraco::GiocarePer.toUpper(), 220);
     CreaRiga(Gruppo::Privato, QStringLiteral("cmdPrivato"), {QStringLiteral("pubblico"), QStringLiteral("privato")},
              Generico::TipoTavolo.toUpper(), 270);
     if (conPinelle)
-        CreaRiga(Gruppo::Pinelle, QStringLiteral("cmdPinelle"), {QStringLiteral("100"), QStringLiteral("300"), QStringLiteral("500")},
+        CreaRiga(Gruppo::Pinelle, QStringLiteral("cmdPinelle"),
+                 {QStringLiteral("100"), QStringLiteral("300"), QStringLiteral("500")},
                  Generico::PuntiInPalio.toUpper(), 315);
 
     // A box is placed by its left and its top in the design; where the shared font needs more
@@ -499,8 +500,9 @@ void frmSelBurraco::cmdApriTavolo_Click()
         Generale::Nascondi(this);
         return;
     }
-    Generale::CreaPac(stanza, AzioneClient::PacCreaTavolo,
-                      {GiocoBurraco, int(Uscita), int(TempoMossa), int(NumGioc), int(TipoPartita), int(PinelleInPalio)});
+    Generale::CreaPac(
+        stanza, AzioneClient::PacCreaTavolo,
+        {GiocoBurraco, int(Uscita), int(TempoMossa), int(NumGioc), int(TipoPartita), int(PinelleInPalio)});
     Generale::flgAperturaTavolo = true;
     Generale::Nascondi(this);
     MostraCaricamento();
@@ -530,8 +532,8 @@ void frmSelBurraco::CreaTavoloPrivato()
 void frmSelBurraco::EntrataCoppia()
 {
     const QPointer<frmSelBurraco> questa(this);
-    const QString nick =
-        Generale::ChiediTesto(QStringLiteral("Inserisci il nick del tuo compagno di squadra"), QString(), false, nullptr);
+    const QString nick = Generale::ChiediTesto(QStringLiteral("Inserisci il nick del tuo compagno di squadra"),
+                                               QString(), false, nullptr);
     // A room change during the question unloads the window: the pair entry goes with it.
     if (nick.isEmpty() || !questa || Caricata() != this)
         return;

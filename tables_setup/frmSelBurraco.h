@@ -37,11 +37,11 @@ public:
     void EntrataCoppia();
 
     // The options of the next table.
-    uint8_t TempoMossa = 0;    // seconds per move: 30, 60, 120
-    int16_t Uscita = 0;        // points to reach (1005, 2005) or hands (1, 3, 5)
-    uint8_t TipoPartita = 0;   // 0 rated, 1 relax
+    uint8_t TempoMossa = 0;     // seconds per move: 30, 60, 120
+    int16_t Uscita = 0;         // points to reach (1005, 2005) or hands (1, 3, 5)
+    uint8_t TipoPartita = 0;    // 0 rated, 1 relax
     int32_t PinelleInPalio = 0; // 0, 100, 300, 500
-    uint8_t NumGioc = 0;       // 2 or 4
+    uint8_t NumGioc = 0;        // 2 or 4
 
     bool Privato() const { return flgPrivato; }
     bool InCoppia() const { return flgCoppia; }

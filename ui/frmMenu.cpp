@@ -403,8 +403,8 @@ bool frmMenu::SaveOptions()
         Sala().ResettaMenu();
         const bool scritte = Impostazioni::Scrivi(OpzioniAttuali(), Generale::UltimoUtente);
         if (!scritte)
-            Generale::AnnotaSviluppo(QStringLiteral("Impostazioni: il file %1 non si può scrivere.")
-                                         .arg(Impostazioni::FileImpostazioni()));
+            Generale::AnnotaSviluppo(
+                QStringLiteral("Impostazioni: il file %1 non si può scrivere.").arg(Impostazioni::FileImpostazioni()));
         return scritte;
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());

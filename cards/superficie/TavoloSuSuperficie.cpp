@@ -91,8 +91,8 @@ void TavoloSuSuperficie::SpostaInVolo(TavoloCarte&, ImmagineCarta& immagine, flo
 {
     ElementoCarta& carta = superficie_.Carta(immagine.Index());
     // A card still on its way starts again from where it is painted.
-    const QPoint da = carta.InVolo() ? carta.RettangoloDisegnato().topLeft()
-                                     : superficie_.InPixel(QRectF(x0, y0, 0, 0)).topLeft();
+    const QPoint da =
+        carta.InVolo() ? carta.RettangoloDisegnato().topLeft() : superficie_.InPixel(QRectF(x0, y0, 0, 0)).topLeft();
     carta.Move(x1, y1);
     carta.SetVisible(true);
     carta.ZOrder();
@@ -135,9 +135,8 @@ void TavoloSuSuperficie::AggiornaCornici()
     // restacked only when that order changed, so a blink repaints its own frame alone.
     std::vector<int32_t> ordine(static_cast<size_t>(quante));
     std::iota(ordine.begin(), ordine.end(), 1);
-    std::stable_sort(ordine.begin(), ordine.end(), [&](int32_t a, int32_t b) {
-        return Cornici.shpBurraco(a).Ordine < Cornici.shpBurraco(b).Ordine;
-    });
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&](int32_t a, int32_t b) { return Cornici.shpBurraco(a).Ordine < Cornici.shpBurraco(b).Ordine; });
     bool inOrdine = true;
     for (size_t k = 1; k < ordine.size() && inOrdine; ++k)
         inOrdine = cornici_[static_cast<size_t>(ordine[k - 1] - 1)]->PosizioneZ() <

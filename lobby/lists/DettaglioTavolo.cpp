@@ -129,8 +129,7 @@ void DettaglioTavolo::ScriviPosto(Griglia& griglia, int variante, int32_t riga, 
     }
     // A title the server numbers beyond the known ones, or one whose picture is missing, shows no
     // badge at all rather than stopping the detail or keeping the badge of the seat's last player.
-    const QPixmap& badge =
-        titolo >= 0 && titolo <= TitoloMassimo ? modIcone::IconeTitoli(variante, titolo) : QPixmap();
+    const QPixmap& badge = titolo >= 0 && titolo <= TitoloMassimo ? modIcone::IconeTitoli(variante, titolo) : QPixmap();
     g.SetCellPicture(riga, 0, badge, AllineamentoGriglia::DestraCentro);
 }
 
@@ -177,13 +176,12 @@ void DettaglioTavolo::MostraInfoTavolo(const QString& testo, const QString& chi)
         pannello.setAccessibleName(titolo);
         return;
     }
-    const QString titolo = chi.isEmpty()
-                               ? DefScritte::frmListaUtenti::InfoTavN + QLatin1Char(' ') + testo
-                               : chi + QStringLiteral(" è al tavolo N° ") + testo;
+    const QString titolo = chi.isEmpty() ? DefScritte::frmListaUtenti::InfoTavN + QLatin1Char(' ') + testo
+                                         : chi + QStringLiteral(" è al tavolo N° ") + testo;
     Pulsanti::ScriviEtichetta(&pannello, titolo, 0, 0, larghezza, 26, 20, modGestione::ColoreTitoliARGB, 2, SegoeUI);
     pannello.setAccessibleName(titolo);
-    const QString didascalia = chi.isEmpty() ? QStringLiteral("Vai al tavolo N° ") + testo
-                                             : QStringLiteral("Vai al tavolo di ") + chi;
+    const QString didascalia =
+        chi.isEmpty() ? QStringLiteral("Vai al tavolo N° ") + testo : QStringLiteral("Vai al tavolo di ") + chi;
     Superficie& vai = c_.cmdVaiTavolo;
     Pulsanti::ImpostaPulsante(&vai, DefScritte::PercorsoPulsanti, QStringLiteral("150x30.png"), didascalia, 10,
                               0xFFFFFFFFu, 0, 0, 1.5f, 1, SegoeUI, vai.x(), vai.y());

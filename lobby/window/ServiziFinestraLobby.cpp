@@ -3,8 +3,8 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "lobby/chat/ChatPubblica.h"
-#include "lobby/lists/CercaUtenti.h"
 #include "lobby/chat/MessaggiPrivati.h"
+#include "lobby/lists/CercaUtenti.h"
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/tournaments/AvvisiTornei.h"
 #include "lobby/tournaments/DettaglioTorneo.h"
@@ -13,7 +13,6 @@
 #include "protocol/Generale_DatiServer.h"
 
 namespace {
-
 
 // The lists of the loaded window, or the stand-in.
 ElenchiLobby& Elenchi()
@@ -312,7 +311,8 @@ PacchettiFinestraLobby::PacchettiFinestraLobby()
                                 const std::vector<int16_t>& PosFinale, const std::vector<int16_t>& PindiVinti,
                                 const std::vector<int16_t>& Chiave, bool coppie) {
         if (frmListaUtenti* f = frmListaUtenti::Istanza(); f && f->DettaglioTornei)
-            f->DettaglioTornei->ScriviIscrittiTorneo(Nome, Punti, e, Stato, Fase, PosFinale, PindiVinti, Chiave, coppie);
+            f->DettaglioTornei->ScriviIscrittiTorneo(Nome, Punti, e, Stato, Fase, PosFinale, PindiVinti, Chiave,
+                                                     coppie);
     };
     d.AvvisoInizioFase = [](int32_t IDTorneo, uint8_t Fase) {
         if (frmListaUtenti* f = frmListaUtenti::Istanza(); f && f->AvvisiTorneo)
@@ -325,9 +325,9 @@ PacchettiFinestraLobby::PacchettiFinestraLobby()
             f->AvvisiTorneo->AvvisoQualificazione(IDTorneo, Turno, VittoriaGirone, Esito, Coppie, Iscritti, NomeTorneo,
                                                   Chiamata, Motivo, ultimo);
     };
-    d.AvvisoRisultatoPartita = [](int32_t IDTorneo, uint8_t Risultato, uint8_t TipoPartita, uint8_t Ultima,
-                                  bool Coppie, uint8_t Turno, int16_t Iscritti, const QString& NomeTorneo,
-                                  uint8_t slot, uint8_t Chiamata, const QString& ultimo) {
+    d.AvvisoRisultatoPartita = [](int32_t IDTorneo, uint8_t Risultato, uint8_t TipoPartita, uint8_t Ultima, bool Coppie,
+                                  uint8_t Turno, int16_t Iscritti, const QString& NomeTorneo, uint8_t slot,
+                                  uint8_t Chiamata, const QString& ultimo) {
         if (frmListaUtenti* f = frmListaUtenti::Istanza(); f && f->AvvisiTorneo)
             f->AvvisiTorneo->AvvisoRisultatoPartita(IDTorneo, Risultato, TipoPartita, Ultima, Coppie, Turno, Iscritti,
                                                     NomeTorneo, slot, Chiamata, ultimo);

@@ -6,8 +6,8 @@
 #include "common/ServiziTavoli.h"
 #include "common/modGestione.h"
 #include "lobby/chat/ChatPubblica.h"
-#include "lobby/lists/CercaUtenti.h"
 #include "lobby/chat/MessaggiPrivati.h"
+#include "lobby/lists/CercaUtenti.h"
 #include "lobby/lists/DettaglioTavolo.h"
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/lists/GrigliaTavoli.h"
@@ -17,8 +17,8 @@
 #include "lobby/tournaments/DettaglioTorneo.h"
 #include "lobby/tournaments/ListaTornei.h"
 #include "lobby/window/frmListaUtenti.h"
-#include "platform/Griglia.h"
 #include "platform/Colori.h"
+#include "platform/Griglia.h"
 #include "protocol/Generale_DatiServer.h"
 #include "ui/ArrotondaAngoli.h"
 #include "ui/FunzioniGDIp.h"
@@ -62,10 +62,10 @@ void frmListaUtenti::OspitaParti()
     Tavoli = std::make_unique<GrigliaTavoli>(*grdLista, *grdTavoliUtente, *Utenti);
     Utenti->Prepara();
     Tavoli->Prepara();
-    Dettaglio = std::make_unique<DettaglioTavolo>(DettaglioTavolo::Controlli{*this, *grdInfo, *grdInfoTavoloTorneo,
-                                                                              *txtParam, *picInfoTavolo, *cmdVaiTavolo,
-                                                                              *grdTavoliUtente},
-                                                  *Tavoli, *Utenti);
+    Dettaglio =
+        std::make_unique<DettaglioTavolo>(DettaglioTavolo::Controlli{*this, *grdInfo, *grdInfoTavoloTorneo, *txtParam,
+                                                                     *picInfoTavolo, *cmdVaiTavolo, *grdTavoliUtente},
+                                          *Tavoli, *Utenti);
     Elenchi = std::make_unique<ElenchiConDettaglio>(*Utenti, *Tavoli, *Dettaglio);
     // The load painted the information panel's place before the panel existed.
     // The hook outlives this window: it goes to whichever lobby is loaded.
@@ -76,10 +76,10 @@ void frmListaUtenti::OspitaParti()
     };
     Dettaglio->MostraInfoTavolo({}, {});
 
-    DettaglioTornei = std::make_unique<DettaglioTorneo>(DettaglioTorneo::Controlli{
-        *this, *grdListaTornei, *grdInfoTorneo, *grdTavoliTorneo, *grdUtentiIscritti, *lblTest2, *cmdOsservaTavolo,
-        RigaTavoliTorneo, ColonnaOrdineTavoliTorneo, TipiOrdineTavoliTorneo, RigaIscritti, ColonnaOrdineIscritti,
-        TipiOrdineIscritti});
+    DettaglioTornei = std::make_unique<DettaglioTorneo>(
+        DettaglioTorneo::Controlli{*this, *grdListaTornei, *grdInfoTorneo, *grdTavoliTorneo, *grdUtentiIscritti,
+                                   *lblTest2, *cmdOsservaTavolo, RigaTavoliTorneo, ColonnaOrdineTavoliTorneo,
+                                   TipiOrdineTavoliTorneo, RigaIscritti, ColonnaOrdineIscritti, TipiOrdineIscritti});
     DettaglioTornei->PulisciInfoTavolo = [this] { Dettaglio->PulisciInfoTavolo(); };
     AvvisiTorneo = std::make_unique<AvvisiTornei>(NomiTornei);
 

@@ -20,10 +20,9 @@
 #include "tests/cards/TavoloFinto.h"
 #include "ui/FunzioniGDIp.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <set>
 
@@ -66,7 +65,10 @@ public:
         Mosse << Descrivi(azione, valori);
         return Inviabile;
     }
-    PuntoTavolo PosizioneScarto(int32_t n) const override { return {8000.0f + 300.0f * float(n > 0 ? n - 1 : 0), 5000}; }
+    PuntoTavolo PosizioneScarto(int32_t n) const override
+    {
+        return {8000.0f + 300.0f * float(n > 0 ? n - 1 : 0), 5000};
+    }
     void MostraAvviso(const QString& testo) override { Avvisi << testo; }
     void AttendiRisposta(bool attesa) override { Attesa = attesa; }
     void AbilitaPulsantiOrdine(bool abilitati) override { PulsantiAbilitati = abilitati; }

@@ -3,18 +3,18 @@
 // turned face up out of their covered hands, a joining user's table rebuilt from the stock, the
 // attach that updates the meld's cards, takes only the new ones and renews the frame, the rows
 // below a grown meld making room; and the meld request, on the wire to a real server.
-#include "cards/Mosse.h"
 #include "cards/NuovoGioco.h"
 
 #include "cards/Attacca.h"
 #include "cards/GiochiTavolo.h"
 #include "cards/ManoPropria.h"
+#include "cards/Mosse.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/modGestione.h"
+#include "connection/CollegamentoServer.h"
 #include "platform/Errore.h"
 #include "platform/Eventi.h"
-#include "connection/CollegamentoServer.h"
 #include "protocol/Generale_Campi.h"
 #include "protocol/Generale_Coda.h"
 #include "protocol/Generale_Invio.h"
@@ -41,7 +41,10 @@ public:
     }
     void PuntatorePredefinito() override { Chiamate << QStringLiteral("Puntatore"); }
     void NascondiMenuTavolo() override { Chiamate << QStringLiteral("NascondiMenu"); }
-    void AttendiRisposta(bool attesa) override { Chiamate << (attesa ? QStringLiteral("Attesa") : QStringLiteral("FineAttesa")); }
+    void AttendiRisposta(bool attesa) override
+    {
+        Chiamate << (attesa ? QStringLiteral("Attesa") : QStringLiteral("FineAttesa"));
+    }
 };
 
 class GiochiCalati : public ::testing::Test

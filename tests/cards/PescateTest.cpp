@@ -114,8 +114,8 @@ TEST_F(Pescate, LeManiCoperteSiStendonoLungoIlLoroLato)
     {
         uint8_t giocatori, posto;
         bool osservatore, inOrizzontale;
-    } casi[] = {{4, 1, false, false}, {4, 3, false, false}, {4, 2, false, true}, {2, 1, false, true},
-                {4, 0, true, true}};
+    } casi[] = {
+        {4, 1, false, false}, {4, 3, false, false}, {4, 2, false, true}, {2, 1, false, true}, {4, 0, true, true}};
     for (const auto& c : casi) {
         TavoloFinto t(c.giocatori, c.osservatore);
         Servi(t);

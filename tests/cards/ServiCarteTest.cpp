@@ -7,7 +7,6 @@
 #include "cards/Attacca.h"
 #include "cards/NuovoGioco.h"
 #include "cards/Scarti.h"
-
 #include "platform/Errore.h"
 #include "tests/cards/TavoloFinto.h"
 

@@ -131,7 +131,9 @@ const Cambio Cambi[] = {
      {QRect(200, 0, 100, 140)}},
     {"IngranditaTutta", [](SuperficieCarte& s) { s.Carta(0).SetWidth(3000); }, {QRect(100, 100, 200, 140)}},
     {"ScuritaLaSua", [](SuperficieCarte& s) { s.Carta(0).Scurisci(); }, {Prima}},
-    {"RidisegnataLaSua", [](SuperficieCarte& s) { s.Carta(0).DisegnaCarta(s.Carta(0).FacciaPiena(5, 0, true)); }, {Prima}},
+    {"RidisegnataLaSua",
+     [](SuperficieCarte& s) { s.Carta(0).DisegnaCarta(s.Carta(0).FacciaPiena(5, 0, true)); },
+     {Prima}},
     {"PortataDavantiLaSua", [](SuperficieCarte& s) { s.Carta(0).ZOrder(0); }, {Prima}},
     {"SuggerimentoTagEAttivazioneNiente",
      [](SuperficieCarte& s) {
@@ -368,7 +370,8 @@ TEST_F(ConCarte, UnCambioDiMazzoLasciaLeCarteGiaDisegnateFinoAlRidisegno)
     c.DisegnaCarta(c.FacciaPiena(0));
     const QImage speciali = Tutto(s);
     EXPECT_NE(speciali.pixel(50, 70), standard.pixel(50, 70));
-    EXPECT_EQ(speciali.pixel(50, 70), FigureCarte::Disegna(0, Vista::Tavolo, QSize(100, 140), 0, 1, false).pixel(50, 70));
+    EXPECT_EQ(speciali.pixel(50, 70),
+              FigureCarte::Disegna(0, Vista::Tavolo, QSize(100, 140), 0, 1, false).pixel(50, 70));
 }
 
 TEST_F(ConCarte, StratiEColpi)

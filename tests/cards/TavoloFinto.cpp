@@ -173,7 +173,8 @@ void TavoloFinto::Scarta(uint8_t chi, int16_t cosa, int16_t Index)
 PuntoTavolo TavoloFinto::PosizioneScarto(int32_t n) const
 {
     const int32_t sopra = n > 0 ? (n - 1) / 10 : 0;
-    return {Mazzo.X + 1.5f * AreaMazzo.Larghezza - static_cast<float>(30 * sopra), Mazzo.Y - static_cast<float>(15 * sopra)};
+    return {Mazzo.X + 1.5f * AreaMazzo.Larghezza - static_cast<float>(30 * sopra),
+            Mazzo.Y - static_cast<float>(15 * sopra)};
 }
 
 void PreparaTestiCarte()

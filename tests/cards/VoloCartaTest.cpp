@@ -3,9 +3,8 @@
 // the same as a full repaint); the progress; a second flight of a card on its way starting where
 // it is painted; cards sent together leaving one after another; each flight's departure and
 // landing; jumps without a flight; and the count written on the stock's last ten cards.
-#include "cards/superficie/SuperficieCarte.h"
-
 #include "cards/superficie/ElementoCarta_Figure.h"
+#include "cards/superficie/SuperficieCarte.h"
 #include "cards/superficie/TavoloSuSuperficie.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
@@ -16,6 +15,7 @@
 #include "ui/FunzioniGDIp.h"
 
 #include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,7 +104,8 @@ TEST_F(VoloCarta, LaCartaEGiaArrivataMentreLaSuperficieLaDipingeInViaggio)
     QRect cambiato;
     for (const QRect& zona : superficie_.ZoneDaRidipingere())
         cambiato |= zona;
-    EXPECT_LE(cambiato.width() * cambiato.height(), 4 * carta.RettangoloPixel().width() * carta.RettangoloPixel().height());
+    EXPECT_LE(cambiato.width() * cambiato.height(),
+              4 * carta.RettangoloPixel().width() * carta.RettangoloPixel().height());
     {
         QPainter p(&schermo);
         superficie_.DipingiCambiamenti(p);

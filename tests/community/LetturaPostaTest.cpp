@@ -2,6 +2,7 @@
 // short and overlong ones refused whole; the date of a row, the subject of a reply and the texts
 // made fit for the wire.
 #include "community/LetturaPosta.h"
+
 #include "tests/connection/AmbienteClient.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLista{"ConteggioOltreIRecord", Esa("03") + Primo + Secondo, -1},
                       CasoLista{"UltimoTroncatoNelTesto", Esa("02") + Primo + Secondo.left(10), -1},
                       CasoLista{"OggettoSenzaZero", Esa("01") + Primo.chopped(1), -1},
-                      CasoLista{"SenzaSegnoLetto",
-                                Esa("01") + Esa("07000000") + Campo("a") + Campo("b") + Campo("c"), -1},
+                      CasoLista{"SenzaSegnoLetto", Esa("01") + Esa("07000000") + Campo("a") + Campo("b") + Campo("c"),
+                                -1},
                       CasoLista{"NumeroTroncato", Esa("01") + Esa("0700"), -1}),
     [](const auto& info) { return std::string(info.param.nome); });
 
@@ -93,9 +94,12 @@ TEST(DataMail, TheServersFormsShowAsDayMonthYearHoursMinutes)
         const char* data;
         const char* mostrata;
     } casi[] = {
-        {"25/12/2026 18:30:59", "25/12/2026 18:30"}, {"05/01/2026 07:04", "05/01/2026 07:04"},
-        {"5/1/2026 7:04:00", "05/01/2026 07:04"},    {"2026-12-25 18:30:00", "25/12/2026 18:30"},
-        {"2026-12-25T18:30:00", "25/12/2026 18:30"}, {"ieri", "ieri"},
+        {"25/12/2026 18:30:59", "25/12/2026 18:30"},
+        {"05/01/2026 07:04", "05/01/2026 07:04"},
+        {"5/1/2026 7:04:00", "05/01/2026 07:04"},
+        {"2026-12-25 18:30:00", "25/12/2026 18:30"},
+        {"2026-12-25T18:30:00", "25/12/2026 18:30"},
+        {"ieri", "ieri"},
         {"", ""},
     };
     for (const auto& c : casi)
@@ -109,8 +113,8 @@ TEST(OggettoRisposta, OnlyAnExactReColonIsKept)
         const char* oggetto;
         const char* risposta;
     } casi[] = {
-        {"Re: Auguri", "Re: Auguri"}, {"Re:Auguri", "Re:Auguri"}, {"Re:", "Re:"},           {"RE: Auguri", "Re: RE: Auguri"},
-        {"re: Auguri", "Re: re: Auguri"}, {"Re", "Re: Re"},      {"", "Re: "},              {"Auguri", "Re: Auguri"},
+        {"Re: Auguri", "Re: Auguri"},     {"Re:Auguri", "Re:Auguri"}, {"Re:", "Re:"}, {"RE: Auguri", "Re: RE: Auguri"},
+        {"re: Auguri", "Re: re: Auguri"}, {"Re", "Re: Re"},           {"", "Re: "},   {"Auguri", "Re: Auguri"},
     };
     for (const auto& c : casi)
         EXPECT_EQ(Posta::OggettoRisposta(QString::fromLatin1(c.oggetto)), QString::fromLatin1(c.risposta)) << c.oggetto;

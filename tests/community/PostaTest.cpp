@@ -27,10 +27,9 @@
 
 #include <array>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -291,8 +290,9 @@ TEST_F(Posta, TheMailMarkGoesOffOnlyForAReceivedListWithNothingUnread)
         c.ImpostaForm(caso.inviati);
         EXPECT_EQ(Inviato(), ListaMail(!caso.inviati));
         server.Invia(caso.lista);
-        ASSERT_TRUE(AttendiFinche([&c] { return c.cmdLeggi->isEnabled() && c.grdMail->Modello().Rows() == 21 &&
-                                                c.cmdCancella->isEnabled(); }));
+        ASSERT_TRUE(AttendiFinche([&c] {
+            return c.cmdLeggi->isEnabled() && c.grdMail->Modello().Rows() == 21 && c.cmdCancella->isEnabled();
+        }));
         Attendi(50);
         EXPECT_EQ(Segno(), caso.segnoDopo);
     }
@@ -315,7 +315,8 @@ TEST_F(Posta, AListCutShortLeavesTheGridAsItWasAndPainting)
 {
     frmVediMail& c = Casella();
     const QByteArray intera = TreRicevuti();
-    for (const QByteArray& corta : {intera.left(intera.size() - 3), Server(161, Esa("05") + Record("07000000", "a", "b", "01", "c"))}) {
+    for (const QByteArray& corta :
+         {intera.left(intera.size() - 3), Server(161, Esa("05") + Record("07000000", "a", "b", "01", "c"))}) {
         // The length field must still be the message's own, as the framing checks it.
         QByteArray m = corta;
         const auto l = static_cast<uint32_t>(m.size());
@@ -419,7 +420,8 @@ TEST_F(Posta, ATooltipTellsTheSelectedMailAsPlainText)
     QTest::mouseClick(c.grdMail->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 70));
     ASSERT_EQ(c.grdMail->Modello().Row(), 3);
     const QString suggerimento = c.grdMail->toolTip();
-    EXPECT_TRUE(suggerimento.contains(QStringLiteral("Inviato da: Corrado il 25/12/2026 18:30 Oggetto: &lt;b&gt;Ciao&lt;/b&gt;")))
+    EXPECT_TRUE(suggerimento.contains(
+        QStringLiteral("Inviato da: Corrado il 25/12/2026 18:30 Oggetto: &lt;b&gt;Ciao&lt;/b&gt;")))
         << suggerimento.toStdString();
     QTest::mouseClick(c.grdMail->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 150));
     EXPECT_EQ(c.grdMail->toolTip(), QString()) << "a filler row has none";
@@ -463,8 +465,8 @@ TEST_F(Posta, AMailReadOpensAReadWindowReadOnlyAndReloads)
     server.Invia(Server(162, Campo("Corrado") + Campo("Ludovica") + Campo("26/12/2026 10:00:00") + Esa("01") +
                                  Campo("Torneo") + Campo("Ci sei domenica?")));
     ASSERT_TRUE(AttendiFinche([l] { return l->rtbOggetto->text() == QStringLiteral("Torneo"); }));
-    EXPECT_EQ(Contenuto(*l), (Caselle{QStringLiteral("Corrado"), QStringLiteral("Torneo"),
-                                      QStringLiteral("Ci sei domenica?")}));
+    EXPECT_EQ(Contenuto(*l),
+              (Caselle{QStringLiteral("Corrado"), QStringLiteral("Torneo"), QStringLiteral("Ci sei domenica?")}));
     EXPECT_EQ(FinestreMail().size(), 2);
     EXPECT_EQ(Contenuto(*bozza), Caselle{});
 }
@@ -477,7 +479,8 @@ TEST_F(Posta, ReadingAMailLeavesTheDraftBeingWrittenWhole)
     Scrivi(bozza->rtbDestinatario, QStringLiteral("Gualtiero"));
     Scrivi(bozza->rtbOggetto, QStringLiteral("Sabato"));
     Scrivi(bozza->rtbTesto, QStringLiteral("Ci vediamo alle nove"));
-    const Caselle scritta{QStringLiteral("Gualtiero"), QStringLiteral("Sabato"), QStringLiteral("Ci vediamo alle nove")};
+    const Caselle scritta{QStringLiteral("Gualtiero"), QStringLiteral("Sabato"),
+                          QStringLiteral("Ci vediamo alle nove")};
     ASSERT_EQ(Contenuto(*bozza), scritta);
 
     frmVediMail& c = Casella();
@@ -662,8 +665,9 @@ TEST_F(Posta, MailsWaitingTogetherAreAnsweredInTheOrderTheyWent)
             Scrivi(finestre[i]->rtbTesto, testi[i].testo);
             ASSERT_EQ(Contenuto(*finestre[i]), testi[i]);
             Clic(finestre[i]->btnInvia);
-            attesi += Client(1, 93, Campo(testi[i].destinatario.toLatin1()) + Campo(testi[i].oggetto.toLatin1()) +
-                                        Campo(testi[i].testo.toLatin1()));
+            attesi += Client(1, 93,
+                             Campo(testi[i].destinatario.toLatin1()) + Campo(testi[i].oggetto.toLatin1()) +
+                                 Campo(testi[i].testo.toLatin1()));
         }
         EXPECT_EQ(Inviato(), attesi);
         if (caso.chiusa >= 0) {
@@ -790,7 +794,8 @@ TEST_F(Posta, TheMailsBeingWrittenAtADropComeBackAfterTheAutomaticLoginAndNoneGo
     frmMenu::Predefinita().mnuMailInvia->trigger();
     QPointer<frmInviaMail> bozza = frmInviaMail::Condivisa();
     ASSERT_NE(bozza, nullptr);
-    const Caselle scritta{QStringLiteral("Gualtiero"), QStringLiteral("Sabato"), QStringLiteral("Ci vediamo alle nove")};
+    const Caselle scritta{QStringLiteral("Gualtiero"), QStringLiteral("Sabato"),
+                          QStringLiteral("Ci vediamo alle nove")};
     Scrivi(bozza->rtbDestinatario, scritta.destinatario);
     Scrivi(bozza->rtbOggetto, scritta.oggetto);
     Scrivi(bozza->rtbTesto, scritta.testo);

@@ -91,7 +91,8 @@ TEST_F(ProfiloDimostrativo, AUserPickedInTheLobbyShowsAndTheOwnProfileKeepsWhatW
     EXPECT_NE(p->lblTitolo[0]->text(), QString());
 
     // The own profile: no birth date yet; a saved one comes back in the next answer.
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRichiediProfilo, {QStringLiteral("Ludovica")});
+    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRichiediProfilo,
+                      {QStringLiteral("Ludovica")});
     ASSERT_TRUE(AttendiFinche([&] {
         frmProfilo* q = frmProfilo::Caricata();
         return q && q->isVisible() && q->Nick() == QLatin1String("Ludovica");
@@ -103,7 +104,8 @@ TEST_F(ProfiloDimostrativo, AUserPickedInTheLobbyShowsAndTheOwnProfileKeepsWhatW
     p->txtDescrizione->setPlainText(QStringLiteral("Burraco e piadina"));
     QTest::mouseClick(p->cmdAggiorna, Qt::LeftButton, {}, QPoint(5, 5));
     Attendi(300);
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRichiediProfilo, {QStringLiteral("Ludovica")});
+    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRichiediProfilo,
+                      {QStringLiteral("Ludovica")});
     const QPointer<frmProfilo> salvato = p;
     ASSERT_TRUE(AttendiFinche([&] {
         frmProfilo* q = frmProfilo::Caricata();

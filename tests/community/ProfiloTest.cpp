@@ -13,8 +13,8 @@
 #include "protocol/Generale_DatiServer.h"
 #include "tests/connection/AmbienteClient.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -26,8 +26,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTcpServer>
 #include <QTableView>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -176,47 +176,74 @@ TEST_F(FinestraProfilo, EveryAnswerFillsTheRowsAsItsFieldsSay)
          QDate(1985, 3, 15),
          true},
         {"own: a missing birth date leaves the field empty",
-         Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = "NULL"; }),
+         Con([](Profilo& p) {
+             p.nick = "Ludovica";
+             p.nato = "NULL";
+         }),
          {"", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
         {"own: an empty birth date as well",
-         Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = ""; }),
+         Con([](Profilo& p) {
+             p.nick = "Ludovica";
+             p.nato = "";
+         }),
          {"", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
         {"own: null in lower case as well",
-         Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = "null"; }),
+         Con([](Profilo& p) {
+             p.nick = "Ludovica";
+             p.nato = "null";
+         }),
          {"", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
         {"own: a day that does not exist is no date, and the window still shows, keeping the server's text",
-         Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = "31/02/1985"; }),
+         Con([](Profilo& p) {
+             p.nick = "Ludovica";
+             p.nato = "31/02/1985";
+         }),
          {"31/02/1985", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
         {"own: words are no date, and stay as the server wrote them",
-         Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = "ieri l'altro"; }),
+         Con([](Profilo& p) {
+             p.nick = "Ludovica";
+             p.nato = "ieri l'altro";
+         }),
          {"ieri l'altro", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
         {"own: a date before 1900 cannot be picked, and stays as the server wrote it",
-         Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = "01/01/1850"; }),
+         Con([](Profilo& p) {
+             p.nick = "Ludovica";
+             p.nato = "01/01/1850";
+         }),
          {"01/01/1850", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          Minimo,
          true},
         {"own: a day and a time read as the day, in day-month order whatever the locale",
-         Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = "5/4/1990 00:00:00"; }),
+         Con([](Profilo& p) {
+             p.nick = "Ludovica";
+             p.nato = "5/4/1990 00:00:00";
+         }),
          {"05/04/1990", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          QDate(1990, 4, 5),
          true},
         {"own: the database's year-first form",
-         Con([](Profilo& p) { p.nick = "Ludovica"; p.nato = "1990-04-05"; }),
+         Con([](Profilo& p) {
+             p.nick = "Ludovica";
+             p.nato = "1990-04-05";
+         }),
          {"05/04/1990", "Bologna", "BO", "F", "ATTIVA", "Attivo"},
          QDate(1990, 4, 5),
          true},
         {"own: a lower-case m is no sex, the hidden letter is N",
-         Con([](Profilo& p) { p.nick = "Ludovica"; p.sesso = "maschio"; }),
+         Con([](Profilo& p) {
+             p.nick = "Ludovica";
+             p.sesso = "maschio";
+         }),
          {"15/03/1985", "Bologna", "BO", "N", "ATTIVA", "Attivo"},
          QDate(1985, 3, 15),
          true},
@@ -332,8 +359,9 @@ TEST_F(FinestraProfilo, TheSaveSendsTheBoxesTrimmedAndNoInventedBirthDate)
     f->txt[1]->setText(QStringLiteral("  Bologna "));
     f->txtDescrizione->setPlainText(QStringLiteral(" Gioco la sera \n"));
     Clic(f->cmdAggiorna);
-    EXPECT_EQ(Inviato(), Client(1, 68, Campo("Gioco la sera") + Campo("") + Campo("Bologna") + Campo("BO") +
-                                           Campo("") + Campo("F")));
+    EXPECT_EQ(
+        Inviato(),
+        Client(1, 68, Campo("Gioco la sera") + Campo("") + Campo("Bologna") + Campo("BO") + Campo("") + Campo("F")));
     EXPECT_TRUE(f->isVisible());
 
     // A date picked, a sex chosen, a province typed in lower case as it is.
@@ -341,8 +369,9 @@ TEST_F(FinestraProfilo, TheSaveSendsTheBoxesTrimmedAndNoInventedBirthDate)
     f->cmbSesso->setCurrentIndex(2);
     f->txt[2]->setText(QStringLiteral("mo"));
     Clic(f->cmdAggiorna);
-    EXPECT_EQ(Inviato(), Client(1, 68, Campo("Gioco la sera") + Campo("02/11/1979") + Campo("Bologna") +
-                                           Campo("mo") + Campo("") + Campo("N")));
+    EXPECT_EQ(Inviato(), Client(1, 68,
+                                Campo("Gioco la sera") + Campo("02/11/1979") + Campo("Bologna") + Campo("mo") +
+                                    Campo("") + Campo("N")));
 }
 
 TEST_F(FinestraProfilo, ABirthDateThePickerCannotShowGoesBackAsTheServerWroteItUntilOneIsPicked)
@@ -359,13 +388,15 @@ TEST_F(FinestraProfilo, ABirthDateThePickerCannotShowGoesBackAsTheServerWroteItU
         f->txt[1]->setText(QStringLiteral("Ferrara"));
         Clic(f->cmdAggiorna);
         const QByteArray data = leggibile ? QByteArray("15/03/1985") : QByteArray(nato);
-        EXPECT_EQ(Inviato(), Client(1, 68, Campo("Mi piace il burraco") + Campo(data) + Campo("Ferrara") +
-                                               Campo("BO") + Campo("") + Campo("F")));
+        EXPECT_EQ(Inviato(), Client(1, 68,
+                                    Campo("Mi piace il burraco") + Campo(data) + Campo("Ferrara") + Campo("BO") +
+                                        Campo("") + Campo("F")));
         // A date picked replaces it.
         f->dtpData->setDate(QDate(1986, 4, 16));
         Clic(f->cmdAggiorna);
-        EXPECT_EQ(Inviato(), Client(1, 68, Campo("Mi piace il burraco") + Campo("16/04/1986") + Campo("Ferrara") +
-                                               Campo("BO") + Campo("") + Campo("F")));
+        EXPECT_EQ(Inviato(), Client(1, 68,
+                                    Campo("Mi piace il burraco") + Campo("16/04/1986") + Campo("Ferrara") +
+                                        Campo("BO") + Campo("") + Campo("F")));
     }
 }
 
@@ -398,9 +429,9 @@ TEST_F(FinestraProfilo, TheBirthDatesCalendarNamesMonthsAndDaysInItalian)
     for (int c = 0; c < giorni->model()->columnCount(); ++c)
         if (const QString g = giorni->model()->index(0, c).data().toString(); !g.isEmpty())
             intestazione << g;
-    EXPECT_EQ(intestazione, (QStringList{QStringLiteral("lun"), QStringLiteral("mar"), QStringLiteral("mer"),
-                                         QStringLiteral("gio"), QStringLiteral("ven"), QStringLiteral("sab"),
-                                         QStringLiteral("dom")}));
+    EXPECT_EQ(intestazione,
+              (QStringList{QStringLiteral("lun"), QStringLiteral("mar"), QStringLiteral("mer"), QStringLiteral("gio"),
+                           QStringLiteral("ven"), QStringLiteral("sab"), QStringLiteral("dom")}));
     EXPECT_EQ(f->dtpData->locale(), QLocale(QLocale::Italian, QLocale::Italy));
     QApplication::activePopupWidget()->close();
 }
@@ -524,8 +555,8 @@ TEST_F(FinestraProfilo, TheAvatarComesFromTheCacheOrIsTheDefaultWithoutADownload
     QFile::remove(*file);
 
     // Avatar state 1, or a name that is no plain file name: the default picture, nothing asked.
-    for (const auto& [nome, stato] : {std::pair{QByteArray("margherita"), uint8_t(1)},
-                                      std::pair{QByteArray("../../etc/passwd"), uint8_t(2)}}) {
+    for (const auto& [nome, stato] :
+         {std::pair{QByteArray("margherita"), uint8_t(1)}, std::pair{QByteArray("../../etc/passwd"), uint8_t(2)}}) {
         SCOPED_TRACE(nome.constData());
         Profilo p = conAvatar;
         p.avatar = nome;

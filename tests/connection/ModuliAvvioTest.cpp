@@ -111,7 +111,8 @@ TEST_F(ModuliAvvio, TheFtpLibraryWaitsForTheFirstReportWhichReachesTheLogServer)
     ServerFtpLocale ftp;
     ASSERT_TRUE(ftp.Avviato()) << ftp.Errore().toStdString();
     const QString impostazioni = Impostazioni::FileImpostazioni();
-    ASSERT_TRUE(ProfiloIni::ScriviStringa(QStringLiteral("InvioLog"), QStringLiteral("Host"), ftp.Host(), impostazioni));
+    ASSERT_TRUE(
+        ProfiloIni::ScriviStringa(QStringLiteral("InvioLog"), QStringLiteral("Host"), ftp.Host(), impostazioni));
     ASSERT_TRUE(ProfiloIni::ScriviStringa(QStringLiteral("InvioLog"), QStringLiteral("Utente"),
                                           ServerFtpLocale::Utente(), impostazioni));
     ASSERT_TRUE(ProfiloIni::ScriviStringa(QStringLiteral("InvioLog"), QStringLiteral("Password"),

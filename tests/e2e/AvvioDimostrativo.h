@@ -53,9 +53,9 @@ protected:
     // Tables whose players think a minute and never chat, rooms where nobody speaks or writes.
     virtual QStringList Opzioni() const
     {
-        return {QStringLiteral("--pausa"),     QStringLiteral("60000"), QStringLiteral("--chat"),
-                QStringLiteral("0"),           QStringLiteral("--chat-sala"), QStringLiteral("0"),
-                QStringLiteral("--privati"),   QStringLiteral("0")};
+        return {
+            QStringLiteral("--pausa"),     QStringLiteral("60000"), QStringLiteral("--chat"),    QStringLiteral("0"),
+            QStringLiteral("--chat-sala"), QStringLiteral("0"),     QStringLiteral("--privati"), QStringLiteral("0")};
     }
 
     void SetUp() override

@@ -240,8 +240,9 @@ TEST_F(DieciTavoli, TenTablesOpenTheUserPlaysAtOneWhileNineGoOnAndAnEleventhOpen
     da = Ricevuti().size();
     Clic(*mio, Su(*mio, mio->PilaScarti.Item(mio->PilaScarti.Count()).Immagine()->Index()));
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 29, L(gioco) + QByteArray(1, char(carta)))); }));
-    EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(49, gioco, Esa("03") + QByteArray(1, char(carta))), da); }))
-        << Esadecimale(DelTavolo(gioco));
+    EXPECT_TRUE(AttendiFinche([&] {
+        return Arrivato(DalServer(49, gioco, Esa("03") + QByteArray(1, char(carta))), da);
+    })) << Esadecimale(DelTavolo(gioco));
     EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(53, gioco, Esa("00")), da); }))
         << Esadecimale(DelTavolo(gioco));
     ASSERT_TRUE(AttendiFinche([&] { return Calmo(*mio) && mio->Mani[0].Count() == 11; }, 10000));
@@ -270,7 +271,8 @@ TEST_F(DieciTavoli, TenTablesOpenTheUserPlaysAtOneWhileNineGoOnAndAnEleventhOpen
     const int32_t undicesimo = 111;
     const QString dieciDallaLobby = QStringLiteral("Non puoi tenere aperti più di 10 tavoli contemporaneamente.");
     DoppioClic(undicesimo);
-    ASSERT_TRUE(AttendiFinche([&] { return Messaggio(dieciDallaLobby) != nullptr; })) << TestiMessaggi().join('\n').toStdString();
+    ASSERT_TRUE(AttendiFinche([&] { return Messaggio(dieciDallaLobby) != nullptr; }))
+        << TestiMessaggi().join('\n').toStdString();
     EXPECT_FALSE(Inviato(Client(1, 45, L(undicesimo))));
     Messaggio(dieciDallaLobby)->close();
 
@@ -281,9 +283,11 @@ TEST_F(DieciTavoli, TenTablesOpenTheUserPlaysAtOneWhileNineGoOnAndAnEleventhOpen
     da = Ricevuti().size();
     Invia(PacVaiTavolo, {undicesimo}, Client(1, 45, L(undicesimo)));
     // Game 2, 60 s a move, 2 players, 1505 points, rated, 100 at stake.
-    ASSERT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(58, undicesimo, Esa("02 3C 02 E105 00 64000000")), da); }))
-        << Esadecimale(Ricevuti());
-    ASSERT_TRUE(AttendiFinche([&] { return Messaggio(dieciDalTavolo) != nullptr; })) << TestiMessaggi().join('\n').toStdString();
+    ASSERT_TRUE(AttendiFinche([&] {
+        return Arrivato(DalServer(58, undicesimo, Esa("02 3C 02 E105 00 64000000")), da);
+    })) << Esadecimale(Ricevuti());
+    ASSERT_TRUE(AttendiFinche([&] { return Messaggio(dieciDalTavolo) != nullptr; }))
+        << TestiMessaggi().join('\n').toStdString();
     EXPECT_EQ(FinestraDel(undicesimo), nullptr);
     EXPECT_EQ(Generale::NumeroTavoliAperti, 10);
     EXPECT_EQ(FinestreVisibili(), 10);

@@ -162,7 +162,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Entra());
         ASSERT_NO_FATAL_FAILURE(VaiStanza(2, "0200 00 00000000"));
         // Two players, a game of one hand, 30 s a move, relax.
-        Invia(Generale::AzioneClient::PacCreaTavolo, {2, 1, 30, 2, 1, 0}, Client(2, 69, Esa("02 0100 1E 02 01 00000000")));
+        Invia(Generale::AzioneClient::PacCreaTavolo, {2, 1, 30, 2, 1, 0},
+              Client(2, 69, Esa("02 0100 1E 02 01 00000000")));
         ASSERT_TRUE(AttendiDelTavolo(Tavolo, 1)) << Esadecimale(Ricevuti());
         ChiediTavolo(Tavolo);
         EXPECT_EQ(Prossimo(Tavolo, letti), mano) << Esadecimale(DelTavolo(Tavolo));
@@ -180,7 +181,8 @@ protected:
             if (pescata.size() != 15)
                 return {};
             EXPECT_EQ(pescata.left(14), DalServer(45, Tavolo, Esa("00 00")).left(14));
-            Invia(Generale::AzioneClient::PacScarta, {Tavolo, static_cast<uint8_t>(pescata[14])}, Client(2, 29, L(Tavolo) + pescata.right(1)));
+            Invia(Generale::AzioneClient::PacScarta, {Tavolo, static_cast<uint8_t>(pescata[14])},
+                  Client(2, 29, L(Tavolo) + pescata.right(1)));
             EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(49, Tavolo, Esa("00") + pescata.right(1)));
             turni += 1;
             const QByteArray dopo = Prossimo(Tavolo, letti);

@@ -66,7 +66,8 @@ TEST_F(PostaDimostrativa, AMailReadAnsweredAndTheAnswerReceivedAndDeleted)
     // Read: the mail opens, and the reloaded list shows it read.
     QTest::mouseDClick(c->grdMail->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
     ASSERT_TRUE(AttendiFinche([] { return frmInviaMail::Lettura() && frmInviaMail::Lettura()->isVisible(); }));
-    EXPECT_TRUE(frmInviaMail::Lettura()->rtbTesto->toPlainText().contains(QStringLiteral("al solito tavolo?\nMargherita")));
+    EXPECT_TRUE(
+        frmInviaMail::Lettura()->rtbTesto->toPlainText().contains(QStringLiteral("al solito tavolo?\nMargherita")));
     EXPECT_TRUE(AttendiFinche([&] { return g.CellFontBold(1, 1) == std::optional<bool>(false); }));
     frmInviaMail::Lettura()->close();
     ASSERT_TRUE(AttendiFinche([] { return frmInviaMail::Lettura() == nullptr; }));

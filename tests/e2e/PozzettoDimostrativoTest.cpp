@@ -231,7 +231,8 @@ TEST_F(PozzettoDimostrativo, TheUsersSideTakesItsPozzettoAndClosesAndTheResultWi
     EXPECT_EQ(Prossimo(Tavolo, letti),
               DalServer(76, Tavolo, Esa("02") + Campo("Ludovica") + Esa("01") + Campo("Filomena") + Esa("01 00")));
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(61, Tavolo, Esa("07 12 1F 2C 14 21 35 0D 00")));
-    ASSERT_TRUE(AttendiFinche([&] { return t->Fase.MioTurno() && t->Mani[0].Count() == 7 && !t->Aprendo() && Calmo(*t); }));
+    ASSERT_TRUE(
+        AttendiFinche([&] { return t->Fase.MioTurno() && t->Mani[0].Count() == 7 && !t->Aprendo() && Calmo(*t); }));
     EXPECT_EQ(Facce(t->Mani[0]), (std::multiset<int32_t>{18, 31, 44, 20, 33, 53, 13}));
     EXPECT_EQ(t->Pozzetti[0].Count(), 11);
     EXPECT_EQ(t->Pozzetti[1].Count(), 0);

@@ -19,17 +19,17 @@
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
 #include "lobby/window/frmListaUtenti.h"
-#include "platform/Finestre.h"
 #include "platform/ControlloSocket.h"
+#include "platform/Finestre.h"
 #include "platform/Griglia.h"
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
 #include "table/frmBurraco.h"
 #include "table/frmGratz.h"
 #include "tables_setup/frmSelBurraco.h"
-#include "ui/Generale_Conferme.h"
 #include "tests/e2e/GestiDimostrativi.h"
 #include "tests/e2e/PartitaDimostrativa.h"
+#include "ui/Generale_Conferme.h"
 #include "ui/Superficie.h"
 
 #include <QApplication>
@@ -98,7 +98,8 @@ protected:
             for (QWidget* w : finestre)
                 pittore.drawPixmap(w->geometry().topLeft(), w->grab());
         }
-        const QString file = cartella_ + QStringLiteral("/%1-%2.png").arg(++foto_, 2, 10, QLatin1Char('0')).arg(QLatin1String(nome));
+        const QString file =
+            cartella_ + QStringLiteral("/%1-%2.png").arg(++foto_, 2, 10, QLatin1Char('0')).arg(QLatin1String(nome));
         EXPECT_TRUE(foto.save(file)) << file.toStdString();
         std::printf("[ picture  ] %s\n", file.toLocal8Bit().constData());
         std::fflush(stdout);
@@ -176,8 +177,9 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
                          lista.TextMatrix(r, GrigliaTavoli::ColGiocatori);
         return righe;
     };
-    EXPECT_TRUE(AttendiFinche([&] { return righeTavoli() == QStringList{"106 1/2", "101 1/4", "104 2/2", "105 4/4"}; }))
-        << righeTavoli().join(", ").toStdString();
+    EXPECT_TRUE(AttendiFinche([&] {
+        return righeTavoli() == QStringList{"106 1/2", "101 1/4", "104 2/2", "105 4/4"};
+    })) << righeTavoli().join(", ").toStdString();
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 14, L(106))); }));
     EXPECT_TRUE(AttendiFinche([&] {
         return f->txtParam->toPlainText() ==
@@ -235,7 +237,8 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(turni, 61);
     EXPECT_EQ(punteggi, DalServer(54, Tavolo, Esa("00 00 00 00 7D00 0000 1FFF 1FFF  00 00 00 10 1E00 DC00 BE00 BE00")));
-    EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(55, Tavolo, Esa("01 1FFF BE00 FF 00000000 00000000 00000000 00000000")));
+    EXPECT_EQ(Prossimo(Tavolo, letti),
+              DalServer(55, Tavolo, Esa("01 1FFF BE00 FF 00000000 00000000 00000000 00000000")));
     ASSERT_TRUE(AttendiFinche(
         [&] { return t->Risultato() && t->Risultato()->lblGratz->text() == DefScritte::Generico::PuntiFine; }));
     EXPECT_FALSE(t->Risultato()->lblHaiVinto->text().isEmpty());
@@ -264,7 +267,8 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
             riga104 = r;
     ASSERT_GT(riga104, 0) << righeTavoli().join(", ").toStdString();
     Clic(f->grdLista->viewport(), Cella(*f->grdLista, riga104, GrigliaTavoli::ColTavolo));
-    QTest::mouseDClick(f->grdLista->viewport(), Qt::LeftButton, {}, Cella(*f->grdLista, riga104, GrigliaTavoli::ColTavolo));
+    QTest::mouseDClick(f->grdLista->viewport(), Qt::LeftButton, {},
+                       Cella(*f->grdLista, riga104, GrigliaTavoli::ColTavolo));
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 45, L(104))); }));
     ASSERT_TRUE(AttendiFinche([&] {
         frmBurraco* o = FinestraDi(104);
@@ -303,8 +307,8 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
         Clic(f->grdUtenti->viewport(), Cella(*f->grdUtenti, riga, GrigliaUtenti::ColNick), Qt::RightButton);
         chiesto = AttendiFinche([&] { return Inviato(Client(2, 67, Campo(chi.toLatin1()))); }, 3000);
         if (!chiesto)
-            std::printf("[ again    ] no profile of %s asked for (link %d): %s\n", chi.toLocal8Bit().constData(), staffetta_.collegamenti,
-                        Esadecimale(Taglia(staffetta_.daClient)).substr(0, 2000).c_str());
+            std::printf("[ again    ] no profile of %s asked for (link %d): %s\n", chi.toLocal8Bit().constData(),
+                        staffetta_.collegamenti, Esadecimale(Taglia(staffetta_.daClient)).substr(0, 2000).c_str());
         scelta_.Ferma();
         if (QWidget* menu = QApplication::activePopupWidget())
             menu->close();
@@ -347,8 +351,8 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     peer_.write("cadi\n");
     ASSERT_TRUE(AttendiFinche([&] { return staffetta_.collegamenti == 2; }, 20000))
         << "a new link\n"
-        << peer_.readAllStandardOutput().toStdString() << TestiMessaggi().join('|').toStdString()
-        << " reconnecting " << Generale::flgRiconnessione << " logged in " << Generale::flgLoggato << " socket "
+        << peer_.readAllStandardOutput().toStdString() << TestiMessaggi().join('|').toStdString() << " reconnecting "
+        << Generale::flgRiconnessione << " logged in " << Generale::flgLoggato << " socket "
         << (Protocollo::Socket() ? Protocollo::Socket()->State() : -1) << " reading " << Generale::flgLetturaInCorso;
 
     // The new link: the hello, the login again by itself, the own tables asked for, and the table
@@ -359,19 +363,23 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
         << Esadecimale(Taglia(staffetta_.daClient));
     ASSERT_TRUE(AttendiFinche([] { return Generale::flgLoggato && !Generale::flgRiconnessione; }, 20000));
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 46, Campo("Ludovica"))); }));
-    EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(80, 0, Esa("01 02") + L(Tavolo) + Esa("00") + Campo(""))); }))
-        << Esadecimale(Ricevuti());
+    EXPECT_TRUE(AttendiFinche([&] {
+        return Arrivato(DalServer(80, 0, Esa("01 02") + L(Tavolo) + Esa("00") + Campo("")));
+    })) << Esadecimale(Ricevuti());
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 45, L(Tavolo))); }));
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 41, L(Tavolo))); }, 10000));
     // The server gives the seat's cards back with the seat.
     EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(61, Tavolo, Esa("0B") + Esa(CarteDate) + Esa("00"))); }))
         << Esadecimale(DelTavolo(Tavolo));
     EXPECT_TRUE(t.isNull()) << "the reconnection closed the old window";
-    ASSERT_TRUE(AttendiFinche([&] {
-        frmBurraco* n = FinestraDi(Tavolo);
-        return n && n->isVisible() && !n->Fase.Osservatore() && n->Mani[0].Count() == 11 && n->Fase.MioTurno() &&
-               Ferma(*n);
-    }, 10000)) << Esadecimale(DelTavolo(Tavolo));
+    ASSERT_TRUE(AttendiFinche(
+        [&] {
+            frmBurraco* n = FinestraDi(Tavolo);
+            return n && n->isVisible() && !n->Fase.Osservatore() && n->Mani[0].Count() == 11 && n->Fase.MioTurno() &&
+                   Ferma(*n);
+        },
+        10000))
+        << Esadecimale(DelTavolo(Tavolo));
     t = FinestraDi(Tavolo);
     EXPECT_EQ(t->Posto, 0);
     EXPECT_EQ(t->NomePosto(1), QStringLiteral("Filomena"));
@@ -405,9 +413,11 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     QTest::keyClick(t->txtChatOut, Qt::Key_Return);
     const QByteArray riga201 = Campo("torno subito, vado a prendere un caffe");
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 8, Esa("02") + L(Tavolo) + riga201)); }));
-    EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(11, Tavolo, Esa("02") + Campo("Ludovica") + riga201), prima); }));
-    EXPECT_TRUE(AttendiFinche([&] { return t->txtChat->toPlainText().contains(QStringLiteral("Ludovica: torno subito")); }))
-        << t->txtChat->toPlainText().toStdString();
+    EXPECT_TRUE(
+        AttendiFinche([&] { return Arrivato(DalServer(11, Tavolo, Esa("02") + Campo("Ludovica") + riga201), prima); }));
+    EXPECT_TRUE(AttendiFinche([&] {
+        return t->txtChat->toPlainText().contains(QStringLiteral("Ludovica: torno subito"));
+    })) << t->txtChat->toPlainText().toStdString();
     Scatta("mossa-dopo-la-ripresa");
 
     // 13. The log-out from the lobby: the server hears it, the windows go and the login window

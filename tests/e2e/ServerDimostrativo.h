@@ -307,8 +307,8 @@ inline QByteArray Tipo(const QByteArray& m)
 // user of the link counts in the room the user is in.
 inline QByteArray ListaStanze(const char* conteggi)
 {
-    const char* const nomi[] = {"Hall", "Sala amichevole", "Sala classifica", "Sala del cuore", "Sala delle pinelle",
-                                "Sala tornei"};
+    const char* const nomi[] = {"Hall",           "Sala amichevole",    "Sala classifica",
+                                "Sala del cuore", "Sala delle pinelle", "Sala tornei"};
     const QByteArray utenti = Esa(conteggi);
     QByteArray p = Esa("0600");
     for (int i = 0; i < 6; ++i)

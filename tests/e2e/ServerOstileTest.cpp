@@ -20,7 +20,6 @@
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace {
@@ -72,7 +71,10 @@ protected:
     }
 
     // The framing's clock is the test's own from now on.
-    void OrologioDelTest() { Principale().Ricezione().ImpostaOrologio([this] { return adesso; }); }
+    void OrologioDelTest()
+    {
+        Principale().Ricezione().ImpostaOrologio([this] { return adesso; });
+    }
 
     // The client connects again by itself, as the server's `cliente`-th client, says hello and, when
     // a member was logged in, logs in again; it ends where it stood.
@@ -114,9 +116,9 @@ protected:
 // --- A link closed as soon as it is made ----------------------------------------------------------
 
 enum class Chiusura {
-    Login,           // at the login window the server closes the link
-    Sala,            // after the login the server closes the link
-    SalaEAlRitorno,  // after the login it closes it, and closes the reconnection's link on accepting it
+    Login,          // at the login window the server closes the link
+    Sala,           // after the login the server closes the link
+    SalaEAlRitorno, // after the login it closes it, and closes the reconnection's link on accepting it
 };
 
 struct CasoChiusura
@@ -230,18 +232,18 @@ TEST_P(LunghezzeAssurde, AHeaderNoMessageCanHaveIsReportedOnceAndNothingOfTheFlo
     EXPECT_LT(picco - prima, CrescitaMassimaKB) << "the memory grew from " << prima << " kB to " << picco << " kB";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, LunghezzeAssurde,
-    ::testing::Combine(::testing::Values(CasoLunghezza{0xFFFFFFFF, false, "MenoUno"},
-                                         CasoLunghezza{0x80000000, false, "LaPiuNegativa"},
-                                         CasoLunghezza{0, false, "Zero"}, CasoLunghezza{12, false, "Dodici"},
-                                         CasoLunghezza{(1u << 20) + 1, false, "OltreUnMiB"},
-                                         CasoLunghezza{0x7FFFFFFF, false, "LaPiuLunga"},
-                                         CasoLunghezza{1u << 20, true, "UnMiBEsatto"}),
-                       ::testing::Values(Fase::Login, Fase::Sala)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).nome) + "_" + NomeFase(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Casi, LunghezzeAssurde,
+                         ::testing::Combine(::testing::Values(CasoLunghezza{0xFFFFFFFF, false, "MenoUno"},
+                                                              CasoLunghezza{0x80000000, false, "LaPiuNegativa"},
+                                                              CasoLunghezza{0, false, "Zero"},
+                                                              CasoLunghezza{12, false, "Dodici"},
+                                                              CasoLunghezza{(1u << 20) + 1, false, "OltreUnMiB"},
+                                                              CasoLunghezza{0x7FFFFFFF, false, "LaPiuLunga"},
+                                                              CasoLunghezza{1u << 20, true, "UnMiBEsatto"}),
+                                            ::testing::Values(Fase::Login, Fase::Sala)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).nome) + "_" + NomeFase(std::get<1>(info.param));
+                         });
 
 // --- A long message trickled byte by byte -------------------------------------------------------
 
@@ -374,8 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
     Semi, ByteCasuali,
     ::testing::Combine(::testing::Values(CasoCasuale{1, 5, "Seme1_5"}, CasoCasuale{2, 12, "Seme2_12"},
                                          CasoCasuale{3, 13, "Seme3_13"}, CasoCasuale{4, 4096, "Seme4_4096"},
-                                         CasoCasuale{5, 65536, "Seme5_65536"},
-                                         CasoCasuale{6, 1 << 20, "Seme6_1MiB"}),
+                                         CasoCasuale{5, 65536, "Seme5_65536"}, CasoCasuale{6, 1 << 20, "Seme6_1MiB"}),
                        ::testing::Values(Fase::Login, Fase::Sala)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).nome) + "_" + NomeFase(std::get<1>(info.param));

@@ -22,15 +22,15 @@
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
 #include "lobby/window/frmListaUtenti.h"
-#include "platform/Griglia.h"
 #include "platform/Finestre.h"
+#include "platform/Griglia.h"
 #include "platform/InputDiSistema.h"
 #include "protocol/Generale_DatiServer.h"
 #include "table/frmBurraco.h"
-#include "tables_setup/frmSelBurraco.h"
 #include "table/frmGratz.h"
 #include "tables_setup/frmConferma.h"
 #include "tables_setup/frmCreaPrivato.h"
+#include "tables_setup/frmSelBurraco.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/e2e/GestiDimostrativi.h"
 #include "tests/e2e/PartitaDimostrativa.h"
@@ -42,11 +42,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QMenu>
 #include <QHostAddress>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QStyleHints>
@@ -56,11 +56,11 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <set>
-#include <functional>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -85,8 +85,6 @@ bool Intreccio(const std::vector<QByteArray>& ricevuti, const std::vector<QByteA
     }
     return true;
 }
-
-
 
 TEST_F(ServerDimostrativo, EachRoomListsItsTablesOfTwoAndFourSeatsAndTheirDetailSaysRelaxOrRated)
 {
@@ -230,14 +228,30 @@ TEST_F(ServerDimostrativo, TableOptionsTheRoomDoesNotHoldAreRefusedAndAPairOpens
         int16_t tipo;
         const char* risposta;
     } rifiuti[] = {
-        {"rated in the friendly room", PacCreaTavolo, {2, 1005, 60, 2, 0, 0}, "02 ED03 3C 02 00 00000000", -4096,
+        {"rated in the friendly room",
+         PacCreaTavolo,
+         {2, 1005, 60, 2, 0, 0},
+         "02 ED03 3C 02 00 00000000",
+         -4096,
          "4500 01"},
-        {"a stake where none is played", PacCreaTavolo, {2, 1005, 60, 2, 1, 100}, "02 ED03 3C 02 01 64000000", -4096,
+        {"a stake where none is played",
+         PacCreaTavolo,
+         {2, 1005, 60, 2, 1, 100},
+         "02 ED03 3C 02 01 64000000",
+         -4096,
          "4500 01"},
-        {"a private rated table", PacCreaTavoloPrivato, {2, 0, 1005, 60, 2, "x"}, "02 00 ED03 3C 02 7800", -4096,
+        {"a private rated table",
+         PacCreaTavoloPrivato,
+         {2, 0, 1005, 60, 2, "x"},
+         "02 00 ED03 3C 02 7800",
+         -4096,
          "0F00 01"},
-        {"a partner nobody knows", PacCreaTavoloCoppia, {2, 1, 1005, 60, 4, 1, 0, 2, "Nessuno"},
-         "02 01 ED03 3C 04 01 00000000 0200 4E657373756E6F00", 67, "02 0000 ED03 3C 04 01 00000000 01 00"},
+        {"a partner nobody knows",
+         PacCreaTavoloCoppia,
+         {2, 1, 1005, 60, 4, 1, 0, 2, "Nessuno"},
+         "02 01 ED03 3C 04 01 00000000 0200 4E657373756E6F00",
+         67,
+         "02 0000 ED03 3C 04 01 00000000 01 00"},
     };
     for (const auto& r : rifiuti) {
         SCOPED_TRACE(r.nome);
@@ -639,7 +653,6 @@ TEST_F(PartitaDimostrativa, AWatcherOfAFullTableSeesTheDealAndEveryTurnAndMayNot
     EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(88, tavolo)); })) << Esadecimale(DelTavolo(tavolo));
 }
 
-
 TEST_F(PartitaVeloce, AGameOfOneHandEndsWhenTheStockRunsOutWithTheHandsScoresAndTheWinner)
 {
     ASSERT_NO_FATAL_FAILURE(ApriPartitaDiUnaMano());
@@ -696,7 +709,6 @@ TEST_F(PartitaVeloce, AfterAGameNothingWasStakedOnTheUsersYesSeatsEveryoneAgainA
     Invia(PacPescaMazzo, {Tavolo}, Client(2, 25, L(Tavolo)));
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(43, Tavolo, Esa("00 01"))) << Esadecimale(DelTavolo(Tavolo));
 }
-
 
 // The player's road at the end of a game, at the real window: the hand's score table, the final
 // scores over it, the rematch question, the user's no in its window and each player's answer, then
@@ -938,10 +950,7 @@ protected:
         std::sort(n.begin(), n.end());
         return n;
     }
-    QByteArray Mossa(int16_t tipo, const char* payload) const
-    {
-        return Client(2, tipo, L(tavolo) + Esa(payload));
-    }
+    QByteArray Mossa(int16_t tipo, const char* payload) const { return Client(2, tipo, L(tavolo) + Esa(payload)); }
     // Whether the server's message has come since the first `da`.
     bool Risposto(int16_t tipo, const char* payload, size_t da) const
     {
@@ -1192,8 +1201,8 @@ TEST_F(ServerDimostrativo, EachRoomListsItsOwnUsersOfEveryKindWithFiguresThatFit
         for (const Noto& n : noti) {
             if (n.stanza != stanza)
                 continue;
-            const auto u = std::find_if(utenti->begin(), utenti->end(),
-                                        [&](const UtenteLetto& u) { return u.nick == n.nick; });
+            const auto u =
+                std::find_if(utenti->begin(), utenti->end(), [&](const UtenteLetto& u) { return u.nick == n.nick; });
             ASSERT_NE(u, utenti->end()) << n.nick;
             EXPECT_EQ(std::vector<int>({u->tipo, u->stato, u->partite, u->abbandoni, u->titolo, u->anzianita}),
                       std::vector<int>({n.tipo, n.stato, n.partite, n.abbandoni, n.titolo, n.anzianita}))
@@ -1271,8 +1280,8 @@ class ChatDellaSala : public ServerDimostrativo
 protected:
     QStringList Opzioni() const override
     {
-        return {QStringLiteral("--pausa"), QStringLiteral("60000"), QStringLiteral("--chat"), QStringLiteral("0"),
-                QStringLiteral("--chat-sala"), QStringLiteral("200")};
+        return {QStringLiteral("--pausa"), QStringLiteral("60000"),       QStringLiteral("--chat"),
+                QStringLiteral("0"),       QStringLiteral("--chat-sala"), QStringLiteral("200")};
     }
 
     // The senders of the room chat lines, sub-kind 0 with one line each, after the first `da`
@@ -1322,9 +1331,9 @@ TEST_F(ChatDellaSala, TheRoomsUsersSayALineNowAndThenAndTheUsersOwnLineComesBack
     // Sub-kind 0 and the text; the server sends it back as one line of the room, from the user.
     size_t prima = Ricevuti().size();
     Invia(PacChat, {0, "Buonasera a tutti"}, Client(1, 8, Esa("00") + Campo("Buonasera a tutti")));
-    EXPECT_TRUE(AttendiFinche(
-        [&] { return Arrivato(DalServer(11, 0, Esa("00 01") + Campo("Ludovica") + Campo("Buonasera a tutti")), prima); }))
-        << Esadecimale(Ricevuti());
+    EXPECT_TRUE(AttendiFinche([&] {
+        return Arrivato(DalServer(11, 0, Esa("00 01") + Campo("Ludovica") + Campo("Buonasera a tutti")), prima);
+    })) << Esadecimale(Ricevuti());
 
     // In another room its own users speak.
     ASSERT_NO_FATAL_FAILURE(VaiStanza(2, "0200 00 00000000"));
@@ -1501,8 +1510,9 @@ TEST_F(ServerDimostrativo, TheFriendAndBlackListsAreKeptAndChangedAsTheServerAns
     for (int i = 0; i < 50; ++i) {
         prima = Ricevuti().size();
         Generale::CreaPac(1, PacModificaLista, {0, 0, QString::fromLatin1(nick[size_t(i)])});
-        ASSERT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(159, 0, Esa("00 00") + Campo(nick[size_t(i)])), prima); }))
-            << i;
+        ASSERT_TRUE(AttendiFinche([&] {
+            return Arrivato(DalServer(159, 0, Esa("00 00") + Campo(nick[size_t(i)])), prima);
+        })) << i;
     }
     prima = Ricevuti().size();
     Generale::CreaPac(1, PacModificaLista, {0, 0, QString::fromLatin1(nick[50])});
@@ -1695,8 +1705,9 @@ TEST_F(ServerDimostrativo, ASeatedMemberGetsTheTableBackAtTheNextLoginAndEntersT
     if (HasFatalFailure())
         return;
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 46, Campo("Ludovica"))); }));
-    EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(80, 0, Esa("01 02") + L(101) + Esa("00") + Campo(""))); }))
-        << Esadecimale(Ricevuti());
+    EXPECT_TRUE(AttendiFinche([&] {
+        return Arrivato(DalServer(80, 0, Esa("01 02") + L(101) + Esa("00") + Campo("")));
+    })) << Esadecimale(Ricevuti());
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 45, L(101))); }));
     EXPECT_TRUE(AttendiFinche([] { return Generale::IndiceTavolo(101) < Generale::NumeroSlotTavoli; }, 10000));
 
@@ -1709,7 +1720,8 @@ TEST_F(ServerDimostrativo, ASeatedMemberGetsTheTableBackAtTheNextLoginAndEntersT
         d->txtCreatore->setText(QStringLiteral("Quirino"));
         d->txtPassword->setText(password);
         emit d->cmdConferma->Click();
-        EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 16, Campo(password.toLatin1()) + Campo("Quirino"))); }));
+        EXPECT_TRUE(
+            AttendiFinche([&] { return Inviato(Client(1, 16, Campo(password.toLatin1()) + Campo("Quirino"))); }));
     };
     entra(QStringLiteral("sbagliata"));
     EXPECT_TRUE(AttendiFinche([] {
@@ -1759,7 +1771,7 @@ private:
 struct Caduta
 {
     const char* nome;
-    bool saluta;      // the link says goodbye before it closes
+    bool saluta;     // the link says goodbye before it closes
     bool manoRidata; // the next login finds the hand as it was
 };
 
@@ -1792,8 +1804,9 @@ TEST_P(LinkCaduto, TheNextLoginFindsTheSeatAndOnlyALostLinksHand)
     ASSERT_TRUE(secondo.Apri(portaPeer_));
     secondo.Scrivi(Wire::Login("Ludovica", "segreta"));
     secondo.Scrivi(Client(1, 46, Campo("Ludovica")));
-    ASSERT_TRUE(AttendiFinche([&] { return secondo.Arrivato(DalServer(80, 0, Esa("01 02") + L(Tavolo) + Esa("00") + Campo(""))); }))
-        << Esadecimale(secondo.Messaggi());
+    ASSERT_TRUE(AttendiFinche([&] {
+        return secondo.Arrivato(DalServer(80, 0, Esa("01 02") + L(Tavolo) + Esa("00") + Campo("")));
+    })) << Esadecimale(secondo.Messaggi());
     secondo.Scrivi(Client(1, 45, L(Tavolo)));
     secondo.Scrivi(Client(1, 41, L(Tavolo)));
     // The table list asked for last is answered after everything the table's request brought.
@@ -1801,7 +1814,8 @@ TEST_P(LinkCaduto, TheNextLoginFindsTheSeatAndOnlyALostLinksHand)
     std::vector<QByteArray> prima;
     ASSERT_TRUE(AttendiFinche([&] {
         prima = secondo.Messaggi();
-        return std::count_if(prima.begin(), prima.end(), [](const QByteArray& x) { return Tipo(x) == Esa("4D00"); }) >= 2 &&
+        return std::count_if(prima.begin(), prima.end(), [](const QByteArray& x) { return Tipo(x) == Esa("4D00"); }) >=
+                   2 &&
                Tipo(prima.back()) == Esa("4D00");
     })) << Esadecimale(secondo.Messaggi());
     const QByteArray recupero = DalServer(61, Tavolo, Esa("0B 01 03 1E 33 25 27 0D 02 34 1A 0F 00"));

@@ -72,8 +72,8 @@ TEST_F(TavoloDalServer, TheOwnSeatEndsAtTheBottomAndLeavingFreesTheSlot)
     EXPECT_EQ(t.GiocatoriSeduti, 4);
     // Before the hand comes back the places are the seats themselves.
     for (int luogo = 0; luogo < 4; ++luogo)
-        EXPECT_TRUE(t.EtichettePosti[size_t(luogo)]->Caption().startsWith(QLatin1String(nomi[luogo]),
-                                                                          Qt::CaseInsensitive))
+        EXPECT_TRUE(
+            t.EtichettePosti[size_t(luogo)]->Caption().startsWith(QLatin1String(nomi[luogo]), Qt::CaseInsensitive))
             << luogo << " " << t.EtichettePosti[size_t(luogo)]->Caption().toStdString();
 
     // The user's hand after a reconnection, with no cards yet: a full table turns so that seat 2 is
@@ -82,8 +82,8 @@ TEST_F(TavoloDalServer, TheOwnSeatEndsAtTheBottomAndLeavingFreesTheSlot)
     ASSERT_TRUE(AttendiFinche([&t] { return t.Fase.PostiRuotati(); }));
     const char* const perLuogo[] = {"Ludovica", "carla", "anna", "bruno"};
     for (int luogo = 0; luogo < 4; ++luogo) {
-        EXPECT_TRUE(t.EtichettePosti[size_t(luogo)]->Caption().startsWith(QLatin1String(perLuogo[luogo]),
-                                                                          Qt::CaseInsensitive))
+        EXPECT_TRUE(
+            t.EtichettePosti[size_t(luogo)]->Caption().startsWith(QLatin1String(perLuogo[luogo]), Qt::CaseInsensitive))
             << luogo << " " << t.EtichettePosti[size_t(luogo)]->Caption().toStdString();
         EXPECT_FALSE(t.fraPosto[size_t(luogo)]->isHidden()) << luogo;
         const PuntoTavolo dove = t.PosizioniEtichette[luogo];

@@ -132,7 +132,8 @@ TEST_F(FTPClasse, CaricamentoAUnServerLentoArrivaIntatto)
     EXPECT_EQ(LeggiRemoto(QStringLiteral("lento.bin")), dati);
     ASSERT_EQ(caricamento.size(), static_cast<size_t>(dati.size() / 512 + 1));
     for (size_t i = 0; i + 1 < caricamento.size(); ++i)
-        ASSERT_EQ(caricamento[i], std::make_pair(static_cast<int32_t>((i + 1) * 512), static_cast<int32_t>(dati.size())));
+        ASSERT_EQ(caricamento[i],
+                  std::make_pair(static_cast<int32_t>((i + 1) * 512), static_cast<int32_t>(dati.size())));
     EXPECT_EQ(caricamento.back(), std::make_pair(static_cast<int32_t>(dati.size()), static_cast<int32_t>(dati.size())));
 }
 

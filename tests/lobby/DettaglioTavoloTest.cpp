@@ -2,9 +2,10 @@
 // with their title badges and the team figures for four and two players, the options text, a new
 // detail replacing the last one whole, no stale or out-of-range badge, the tournament room's grid;
 // the information panel and the go-to button; a click on a player; a user's tables listed.
+#include "lobby/lists/DettaglioTavolo.h"
+
 #include "common/DefScritte.h"
 #include "common/Generale.h"
-#include "lobby/lists/DettaglioTavolo.h"
 #include "lobby/lists/modIcone_Elenchi.h"
 #include "platform/Errore.h"
 #include "protocol/Generale_Ricezione.h"
@@ -179,10 +180,10 @@ protected:
     QPlainTextEdit txtParam{&finestra};
     Superficie picInfoTavolo{&finestra};
     Superficie cmdVaiTavolo{&finestra};
-    DettaglioTavolo dettaglio{{finestra, grdInfo, grdInfoTavoloTorneo, txtParam, picInfoTavolo, cmdVaiTavolo,
-                               grdTavoliUtente},
-                              tavoli,
-                              utenti};
+    DettaglioTavolo dettaglio{
+        {finestra, grdInfo, grdInfoTavoloTorneo, txtParam, picInfoTavolo, cmdVaiTavolo, grdTavoliUtente},
+        tavoli,
+        utenti};
     ElenchiConDettaglio conDettaglio{utenti, tavoli, dettaglio};
     QStringList avatar;
 };
@@ -214,8 +215,8 @@ TEST_F(DettaglioDalServer, QuattroGiocatoriSiedonoSudNordOvestEstConIBadgeELeCif
 TEST_F(DettaglioDalServer, DueGiocatoriSiedonoNordESudERigheVuoteSenzaBadge)
 {
     // Ada (title 3) with 1520 against Cleo (20) with -40, the second seats empty; two players.
-    ASSERT_TRUE(Leggi(Server(
-        23, Esa("09 41646100 03 00 00 F005 436C656F00 14 00 00 D8FF 1E 02 D507 00 2C010000"), 12)));
+    ASSERT_TRUE(
+        Leggi(Server(23, Esa("09 41646100 03 00 00 F005 436C656F00 14 00 00 D8FF 1E 02 D507 00 2C010000"), 12)));
 
     EXPECT_EQ(Colonna(grdInfo, 0), (QStringList{"Giocatore", "N: Cleo", "", "S: Ada", ""}));
     EXPECT_EQ(Colonna(grdInfo, 1), (QStringList{"Punti", "-40", "", "1520", ""}));

@@ -74,7 +74,8 @@ TEST_F(ListeDalDispatcher, UnaListaDiTavoliScriveITavoliChePortaQualunqueNumeroD
         {"three counted, two listed",
          Server(77, Esa("03000000 02 38000000 00 04 00 0000 02 4E000000 01 04 00 0000")),
          {"78", "56"}},
-        {"one counted, two listed", Server(77, Esa("01000000 02 38000000 00 04 00 0000 02 4E000000 01 04 00 0000")),
+        {"one counted, two listed",
+         Server(77, Esa("01000000 02 38000000 00 04 00 0000 02 4E000000 01 04 00 0000")),
          {"78", "56"}},
     };
     for (const Caso& c : casi) {

@@ -10,19 +10,19 @@
 #include "lobby/lists/modIcone_Elenchi.h"
 #include "lobby/rooms/StanzeFinestra.h"
 #include "lobby/window/frmListaUtenti.h"
+#include "platform/Finestre.h"
+#include "platform/Griglia.h"
+#include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Ricezione.h"
 #include "tests/connection/AmbienteClient.h"
-#include "ui/Superficie.h"
 #include "ui/Generale_Messaggi.h"
+#include "ui/Superficie.h"
 #include "ui/clsUrgenti.h"
 #include "ui/colUrgenti.h"
 #include "ui/frmMsgBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include "platform/Finestre.h"
-#include "platform/Griglia.h"
-#include "protocol/Generale_DatiServer.h"
 
 #include <gtest/gtest.h>
 

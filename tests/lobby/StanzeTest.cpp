@@ -136,8 +136,8 @@ protected:
     void AspettaUnoAUno(QByteArray messaggi)
     {
         while (messaggi.size() >= 8) {
-            const auto l = static_cast<qsizetype>(static_cast<uint8_t>(messaggi[0]) |
-                                                  static_cast<uint8_t>(messaggi[1]) << 8);
+            const auto l =
+                static_cast<qsizetype>(static_cast<uint8_t>(messaggi[0]) | static_cast<uint8_t>(messaggi[1]) << 8);
             server.Aspetta(messaggi.left(l));
             messaggi.remove(0, l);
         }

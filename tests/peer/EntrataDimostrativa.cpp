@@ -1,7 +1,6 @@
 // The demonstration server's private-table entry and the seats it keeps for a member's next login.
-#include "tests/peer/TavoliDimostrativi.h"
-
 #include "tests/peer/MessaggiDimostrativi.h"
+#include "tests/peer/TavoliDimostrativi.h"
 
 #include <QHash>
 

@@ -27,11 +27,11 @@ inline constexpr Gente Giocatori[] = {
 
 // The regulars at the other listed tables, without avatars; Dionigi and Oreste keep their chat off.
 inline constexpr Gente Habitue[] = {
-    {"Annunziata", 140, 8, 1, 2, 4},  {"Bonifacio", 75, 5, 2, 2, 2},      {"Cesira", 210, 14, 0, 3, 6},
-    {"Dionigi", 55, 4, 3, 2, 1, false}, {"Eleonora", 180, 11, 1, 2, 5},   {"Fortunato", 20, 1, 4, 1, 0},
-    {"Gemma", 99, 6, 1, 2, 3},        {"Ippolito", 130, 9, 2, 4, 4},      {"Letizia", 65, 5, 0, 2, 2},
-    {"Manfredi", 240, 18, 1, 2, 6},   {"Nives", 35, 2, 2, 2, 1},          {"Oreste", 150, 10, 3, 2, 4, false},
-    {"Pasqualina", 88, 6, 1, 2, 3},   {"Quirino", 12, 0, 0, 1, 0},        {"Rosalba", 170, 12, 2, 2, 5},
+    {"Annunziata", 140, 8, 1, 2, 4},    {"Bonifacio", 75, 5, 2, 2, 2},  {"Cesira", 210, 14, 0, 3, 6},
+    {"Dionigi", 55, 4, 3, 2, 1, false}, {"Eleonora", 180, 11, 1, 2, 5}, {"Fortunato", 20, 1, 4, 1, 0},
+    {"Gemma", 99, 6, 1, 2, 3},          {"Ippolito", 130, 9, 2, 4, 4},  {"Letizia", 65, 5, 0, 2, 2},
+    {"Manfredi", 240, 18, 1, 2, 6},     {"Nives", 35, 2, 2, 2, 1},      {"Oreste", 150, 10, 3, 2, 4, false},
+    {"Pasqualina", 88, 6, 1, 2, 3},     {"Quirino", 12, 0, 0, 1, 0},    {"Rosalba", 170, 12, 2, 2, 5},
     {"Settimio", 45, 3, 1, 2, 1},
 };
 

@@ -32,11 +32,13 @@ Opzioni Leggi(int azione, const QByteArray& m)
 {
     switch (azione) {
     case CreaTavolo:
-        return {LeggiByte(m, 8), LeggiInt(m, 9), LeggiByte(m, 11), LeggiByte(m, 12), LeggiByte(m, 13), LeggiLong(m, 14)};
+        return {LeggiByte(m, 8),  LeggiInt(m, 9),   LeggiByte(m, 11),
+                LeggiByte(m, 12), LeggiByte(m, 13), LeggiLong(m, 14)};
     case CreaTavoloPrivato:
         return {LeggiByte(m, 8), LeggiInt(m, 10), LeggiByte(m, 12), LeggiByte(m, 13), LeggiByte(m, 9), 0};
     default:
-        return {LeggiByte(m, 8), LeggiInt(m, 10), LeggiByte(m, 12), LeggiByte(m, 13), LeggiByte(m, 14), LeggiLong(m, 15)};
+        return {LeggiByte(m, 8),  LeggiInt(m, 10),  LeggiByte(m, 12),
+                LeggiByte(m, 13), LeggiByte(m, 14), LeggiLong(m, 15)};
     }
 }
 
@@ -103,8 +105,8 @@ bool Rispondi(const SalaDimostrativa& sala, TavoliDimostrativi& tavoli,
     const Opzioni o = Leggi(azione, m);
     if (o.gioco != Burraco)
         return false;
-    const bool ammessa = tipoUtente != Ospite && Ammessa(stanza, azione, o) &&
-                         !(azione == CreaTavoloPrivato && o.relax == 0);
+    const bool ammessa =
+        tipoUtente != Ospite && Ammessa(stanza, azione, o) && !(azione == CreaTavoloPrivato && o.relax == 0);
     if (azione == CreaTavoloCoppia) {
         qsizetype da = 21;
         const QByteArray nick = Testo(m, da);

@@ -196,7 +196,8 @@ private:
             sala->Accedi(nick, tipo);
             c->write(sala->ListaUtenti(1));
             TavoliDimostrativi* tavoli = tavoli_.value(c);
-            if (TavoliDimostrativi* ripresi = sospesi_.Riprendi(nick, [c](const QByteArray& r) { c->write(r); }, c)) {
+            if (TavoliDimostrativi* ripresi = sospesi_.Riprendi(
+                    nick, [c](const QByteArray& r) { c->write(r); }, c)) {
                 delete tavoli;
                 tavoli = ripresi;
                 tavoli_.insert(c, tavoli);
@@ -222,7 +223,8 @@ private:
                 break;
             if (AccountDimostrativo::Rispondi(azione, m, [c](const QByteArray& r) { c->write(r); }))
                 break;
-            if (posta_.Rispondi(sale_.value(c)->NickUtente(), c, [c](const QByteArray& r) { c->write(r); }, azione, m))
+            if (posta_.Rispondi(
+                    sale_.value(c)->NickUtente(), c, [c](const QByteArray& r) { c->write(r); }, azione, m))
                 break;
             if (PremiDimostrativi::Rispondi(
                     sale_.value(c)->NickUtente(), [c](const QByteArray& r) { c->write(r); }, azione, m))
@@ -236,7 +238,8 @@ private:
             if (CercaDimostrativi::Rispondi(
                     *sale_.value(c), *tavoli_.value(c), [c](const QByteArray& r) { c->write(r); }, azione, m))
                 break;
-            if (ProfiliDimostrativi::Rispondi(*sale_.value(c), [c](const QByteArray& r) { c->write(r); }, azione, m))
+            if (ProfiliDimostrativi::Rispondi(
+                    *sale_.value(c), [c](const QByteArray& r) { c->write(r); }, azione, m))
                 break;
             if (OpzioniDimostrative::Rispondi(
                     *sale_.value(c), *tavoli_.value(c), [c](const QByteArray& r) { c->write(r); }, stanza, azione, m))

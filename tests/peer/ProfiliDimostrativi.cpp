@@ -56,14 +56,17 @@ QByteArray Profilo(const SalaDimostrativa& sala, const QByteArray& chiesto)
     const uint8_t anzianita = g ? g->anzianita : u != gente.end() ? u->anzianita : 0;
     const int32_t giocate = g ? g->partite * 10 : u != gente.end() ? u->partite * 7 : 0;
     const uint8_t statoSesso = u != gente.end() ? (u->stato >> 2) & 3 : uint8_t(h % 3);
-    const Salvato salvato = Salvati().value(nick.toLower(), Salvato{
-        "NULL", Citta[h % 7], Province[h % 7], statoSesso == 0 ? "M" : statoSesso == 1 ? "F" : "N",
-        "Gioco a Burraco la sera, dopo cena."});
+    const Salvato salvato = Salvati().value(nick.toLower(), Salvato{"NULL", Citta[h % 7], Province[h % 7],
+                                                                    statoSesso == 0   ? "M"
+                                                                    : statoSesso == 1 ? "F"
+                                                                                      : "N",
+                                                                    "Gioco a Burraco la sera, dopo cena."});
     const int eta = 25 + int(h % 40);
 
     QByteArray p;
     Stringa(p, nick);
-    Stringa(p, proprio ? salvato.nato : QDate(2026 - eta, 1 + int(h % 12), 1 + int(h % 28)).toString("dd/MM/yyyy").toLatin1());
+    Stringa(p, proprio ? salvato.nato
+                       : QDate(2026 - eta, 1 + int(h % 12), 1 + int(h % 28)).toString("dd/MM/yyyy").toLatin1());
     Stringa(p, salvato.sesso);
     Stringa(p, g && avatar ? AvatarDimostrativi::NomeAvatar(g->nick) : QByteArray("NULL"));
     Stringa(p, "NULL");

@@ -64,27 +64,26 @@ struct Posto
     bool occupato;
 };
 constexpr Posto Posti[] = {
-    {"Margherita", 2, true},  {"Ermenegilda", 2, true}, {"Corrado", 2, true},    {"Filomena", 2, false},
-    {"Rodolfo", 2, false},    {"Tancredi", 3, true},    {"Baldassarre", 3, true}, {"Gualtiero", 3, true},
-    {"Clotilde", 3, true},    {"Annunziata", 2, true},  {"Bonifacio", 2, true},  {"Cesira", 2, true},
-    {"Dionigi", 2, true},     {"Eleonora", 2, true},    {"Gemma", 3, true},      {"Ippolito", 3, true},
-    {"Letizia", 3, true},     {"Manfredi", 3, true},    {"Nives", 4, true},      {"Oreste", 4, true},
-    {"Pasqualina", 4, true},  {"Rosalba", 4, true},     {"Settimio", 5, true},   {"Fortunato", 5, true},
+    {"Margherita", 2, true}, {"Ermenegilda", 2, true}, {"Corrado", 2, true},     {"Filomena", 2, false},
+    {"Rodolfo", 2, false},   {"Tancredi", 3, true},    {"Baldassarre", 3, true}, {"Gualtiero", 3, true},
+    {"Clotilde", 3, true},   {"Annunziata", 2, true},  {"Bonifacio", 2, true},   {"Cesira", 2, true},
+    {"Dionigi", 2, true},    {"Eleonora", 2, true},    {"Gemma", 3, true},       {"Ippolito", 3, true},
+    {"Letizia", 3, true},    {"Manfredi", 3, true},    {"Nives", 4, true},       {"Oreste", 4, true},
+    {"Pasqualina", 4, true}, {"Rosalba", 4, true},     {"Settimio", 5, true},    {"Fortunato", 5, true},
     {"Quirino", 5, true},
 };
 
 // The staff on duty, in the Hall and in the tournament room.
 constexpr Posto Staff[] = {{"Staff_Ilaria", 1, false}, {"Staff_Matteo", 1, false}, {"Staff_Paolo", 6, false}};
 
-constexpr const char* Donne[] = {"Adele",  "Bianca",  "Carla",   "Daniela", "Elisa",   "Franca",  "Giulia",
-                                 "Ida",    "Lucia",   "Marta",   "Noemi",   "Ornella", "Paola",   "Rita",
-                                 "Sara",   "Teresa",  "Valeria", "Zelinda", "Agnese",  "Beatrice", "Caterina",
-                                 "Debora", "Emma",    "Fiorella"};
-constexpr const char* Uomini[] = {"Aldo",   "Bruno",   "Carlo",  "Dario",  "Enzo",    "Fabio",  "Giorgio",
-                                  "Ivo",    "Luigi",   "Mario",  "Nicola", "Ottavio", "Piero",  "Renato",
-                                  "Sandro", "Tullio",  "Ugo",    "Vittorio", "Alberto", "Beppe", "Cosimo",
-                                  "Duilio", "Ezio",    "Franco"};
-constexpr const char* Citta[] = {"roma",   "napoli", "milano", "torino", "bari",    "palermo",
+constexpr const char* Donne[] = {"Adele",  "Bianca",   "Carla",    "Daniela", "Elisa",   "Franca",
+                                 "Giulia", "Ida",      "Lucia",    "Marta",   "Noemi",   "Ornella",
+                                 "Paola",  "Rita",     "Sara",     "Teresa",  "Valeria", "Zelinda",
+                                 "Agnese", "Beatrice", "Caterina", "Debora",  "Emma",    "Fiorella"};
+constexpr const char* Uomini[] = {"Aldo",  "Bruno",    "Carlo",   "Dario",   "Enzo",   "Fabio",  "Giorgio", "Ivo",
+                                  "Luigi", "Mario",    "Nicola",  "Ottavio", "Piero",  "Renato", "Sandro",  "Tullio",
+                                  "Ugo",   "Vittorio", "Alberto", "Beppe",   "Cosimo", "Duilio", "Ezio",    "Franco"};
+constexpr const char* Citta[] = {"roma",   "napoli", "milano", "torino", "bari",     "palermo",
                                  "genova", "verona", "lecce",  "parma",  "cagliari", "trieste"};
 
 // What the room's users say, one line at a time.
@@ -135,8 +134,8 @@ Utente Inventato(int16_t stanza, QRandomGenerator& caso, QSet<QByteArray>& presi
     u.tipo = k < 3 ? 4 : k < 6 ? 3 : k < 21 ? 1 : k < 29 ? Ospite : 2;
     const bool donna = caso.bounded(2) == 0;
     for (;;) {
-        const QByteArray nome = donna ? Donne[caso.bounded(uint32_t(std::size(Donne)))]
-                                      : Uomini[caso.bounded(uint32_t(std::size(Uomini)))];
+        const QByteArray nome =
+            donna ? Donne[caso.bounded(uint32_t(std::size(Donne)))] : Uomini[caso.bounded(uint32_t(std::size(Uomini)))];
         QByteArray nick;
         if (u.tipo == Ospite)
             nick = "Ospite" + QByteArray::number(caso.bounded(1000, 10000));

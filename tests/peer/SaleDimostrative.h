@@ -25,18 +25,14 @@ struct Stanza
 {
     int16_t id;
     const char* nome;
-    uint8_t accesso;  // 1: its tables count for the ranking
-    int32_t tipo;     // 0 open to all, 1 from a level up, 2 the heart's room, 3 points at stake
-    int32_t limite;   // the lowest level of a room of kind 1
+    uint8_t accesso; // 1: its tables count for the ranking
+    int32_t tipo;    // 0 open to all, 1 from a level up, 2 the heart's room, 3 points at stake
+    int32_t limite;  // the lowest level of a room of kind 1
 };
 
 inline constexpr Stanza Stanze[] = {
-    {1, "Hall", 0, 0, 0},
-    {2, "Sala amichevole", 0, 0, 0},
-    {3, "Sala classifica", 1, 1, 3},
-    {4, "Sala del cuore", 1, 2, 0},
-    {5, "Sala delle pinelle", 1, 3, 0},
-    {6, "Sala tornei", 1, 0, 0},
+    {1, "Hall", 0, 0, 0},           {2, "Sala amichevole", 0, 0, 0},    {3, "Sala classifica", 1, 1, 3},
+    {4, "Sala del cuore", 1, 2, 0}, {5, "Sala delle pinelle", 1, 3, 0}, {6, "Sala tornei", 1, 0, 0},
 };
 
 const Stanza* CercaStanza(int32_t id);

@@ -1,8 +1,7 @@
 #include "tests/peer/ServerScriptato.h"
 
-#include "tests/peer/ChiusuraOrdinata.h"
-
 #include "platform/Eventi.h"
+#include "tests/peer/ChiusuraOrdinata.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>

@@ -144,7 +144,12 @@ TavoliDimostrativi::Persona PersonaSeduta(const QByteArray& nick)
     bool avatar = false;
     const Gente& g = *CercaGente(nick, &avatar);
     const auto tipo = static_cast<uint8_t>(g.tipo | (g.chat ? ChatAccesa : 0) | (avatar ? ConAvatar : 0));
-    return {g.nick, g.partite, g.titolo, g.abbandoni, tipo, g.anzianita,
+    return {g.nick,
+            g.partite,
+            g.titolo,
+            g.abbandoni,
+            tipo,
+            g.anzianita,
             avatar ? AvatarDimostrativi::NomeAvatar(g.nick) : QByteArray()};
 }
 

@@ -111,11 +111,17 @@ TEST(Finestre, AccantoAUnaFinestraDentroLAreaDiLavoro)
         {"one pixel short on the right: left", {0, 40, 1920, 1040}, {1100, 400, 511, 300}, {790, 475}, false},
         {"room on neither side: below", {0, 40, 1024, 728}, {212, 249, 600, 300}, {362, 559}, false},
         {"room only above", {0, 40, 1024, 728}, {212, 400, 600, 300}, {362, 240}, false},
-        {"a tall window beside a short area's top: moved down into it", {0, 40, 1920, 1040}, {710, 0, 500, 100},
-         {1220, 40}, false},
+        {"a tall window beside a short area's top: moved down into it",
+         {0, 40, 1920, 1040},
+         {710, 0, 500, 100},
+         {1220, 40},
+         false},
         {"an area with its origin elsewhere", {1920, 0, 1280, 984}, {2310, 342, 500, 300}, {2820, 417}, false},
-        {"no room anywhere: the roomiest side, whole on the area", {0, 0, 800, 560}, {80, 120, 640, 400},
-         {250, 0}, true},
+        {"no room anywhere: the roomiest side, whole on the area",
+         {0, 0, 800, 560},
+         {80, 120, 640, 400},
+         {250, 0},
+         true},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -22,10 +22,10 @@ const QString Sorgenti = QStringLiteral(TESSIMORA_SORGENTI);
 
 // The program's folders from the lowest up.
 const QStringList Ordine = {
-    QStringLiteral("platform"),     QStringLiteral("common"),    QStringLiteral("ui"),    QStringLiteral("protocol"),
-    QStringLiteral("connection"),   QStringLiteral("cards"),     QStringLiteral("cards/superficie"),
-    QStringLiteral("table"),        QStringLiteral("lobby"),     QStringLiteral("tables_setup"),
-    QStringLiteral("community"),    QStringLiteral("app"),
+    QStringLiteral("platform"),         QStringLiteral("common"),     QStringLiteral("ui"),
+    QStringLiteral("protocol"),         QStringLiteral("connection"), QStringLiteral("cards"),
+    QStringLiteral("cards/superficie"), QStringLiteral("table"),      QStringLiteral("lobby"),
+    QStringLiteral("tables_setup"),     QStringLiteral("community"),  QStringLiteral("app"),
 };
 const QString Portolano = QStringLiteral("ftp");
 const QString FacciaPortolano = QStringLiteral("ftp/IMyFTP.h");
@@ -131,10 +131,8 @@ TEST(Inclusioni, IlPianoDiUnFileELaCartellaPiuProfondaDellOrdine)
         const char* percorso;
         const char* piano;
     } casi[] = {
-        {"cards/Turno.cpp", "cards"},
-        {"cards/superficie/SuperficieCarte.cpp", "cards/superficie"},
-        {"cards/superficiealtro/X.h", "cards"},
-        {"lobby/window/frmListaUtenti.h", "lobby"},
+        {"cards/Turno.cpp", "cards"},           {"cards/superficie/SuperficieCarte.cpp", "cards/superficie"},
+        {"cards/superficiealtro/X.h", "cards"}, {"lobby/window/frmListaUtenti.h", "lobby"},
         {"tests/cards/TavoloFinto.h", "tests"},
     };
     for (const auto& c : casi)

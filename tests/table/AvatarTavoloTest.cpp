@@ -185,8 +185,8 @@ protected:
                     if (b.alpha() < 200)
                         continue;
                     const QColor f = cornice.pixelColor(box.x() + x, box.y() + y);
-                    distanza += std::abs(b.red() - f.red()) + std::abs(b.green() - f.green()) +
-                                std::abs(b.blue() - f.blue());
+                    distanza +=
+                        std::abs(b.red() - f.red()) + std::abs(b.green() - f.green()) + std::abs(b.blue() - f.blue());
                 }
             if (distanza < distanzaMinima) {
                 distanzaMinima = distanza;

@@ -219,7 +219,10 @@ TEST_F(ChatFinestra, IlLinkDiSegnalazioneTornaConLaChatSoloPerChiPuoSegnalare)
         uint8_t tipo; // CategoriaUtente
         bool link;
     } casi[] = {
-        {"ospite", 0, false}, {"turista", 1, false}, {"associato", 2, true}, {"staff", 5, true},
+        {"ospite", 0, false},
+        {"turista", 1, false},
+        {"associato", 2, true},
+        {"staff", 5, true},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

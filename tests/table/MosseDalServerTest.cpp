@@ -39,7 +39,10 @@ public:
         // The stock's top picture.
         imgCarta(107).SetTag(QString());
     }
-    PuntoTavolo PosizioneScarto(int32_t n) const override { return {8000.0f + 300.0f * float(n > 0 ? n - 1 : 0), 5000}; }
+    PuntoTavolo PosizioneScarto(int32_t n) const override
+    {
+        return {8000.0f + 300.0f * float(n > 0 ? n - 1 : 0), 5000};
+    }
     void MostraAvviso(const QString& testo) override { Avvisi << testo; }
 
     // The own hand of these card numbers, in this order on screen.

@@ -8,23 +8,22 @@
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
 #include "common/ServiziLobby.h"
+#include "connection/CollegamentoServer.h"
 #include "platform/Colori.h"
 #include "platform/Eventi.h"
-#include "connection/CollegamentoServer.h"
 #include "protocol/Generale_Campi.h"
 #include "protocol/Generale_Coda.h"
 #include "protocol/Generale_Invio.h"
 #include "protocol/SegnalazioniProtocollo.h"
 #include "table/MultiRowLabel.h"
 #include "table/frmBurraco.h"
+#include "tests/connection/AmbienteClient.h"
 #include "tests/peer/ServerScriptato.h"
 #include "ui/Superficie.h"
 #include "ui/frmMenu.h"
 
 #include <QAction>
 #include <QLabel>
-#include "tests/connection/AmbienteClient.h"
-
 #include <QTest>
 #include <QTextEdit>
 

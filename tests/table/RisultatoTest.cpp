@@ -514,7 +514,7 @@ TEST_F(RivincitaAccanto, LaDomandaEIlNoDellaRivincitaNonCopronoIPunteggiEStannoS
     };
     const QString nomi[4] = {Io, QStringLiteral("Bice"), QStringLiteral("Carlo"), QStringLiteral("Dario")};
     const auto lato = [](const QRect& finestra, const QRect& punteggi) {
-        return finestra.left() > punteggi.right()  ? Lato::Destra
+        return finestra.left() > punteggi.right()   ? Lato::Destra
                : finestra.right() < punteggi.left() ? Lato::Sinistra
                : finestra.top() > punteggi.bottom() ? Lato::Sotto
                                                     : Lato::Sopra;

@@ -5,8 +5,6 @@
 // user's option and stop once the user leaves, the flight's swish ending with the flights, and a
 // hand dealt by the server in flight: a swish a card, the labels counting the cards as they land,
 // and the own turn once the last one is down, or never when the table moves on meanwhile.
-#include "table/frmBurraco.h"
-
 #include "cards/ImmagineCarta.h"
 #include "cards/Turno.h"
 #include "cards/superficie/SuperficieCarte.h"
@@ -19,6 +17,7 @@
 #include "platform/Orologio.h"
 #include "platform/Suoni.h"
 #include "table/MultiRowLabel.h"
+#include "table/frmBurraco.h"
 #include "tests/connection/AmbienteClient.h"
 #include "ui/ContornoTesto.h"
 #include "ui/Superficie.h"
@@ -33,7 +32,6 @@
 
 #include <array>
 #include <cmath>
-
 #include <gtest/gtest.h>
 
 namespace {

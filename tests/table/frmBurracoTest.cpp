@@ -20,10 +20,9 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <utility>
 
 namespace {
@@ -85,8 +84,7 @@ TEST_P(FinestraTavolo, ASetUpWindowTakesTheWorkAreaAndIsReadyButNotYetShown)
     for (int luogo = 0; luogo < 4; ++luogo) {
         EXPECT_FALSE(t.fraPosto[size_t(luogo)]->isHidden()) << luogo;
         const PuntoTavolo attesa = t.Misure().AttesaPosto(luogo);
-        EXPECT_EQ(t.fraPosto[size_t(luogo)]->pos(),
-                  t.picTavolo()->InPixel(QRectF(attesa.X, attesa.Y, 0, 0)).topLeft())
+        EXPECT_EQ(t.fraPosto[size_t(luogo)]->pos(), t.picTavolo()->InPixel(QRectF(attesa.X, attesa.Y, 0, 0)).topLeft())
             << luogo;
     }
     // The stock: the twelve pictures that show, the front one twenty pixels left of and ten above
@@ -114,13 +112,13 @@ TEST_P(FinestraTavolo, TheTitleStripAndTheInformationCarryTheTablesParameters)
     const QString didascalia =
         modGestione::Formatta(QStringLiteral("Tavolo N° %d Connesso come %s"), {7, Generale::NickUtente});
     EXPECT_EQ(t.windowTitle(), didascalia);
-    EXPECT_EQ(t.Titolo(), didascalia + QStringLiteral(" (") + DefScritte::frmBurraco::ChiusuraBurraco +
-                              QStringLiteral(" 2005 ") + DefScritte::Generico::Turno + QStringLiteral(": 1 ") +
-                              DefScritte::Generico::Minuto + QStringLiteral(" ") +
-                              modGestione::Formatta(DefScritte::Generico::PuntiInPalio + QStringLiteral(": %d"), {300}) +
-                              QStringLiteral(" ") + DefScritte::Generico::DaClassifica + QStringLiteral(")"));
-    EXPECT_TRUE(t.txtInfo->toPlainText().startsWith(
-        QString(DefScritte::Generico::TavoloN + QStringLiteral(" 7\n"))));
+    EXPECT_EQ(t.Titolo(),
+              didascalia + QStringLiteral(" (") + DefScritte::frmBurraco::ChiusuraBurraco + QStringLiteral(" 2005 ") +
+                  DefScritte::Generico::Turno + QStringLiteral(": 1 ") + DefScritte::Generico::Minuto +
+                  QStringLiteral(" ") +
+                  modGestione::Formatta(DefScritte::Generico::PuntiInPalio + QStringLiteral(": %d"), {300}) +
+                  QStringLiteral(" ") + DefScritte::Generico::DaClassifica + QStringLiteral(")"));
+    EXPECT_TRUE(t.txtInfo->toPlainText().startsWith(QString(DefScritte::Generico::TavoloN + QStringLiteral(" 7\n"))));
     EXPECT_EQ(t.picTitolo->geometry(), QRect(0, 0, GetParam().area.width() - 200, 18));
 }
 

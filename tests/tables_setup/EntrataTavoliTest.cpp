@@ -5,21 +5,22 @@
 // answer to its own request and giving up without one, also after a reconnection whose lost link
 // left requests unanswered. Every message is written here by hand
 // from the message tables.
+#include "tables_setup/EntrataTavoli.h"
+
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
 #include "common/ServiziLobby.h"
 #include "connection/frmInizializza.h"
 #include "connection/frmMain.h"
-#include "ui/frmMsgBox.h"
 #include "lobby/lists/DettaglioTavolo.h"
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Griglia.h"
-#include "tables_setup/EntrataTavoli.h"
 #include "tables_setup/frmCreaPrivato.h"
 #include "tests/connection/AmbienteClient.h"
+#include "ui/frmMsgBox.h"
 
 #include <QLabel>
 #include <QTest>
@@ -207,10 +208,10 @@ TEST_F(Entrata, WithTenTablesOpenOnlyAnOpenTableComesForwardAndEveryOtherJoinIsR
     {
         const char* nome;
         int aperti;
-        int32_t tavolo;  // the row double clicked, or the table the panel shows
-        bool pulsante;   // the go-to-table button instead of the double click
-        bool privato;    // the private-table button
-        int32_t avanti;  // the table whose window comes forward, 0 for none
+        int32_t tavolo; // the row double clicked, or the table the panel shows
+        bool pulsante;  // the go-to-table button instead of the double click
+        bool privato;   // the private-table button
+        int32_t avanti; // the table whose window comes forward, 0 for none
         QString messaggio;
     } const casi[] = {
         {"ten open, its own row", 10, 71, false, false, 71, {}},

@@ -2,13 +2,14 @@
 // against the scripted server: its two modes as the lobby's button and the menu's password change
 // open it, the fields starred and emptied each time, the checks that keep it open, the requests it
 // sends written here by hand from the message tables, and one password change at a time.
+#include "tables_setup/frmCreaPrivato.h"
+
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/ServiziTavoli.h"
 #include "connection/frmMain.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "protocol/Generale_Invio.h"
-#include "tables_setup/frmCreaPrivato.h"
 #include "tests/connection/AmbienteClient.h"
 #include "ui/frmMsgBox.h"
 

@@ -8,11 +8,11 @@
 #include "ui/GDIPlusAPI.h"
 #include "ui/Superficie.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QDateTime>
-#include <QFile>
 #include <QPainter>
 
 namespace {

@@ -120,7 +120,6 @@ public:
         Chiamate() << QStringLiteral("DisattivaAvatar %1 %2").arg(objectName()).arg(diChi);
     }
     void AttivaChiudiTavolo() override { Chiamate() << QStringLiteral("AttivaChiudiTavolo ") + objectName(); }
-
 };
 
 struct Pacchetto
