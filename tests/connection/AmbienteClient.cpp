@@ -381,6 +381,9 @@ void AmbienteClient::AvviaFinoAlLogin()
     ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }))
         << server.Discrepanze().join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(AttendiCopione());
+    // From here the keep-alive says hello on its own time, which a slow machine may put between
+    // any two steps of a case: it is passed over unless a step expects it.
+    server.Tollera(Wire::Saluto);
 }
 
 void AmbienteClient::Digita(const QString& utente, const QString& password)
