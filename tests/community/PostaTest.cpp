@@ -917,7 +917,7 @@ TEST_P(PostaLoginAMano, TheDraftsOfAReconnectionThatEndsAtTheLoginWindowComeBack
     server.Aspetta(Wire::ListaStanze, Wire::Stanze());
     LoginMembro(GetParam().utente, GetParam().password);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(AttendiLobby());
     if (GetParam().tornano) {
         ASSERT_EQ(FinestreMail().size(), 1);
         EXPECT_EQ(FinestreMail().front(), frmInviaMail::Condivisa());

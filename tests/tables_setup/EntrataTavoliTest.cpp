@@ -81,11 +81,9 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
+        AccediComeMembro({.quiete = true});
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista()->stop();
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);
         ASSERT_NE(f->Entrata, nullptr);

@@ -35,11 +35,9 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
+        AccediComeMembro({.quiete = true});
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista()->stop();
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);
         server.Invia(Server(80, Esa("00") + Campo("")));
