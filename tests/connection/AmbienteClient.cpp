@@ -474,6 +474,15 @@ void AmbienteClient::Attendi(int millisecondi)
     Eventi::Attendi(millisecondi);
 }
 
+QByteArray AmbienteClient::Inviato(int millisecondi)
+{
+    Attendi(millisecondi);
+    QByteArray tutto = server.PrendiRicevuti();
+    for (const QByteArray& t : {Client(1, 9999, {}), Client(1, 43, QByteArray(1, '\x02')), Client(1, 42, {})})
+        tutto.replace(t, {});
+    return tutto;
+}
+
 bool AmbienteClient::AttendiFinche(const std::function<bool()>& condizione, int millisecondi)
 {
     // Widgets and flags raise no event of their own: they are looked at every 10 ms.

@@ -102,6 +102,9 @@ protected:
     bool AttendiCopione(int millisecondi = 5000);
     // Lets events run for a while.
     static void Attendi(int millisecondi);
+    // What reached the server so far and in the next `millisecondi` ms, taken from it, the Hall's
+    // keep-alive and list refreshes left out.
+    QByteArray Inviato(int millisecondi = 300);
     // Lets events run until the condition holds; false on time-out.
     static bool AttendiFinche(const std::function<bool()>& condizione, int millisecondi = 5000);
 

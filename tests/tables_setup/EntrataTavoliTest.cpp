@@ -127,16 +127,6 @@ protected:
         g.SetRow(riga);
     }
 
-    // What reached the server after a while, the keep-alive and list refreshes left out.
-    QByteArray Inviato(int millisecondi = 300)
-    {
-        Attendi(millisecondi);
-        QByteArray tutto = server.PrendiRicevuti();
-        for (const QByteArray& t : {Client(1, 9999, {}), Client(1, 43, QByteArray(1, '\x02')), Client(1, 42, {})})
-            tutto.replace(t, {});
-        return tutto;
-    }
-
     QStringList Messaggi() const { return TestiMessaggi(); }
 
     // A press and release of the left button on the nick of the users grid's first row.
