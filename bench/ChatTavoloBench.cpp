@@ -10,13 +10,12 @@
 #include "bench/ClienteInSala.h"
 #include "common/Generale.h"
 #include "platform/Eventi.h"
-#include "platform/Finestre.h"
 #include "protocol/Generale_Ricezione.h"
 #include "table/frmBurraco.h"
 #include "ui/frmMenu.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -157,11 +156,8 @@ bool Tiene(const QTextEdit* box, int righe)
 int main(int argc, char** argv)
 {
     QTemporaryDir casa;
-    ClienteInSala::PreparaCartelle(casa, true);
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    const auto app = ClienteInSala::Applicazione(argc, argv, casa, true);
     const int righe = std::max(1, static_cast<int>(ClienteInSala::Numero("--righe", 20000)));
-    Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1920, 1080), QSize(1920, 1080));
 
     ClienteInSala cliente;
     if (!cliente.Accedi(casa, "bench_chat_tavolo", QStringLiteral("Misura"),

@@ -8,10 +8,12 @@
 #include "connection/ProcessRunning.h"
 #include "connection/frmMain.h"
 #include "platform/Eventi.h"
+#include "platform/Finestre.h"
 #include "platform/Percorsi.h"
 #include "protocol/Generale_Ricezione.h"
 #include "table/frmBurraco.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,17 @@ void ClienteInSala::PreparaCartelle(const QTemporaryDir& casa, bool offscreen)
     QDir().mkpath(casa.filePath(QStringLiteral("runtime")));
     QFile::setPermissions(casa.filePath(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+std::unique_ptr<QApplication> ClienteInSala::Applicazione(int& argc, char** argv, const QTemporaryDir& casa,
+                                                          bool offscreen)
+{
+    PreparaCartelle(casa, offscreen);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (offscreen)
+        Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1920, 1080), QSize(1920, 1080));
+    return app;
 }
 
 bool ClienteInSala::Accedi(const QTemporaryDir& casa, const char* nome, const QString& utente,

@@ -5,11 +5,13 @@
 
 #include "app/ServiziProgramma.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class frmBurraco;
@@ -21,6 +23,10 @@ public:
     // Points the user's folders into `casa`; before the application object exists. `offscreen`
     // draws nowhere even when a display is there.
     static void PreparaCartelle(const QTemporaryDir& casa, bool offscreen);
+    // The folders prepared, then the Qt application of the benchmark's process, which stays when
+    // its last window closes; an `offscreen` one lays its windows out on a 1920 x 1080 screen.
+    static std::unique_ptr<QApplication> Applicazione(int& argc, char** argv, const QTemporaryDir& casa,
+                                                      bool offscreen);
 
     // Starts the server (with `opzioni` on its command line), the client and its login as `utente`;
     // false, with the reason on the error output headed by `nome`, when any step does not come.

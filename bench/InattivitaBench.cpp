@@ -13,7 +13,7 @@
 #include "connection/frmMain.h"
 #include "platform/Eventi.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -42,9 +42,7 @@ double MegabytePicco()
 int main(int argc, char** argv)
 {
     QTemporaryDir casa;
-    ClienteInSala::PreparaCartelle(casa, false);
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    const auto app = ClienteInSala::Applicazione(argc, argv, casa, false);
     const int secondi = static_cast<int>(ClienteInSala::Numero("--secondi", 60));
     const QStringList argomenti = QCoreApplication::arguments();
 

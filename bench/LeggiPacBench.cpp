@@ -12,7 +12,6 @@
 #include "protocol/Generale_Ricezione.h"
 #include "protocol/SegnalazioniProtocollo.h"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QWidget>
 
@@ -265,15 +264,3 @@ void BM_Chat(benchmark::State& state)
 BENCHMARK(BM_Chat);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!ContatoreAttivo())
-        return 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,7 @@
 #include "common/Generale_Invio.h"
 #include "platform/Eventi.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -119,9 +119,7 @@ void Ripartizione()
 int main(int argc, char** argv)
 {
     QTemporaryDir casa;
-    ClienteInSala::PreparaCartelle(casa, false);
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    const auto app = ClienteInSala::Applicazione(argc, argv, casa, false);
     const QStringList argomenti = QCoreApplication::arguments();
     int16_t sala = 1;
     if (const qsizetype i = argomenti.indexOf(QStringLiteral("--sala")); i >= 0 && i + 1 < argomenti.size())

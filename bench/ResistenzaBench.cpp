@@ -17,7 +17,6 @@
 #include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"
 #include "platform/Eventi.h"
-#include "platform/Finestre.h"
 #include "platform/Percorsi.h"
 #include "table/frmBurraco.h"
 
@@ -147,9 +146,7 @@ bool GuardaUnaPartita(int32_t id, int millisecondi)
 int main(int argc, char** argv)
 {
     QTemporaryDir casa;
-    ClienteInSala::PreparaCartelle(casa, true);
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    const auto app = ClienteInSala::Applicazione(argc, argv, casa, true);
     const double minuti = std::max(1.0, ClienteInSala::Numero("--minuti", 120));
     const QStringList argomenti = QCoreApplication::arguments();
     const qint64 durata = static_cast<qint64>(minuti * 60 * 1000);
@@ -157,7 +154,6 @@ int main(int argc, char** argv)
     QString chatSala = QStringLiteral("3000");
     if (const qsizetype i = argomenti.indexOf(QStringLiteral("--chat-sala")); i >= 0 && i + 1 < argomenti.size())
         chatSala = argomenti[i + 1];
-    Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1920, 1080), QSize(1920, 1080));
 
     ClienteInSala cliente;
     if (!cliente.Accedi(casa, "bench_resistenza", QStringLiteral("Misura"),

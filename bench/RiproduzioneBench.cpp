@@ -12,13 +12,12 @@
 #include "common/Generale_Tavoli.h"
 #include "common/ServiziTavoli.h"
 #include "platform/Eventi.h"
-#include "platform/Finestre.h"
 #include "protocol/Generale_Ricezione.h"
 #include "table/frmBurraco.h"
 #include "ui/frmMenu.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -224,11 +223,8 @@ void Stampa(const char* come, const Misura& r)
 int main(int argc, char** argv)
 {
     QTemporaryDir casa;
-    ClienteInSala::PreparaCartelle(casa, true);
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    const auto app = ClienteInSala::Applicazione(argc, argv, casa, true);
     const int volte = ClienteInSala::Volte(3, 1);
-    Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1920, 1080), QSize(1920, 1080));
 
     ClienteInSala cliente;
     if (!cliente.Accedi(casa, "bench_riproduzione", QStringLiteral("Misura"),

@@ -14,7 +14,6 @@
 #include "platform/Percorsi.h"
 #include "tests/cards/TavoloApparecchiato.h"
 
-#include <QApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -114,16 +113,3 @@ BENCHMARK(RidisegnoTotale)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UnaCartaSpostata)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!ContatoreAttivo())
-        return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,7 +16,6 @@
 #include "common/Generale_Tavoli.h"
 #include "common/ServiziTavoli.h"
 #include "platform/Eventi.h"
-#include "platform/Finestre.h"
 #include "protocol/Generale_Ricezione.h"
 #include "table/frmBurraco.h"
 #include "ui/frmMsgBox.h"
@@ -102,11 +101,8 @@ double Apri(int32_t id)
 int main(int argc, char** argv)
 {
     QTemporaryDir casa;
-    ClienteInSala::PreparaCartelle(casa, true);
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    const auto app = ClienteInSala::Applicazione(argc, argv, casa, true);
     const int volte = ClienteInSala::Volte(15, 2);
-    Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1920, 1080), QSize(1920, 1080));
 
     ClienteInSala cliente;
     if (!cliente.Accedi(casa, "bench_tavolo", QStringLiteral("Misura"),

@@ -7,8 +7,6 @@
 #include "platform/Percorsi.h"
 #include "platform/ProfiloIni.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -35,12 +33,3 @@ void LetturaSingola(benchmark::State& stato)
 BENCHMARK(LetturaSingola)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

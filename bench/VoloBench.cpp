@@ -15,7 +15,6 @@
 #include "protocol/Generale_Ricezione.h"
 #include "tests/cards/TavoloApparecchiato.h"
 
-#include <QApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -110,16 +109,3 @@ BENCHMARK(UnaCartaAttraversaIlTavolo)->Iterations(4000)->Unit(benchmark::kMicros
 BENCHMARK(UndiciCarteDelPozzetto)->Iterations(4000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!ContatoreAttivo())
-        return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -185,15 +185,6 @@ protected:
         AmbienteClient::TearDown();
     }
 
-    QByteArray Inviato(int millisecondi = 300)
-    {
-        Attendi(millisecondi);
-        QByteArray tutto = server.PrendiRicevuti();
-        for (const QByteArray& t : {Client(1, 9999, {}), Client(1, 43, QByteArray(1, '\x02')), Client(1, 42, {})})
-            tutto.replace(t, {});
-        return tutto;
-    }
-
     // The mailbox as "Vedi messaggi" opens it, with the received list arrived.
     frmVediMail& Casella(const QByteArray& lista = TreRicevuti())
     {
@@ -917,7 +908,7 @@ TEST_P(PostaLoginAMano, TheDraftsOfAReconnectionThatEndsAtTheLoginWindowComeBack
     server.Aspetta(Wire::ListaStanze, Wire::Stanze());
     LoginMembro(GetParam().utente, GetParam().password);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(AttendiLobby());
     if (GetParam().tornano) {
         ASSERT_EQ(FinestreMail().size(), 1);
         EXPECT_EQ(FinestreMail().front(), frmInviaMail::Condivisa());

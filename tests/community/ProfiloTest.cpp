@@ -128,16 +128,6 @@ protected:
         return frmProfilo::Caricata();
     }
 
-    // What the client sent, without the keep-alive and list refreshes.
-    QByteArray Inviato(int millisecondi = 300)
-    {
-        Attendi(millisecondi);
-        QByteArray tutto = server.PrendiRicevuti();
-        for (const QByteArray& t : {Client(1, 9999, {}), Client(1, 43, QByteArray(1, '\x02')), Client(1, 42, {})})
-            tutto.replace(t, {});
-        return tutto;
-    }
-
     static void Clic(Superficie* pulsante) { QTest::mouseClick(pulsante, Qt::LeftButton, {}, QPoint(5, 5)); }
 
     ComunitaDelProfilo comunita_;

@@ -103,15 +103,6 @@ protected:
         AmbienteClient::TearDown();
     }
 
-    QByteArray Inviato(int millisecondi = 300)
-    {
-        Attendi(millisecondi);
-        QByteArray tutto = server.PrendiRicevuti();
-        for (const QByteArray& t : {Client(1, 9999, {}), Client(1, 43, QByteArray(1, '\x02')), Client(1, 42, {})})
-            tutto.replace(t, {});
-        return tutto;
-    }
-
     static QByteArray Cache()
     {
         QFile file(Generale::FileAvatarProprio());

@@ -373,13 +373,20 @@ Generale::EsitoAvvio AmbienteClient::Avvia()
     return Generale::Main();
 }
 
+void AmbienteClient::AttendiLogin()
+{
+    ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
+    ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }))
+        << server.Discrepanze().join(QLatin1Char('\n')).toStdString();
+}
+
 void AmbienteClient::AvviaFinoAlLogin()
 {
     server.Aspetta(Wire::Saluto, Wire::RispostaSalutoAttuale());
     server.Aspetta(Wire::ListaStanze, Wire::Stanze());
-    ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
-    ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }))
-        << server.Discrepanze().join(QLatin1Char('\n')).toStdString();
+    AttendiLogin();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(AttendiCopione());
     // From here the keep-alive says hello on its own time, which a slow machine may put between
     // any two steps of a case: it is passed over unless a step expects it.
@@ -396,15 +403,32 @@ void AmbienteClient::Digita(const QString& utente, const QString& password)
     QTest::keyClick(principale.txtPassword, Qt::Key_Return);
 }
 
-void AmbienteClient::AccediComeMembro(const QByteArray& utente, const QByteArray& password)
+void AmbienteClient::AttendiLobby(int millisecondi)
 {
+    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }, millisecondi));
+}
+
+void AmbienteClient::AccediComeMembro(const AccessoLobby& accesso)
+{
+    if (!accesso.copione) {
+        AttendiLogin();
+        if (HasFatalFailure())
+            return;
+        Digita(QString::fromLatin1(accesso.utente), QString::fromLatin1(accesso.password));
+        AttendiLobby();
+        return;
+    }
+    if (accesso.quiete)
+        server.Tollera(Wire::Saluto);
     AvviaFinoAlLogin();
     if (HasFatalFailure())
         return;
-    LoginMembro(utente, password);
+    LoginMembro(accesso.utente, accesso.password);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    AttendiLobby();
+    if (HasFatalFailure())
+        return;
     // Its first activation refreshes the lists: what a test reads of the link starts after that.
     AttendiFinche([this] { return QApplication::activeWindow() == lobby.Finestra(); }, 3000);
     AttendiFinche([this] { return server.Ricevuti().contains(Client(1, 42, {})); }, 3000);
@@ -416,16 +440,15 @@ void AmbienteClient::AccediComeMembro(const QByteArray& utente, const QByteArray
         server.Tollera(Client(stanza, 43, QByteArray(1, '\x02')));
         server.Tollera(Client(stanza, 42, {}));
     }
+    if (accesso.quiete)
+        Principale().tmrAggiornaLista()->stop();
+    if (accesso.tavoliRisposti)
+        Generale::flgRecuperoTavoli = false;
 }
 
 void AmbienteClient::AccediInQuiete()
 {
-    server.Tollera(Wire::Saluto);
-    AccediComeMembro();
-    if (HasFatalFailure())
-        return;
-    Principale().tmrAggiornaLista()->stop();
-    Generale::flgRecuperoTavoli = false;
+    AccediComeMembro({.quiete = true, .tavoliRisposti = true});
 }
 
 void AmbienteClient::LoginMembro(const QByteArray& utente, const QByteArray& password)
@@ -452,6 +475,15 @@ bool AmbienteClient::AttendiCopione(int millisecondi)
 void AmbienteClient::Attendi(int millisecondi)
 {
     Eventi::Attendi(millisecondi);
+}
+
+QByteArray AmbienteClient::Inviato(int millisecondi)
+{
+    Attendi(millisecondi);
+    QByteArray tutto = server.PrendiRicevuti();
+    for (const QByteArray& t : {Client(1, 9999, {}), Client(1, 43, QByteArray(1, '\x02')), Client(1, 42, {})})
+        tutto.replace(t, {});
+    return tutto;
 }
 
 bool AmbienteClient::AttendiFinche(const std::function<bool()>& condizione, int millisecondi)

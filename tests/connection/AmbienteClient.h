@@ -57,6 +57,23 @@ QByteArray Login(const QByteArray& utente, const QByteArray& password);
 QByteArray RichiestaLista(int16_t stanza, uint8_t lista);
 } // namespace Wire
 
+// Who logs in at the lobby, and how the server answers.
+struct AccessoLobby
+{
+    QByteArray utente = "Ludovica";
+    QByteArray password = "segreta";
+    // The scripted server answers: the hello and room list, then a member login of kind 2
+    // accepted in the Hall with its list requests and open-tables request answered by nothing.
+    // False for a server of the test's own that answers by itself: nothing is scripted, and the
+    // login window and then the lobby are only waited for.
+    bool copione = true;
+    // The keep-alive stopped once in the lobby, a hello already on its way passed over: for a
+    // test that alone drives the link.
+    bool quiete = false;
+    // The login's own tables, which the script never answers, taken as answered with none.
+    bool tavoliRisposti = false;
+};
+
 class AmbienteClient : public ::testing::Test
 {
 protected:
@@ -65,16 +82,17 @@ protected:
 
     // The start-up sequence against the server.
     Generale::EsitoAvvio Avvia();
+    // The start-up, then the login window on screen.
+    void AttendiLogin();
     // The start-up, then hello and room list answered: the login window is on screen.
     void AvviaFinoAlLogin();
     // Types the nick and the password and presses Enter in the password box.
     void Digita(const QString& utente, const QString& password);
-    // AvviaFinoAlLogin, then a member login of kind 2 accepted in the Hall with its list requests
-    // and open-tables request answered by nothing: the lobby is on screen.
-    void AccediComeMembro(const QByteArray& utente = "Ludovica", const QByteArray& password = "segreta");
-    // The same, for a test that alone drives the link: the keep-alive stopped (a hello already on
-    // its way passed over) and the login's own tables, which the script never answers, taken as
-    // answered with none.
+    // Waits for the lobby on screen.
+    void AttendiLobby(int millisecondi = 5000);
+    // From the start-up to the lobby on screen, the user logged in as `accesso` says.
+    void AccediComeMembro(const AccessoLobby& accesso = {});
+    // The same, for a test that alone drives the link: quiet, and the own tables taken as answered.
     void AccediInQuiete();
     // From the login window on a live link: the member login of kind 2 accepted in the Hall, its
     // list requests and open-tables request answered by nothing, and the user logged in.
@@ -84,6 +102,9 @@ protected:
     bool AttendiCopione(int millisecondi = 5000);
     // Lets events run for a while.
     static void Attendi(int millisecondi);
+    // What reached the server so far and in the next `millisecondi` ms, taken from it, the Hall's
+    // keep-alive and list refreshes left out.
+    QByteArray Inviato(int millisecondi = 300);
     // Lets events run until the condition holds; false on time-out.
     static bool AttendiFinche(const std::function<bool()>& condizione, int millisecondi = 5000);
 

@@ -74,16 +74,12 @@ protected:
     frmMenu& m() { return frmMenu::Predefinita(); }
 
     // The login window on screen, nobody logged in yet.
-    void FinoAlLogin()
-    {
-        ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
-        ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }));
-    }
+    void FinoAlLogin() { ASSERT_NO_FATAL_FAILURE(AttendiLogin()); }
 
     void Accedi(const QString& nick)
     {
         Digita(nick, QStringLiteral("segreta"));
-        ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(AttendiLobby());
         ASSERT_EQ(Generale::StanzaCorrente, 1);
     }
 

@@ -35,10 +35,7 @@ protected:
 
 TEST_F(NegozioDimostrativo, AMemberSeesAPlayersTrophiesAndBuysAPrizeTheBalanceCovers)
 {
-    ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
-    ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }));
-    Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
-    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(AccediComeMembro({.copione = false}));
 
     // The profile's trophy button, on Margherita's profile.
     comunita.ApriProfilo();

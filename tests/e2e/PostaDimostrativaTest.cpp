@@ -47,10 +47,7 @@ protected:
 
 TEST_F(PostaDimostrativa, AMailReadAnsweredAndTheAnswerReceivedAndDeleted)
 {
-    ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
-    ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }));
-    Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
-    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(AccediComeMembro({.copione = false}));
     frmListaUtenti* f = frmListaUtenti::Istanza();
     ASSERT_NE(f, nullptr);
 

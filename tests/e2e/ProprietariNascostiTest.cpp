@@ -51,11 +51,9 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
+        AccediComeMembro({.quiete = true});
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista()->stop();
     }
 
     void TearDown() override

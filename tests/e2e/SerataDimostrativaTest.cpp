@@ -132,8 +132,7 @@ const char* const CarteDate = "01 03 1E 33 25 27 0D 02 34 1A 0F";
 TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInTheMiddleOfAHand)
 {
     // 1. The start-up: the hello and the room list, then the login window.
-    ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
-    ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(AttendiLogin());
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Wire::Saluto) && Inviato(Wire::ListaStanze); }));
     EXPECT_TRUE(Principale().txtUserName->isEnabled());
     Scatta("login");
@@ -142,7 +141,7 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     // black lists and the own tables asked for, and the lobby in the Hall.
     Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Wire::Login("Ludovica", "segreta")); }));
-    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(AttendiLobby());
     EXPECT_TRUE(AttendiFinche([&] {
         return Inviato(Wire::RichiestaLista(1, 0)) && Inviato(Wire::RichiestaLista(1, 1)) &&
                Inviato(Client(1, 46, Campo("Ludovica")));

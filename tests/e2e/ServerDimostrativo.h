@@ -160,10 +160,7 @@ protected:
 
     void Entra()
     {
-        ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
-        ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }));
-        Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
-        ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(AccediComeMembro({.copione = false}));
         ASSERT_EQ(Generale::StanzaCorrente, 1);
     }
 

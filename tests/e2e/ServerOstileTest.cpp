@@ -89,7 +89,7 @@ protected:
         ASSERT_TRUE(AttendiFinche([] { return !Generale::flgRiconnessione; }, 10000));
         if (fase == Fase::Sala) {
             ASSERT_TRUE(AttendiFinche([] { return Generale::flgLoggato; }, 10000));
-            ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }, 10000));
+            ASSERT_NO_FATAL_FAILURE(AttendiLobby(10000));
         } else {
             ASSERT_TRUE(AttendiFinche([] { return Principale().isVisible(); }, 10000));
             EXPECT_FALSE(Generale::flgLoggato);

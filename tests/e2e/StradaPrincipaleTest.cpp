@@ -57,7 +57,7 @@ TEST_F(StradaPrincipale, AMemberLogsInAndTheLobbyOpens)
     server.Aspetta(Client(1, 46, Campo("Ludovica")));
     Digita(QStringLiteral("Ludovica"), QStringLiteral("segreta"));
     ASSERT_TRUE(AttendiCopione());
-    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(AttendiLobby());
     EXPECT_FALSE(Principale().isVisible());
     EXPECT_TRUE(Generale::flgLoggato);
     EXPECT_EQ(Generale::NickUtente, QStringLiteral("Ludovica"));
@@ -72,8 +72,7 @@ TEST_F(StradaPrincipale, AMemberLogsInAndTheLobbyOpens)
 TEST_F(StradaPrincipale, TheWelcomeEndsTheHandshakeAsTheRoomListDoes)
 {
     server.Aspetta(Wire::Saluto, Wire::RispostaSalutoAttuale() + Wire::Benvenuto);
-    ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
-    ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(AttendiLogin());
     EXPECT_EQ(frmInizializza::Caricata(), nullptr);
     EXPECT_FALSE(Generale::flgAttesaHandshake);
 }
@@ -92,7 +91,7 @@ TEST_F(StradaPrincipale, AGuestEntersWithTheGuestAccountAndAsksForNoLists)
     server.Aspetta(Wire::Login("Ospite", "ospite"), Wire::LoginAccettato(1, 0));
     QTest::keyClick(principale.txtPassword, Qt::Key_Return);
     ASSERT_TRUE(AttendiCopione());
-    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(AttendiLobby());
     // The room's information and its users and tables are every user's; the friend and black lists
     // and the own tables are a member's.
     for (const QByteArray& sala : {Client(1, 86), Client(1, 43, QByteArray(1, '\x02')), Client(1, 42)})
@@ -196,7 +195,7 @@ TEST_F(StradaPrincipale, ASilentServerIsLeftAfterTheFourthTickAndTheClientLogsIn
     server.Aspetta(Wire::Login("Ludovica", "segreta"), Wire::LoginAccettato(1, 2));
     ASSERT_TRUE(AttendiCopione(5000));
     ASSERT_TRUE(AttendiFinche([] { return Generale::flgLoggato && !Generale::flgRiconnessione; }));
-    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(AttendiLobby());
     EXPECT_FALSE(Principale().isVisible());
 }
 

@@ -1630,10 +1630,7 @@ TEST_F(ServerDimostrativo, AUserIsFoundAnywhereAndTheSelectedPlayerShowsWithTheA
 // the demonstration server, which takes them.
 TEST_F(ServerDimostrativo, AStaffLoginThrowsAUserOffAndTakesTheChatAwayFromTheToolsMenu)
 {
-    ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
-    ASSERT_TRUE(AttendiFinche([] { return frmMain::Istanza() && frmMain::Istanza()->isVisible(); }));
-    Digita(QStringLiteral("Staff_Prova"), QStringLiteral("segreta"));
-    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(AccediComeMembro({.utente = "Staff_Prova", .copione = false}));
     EXPECT_EQ(Generale::TipoUtente, 5);
     frmListaUtenti* f = frmListaUtenti::Istanza();
     ASSERT_TRUE(AttendiFinche([f] { return !f->grdUtenti->Modello().TextMatrix(2, 1).isEmpty(); }));

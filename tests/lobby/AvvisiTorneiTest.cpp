@@ -6,6 +6,7 @@
 
 #include "common/DefScritte.h"
 #include "platform/Suoni.h"
+#include "tests/table/ConfermaFinta.h"
 #include "ui/Generale_Conferme.h"
 #include "ui/Generale_Messaggi.h"
 #include "ui/clsUrgenti.h"
@@ -57,22 +58,6 @@ TEST(NomeTurno, IlTurnoRaggiuntoSecondoGliIscritti)
         EXPECT_EQ(AvvisiTornei::NomeTurno(c.turno, c.iscritti, c.coppie), QString::fromUtf8(c.atteso))
             << c.turno << " " << c.iscritti << " " << c.coppie;
 }
-
-// A confirmation window that keeps what it was asked.
-class ConfermaFinta : public QWidget, public FinestraConferma
-{
-public:
-    explicit ConfermaFinta(std::vector<QPointer<ConfermaFinta>>& fatte) { fatte.push_back(this); }
-    QWidget* Finestra() override { return this; }
-    void SettaParametri(int t, const QVariantList& v) override
-    {
-        tipo = t;
-        valori = v;
-    }
-    void SetProprietario(QWidget*) override {}
-    int tipo = -1;
-    QVariantList valori;
-};
 
 class Avvisi : public ::testing::Test
 {

@@ -16,6 +16,7 @@
 #include "platform/Griglia.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/support/ServerHttpLocale.h"
+#include "tests/table/ConfermaFinta.h"
 #include "ui/Generale_Conferme.h"
 #include "ui/Superficie.h"
 #include "ui/frmInputBox.h"
@@ -78,23 +79,6 @@ bool Simile(const QColor& a, const QColor& b)
 const QColor Rosso(220, 20, 20);
 const QColor Verde(20, 200, 20);
 const QColor Blu(20, 20, 220);
-
-// A confirmation window that keeps what it was asked.
-class ConfermaFinta : public QWidget, public FinestraConferma
-{
-public:
-    explicit ConfermaFinta(std::vector<QPointer<ConfermaFinta>>& fatte) { fatte.push_back(this); }
-    QWidget* Finestra() override { return this; }
-    void SettaParametri(int t, const QVariantList& v) override
-    {
-        tipo = t;
-        valori = v;
-    }
-    void SetProprietario(QWidget* p) override { proprietario = p; }
-    int tipo = -1;
-    QVariantList valori;
-    QWidget* proprietario = nullptr;
-};
 
 frmInputBox* BoxAperto()
 {

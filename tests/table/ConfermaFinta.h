@@ -1,5 +1,5 @@
-// A confirmation window for the table tests: it remembers the question it was made for and its
-// parameters, and is listed where the test can find it.
+// A confirmation window for the tests: it remembers the question it was made for, its parameters
+// and its owner, and is listed where the test can find it.
 #pragma once
 
 #include "ui/Generale_Conferme.h"
@@ -20,7 +20,8 @@ public:
         tipo = CheRichiesta;
         valori = parametri;
     }
-    void SetProprietario(QWidget*) override {}
+    void SetProprietario(QWidget* p) override { proprietario = p; }
     int tipo = -1;
     QVariantList valori;
+    QWidget* proprietario = nullptr;
 };

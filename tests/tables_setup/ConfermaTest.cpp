@@ -58,11 +58,9 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
+        AccediComeMembro({.quiete = true});
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista()->stop();
         // Each closed question brings the lobby forward, which keeps the link alive again: the
         // server answers the keep-alive as it goes, so the silence never looks like a lost link.
         vivo_.setInterval(300);

@@ -81,11 +81,9 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
+        AccediComeMembro({.quiete = true});
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista()->stop();
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);
         ASSERT_NE(f->Entrata, nullptr);
@@ -127,16 +125,6 @@ protected:
             if (g.TextMatrix(r, GrigliaTavoli::ColTavolo) == QString::number(tavolo))
                 riga = r;
         g.SetRow(riga);
-    }
-
-    // What reached the server after a while, the keep-alive and list refreshes left out.
-    QByteArray Inviato(int millisecondi = 300)
-    {
-        Attendi(millisecondi);
-        QByteArray tutto = server.PrendiRicevuti();
-        for (const QByteArray& t : {Client(1, 9999, {}), Client(1, 43, QByteArray(1, '\x02')), Client(1, 42, {})})
-            tutto.replace(t, {});
-        return tutto;
     }
 
     QStringList Messaggi() const { return TestiMessaggi(); }

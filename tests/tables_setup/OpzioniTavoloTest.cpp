@@ -67,12 +67,10 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
+        // The lobby's list refresh would ask for the lists of the rooms the cases pretend to be in.
+        AccediComeMembro({.quiete = true});
         if (HasFatalFailure())
             return;
-        // The lobby's list refresh would ask for the lists of the rooms the cases pretend to be in.
-        Principale().tmrAggiornaLista()->stop();
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);
         // The rooms as a room list names them.
@@ -767,7 +765,7 @@ TEST_F(OpzioniAllAvvio, ALoginIntoTheHallUnloadsTheWindowLoadedAtStartUpSoTheNex
 
     LoginMembro();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(AttendiFinche([this] { return lobby.Finestra() && lobby.Finestra()->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(AttendiLobby());
     ASSERT_EQ(Generale::StanzaCorrente, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(avvio.isNull());

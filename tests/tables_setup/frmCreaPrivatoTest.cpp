@@ -35,11 +35,9 @@ protected:
     void SetUp() override
     {
         AmbienteClient::SetUp();
-        server.Tollera(Wire::Saluto);
-        AccediComeMembro();
+        AccediComeMembro({.quiete = true});
         if (HasFatalFailure())
             return;
-        Principale().tmrAggiornaLista()->stop();
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);
         server.Invia(Server(80, Esa("00") + Campo("")));
@@ -52,15 +50,6 @@ protected:
         frmCreaPrivato::Scarica();
         Generale::flgCambioPasswordInCorso = false;
         AmbienteClient::TearDown();
-    }
-
-    QByteArray Inviato(int millisecondi = 300)
-    {
-        Attendi(millisecondi);
-        QByteArray tutto = server.PrendiRicevuti();
-        for (const QByteArray& t : {Client(1, 9999, {}), Client(1, 43, QByteArray(1, '\x02')), Client(1, 42, {})})
-            tutto.replace(t, {});
-        return tutto;
     }
 
     // The dialog as the lobby's private-table button opens it.
