@@ -390,7 +390,8 @@ TEST_F(LobbyDimostrativa, APlayerGoesThroughTheHallARoomItsTablesItsChatAFriendA
     ASSERT_TRUE(AttendiFinche([&] {
         return Arrivato(DalServer(159, 0, Esa("00 00") + Campo(amico.toLatin1())), prima);
     })) << Esadecimale(Ricevuti());
-    EXPECT_TRUE(Generale::IsAmico(amico));
+    // The relay has passed the answer on; the client reads it on its next turn.
+    EXPECT_TRUE(AttendiFinche([&] { return Generale::IsAmico(amico); }));
     // The users asked for again mark the friend: the friends' picture beside the nick, and the
     // friend above every member and tourist, among the staff's helpers.
     auto rigaDi = [&](const QString& nick) {

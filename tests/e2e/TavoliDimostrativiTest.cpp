@@ -1612,7 +1612,10 @@ TEST_F(ServerDimostrativo, AUserIsFoundAnywhereAndTheSelectedPlayerShowsWithTheA
     EXPECT_TRUE(AttendiFinche([&] {
         return Arrivato(DalServer(80, 0, Esa("01 02 65000000 00") + Campo("margherita")), prima);
     })) << Esadecimale(Ricevuti());
-    EXPECT_EQ(f->picInfoUtente->accessibleName(), QStringLiteral("Informazioni su Margherita"));
+    // The relay has passed the answer on; the client reads it on its next turn.
+    EXPECT_TRUE(AttendiFinche([&] {
+        return f->picInfoUtente->accessibleName() == QStringLiteral("Informazioni su Margherita");
+    })) << f->picInfoUtente->accessibleName().toStdString();
     EXPECT_EQ(f->picDivisore->accessibleName(), QStringLiteral("Privata con Margherita"));
     // The picture covers the window's background at the bar's right end.
     const Superficie& barra = *f->picDivisore;
