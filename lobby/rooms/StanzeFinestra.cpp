@@ -407,10 +407,11 @@ void StanzeFinestra::CambiaStanza(int16_t NewID, uint8_t accesso, int32_t tipo)
 void StanzeFinestra::Modifica_Sala()
 {
     if (IsStanzaTornei()) {
-        ServiziLobby::Attuali().AggiornaOrario();
         f_.picSfondoTornei->show();
+        ServiziLobby::Attuali().AggiornaOrario();
     } else {
         f_.picSfondoTornei->hide();
+        f_.picSfondoTornei->Accantona();
     }
     // The refresh button stays usable over the tournament panel.
     f_.cmdAggiorna->raise();
