@@ -591,7 +591,7 @@ void frmMain::Riponi()
 {
     if (!isHidden())
         return;
-    Accantona();
+    AccantonaPannello(this);
     // The display's copy of the window goes with its native window; showing makes both anew.
     if (testAttribute(Qt::WA_WState_Created))
         destroy();

@@ -87,6 +87,16 @@ void Superficie::Accantona()
     immagine_ = QImage();
 }
 
+void Superficie::AccantonaPannello(QWidget* pannello)
+{
+    if (!pannello)
+        return;
+    if (auto* propria = qobject_cast<Superficie*>(pannello))
+        propria->Accantona();
+    for (Superficie* dentro : pannello->findChildren<Superficie*>())
+        dentro->Accantona();
+}
+
 void Superficie::Riprendi() const
 {
     const QByteArray punti = qUncompress(accantonata_);

@@ -47,6 +47,8 @@ public:
     // a large picture of few colours packs to a few tens of KB. Its next use, a paint included,
     // unpacks it as it was, pixel for pixel.
     void Accantona();
+    // Packs the pictures of `pannello`, when it is one, and of every picture box inside it.
+    static void AccantonaPannello(QWidget* pannello);
     bool Accantonata() const { return !accantonata_.isEmpty(); }
 
 signals:

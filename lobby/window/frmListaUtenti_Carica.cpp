@@ -483,7 +483,7 @@ void frmListaUtenti::Carica(int& passo)
     ColonnaOrdineIscritti = 0;
     // The tournament panel shows only in the tournament room.
     if (picSfondoTornei->isHidden())
-        picSfondoTornei->Accantona();
+        Superficie::AccantonaPannello(picSfondoTornei);
     passo = 27;
 }
 

@@ -117,7 +117,7 @@ TEST_F(LobbyRegistrata, ListsAndChatReachTheLoadedWindowAndTheStandInsBeforeAndA
     EXPECT_EQ(lobby.Finestra(), nullptr);
 }
 
-TEST_F(LobbyRegistrata, OutOfTheTournamentRoomItsPanelStaysPackedAndShowsTheClockOfTheMomentItOpens)
+TEST_F(LobbyRegistrata, TheFoldedRoomListAndTheTournamentPanelOutOfItsRoomStayPackedAndShowTheClockOfTheMomentItOpens)
 {
     ServiziLobby& lobby = ServiziLobby::Attuali();
     lobby.SetTitolo({});
@@ -125,6 +125,11 @@ TEST_F(LobbyRegistrata, OutOfTheTournamentRoomItsPanelStaysPackedAndShowsTheCloc
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->picSfondoTornei->isHidden());
     EXPECT_TRUE(f->picSfondoTornei->Accantonata());
+    EXPECT_TRUE(f->cmdIscriviti->Accantonata());
+    // The room list, laid out from the room table, stays folded until it is asked for.
+    ASSERT_TRUE(f->picListaStanze->isHidden());
+    EXPECT_TRUE(f->picListaStanze->Accantonata());
+    EXPECT_TRUE(f->cmdVaiStanza->Accantonata());
     // The clock's ticks leave the hidden panel packed.
     Generale::OraServer = QTime(21, 40, 0);
     lobby.AggiornaOrario();
@@ -140,6 +145,7 @@ TEST_F(LobbyRegistrata, OutOfTheTournamentRoomItsPanelStaysPackedAndShowsTheCloc
     lobby.CambiaStanza(1, 0, 0);
     EXPECT_TRUE(f->picSfondoTornei->isHidden());
     EXPECT_TRUE(f->picSfondoTornei->Accantonata());
+    EXPECT_TRUE(f->picListaStanze->Accantonata());
     Generale::OraServer = QTime();
 }
 
