@@ -587,6 +587,16 @@ void frmMain::CaricaDopoIlSaluto()
     }
 }
 
+void frmMain::Riponi()
+{
+    if (!isHidden())
+        return;
+    AccantonaPannello(this);
+    // The display's copy of the window goes with its native window; showing makes both anew.
+    if (testAttribute(Qt::WA_WState_Created))
+        destroy();
+}
+
 void frmMain::CompletaAspettoInSospeso()
 {
     if (!aspettoInSospeso_)

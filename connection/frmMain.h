@@ -184,6 +184,9 @@ public:
     // The start-up leaves CaricaDopoIlSaluto, the lobby included, for the event loop's turn after the
     // login window's first paint: what the user waits for is the login window.
     void CaricaDopoLaVista();
+    // While the lobby shows, the hidden login window keeps its picture packed and gives back its
+    // surface on the display; both are made again, the same, when the window shows again.
+    void Riponi();
 
 protected:
     bool event(QEvent* evento) override;

@@ -263,6 +263,8 @@ void frmMain::LogIn()
     // The moderation items are for moderators and staff only.
     frmMenu::Predefinita().ImpostaStrumentiStaff(TipoUtente);
     Nascondi(this);
+    // Before the lobby's first paint, which makes the lobby's own copy on the display.
+    Riponi();
     lobby.Carica();
     if (QWidget* finestra = lobby.Finestra())
         Mostra(finestra, false, 0, nullptr);

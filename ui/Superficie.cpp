@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <cstring>
 
 Superficie::Superficie(QWidget* genitore, Qt::WindowFlags flag) : QWidget(genitore, flag)
 {
@@ -56,6 +57,7 @@ bool Superficie::Adotta(QImage tela, uint32_t sfondo)
     if ((sfondo & 0xFFFFFFu) != sfondo_ || tela.size() != size().expandedTo(QSize(1, 1)) ||
         tela.format() != FormatoTela || tela.dotsPerMeterX() != punti || tela.dotsPerMeterY() != punti)
         return false;
+    accantonata_.clear();
     immagine_ = std::move(tela);
     update();
     return true;
@@ -73,8 +75,45 @@ const QImage& Superficie::Immagine() const
     return immagine_;
 }
 
+void Superficie::Accantona()
+{
+    if (immagine_.isNull() || immagine_.format() != FormatoTela)
+        return;
+    // The fastest packing: the picture is unpacked in a millisecond or two when it shows again.
+    accantonata_ = qCompress(immagine_.constBits(), immagine_.sizeInBytes(), 1);
+    dimensioneAccantonata_ = immagine_.size();
+    puntiAccantonatiX_ = immagine_.dotsPerMeterX();
+    puntiAccantonatiY_ = immagine_.dotsPerMeterY();
+    immagine_ = QImage();
+}
+
+void Superficie::AccantonaPannello(QWidget* pannello)
+{
+    if (!pannello)
+        return;
+    if (auto* propria = qobject_cast<Superficie*>(pannello))
+        propria->Accantona();
+    for (Superficie* dentro : pannello->findChildren<Superficie*>())
+        dentro->Accantona();
+}
+
+void Superficie::Riprendi() const
+{
+    const QByteArray punti = qUncompress(accantonata_);
+    accantonata_.clear();
+    QImage ripresa(dimensioneAccantonata_, FormatoTela);
+    if (ripresa.isNull() || punti.size() != ripresa.sizeInBytes())
+        return;
+    std::memcpy(ripresa.bits(), punti.constData(), static_cast<size_t>(punti.size()));
+    ripresa.setDotsPerMeterX(puntiAccantonatiX_);
+    ripresa.setDotsPerMeterY(puntiAccantonatiY_);
+    immagine_ = std::move(ripresa);
+}
+
 void Superficie::Adegua() const
 {
+    if (!accantonata_.isEmpty())
+        Riprendi();
     const QSize dimensione = size().expandedTo(QSize(1, 1));
     if (dimensione == immagine_.size())
         return;
@@ -97,7 +136,7 @@ void Superficie::Cls()
 {
     // A picture not made yet will be made in the back colour at its first use: made now, it would
     // often be made at the toolkit's default size, only to be made again at the window's own.
-    if (!immagine_.isNull()) {
+    if (!immagine_.isNull() || !accantonata_.isEmpty()) {
         Adegua();
         immagine_.fill(Colori::DaRGB(sfondo_));
     }

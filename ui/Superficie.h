@@ -3,6 +3,7 @@
 // left and fills the new part with the back colour. It reports clicks and the mouse.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QWidget>
 
@@ -42,6 +43,13 @@ public:
     bool Adotta(QImage tela, uint32_t sfondo);
     // Shows what has been drawn.
     void Refresh() { update(); }
+    // Packs the picture small while nothing shows it (a hidden window, the panel of another room):
+    // a large picture of few colours packs to a few tens of KB. Its next use, a paint included,
+    // unpacks it as it was, pixel for pixel.
+    void Accantona();
+    // Packs the pictures of `pannello`, when it is one, and of every picture box inside it.
+    static void AccantonaPannello(QWidget* pannello);
+    bool Accantonata() const { return !accantonata_.isEmpty(); }
 
 signals:
     void Click();
@@ -62,8 +70,14 @@ private:
     double PuntiPerPollice() const;
     QImage NuovaImmagine(const QSize& dimensione) const;
     void Adegua() const;
+    void Riprendi() const;
 
     mutable QImage immagine_;
+    // The packed picture's pixels, and its size and resolution.
+    mutable QByteArray accantonata_;
+    mutable QSize dimensioneAccantonata_;
+    mutable int puntiAccantonatiX_ = 0;
+    mutable int puntiAccantonatiY_ = 0;
     uint32_t sfondo_;
     uint32_t primoPiano_ = 0;
     bool premuto_ = false;

@@ -223,6 +223,9 @@ void StanzeFinestra::DisegnaStanze(int16_t n)
         Scorri();
     }
     ChiediInfo(Generale::StanzaCorrente);
+    // The list is a fold-out: most of the time it is folded.
+    if (f_.picListaStanze->isHidden())
+        Superficie::AccantonaPannello(f_.picListaStanze);
 }
 
 void StanzeFinestra::Scorri()
@@ -267,7 +270,7 @@ void StanzeFinestra::PulisciInfoStanza()
 void StanzeFinestra::cmdStanze_Click()
 {
     if (f_.picListaStanze->isVisible()) {
-        f_.picListaStanze->hide();
+        NascondiLista();
         listaChiesta_ = false;
         return;
     }
@@ -350,7 +353,13 @@ void StanzeFinestra::cmdVaiStanza_Click()
         else
             Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacVaiStanza, {int(StanzaSelezionata)});
     }
+    NascondiLista();
+}
+
+void StanzeFinestra::NascondiLista()
+{
     f_.picListaStanze->hide();
+    Superficie::AccantonaPannello(f_.picListaStanze);
 }
 
 void StanzeFinestra::DipingiHall()
@@ -389,7 +398,7 @@ void StanzeFinestra::CambiaStanza(int16_t NewID, uint8_t accesso, int32_t tipo)
     if (tipo != ValoreInvariato)
         Generale::TipoStanza = tipo;
     ScriviStanza(NomeStanza(NewID));
-    f_.picListaStanze->hide();
+    NascondiLista();
     listaChiesta_ = false;
     if (NewID == Tornei || precedente == Tornei)
         Modifica_Sala();
@@ -407,10 +416,11 @@ void StanzeFinestra::CambiaStanza(int16_t NewID, uint8_t accesso, int32_t tipo)
 void StanzeFinestra::Modifica_Sala()
 {
     if (IsStanzaTornei()) {
-        ServiziLobby::Attuali().AggiornaOrario();
         f_.picSfondoTornei->show();
+        ServiziLobby::Attuali().AggiornaOrario();
     } else {
         f_.picSfondoTornei->hide();
+        Superficie::AccantonaPannello(f_.picSfondoTornei);
     }
     // The refresh button stays usable over the tournament panel.
     f_.cmdAggiorna->raise();

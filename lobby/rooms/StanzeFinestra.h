@@ -58,6 +58,8 @@ public:
     void RidisegnaStanze();
     // The information box shows only the panel's background.
     void PulisciInfoStanza();
+    // Folds the room list away, its pictures packed until it opens again.
+    void NascondiLista();
 
     // The handlers of the panel's buttons, connected by the constructor.
     void cmdStanze_Click();

@@ -273,7 +273,8 @@ void frmListaUtenti::AggiornaOrario()
 {
     const QTime ora = Generale::OraServer.isValid() ? Generale::OraServer : QTime(0, 0);
     const QString testo = QStringLiteral("Ore ") + ora.toString(QStringLiteral("hh:mm"));
-    if (testo == oraDisegnata_)
+    // A hidden panel keeps its background packed; the clock is drawn when the panel shows.
+    if (testo == oraDisegnata_ || picSfondoTornei->isHidden())
         return;
     oraDisegnata_ = testo;
     Superficie* s = picOraServer;

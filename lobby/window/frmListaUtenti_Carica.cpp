@@ -481,6 +481,9 @@ void frmListaUtenti::Carica(int& passo)
     std::copy(std::begin(iscritti), std::end(iscritti), TipiOrdineIscritti);
     RigaIscritti = 1;
     ColonnaOrdineIscritti = 0;
+    // The tournament panel shows only in the tournament room.
+    if (picSfondoTornei->isHidden())
+        Superficie::AccantonaPannello(picSfondoTornei);
     passo = 27;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/frmMsgBox.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QRegion>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,33 @@ TEST_F(AvvioTest, TheLoginWindowPaintsBeforeTheLobbyAndTheTableOptionsAreBuiltWh
     EXPECT_FALSE(frmListaUtenti::Istanza()->isVisible());
     EXPECT_TRUE(Principale().isVisible());
     EXPECT_FALSE(Generale::flgLoggato);
+}
+
+TEST_F(AvvioTest, WhileTheLobbyShowsTheLoginWindowHoldsNeitherItsPictureNorItsSurfaceAndALogOutShowsItAsBefore)
+{
+    PrimaVista vista;
+    AccediComeMembro();
+    ASSERT_TRUE(vista.vista);
+    frmMain& principale = Principale();
+    ASSERT_FALSE(principale.isVisible());
+    EXPECT_EQ(principale.windowHandle(), nullptr);
+    EXPECT_EQ(principale.backingStore(), nullptr);
+    EXPECT_TRUE(principale.Accantonata());
+    const QRect utente = principale.txtUserName->geometry();
+    const QRect password = principale.txtPassword->geometry();
+
+    PrimaVista ancora;
+    principale.GestioneLogOut();
+    ASSERT_TRUE(principale.isVisible());
+    ASSERT_TRUE(AttendiFinche([&ancora] { return ancora.vista; }, 3000));
+    EXPECT_TRUE(ancora.immagine == vista.immagine);
+    EXPECT_EQ(ancora.maschera, vista.maschera);
+    ASSERT_NE(principale.windowHandle(), nullptr);
+    EXPECT_EQ(principale.windowHandle()->mask(), vista.maschera);
+    EXPECT_EQ(principale.txtUserName->geometry(), utente);
+    EXPECT_EQ(principale.txtPassword->geometry(), password);
+    EXPECT_TRUE(principale.txtUserName->isVisible());
+    EXPECT_TRUE(principale.cmdLogin->isVisible());
 }
 
 TEST_F(AvvioTest, AFailureOfTheMainWindowsLoadShowsTheStatementAndTheStepAndEnds)

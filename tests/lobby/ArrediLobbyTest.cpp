@@ -297,6 +297,7 @@ TEST_F(Arredi, ContatoriMostranoIlConteggioDelMessaggio)
 TEST_F(Arredi, OrologioSiRidisegnaSoloAlCambioDelMinuto)
 {
     Superficie* ora = lobby->picOraServer;
+    lobby->picSfondoTornei->show();
     Generale::OraServer = QTime(9, 5, 10);
     ServiziLobby::Attuali().AggiornaOrario();
     EXPECT_EQ(ora->accessibleName(), QStringLiteral("Ore 09:05"));

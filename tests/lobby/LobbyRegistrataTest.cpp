@@ -21,8 +21,10 @@
 #include "ui/colUrgenti.h"
 #include "ui/frmMsgBox.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,38 @@ TEST_F(LobbyRegistrata, ListsAndChatReachTheLoadedWindowAndTheStandInsBeforeAndA
     lobby.ImpostaFontChat(12);
     EXPECT_EQ(lobby.OldIDGioco(), 0);
     EXPECT_EQ(lobby.Finestra(), nullptr);
+}
+
+TEST_F(LobbyRegistrata, TheFoldedRoomListAndTheTournamentPanelOutOfItsRoomStayPackedAndShowTheClockOfTheMomentItOpens)
+{
+    ServiziLobby& lobby = ServiziLobby::Attuali();
+    lobby.SetTitolo({});
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->picSfondoTornei->isHidden());
+    EXPECT_TRUE(f->picSfondoTornei->Accantonata());
+    EXPECT_TRUE(f->cmdIscriviti->Accantonata());
+    // The room list, laid out from the room table, stays folded until it is asked for.
+    ASSERT_TRUE(f->picListaStanze->isHidden());
+    EXPECT_TRUE(f->picListaStanze->Accantonata());
+    EXPECT_TRUE(f->cmdVaiStanza->Accantonata());
+    // The clock's ticks leave the hidden panel packed.
+    Generale::OraServer = QTime(21, 40, 0);
+    lobby.AggiornaOrario();
+    EXPECT_TRUE(f->picSfondoTornei->Accantonata());
+    const QImage& ora = f->picOraServer->Immagine();
+    const QImage primaOra = ora.copy();
+
+    Generale::OraServer = QTime(21, 41, 0);
+    lobby.CambiaStanza(6, 0, 0);
+    ASSERT_FALSE(f->picSfondoTornei->isHidden());
+    EXPECT_EQ(f->picOraServer->accessibleName(), QStringLiteral("Ore 21:41"));
+    EXPECT_FALSE(f->picOraServer->Immagine() == primaOra) << "the clock is drawn as the panel opens";
+    lobby.CambiaStanza(1, 0, 0);
+    EXPECT_TRUE(f->picSfondoTornei->isHidden());
+    EXPECT_TRUE(f->picSfondoTornei->Accantonata());
+    EXPECT_TRUE(f->picListaStanze->Accantonata());
+    Generale::OraServer = QTime();
 }
 
 TEST_F(LobbyRegistrata, TheRoomsCountersAndRefreshButtonOfTheLoadedWindowAreItsOwn)

@@ -3,8 +3,11 @@
 #include "platform/Colori.h"
 #include "tests/ui/KitUi.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
+
+#include <functional>
 
 namespace {
 
@@ -117,5 +120,93 @@ INSTANTIATE_TEST_SUITE_P(Superficie, TelaRifiutataTest,
                                            TelaRifiutata{"AltroColore", QSize(60, 40), RGB(200, 20, 30), 1.0},
                                            TelaRifiutata{"AltraRisoluzione", QSize(60, 40), RGB(10, 20, 30), 2.0}),
                          [](const ::testing::TestParamInfo<TelaRifiutata>& info) { return info.param.nome; });
+
+// A picture with some of everything a window draws: a gradient, a translucent band, text.
+QImage Disegna(Superficie& finestra)
+{
+    finestra.resize(120, 80);
+    finestra.SetBackColor(RGB(30, 60, 90));
+    {
+        QPainter pittore(&finestra.Immagine());
+        QLinearGradient sfumatura(0, 0, 120, 80);
+        sfumatura.setColorAt(0, Qt::yellow);
+        sfumatura.setColorAt(1, Qt::darkGreen);
+        pittore.fillRect(QRect(0, 0, 120, 40), sfumatura);
+        pittore.setCompositionMode(QPainter::CompositionMode_Source);
+        pittore.fillRect(QRect(0, 40, 60, 10), QColor(255, 0, 0, 90));
+        pittore.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        pittore.drawText(QPointF(10, 70), QStringLiteral("Nickname:"));
+    }
+    return finestra.Immagine().copy();
+}
+
+struct UsoAccantonata
+{
+    const char* nome;
+    // What is done with the packed picture, and what the picture then is, given the one packed.
+    std::function<void(Superficie&)> uso;
+    std::function<QImage(const QImage&)> atteso;
+};
+
+class AccantonataTest : public SuperficieTest, public ::testing::WithParamInterface<UsoAccantonata>
+{
+};
+
+TEST_P(AccantonataTest, APackedPictureKeepsNoPixelsAndItsNextUseFindsItAsItWas)
+{
+    Superficie finestra;
+    const QImage prima = Disegna(finestra);
+    finestra.Accantona();
+    ASSERT_TRUE(finestra.Accantonata());
+    GetParam().uso(finestra);
+    const QImage& dopo = finestra.Immagine();
+    EXPECT_FALSE(finestra.Accantonata());
+    const QImage atteso = GetParam().atteso(prima);
+    EXPECT_EQ(dopo.size(), atteso.size());
+    EXPECT_EQ(dopo.format(), atteso.format());
+    EXPECT_EQ(dopo.dotsPerMeterX(), atteso.dotsPerMeterX());
+    EXPECT_EQ(dopo.dotsPerMeterY(), atteso.dotsPerMeterY());
+    EXPECT_TRUE(dopo == atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Superficie, AccantonataTest,
+    ::testing::Values(UsoAccantonata{"Letta", [](Superficie& f) { f.Immagine(); },
+                                     [](const QImage& prima) { return prima; }},
+                      UsoAccantonata{"Dipinta",
+                                     [](Superficie& f) {
+                                         QImage schermo(f.size(), QImage::Format_ARGB32_Premultiplied);
+                                         f.render(&schermo);
+                                     },
+                                     [](const QImage& prima) { return prima; }},
+                      UsoAccantonata{"Pulita", [](Superficie& f) { f.Cls(); },
+                                     [](const QImage& prima) {
+                                         QImage pulita = prima;
+                                         pulita.fill(QColor(30, 60, 90));
+                                         return pulita;
+                                     }},
+                      UsoAccantonata{"Ingrandita", [](Superficie& f) { f.resize(150, 90); },
+                                     [](const QImage& prima) {
+                                         QImage grande(150, 90, prima.format());
+                                         grande.setDotsPerMeterX(prima.dotsPerMeterX());
+                                         grande.setDotsPerMeterY(prima.dotsPerMeterY());
+                                         grande.fill(QColor(30, 60, 90));
+                                         QPainter pittore(&grande);
+                                         pittore.setCompositionMode(QPainter::CompositionMode_Source);
+                                         pittore.drawImage(0, 0, prima);
+                                         return grande;
+                                     }},
+                      UsoAccantonata{"SostituitaDaUnaTela",
+                                     [](Superficie& f) {
+                                         ASSERT_TRUE(f.Adotta(Superficie::NuovaTela(QSize(120, 80), RGB(30, 60, 90),
+                                                                                    f.screen()->logicalDotsPerInchX()),
+                                                              RGB(30, 60, 90)));
+                                     },
+                                     [](const QImage& prima) {
+                                         QImage tela = prima;
+                                         tela.fill(QColor(30, 60, 90));
+                                         return tela;
+                                     }}),
+    [](const ::testing::TestParamInfo<UsoAccantonata>& info) { return info.param.nome; });
 
 } // namespace
