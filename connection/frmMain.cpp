@@ -204,9 +204,6 @@ frmMain::frmMain()
     };
     tmrChiudiTutto = timer(100, false);
     connect(tmrChiudiTutto, &QTimer::timeout, this, &frmMain::tmrChiudiTutto_Timer);
-    // Element 0 comes with the window; the load adds the other nine.
-    tmrChiudi[0] = timer(250, false);
-    connect(tmrChiudi[0], &QTimer::timeout, this, [this] { tmrChiudi_Timer(0); });
 
     AsyncMain.ImpostaLimiti(DownloadAsincrono::ByteMassimiPredefiniti,
                             Tempo(DownloadAsincrono::TempoMassimoPredefinito),
@@ -342,12 +339,6 @@ void frmMain::Form_Load()
     if (flgChiusura) {
         scaricata_ = true;
         return;
-    }
-    for (int i = 1; i < NumeroSlotTavoli; ++i) {
-        tmrChiudi[i] = new QTimer(this);
-        tmrChiudi[i]->setInterval(Tempo(250));
-        tmrChiudi[i]->setSingleShot(true);
-        connect(tmrChiudi[i], &QTimer::timeout, this, [this, i] { tmrChiudi_Timer(i); });
     }
     RiempiMessaggi();
     VelocitaAnimazioni = 0.2f;
@@ -832,32 +823,9 @@ QString frmMain::FiltraParolacce(const QString& testo)
     return Generale::FiltraParolacce(testo);
 }
 
-bool frmMain::RimandaChiusuraTavolo(int slot)
-{
-    QTimer* timer = tmrChiudi[size_t(slot)];
-    if (!timer)
-        return false;
-    timer->start();
-    return true;
-}
-
-void frmMain::FermaChiusuraTavolo(int slot)
-{
-    if (QTimer* timer = tmrChiudi[size_t(slot)])
-        timer->stop();
-}
-
-void frmMain::tmrChiudi_Timer(int Index)
-{
-    tmrChiudi[Index]->stop();
-    ServiziTavoli::Attuali().ScaricaTavolo(Index);
-}
-
 void frmMain::AzzeraTavoli()
 {
-    for (QTimer* timer : tmrChiudi)
-        if (timer)
-            timer->stop();
+    ServiziTavoli::Attuali().FermaChiusureTavoli();
     for (QPointer<frmMenu>& menu : Generale::MenuTavolo)
         menu = nullptr;
     Generale::AzzeraTavoli();

@@ -83,7 +83,6 @@ public:
     DownloadAsincrono AsyncMain;
     std::unique_ptr<ControlloFTP> FTPMain;
     QTimer* tmrChiudiTutto;
-    std::array<QTimer*, 10> tmrChiudi{};
     QImage picDefaultAvatar;
 
     Superficie* cmdTerminate;
@@ -123,8 +122,6 @@ public:
     void MostraInizializza() override;
     void ScaricaInizializza() override;
     void SetPercentualeInizializza(float quanto) override;
-    bool RimandaChiusuraTavolo(int slot) override;
-    void FermaChiusuraTavolo(int slot) override;
     QImage FiguraAvatarPredefinito() override { return picDefaultAvatar; }
     QString FiltraParolacce(const QString& testo) override;
 
@@ -149,7 +146,6 @@ public:
     void tmrTimeOut_Timer() override;
     void tmrRiconnessione_Timer() override;
     void tmrChiudiTutto_Timer();
-    void tmrChiudi_Timer(int Index);
     void AsyncMain_AvanzamentoDownload(int64_t ricevuti, int64_t totale);
     void AsyncMain_DownloadFallito();
     void AsyncMain_FileScaricato();
