@@ -384,10 +384,8 @@ void frmMain::Form_Load()
         immaginiInSospeso_ = true;
         avanza(68);
         LeggiPercorsoBreve();
-        connessioneIniziale_ = true;
-        if (!Connetti())
+        if (!riconnessione_.ConnettiAllAvvio())
             return;
-        connessioneIniziale_ = false;
         // A shutdown requested meanwhile (a refusal that said so) ends the program in a moment: no
         // further box for it.
         if (flgInChiusura || flgChiusura)
@@ -401,7 +399,7 @@ void frmMain::Form_Load()
             aspettoInSospeso_ = true;
             avanza(95);
         } else {
-            MostraAvvioFallito();
+            riconnessione_.MostraAvvioFallito();
         }
     } catch (...) {
         SegnalaErroreCaricamento();
@@ -809,7 +807,7 @@ void frmMain::ScaricaInizializza()
 {
     // The dispatcher closes the start-up window as the start-up handshake ends.
     if (Generale::flgAttesaHandshake)
-        avvioConcluso_ = true;
+        riconnessione_.AvvioConcluso();
     frmInizializza::Scarica();
 }
 
