@@ -30,6 +30,7 @@
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
 #include "ui/ArrotondaAngoli.h"
+#include "ui/FinestraUnica.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Generale_Messaggi.h"
@@ -60,11 +61,7 @@ namespace T = DefScritte::frmMain;
 
 namespace {
 
-QPointer<frmMain>& Istanza_()
-{
-    static QPointer<frmMain> istanza;
-    return istanza;
-}
+using Unica = FinestraUnica<frmMain>;
 
 // The login window's background, decoded on a thread of its own while the start-up does the rest.
 std::future<QImage>& SfondoAnticipato()
@@ -130,23 +127,23 @@ void DisegnaRiquadroImmagine(Superficie* pulsante, const QImage& sfondo, const Q
 
 frmMain* frmMain::Istanza()
 {
-    return Istanza_();
+    return Unica::Caricata();
 }
 
 frmMain& frmMain::Carica()
 {
-    if (Istanza_())
-        return *Istanza_();
+    if (Unica::Caricata())
+        return *Unica::Caricata();
     // Watched: the load waits for the connection, and the shutdown may run and unload it meanwhile.
     QPointer<frmMain> finestra = new frmMain;
-    Istanza_() = finestra;
+    Unica::Imposta(finestra);
     try {
         finestra->Form_Load();
     } catch (...) {
         if (!finestra)
             throw;
         // A failure of the load that its own handlers do not take reaches the start-up.
-        Istanza_() = nullptr;
+        Unica::Imposta(nullptr);
         ServiziPrincipali::Registra(nullptr);
         finestra->deleteLater();
         throw;
@@ -154,7 +151,7 @@ frmMain& frmMain::Carica()
     if (!finestra)
         throw ErroreVB(364, QStringLiteral("Oggetto scaricato"));
     if (finestra->scaricata_) {
-        Istanza_() = nullptr;
+        Unica::Imposta(nullptr);
         finestra->deleteLater();
         throw ErroreVB(364, QStringLiteral("Oggetto scaricato"));
     }
@@ -278,15 +275,15 @@ frmMain::frmMain()
 frmMain::~frmMain()
 {
     // Unless a newer window has registered its own since.
-    if (Istanza_() == this || !Istanza_())
+    if (Unica::Caricata() == this || !Unica::Caricata())
         Generale::RegistraCaricaFTPMain({});
     if (FTPMain && &Generale::FTPMain() == FTPMain.get())
         Generale::RegistraFTPMain(nullptr);
     if (&ServiziPrincipali::Attuali() == this)
         ServiziPrincipali::Registra(nullptr);
     modGestione::ImpostaAvvisoPortachiavi({});
-    if (Istanza_() == this)
-        Istanza_() = nullptr;
+    if (Unica::Caricata() == this)
+        Unica::Imposta(nullptr);
 }
 
 void frmMain::CaricaFTP()
@@ -906,7 +903,7 @@ void frmMain::ChiudiSferanza0()
     } catch (...) {
     }
     hide();
-    Istanza_() = nullptr;
+    Unica::Imposta(nullptr);
     ServiziPrincipali::Registra(nullptr);
     deleteLater();
     if (FineProcesso())
