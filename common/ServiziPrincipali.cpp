@@ -140,13 +140,6 @@ void ServiziPrincipali::SetPercentualeInizializza(float quanto)
         QStringLiteral("Avanzamento %1%: nessuna finestra di avvio.").arg(static_cast<double>(quanto), 0, 'f', 0));
 }
 
-bool ServiziPrincipali::RimandaChiusuraTavolo(int)
-{
-    return false;
-}
-
-void ServiziPrincipali::FermaChiusuraTavolo(int) {}
-
 QImage ServiziPrincipali::FiguraAvatarPredefinito()
 {
     return {};

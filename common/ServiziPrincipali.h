@@ -66,13 +66,6 @@ public:
     virtual void ScaricaInizializza();
     virtual void SetPercentualeInizializza(float quanto);
 
-    // Table slots
-    // A table window that must go while a message for its slot is being read goes from the slot's
-    // close timer, a moment later; false when there is no such timer (no main window), and the
-    // caller unloads it from the event loop itself.
-    virtual bool RimandaChiusuraTavolo(int slot);
-    // The slot's close timer stops: it was armed for a window that has gone already.
-    virtual void FermaChiusuraTavolo(int slot);
     // The default avatar the main window loaded; a null picture until it has.
     virtual QImage FiguraAvatarPredefinito();
     // The text with the words of the bad-word list starred; the stand-in leaves it as it is.

@@ -80,6 +80,15 @@ void ServiziTavoli::ScaricaTavolo(int slot)
             .arg(slot));
 }
 
+bool ServiziTavoli::RimandaChiusuraTavolo(int)
+{
+    return false;
+}
+
+void ServiziTavoli::FermaChiusuraTavolo(int) {}
+
+void ServiziTavoli::FermaChiusureTavoli() {}
+
 AgganciCreaPrivato& CreaPrivatoAgganci()
 {
     static AgganciCreaPrivato agganci;

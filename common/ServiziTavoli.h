@@ -48,6 +48,16 @@ public:
     virtual void ApriTavolo(uint8_t gioco, bool chiediPosto, const std::array<int32_t, 7>& parametri);
     // Unloads the table window of a slot 0-9, its slot released at once.
     virtual void ScaricaTavolo(int slot);
+
+    // Table slots
+    // A table window that must go while a message for its slot is being read goes from the slot's
+    // close timer, a moment later; false when there is no such timer (no table windows), and the
+    // caller unloads it from the event loop itself.
+    virtual bool RimandaChiusuraTavolo(int slot);
+    // The slot's close timer stops: it was armed for a window that has gone already.
+    virtual void FermaChiusuraTavolo(int slot);
+    // Every slot's close timer stops: the tables have all been forgotten.
+    virtual void FermaChiusureTavoli();
 };
 
 // The private-table and password dialog of the table set-up, which sits above the folders that open

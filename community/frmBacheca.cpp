@@ -6,6 +6,7 @@
 #include "platform/Errore.h"
 #include "platform/Finestre.h"
 #include "protocol/Generale_Ricezione.h"
+#include "ui/FinestraUnica.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Generale_Messaggi.h"
@@ -26,10 +27,11 @@ constexpr int32_t LunghezzaVoce = 5;
 // A year's band: its label, then its picture under it.
 constexpr int AltezzaAnno = 50;
 
-QPointer<frmBacheca>& Caricata()
+using Unica = FinestraUnica<frmBacheca>;
+
+frmBacheca* Caricata()
 {
-    static QPointer<frmBacheca> bacheca;
-    return bacheca;
+    return Unica::Caricata();
 }
 
 } // namespace
@@ -196,7 +198,7 @@ void frmBacheca::Passo()
         Generale::Nascondi(this);
         // A board that arrives before this one is gone opens a new window.
         if (Caricata() == this)
-            Caricata() = nullptr;
+            Unica::Imposta(nullptr);
         close();
         return;
     }
@@ -237,7 +239,7 @@ QPoint PosizioneAccanto(const QRect& profilo)
 
 frmBacheca* Finestra()
 {
-    return Caricata().data();
+    return Caricata();
 }
 
 void ApriBacheca(QWidget* profilo, const QString& NickProfilo, const QByteArray& datiBac)
@@ -253,7 +255,7 @@ void ApriBacheca(QWidget* profilo, const QString& NickProfilo, const QByteArray&
             if (b)
                 b->close();
             b = new frmBacheca(profilo);
-            Caricata() = b;
+            Unica::Imposta(b);
         }
         // A board that is being closed opens again.
         Generale::flgBachecaAperta = true;

@@ -10,6 +10,7 @@
 #include "platform/Finestre.h"
 #include "platform/Percorsi.h"
 #include "ui/ArrotondaAngoli.h"
+#include "ui/FinestraUnica.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Generale_Messaggi.h"
@@ -34,17 +35,8 @@ constexpr uint32_t NeroOpaco = 0xFF000000u;
 // The band along the top that drags the window.
 constexpr int AltezzaTrascina = 20;
 
-QPointer<frmInviaMail>& Condivisa()
-{
-    static QPointer<frmInviaMail> finestra;
-    return finestra;
-}
-
-QPointer<frmInviaMail>& Lettura()
-{
-    static QPointer<frmInviaMail> finestra;
-    return finestra;
-}
+// The draft that answers the mail being read, beside the mail menu's.
+struct UsoLettura;
 
 // The windows whose mails have gone, oldest first, one entry per send awaiting its result. The
 // result names no window, so only this order tells whose it is; an entry whose window has closed
@@ -101,26 +93,22 @@ void Pulsante(Superficie* p, const QString& didascalia, int x, int y, bool abili
 
 frmInviaMail& frmInviaMail::Istanza()
 {
-    if (!::Condivisa())
-        ::Condivisa() = new frmInviaMail;
-    return *::Condivisa();
+    return FinestraUnica<frmInviaMail>::Istanza([] { return new frmInviaMail; });
 }
 
 frmInviaMail* frmInviaMail::Condivisa()
 {
-    return ::Condivisa().data();
+    return FinestraUnica<frmInviaMail>::Caricata();
 }
 
 frmInviaMail& frmInviaMail::IstanzaLettura()
 {
-    if (!::Lettura())
-        ::Lettura() = new frmInviaMail;
-    return *::Lettura();
+    return FinestraUnica<frmInviaMail, UsoLettura>::Istanza([] { return new frmInviaMail; });
 }
 
 frmInviaMail* frmInviaMail::Lettura()
 {
-    return ::Lettura().data();
+    return FinestraUnica<frmInviaMail, UsoLettura>::Caricata();
 }
 
 frmInviaMail::frmInviaMail()
@@ -270,9 +258,9 @@ void frmInviaMail::RiapriBozze(QWidget* lobby)
     for (const BozzeMail::Bozza& bozza : BozzeMail::Riprendi(Generale::NickUtente)) {
         auto* finestra = new frmInviaMail;
         // The menu's draft comes back as the menu's, unless the user has opened that one anew.
-        const bool condivisa = bozza.condivisa && !::Condivisa();
+        const bool condivisa = bozza.condivisa && !Condivisa();
         if (condivisa)
-            ::Condivisa() = finestra;
+            FinestraUnica<frmInviaMail>::Imposta(finestra);
         finestra->ImpostaForm();
         finestra->rtbDestinatario->setText(bozza.destinatario);
         finestra->rtbOggetto->setText(bozza.oggetto);
@@ -324,7 +312,7 @@ void frmInviaMail::closeEvent(QCloseEvent* evento)
     if (Generale::flgChiusuraFinestre && !flgLettura && !bozzaConservata_) {
         bozzaConservata_ = true;
         BozzeMail::Conserva(Generale::NickUtente, {rtbDestinatario->text(), rtbOggetto->text(), rtbTesto->toPlainText(),
-                                                   this == ::Condivisa(), pos()});
+                                                   this == Condivisa(), pos()});
     }
     Superficie::closeEvent(evento);
 }

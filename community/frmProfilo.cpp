@@ -15,6 +15,7 @@
 #include "platform/TraduzioniQt.h"
 #include "protocol/Generale_DatiServer.h"
 #include "ui/ArrotondaAngoli.h"
+#include "ui/FinestraUnica.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Pulsanti.h"
 #include "ui/modGestione_Stile.h"
@@ -42,8 +43,6 @@ const QDate DataMassima(9999, 12, 31);
 // The typing limits of the birth date, city, province and sex rows; the other two take no typing.
 constexpr int LimitiRighe[4] = {10, 50, 2, 1};
 constexpr int Burraco = 2;
-
-frmProfilo* istanza = nullptr;
 
 int Px(double valore)
 {
@@ -105,20 +104,18 @@ QString ScriviData(const QDate& data)
 
 frmProfilo* frmProfilo::Istanza()
 {
-    if (!istanza)
-        istanza = new frmProfilo();
-    return istanza;
+    return &FinestraUnica<frmProfilo>::Istanza([] { return new frmProfilo(); });
 }
 
 frmProfilo* frmProfilo::Caricata()
 {
-    return istanza;
+    return FinestraUnica<frmProfilo>::Caricata();
 }
 
 void frmProfilo::Scarica()
 {
-    if (frmProfilo* f = istanza) {
-        istanza = nullptr;
+    if (frmProfilo* f = Caricata()) {
+        FinestraUnica<frmProfilo>::Imposta(nullptr);
         delete f;
     }
 }
@@ -133,8 +130,8 @@ frmProfilo::frmProfilo()
 frmProfilo::~frmProfilo()
 {
     AnnullaDownload();
-    if (istanza == this)
-        istanza = nullptr;
+    if (Caricata() == this)
+        FinestraUnica<frmProfilo>::Imposta(nullptr);
 }
 
 void frmProfilo::Carica()
@@ -537,8 +534,8 @@ void frmProfilo::cmdPinelle_Click()
 void frmProfilo::cmdEsci_Click()
 {
     // Unloading from inside the button's own click: the window goes once the click is over.
-    if (istanza == this)
-        istanza = nullptr;
+    if (Caricata() == this)
+        FinestraUnica<frmProfilo>::Imposta(nullptr);
     hide();
     deleteLater();
 }

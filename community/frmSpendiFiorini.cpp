@@ -8,6 +8,7 @@
 #include "platform/Errore.h"
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
+#include "ui/FinestraUnica.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Generale_Messaggi.h"
 #include "ui/Pulsanti.h"
@@ -29,12 +30,6 @@ constexpr uint32_t NeroOpaco = 0xFF000000u;
 const QColor Grigio(0x80, 0x80, 0x80);
 const QColor Rosso(200, 0, 0);
 const QColor Verde(0, 200, 0);
-
-QPointer<frmSpendiFiorini>& Istanza()
-{
-    static QPointer<frmSpendiFiorini> negozio;
-    return negozio;
-}
 
 int64_t Numero(const QString& testo)
 {
@@ -235,14 +230,12 @@ namespace SpendiFiorini {
 
 frmSpendiFiorini& Finestra()
 {
-    if (!Istanza())
-        Istanza() = new frmSpendiFiorini;
-    return *Istanza();
+    return FinestraUnica<frmSpendiFiorini>::Istanza([] { return new frmSpendiFiorini; });
 }
 
 frmSpendiFiorini* Caricata()
 {
-    return Istanza().data();
+    return FinestraUnica<frmSpendiFiorini>::Caricata();
 }
 
 } // namespace SpendiFiorini

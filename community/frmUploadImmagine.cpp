@@ -12,6 +12,7 @@
 #include "platform/Finestre.h"
 #include "platform/Percorsi.h"
 #include "ui/ArrotondaAngoli.h"
+#include "ui/FinestraUnica.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Generale_Messaggi.h"
@@ -42,12 +43,6 @@ constexpr int FasciaTrascinamento = 22;
 constexpr int PassoZoomMs = 50;
 // The number and words of a file the reader cannot decode, in the error line of the message.
 constexpr int32_t ImmagineNonValida = 481;
-
-QPointer<frmUploadImmagine>& Finestra()
-{
-    static QPointer<frmUploadImmagine> finestra;
-    return finestra;
-}
 
 QString CartellaPulsanti()
 {
@@ -89,24 +84,22 @@ QImage Figura(const QString& percorso)
 
 frmUploadImmagine& frmUploadImmagine::Istanza()
 {
-    if (!Finestra())
-        Finestra() = new frmUploadImmagine;
-    return *Finestra();
+    return FinestraUnica<frmUploadImmagine>::Istanza([] { return new frmUploadImmagine; });
 }
 
 frmUploadImmagine* frmUploadImmagine::Caricata()
 {
-    return Finestra();
+    return FinestraUnica<frmUploadImmagine>::Caricata();
 }
 
 void frmUploadImmagine::Scarica()
 {
-    delete Finestra().data();
+    delete Caricata();
 }
 
 void frmUploadImmagine::Apri()
 {
-    const bool nuova = !Finestra();
+    const bool nuova = !Caricata();
     frmUploadImmagine& finestra = Istanza();
     if (nuova && !finestra.Disponi()) {
         Generale::MostraMessaggio(DefScritte::frmUploadImmagine::ImpossibileCaricareIncompleta,
@@ -518,8 +511,8 @@ void frmUploadImmagine::closeEvent(QCloseEvent* evento)
 {
     tmrZoom->stop();
     // The closed window is deleted later: an opening from now on makes a new one.
-    if (Finestra() == this)
-        Finestra() = nullptr;
+    if (Caricata() == this)
+        FinestraUnica<frmUploadImmagine>::Imposta(nullptr);
     if (!Generale::flgChiusura)
         if (QWidget* lobby = ServiziLobby::Attuali().Finestra())
             Generale::PortaInPrimoPiano(lobby);

@@ -12,6 +12,7 @@
 #include "platform/Griglia.h"
 #include "platform/Percorsi.h"
 #include "ui/ArrotondaAngoli.h"
+#include "ui/FinestraUnica.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Pulsanti.h"
@@ -39,12 +40,6 @@ const QString TitoloRicevuti = QStringLiteral("Messaggi ricevuti");
 const QString TitoloInviati = QStringLiteral("Messaggi inviati");
 const QString Elimina = QStringLiteral("Elimina");
 const QString Rispondi = QStringLiteral("Rispondi");
-
-QPointer<frmVediMail>& Casella()
-{
-    static QPointer<frmVediMail> casella;
-    return casella;
-}
 
 Superficie* Controllo(QWidget* genitore, const QString& nome)
 {
@@ -86,14 +81,12 @@ QString SuggerimentoPiano(const QString& testo)
 
 frmVediMail& frmVediMail::Istanza()
 {
-    if (!Casella())
-        Casella() = new frmVediMail;
-    return *Casella();
+    return FinestraUnica<frmVediMail>::Istanza([] { return new frmVediMail; });
 }
 
 frmVediMail* frmVediMail::Caricata()
 {
-    return Casella().data();
+    return FinestraUnica<frmVediMail>::Caricata();
 }
 
 frmVediMail::frmVediMail()

@@ -4,6 +4,7 @@
 #include "platform/Colori.h"
 #include "platform/Finestre.h"
 #include "ui/ArrotondaAngoli.h"
+#include "ui/FinestraUnica.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -13,11 +14,7 @@
 
 namespace {
 
-QPointer<frmConnessione>& Istanza_()
-{
-    static QPointer<frmConnessione> istanza;
-    return istanza;
-}
+using Unica = FinestraUnica<frmConnessione>;
 
 QLabel* Etichetta(QWidget* genitore)
 {
@@ -32,20 +29,18 @@ QLabel* Etichetta(QWidget* genitore)
 
 frmConnessione& frmConnessione::Istanza()
 {
-    if (!Istanza_())
-        Istanza_() = new frmConnessione;
-    return *Istanza_();
+    return Unica::Istanza([] { return new frmConnessione; });
 }
 
 frmConnessione* frmConnessione::Caricata()
 {
-    return Istanza_();
+    return Unica::Caricata();
 }
 
 void frmConnessione::Scarica()
 {
-    if (frmConnessione* finestra = Istanza_()) {
-        Istanza_() = nullptr;
+    if (frmConnessione* finestra = Unica::Caricata()) {
+        Unica::Imposta(nullptr);
         finestra->hide();
         finestra->deleteLater();
     }

@@ -6,6 +6,7 @@
 #include "platform/Finestre.h"
 #include "platform/VbNumeri.h"
 #include "ui/ArrotondaAngoli.h"
+#include "ui/FinestraUnica.h"
 #include "ui/Pulsanti.h"
 
 #include <QLabel>
@@ -14,11 +15,7 @@
 
 namespace {
 
-QPointer<frmInizializza>& Istanza_()
-{
-    static QPointer<frmInizializza> istanza;
-    return istanza;
-}
+using Unica = FinestraUnica<frmInizializza>;
 
 constexpr int Larghezza = 300;
 constexpr int Altezza = 200;
@@ -36,20 +33,18 @@ int16_t CalcolaDimFontBase()
 
 frmInizializza& frmInizializza::Istanza()
 {
-    if (!Istanza_())
-        Istanza_() = new frmInizializza;
-    return *Istanza_();
+    return Unica::Istanza([] { return new frmInizializza; });
 }
 
 frmInizializza* frmInizializza::Caricata()
 {
-    return Istanza_();
+    return Unica::Caricata();
 }
 
 void frmInizializza::Scarica()
 {
-    if (frmInizializza* finestra = Istanza_()) {
-        Istanza_() = nullptr;
+    if (frmInizializza* finestra = Unica::Caricata()) {
+        Unica::Imposta(nullptr);
         finestra->hide();
         finestra->deleteLater();
     }

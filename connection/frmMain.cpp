@@ -30,6 +30,7 @@
 #include "protocol/Generale_Invio.h"
 #include "protocol/Generale_Ricezione.h"
 #include "ui/ArrotondaAngoli.h"
+#include "ui/FinestraUnica.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Generale_Messaggi.h"
@@ -60,11 +61,7 @@ namespace T = DefScritte::frmMain;
 
 namespace {
 
-QPointer<frmMain>& Istanza_()
-{
-    static QPointer<frmMain> istanza;
-    return istanza;
-}
+using Unica = FinestraUnica<frmMain>;
 
 // The login window's background, decoded on a thread of its own while the start-up does the rest.
 std::future<QImage>& SfondoAnticipato()
@@ -130,23 +127,23 @@ void DisegnaRiquadroImmagine(Superficie* pulsante, const QImage& sfondo, const Q
 
 frmMain* frmMain::Istanza()
 {
-    return Istanza_();
+    return Unica::Caricata();
 }
 
 frmMain& frmMain::Carica()
 {
-    if (Istanza_())
-        return *Istanza_();
+    if (Unica::Caricata())
+        return *Unica::Caricata();
     // Watched: the load waits for the connection, and the shutdown may run and unload it meanwhile.
     QPointer<frmMain> finestra = new frmMain;
-    Istanza_() = finestra;
+    Unica::Imposta(finestra);
     try {
         finestra->Form_Load();
     } catch (...) {
         if (!finestra)
             throw;
         // A failure of the load that its own handlers do not take reaches the start-up.
-        Istanza_() = nullptr;
+        Unica::Imposta(nullptr);
         ServiziPrincipali::Registra(nullptr);
         finestra->deleteLater();
         throw;
@@ -154,7 +151,7 @@ frmMain& frmMain::Carica()
     if (!finestra)
         throw ErroreVB(364, QStringLiteral("Oggetto scaricato"));
     if (finestra->scaricata_) {
-        Istanza_() = nullptr;
+        Unica::Imposta(nullptr);
         finestra->deleteLater();
         throw ErroreVB(364, QStringLiteral("Oggetto scaricato"));
     }
@@ -204,9 +201,6 @@ frmMain::frmMain()
     };
     tmrChiudiTutto = timer(100, false);
     connect(tmrChiudiTutto, &QTimer::timeout, this, &frmMain::tmrChiudiTutto_Timer);
-    // Element 0 comes with the window; the load adds the other nine.
-    tmrChiudi[0] = timer(250, false);
-    connect(tmrChiudi[0], &QTimer::timeout, this, [this] { tmrChiudi_Timer(0); });
 
     AsyncMain.ImpostaLimiti(DownloadAsincrono::ByteMassimiPredefiniti,
                             Tempo(DownloadAsincrono::TempoMassimoPredefinito),
@@ -281,15 +275,15 @@ frmMain::frmMain()
 frmMain::~frmMain()
 {
     // Unless a newer window has registered its own since.
-    if (Istanza_() == this || !Istanza_())
+    if (Unica::Caricata() == this || !Unica::Caricata())
         Generale::RegistraCaricaFTPMain({});
     if (FTPMain && &Generale::FTPMain() == FTPMain.get())
         Generale::RegistraFTPMain(nullptr);
     if (&ServiziPrincipali::Attuali() == this)
         ServiziPrincipali::Registra(nullptr);
     modGestione::ImpostaAvvisoPortachiavi({});
-    if (Istanza_() == this)
-        Istanza_() = nullptr;
+    if (Unica::Caricata() == this)
+        Unica::Imposta(nullptr);
 }
 
 void frmMain::CaricaFTP()
@@ -343,12 +337,6 @@ void frmMain::Form_Load()
         scaricata_ = true;
         return;
     }
-    for (int i = 1; i < NumeroSlotTavoli; ++i) {
-        tmrChiudi[i] = new QTimer(this);
-        tmrChiudi[i]->setInterval(Tempo(250));
-        tmrChiudi[i]->setSingleShot(true);
-        connect(tmrChiudi[i], &QTimer::timeout, this, [this, i] { tmrChiudi_Timer(i); });
-    }
     RiempiMessaggi();
     VelocitaAnimazioni = 0.2f;
     risoluzioneX_ = Finestre::Risoluzione().width();
@@ -393,10 +381,8 @@ void frmMain::Form_Load()
         immaginiInSospeso_ = true;
         avanza(68);
         LeggiPercorsoBreve();
-        connessioneIniziale_ = true;
-        if (!Connetti())
+        if (!riconnessione_.ConnettiAllAvvio())
             return;
-        connessioneIniziale_ = false;
         // A shutdown requested meanwhile (a refusal that said so) ends the program in a moment: no
         // further box for it.
         if (flgInChiusura || flgChiusura)
@@ -410,7 +396,7 @@ void frmMain::Form_Load()
             aspettoInSospeso_ = true;
             avanza(95);
         } else {
-            MostraAvvioFallito();
+            riconnessione_.MostraAvvioFallito();
         }
     } catch (...) {
         SegnalaErroreCaricamento();
@@ -828,7 +814,7 @@ void frmMain::ScaricaInizializza()
 {
     // The dispatcher closes the start-up window as the start-up handshake ends.
     if (Generale::flgAttesaHandshake)
-        avvioConcluso_ = true;
+        riconnessione_.AvvioConcluso();
     frmInizializza::Scarica();
 }
 
@@ -842,32 +828,9 @@ QString frmMain::FiltraParolacce(const QString& testo)
     return Generale::FiltraParolacce(testo);
 }
 
-bool frmMain::RimandaChiusuraTavolo(int slot)
-{
-    QTimer* timer = tmrChiudi[size_t(slot)];
-    if (!timer)
-        return false;
-    timer->start();
-    return true;
-}
-
-void frmMain::FermaChiusuraTavolo(int slot)
-{
-    if (QTimer* timer = tmrChiudi[size_t(slot)])
-        timer->stop();
-}
-
-void frmMain::tmrChiudi_Timer(int Index)
-{
-    tmrChiudi[Index]->stop();
-    ServiziTavoli::Attuali().ScaricaTavolo(Index);
-}
-
 void frmMain::AzzeraTavoli()
 {
-    for (QTimer* timer : tmrChiudi)
-        if (timer)
-            timer->stop();
+    ServiziTavoli::Attuali().FermaChiusureTavoli();
     for (QPointer<frmMenu>& menu : Generale::MenuTavolo)
         menu = nullptr;
     Generale::AzzeraTavoli();
@@ -950,7 +913,7 @@ void frmMain::ChiudiSferanza0()
     } catch (...) {
     }
     hide();
-    Istanza_() = nullptr;
+    Unica::Imposta(nullptr);
     ServiziPrincipali::Registra(nullptr);
     deleteLater();
     if (FineProcesso())

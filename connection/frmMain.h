@@ -1,13 +1,14 @@
 // The login window and the owner of the game connection: it holds the one link with the server
-// (connection/CollegamentoServer.h) and says what its events mean for the user: the reconnection
-// and the refused-connection handling, the log-out and the two-stage shutdown, the login request
-// and the accepted login, the self-update download and the FTP control; and it answers the lower
-// folders as their main window.
+// (connection/CollegamentoServer.h) and the reconnection that decides what the link's failures mean
+// (connection/RiconnessioneServer.h), and shows what that asks for; it does the log-out and the
+// two-stage shutdown, the login request and the accepted login, the self-update download and the
+// FTP control; and it answers the lower folders as their main window.
 #pragma once
 
 #include "common/ControlloFTP.h"
 #include "common/ServiziPrincipali.h"
 #include "connection/CollegamentoServer.h"
+#include "connection/RiconnessioneServer.h"
 #include "platform/DownloadAsincrono.h"
 #include "ui/Superficie.h"
 
@@ -26,12 +27,17 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 
-class frmMain : public Superficie, public ServiziPrincipali, private CollegamentoServer::Titolare
+class frmMain : public Superficie,
+                public ServiziPrincipali,
+                private CollegamentoServer::Titolare,
+                private RiconnessioneServer::Vista
 {
     Q_OBJECT
 
     // First of the members, so that it goes last, as the socket always has.
     CollegamentoServer collegamento_{this};
+    // What the link's failures mean; it shows what it decides through this window.
+    RiconnessioneServer riconnessione_{collegamento_, *this};
 
 public:
     // The loaded window; nullptr before its load and once it has been unloaded.
@@ -83,7 +89,6 @@ public:
     DownloadAsincrono AsyncMain;
     std::unique_ptr<ControlloFTP> FTPMain;
     QTimer* tmrChiudiTutto;
-    std::array<QTimer*, 10> tmrChiudi{};
     QImage picDefaultAvatar;
 
     Superficie* cmdTerminate;
@@ -104,27 +109,28 @@ public:
 
     // What the lower folders ask of the main window.
     void ChiudiSferanza() override;
-    void RiconnettiSferanza(uint8_t daDove, const QString& messaggio) override;
+    void RiconnettiSferanza(uint8_t daDove, const QString& messaggio) override
+    {
+        riconnessione_.RiconnettiSferanza(daDove, messaggio);
+    }
     int32_t RisoluzioneX() override { return risoluzioneX_; }
     int32_t RisoluzioneY() override { return risoluzioneY_; }
     QWidget* Finestra() override { return this; }
     int16_t StatoRicordami() override;
     QString UtenteVisitatore() override;
     void OpenBrowser(const QString& URL) override;
-    void ConnessioneRifiutata() override;
+    void ConnessioneRifiutata() override { riconnessione_.ConnessioneRifiutata(); }
     void AvviaAggiornamento(int16_t major, int16_t minor, int16_t revisione) override;
     void AbilitaLogin() override;
     void EffettuaLogin() override;
     void LogIn() override;
     void LasciaSferanza() override;
     void GestioneLogOut() override;
-    void LoginRifiutato() override;
+    void LoginRifiutato() override { riconnessione_.LoginRifiutato(); }
     void ImpostaAggiornaLista(bool acceso) override;
     void MostraInizializza() override;
     void ScaricaInizializza() override;
     void SetPercentualeInizializza(float quanto) override;
-    bool RimandaChiusuraTavolo(int slot) override;
-    void FermaChiusuraTavolo(int slot) override;
     QImage FiguraAvatarPredefinito() override { return picDefaultAvatar; }
     QString FiltraParolacce(const QString& testo) override;
 
@@ -139,17 +145,19 @@ public:
 
     // The event handlers, public so that tests can drive a timer tick by tick. Those of the socket
     // and of the link's timers that need no window are the link's own.
-    void wskClient_Connect() override;
+    void wskClient_Connect() override { riconnessione_.wskClient_Connect(); }
     void wskClient_DataArrival(qint64 bytesTotal) { collegamento_.wskClient_DataArrival(bytesTotal); }
     void wskClient_SendProgress() { collegamento_.wskClient_SendProgress(); }
     void wskClient_SendComplete() { collegamento_.wskClient_SendComplete(); }
-    void wskClient_Error(int32_t numero, const QString& descrizione) override;
+    void wskClient_Error(int32_t numero, const QString& descrizione) override
+    {
+        riconnessione_.wskClient_Error(numero, descrizione);
+    }
     void tmrLeggi_Timer() { collegamento_.tmrLeggi_Timer(); }
     void tmrAggiornaLista_Timer() { collegamento_.tmrAggiornaLista_Timer(); }
-    void tmrTimeOut_Timer() override;
-    void tmrRiconnessione_Timer() override;
+    void tmrTimeOut_Timer() override { riconnessione_.tmrTimeOut_Timer(); }
+    void tmrRiconnessione_Timer() override { riconnessione_.tmrRiconnessione_Timer(); }
     void tmrChiudiTutto_Timer();
-    void tmrChiudi_Timer(int Index);
     void AsyncMain_AvanzamentoDownload(int64_t ricevuti, int64_t totale);
     void AsyncMain_DownloadFallito();
     void AsyncMain_FileScaricato();
@@ -214,7 +222,7 @@ private:
     void SostituisciUpdater();
 
     // False when the window went or the final shutdown began during the attempt (see Guardia).
-    bool Connetti();
+    bool Connetti() { return riconnessione_.Connetti(); }
     // The waits of the window, with events running: false when the window went or the final
     // shutdown began during the wait (see Guardia); the condition is then not asked again.
     [[nodiscard]] bool Attesa(const std::function<bool()>& condizione, int millisecondi);
@@ -222,22 +230,25 @@ private:
     [[nodiscard]] bool CediEventi();
     void AzzeraRicezione(bool azzeraLettura) { collegamento_.AzzeraRicezione(azzeraLettura); }
     // The server or the network ended the link: a reconnection, or a start-up that failed.
-    void CollegamentoPerso() override;
+    void CollegamentoPerso() override { riconnessione_.CollegamentoPerso(); }
 
-    void RiconnessioneFallita(const QString& motivo);
     // False when the window went or the final shutdown began while the windows closed.
     bool ChiudiFinestre(const QStringList& restano);
-    // The start-up handshake has not ended: the server has never answered this run, so a lost link
-    // or a socket error is no link to reconnect but a start-up that failed.
-    bool AvvioInCorso() const;
-    // Says, once, that the start-up could not reach the server, and ends the program when the box
-    // closes. While the main window's load is connecting it only ends the attempt: the load says it.
-    void AvvioFallito();
-    void MostraAvvioFallito();
-    // A reconnection that started while nobody was logged in ends when the server answers its hello:
-    // no login is sent for the user, the login window stays as it was.
-    void ConcludiRiconnessioneSenzaLogin();
     void AzzeraTavoli();
+
+    // What the reconnection shows.
+    void MostraConnessione() override;
+    bool ConnessioneAperta() override;
+    bool PassoConnessione() override;
+    void TentativoConnessione(int tentativo, bool nuovo) override;
+    void ChiudiConnessione() override;
+    QString MostraAvviso(const QString& testo, bool sullaFinestra, bool conTimer, int32_t chiudendo) override;
+    void ChiudiAvviso(const QString& chiave) override;
+    void SvuotaAvvisi() override;
+    void RipetiAvvisi() override;
+    void MostraLogin() override;
+    void LoginAutomatico() override { cmdLogin_Click(); }
+    bool ChiudiFinestreSessione() override;
     void MessaggioFinale(const QString& testo, int32_t chiudendo, bool conTimer);
     void MessaggioChiusura();
 
@@ -260,28 +271,8 @@ private:
     bool lobbyInSospeso_ = false;
     bool attesaVista_ = false;
 
-    // The connection attempt with its progress window.
-    bool flgConnessioneInCorso = false;
-
-    // Keep-alive and reconnection.
-    bool flgErroreMostrato = false;
-    uint8_t ContaHostNonRaggiungibile = 0;
-    std::optional<int64_t> OraUltimaRiconnessione;
-    QString MessaggioRiconnessione;
-    bool flgPortaCambiata = false;
-    // The time-out ticks a reconnection has waited through without its login being accepted.
-    int attesaRiconnessione_ = 0;
-    // The running reconnection logs the user in again: someone was logged in, or had sent a login,
-    // when it started.
-    bool riconnessioneConLogin_ = false;
     // The key of the box that says the password cannot be remembered, once it has been shown.
     QString avvisoPortachiavi_;
-    // The start-up handshake has ended once (the room list or the welcome came, or the update
-    // started), and the main window's load is in its first connection attempt.
-    bool avvioConcluso_ = false;
-    bool connessioneIniziale_ = false;
-    // The start-up's failure has been told.
-    bool avvioFallito_ = false;
 
     // The self-update: the address of the download running.
     QString indirizzoAggiornamento_;
@@ -299,10 +290,6 @@ private:
 };
 
 namespace Generale {
-
-// The ports a refused connection tries once.
-inline constexpr int32_t PortaAlternativa1 = 50008;
-inline constexpr int32_t PortaAlternativa2 = 50009;
 
 // The self-update's phase: 1 from the start of the first download until its first progress
 // report, 2 from the start of the full package's download; each progress report replaces it with

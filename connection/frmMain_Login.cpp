@@ -57,10 +57,8 @@ void frmMain::EffettuaLogin()
 {
     // The server has answered a reconnection's hello. Nobody was logged in when it started (the
     // login window was up): nobody is logged in for the user, with whatever the boxes hold.
-    if (Generale::flgRiconnessione && !riconnessioneConLogin_) {
-        ConcludiRiconnessioneSenzaLogin();
+    if (riconnessione_.ConcludiSenzaLogin())
         return;
-    }
     cmdLogin_Click();
 }
 
@@ -228,10 +226,7 @@ void frmMain::LogIn()
             if (guardia.Interrotta())
                 return;
             passo = 170;
-            if (flgRiconnessione) {
-                StatoSessione::FineRiconnessione();
-                ContaHostNonRaggiungibile = 0;
-            }
+            riconnessione_.LoginAccettato();
             tmrTimeOut()->stop();
             passo = 180;
             lobby.SetTimerLista(-2);

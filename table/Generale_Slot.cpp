@@ -46,7 +46,7 @@ void RilasciaFinestre(int slot)
 // that has just gone, it would otherwise unload the next table opened in the slot.
 void SvuotaSlot(int slot)
 {
-    ServiziPrincipali::Attuali().FermaChiusuraTavolo(slot);
+    ServiziTavoli::Attuali().FermaChiusuraTavolo(slot);
     RilasciaFinestre(slot);
     StatoTavoli[slot] = -1;
     IDTavoli[slot] = -1;
@@ -57,9 +57,9 @@ void SvuotaSlot(int slot)
 // the window again from the event loop.
 void RimandaRilascio(int slot)
 {
-    if (ServiziPrincipali::Attuali().RimandaChiusuraTavolo(slot))
+    if (ServiziTavoli::Attuali().RimandaChiusuraTavolo(slot))
         return;
-    // Without the main window's timers the release still comes, from the event loop all the same.
+    // Without the table windows' timers the release still comes, from the event loop all the same.
     QTimer::singleShot(250, QCoreApplication::instance(), [slot] { ServiziTavoli::Attuali().ScaricaTavolo(slot); });
 }
 
@@ -239,6 +239,24 @@ void TavoliFinestre::ScaricaTavolo(int slot)
     // A slot released meanwhile holds no window: nothing left to unload.
     if (auto* tavolo = qobject_cast<frmBurraco*>(Generale::FinestreTavolo[slot].data()))
         tavolo->Scarica();
+}
+
+bool TavoliFinestre::RimandaChiusuraTavolo(int slot)
+{
+    if (!Chiusure.tmrChiudi(slot))
+        return false;
+    Chiusure.Rimanda(slot);
+    return true;
+}
+
+void TavoliFinestre::FermaChiusuraTavolo(int slot)
+{
+    Chiusure.Ferma(slot);
+}
+
+void TavoliFinestre::FermaChiusureTavoli()
+{
+    Chiusure.FermaTutte();
 }
 
 void TavoliFinestre::ConfermaUscita(bool saltaDomanda, bool logOut)

@@ -3,6 +3,7 @@
 // read is its own table's), and quitting or logging out asks first while the user plays somewhere.
 #pragma once
 
+#include "table/ChiusureTavoli.h"
 #include "table/SfondoTavolo.h"
 
 #include <array>
@@ -44,11 +45,16 @@ class TavoliFinestre : public TavoliSfondo
 public:
     void ApriTavolo(uint8_t gioco, bool chiediPosto, const std::array<int32_t, 7>& parametri) override;
     void ScaricaTavolo(int slot) override;
+    bool RimandaChiusuraTavolo(int slot) override;
+    void FermaChiusuraTavolo(int slot) override;
+    void FermaChiusureTavoli() override;
     void ConfermaUscita(bool saltaDomanda, bool logOut) override;
     // The card-size dialog (table/frmDimCarte.cpp).
     void MostraDimCarte() override;
 
 public:
+    // The slots' close timers.
+    ChiusureTavoli Chiusure;
     // The table options window, which lives above this folder: the program fills these with the
     // window's accessor (loading it on first use) and its entry as a pair; empty, the stand-ins'.
     std::function<QWidget*()> OpzioniTavolo;

@@ -8,6 +8,7 @@
 #include "platform/Finestre.h"
 #include "table/Generale_Slot.h"
 #include "ui/ArrotondaAngoli.h"
+#include "ui/FinestraUnica.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Generale_Messaggi.h"
@@ -15,12 +16,6 @@
 #include "ui/frmMenu.h"
 
 namespace {
-
-QPointer<frmDimCarte>& Istanza()
-{
-    static QPointer<frmDimCarte> dialogo;
-    return dialogo;
-}
 
 // The card the preview shows: the jack of cuori.
 constexpr int CartaEsempio = 11;
@@ -129,17 +124,15 @@ void frmDimCarte::cmdCancella_Click()
 
 frmDimCarte& frmDimCarte::Mostra()
 {
-    QPointer<frmDimCarte>& dialogo = Istanza();
-    if (!dialogo)
-        dialogo = new frmDimCarte();
-    Generale::Mostra(dialogo, false, 0, nullptr);
-    dialogo->raise();
-    return *dialogo;
+    frmDimCarte& dialogo = FinestraUnica<frmDimCarte>::Istanza([] { return new frmDimCarte(); });
+    Generale::Mostra(&dialogo, false, 0, nullptr);
+    dialogo.raise();
+    return dialogo;
 }
 
 frmDimCarte* frmDimCarte::Aperta()
 {
-    return Istanza().data();
+    return FinestraUnica<frmDimCarte>::Caricata();
 }
 
 void TavoliFinestre::MostraDimCarte()

@@ -8,6 +8,7 @@
 #include "common/modGestione.h"
 #include "platform/Finestre.h"
 #include "ui/ArrotondaAngoli.h"
+#include "ui/FinestraUnica.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Generale_Messaggi.h"
@@ -29,12 +30,6 @@ constexpr uint32_t Bianco = 0xFFFFFFFFu;
 constexpr int SinistraEtichette = 15;
 constexpr int AltoPrimaEtichetta = 80;
 constexpr int DestraCampi = 260;
-
-QPointer<frmCreaPrivato>& Dialogo()
-{
-    static QPointer<frmCreaPrivato> dialogo;
-    return dialogo;
-}
 
 QLabel* Etichetta(QWidget* genitore, const QString& nome)
 {
@@ -69,19 +64,17 @@ Superficie* Pulsante(QWidget* genitore, const QString& nome, const QString& dida
 
 frmCreaPrivato& frmCreaPrivato::Istanza()
 {
-    if (!Dialogo())
-        Dialogo() = new frmCreaPrivato;
-    return *Dialogo();
+    return FinestraUnica<frmCreaPrivato>::Istanza([] { return new frmCreaPrivato; });
 }
 
 frmCreaPrivato* frmCreaPrivato::Caricata()
 {
-    return Dialogo();
+    return FinestraUnica<frmCreaPrivato>::Caricata();
 }
 
 void frmCreaPrivato::Scarica()
 {
-    delete Dialogo().data();
+    delete Caricata();
 }
 
 void frmCreaPrivato::ApriCambioPassword()

@@ -13,6 +13,7 @@
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Generale_Invio.h"
 #include "ui/ArrotondaAngoli.h"
+#include "ui/FinestraUnica.h"
 #include "ui/FinestrePrincipali.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Generale_Messaggi.h"
@@ -41,12 +42,6 @@ constexpr int StanzaSoloPunti = 3; // no relax tables here
 constexpr int TipoConPinelle = 3;  // the room kind that plays for pinelle
 constexpr uint8_t Turista = 1;
 constexpr int GiocoBurraco = 2;
-
-QPointer<frmSelBurraco>& Unica()
-{
-    static QPointer<frmSelBurraco> finestra;
-    return finestra;
-}
 
 // The values that the boxes of each group stand for, box by box.
 constexpr int ValoriNumGioc[] = {2, 4};
@@ -100,14 +95,12 @@ QString ChiediPassword(const QString& intesto)
 
 frmSelBurraco& frmSelBurraco::Istanza()
 {
-    if (!Unica())
-        Unica() = new frmSelBurraco;
-    return *Unica();
+    return FinestraUnica<frmSelBurraco>::Istanza([] { return new frmSelBurraco; });
 }
 
 frmSelBurraco* frmSelBurraco::Caricata()
 {
-    return Unica();
+    return FinestraUnica<frmSelBurraco>::Caricata();
 }
 
 frmSelBurraco::frmSelBurraco()
@@ -134,8 +127,8 @@ frmSelBurraco::frmSelBurraco()
 
 frmSelBurraco::~frmSelBurraco()
 {
-    if (Unica() == this)
-        Unica() = nullptr;
+    if (Caricata() == this)
+        FinestraUnica<frmSelBurraco>::Imposta(nullptr);
 }
 
 std::vector<QCheckBox*>& frmSelBurraco::Caselle(Gruppo gruppo)
@@ -605,8 +598,8 @@ void frmSelBurraco::tmrTutorial_Timer()
 void frmSelBurraco::closeEvent(QCloseEvent* evento)
 {
     // Unloaded: the next use loads a fresh window for the room of that moment.
-    if (Unica() == this)
-        Unica() = nullptr;
+    if (Caricata() == this)
+        FinestraUnica<frmSelBurraco>::Imposta(nullptr);
     tmrTutorial->stop();
     // The lobby comes forward once the caller is done: bringing it forward lets events run, and a
     // room change that unloads this window has not switched room yet.

@@ -13,6 +13,7 @@
 #include "platform/Errore.h"
 #include "platform/InputDiSistema.h"
 #include "platform/MessaggioDiSistema.h"
+#include "ui/FinestraUnica.h"
 #include "ui/FinestrePrincipali.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Generale_Messaggi.h"
@@ -41,12 +42,6 @@ constexpr uint8_t Ospite = 0;
 constexpr uint8_t Turista = 1;
 constexpr uint8_t Moderatore = 4;
 constexpr uint8_t Staff = 5;
-
-QPointer<frmMenu>& Condiviso()
-{
-    static QPointer<frmMenu> condiviso;
-    return condiviso;
-}
 
 QWidget* Lobby()
 {
@@ -102,20 +97,20 @@ frmMenu::frmMenu()
 
 frmMenu& frmMenu::Predefinita()
 {
-    if (!Condiviso()) {
-        Condiviso() = new frmMenu;
+    return FinestraUnica<frmMenu>::Istanza([] {
+        auto* menu = new frmMenu;
         // The shared menu's mail item shows what the server last said of the user's messages.
-        Impostazioni::MostraMailDisattivaCon([voce = QPointer<QAction>(Condiviso()->mnuMailDisattiva)](bool spento) {
+        Impostazioni::MostraMailDisattivaCon([voce = QPointer<QAction>(menu->mnuMailDisattiva)](bool spento) {
             if (voce)
                 voce->setChecked(spento);
         });
-    }
-    return *Condiviso();
+        return menu;
+    });
 }
 
 void frmMenu::ScaricaPredefinita()
 {
-    delete Condiviso().data();
+    delete FinestraUnica<frmMenu>::Caricata();
 }
 
 void frmMenu::Collega(QAction* voce, std::function<void()> gestore)
@@ -819,10 +814,7 @@ void frmMenu::mnuStrumentiAzzeraNera_Click()
 void frmMenu::mnuStrumentiLog_Click()
 {
     Sala().ResettaMenu();
-    static QPointer<frmReport> report;
-    if (!report)
-        report = new frmReport;
-    Generale::Mostra(report, false, 0, nullptr);
+    Generale::Mostra(&FinestraUnica<frmReport>::Istanza([] { return new frmReport; }), false, 0, nullptr);
 }
 
 void frmMenu::mnuStrumentiSito_Click()

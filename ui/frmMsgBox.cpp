@@ -8,6 +8,7 @@
 #include "platform/Finestre.h"
 #include "platform/VbNumeri.h"
 #include "ui/ArrotondaAngoli.h"
+#include "ui/FinestraUnica.h"
 #include "ui/Generale_Finestre.h"
 #include "ui/Generale_Messaggi.h"
 #include "ui/PostoMessaggio.h"
@@ -30,12 +31,6 @@ double DimensioneTesto()
 int AltezzaEtichetta(const QLabel* etichetta)
 {
     return etichetta->heightForWidth(etichetta->width());
-}
-
-QPointer<frmMsgBox>& Predefinito()
-{
-    static QPointer<frmMsgBox> predefinito;
-    return predefinito;
 }
 
 // Boxes with the same text come out the same pixel for pixel, and one text is often shown in many
@@ -241,13 +236,11 @@ void frmMsgBox::Scarica()
 
 frmMsgBox* frmMsgBox::Predefinita()
 {
-    if (!Predefinito())
-        Predefinito() = new frmMsgBox;
-    return Predefinito();
+    return &FinestraUnica<frmMsgBox>::Istanza([] { return new frmMsgBox; });
 }
 
 void frmMsgBox::ChiudiPredefinita()
 {
-    if (Predefinito())
-        Predefinito()->close();
+    if (frmMsgBox* box = FinestraUnica<frmMsgBox>::Caricata())
+        box->close();
 }

@@ -15,6 +15,7 @@
 #include "lobby/tournaments/ListaTornei.h"
 #include "platform/Colori.h"
 #include "platform/Griglia.h"
+#include "ui/FinestraUnica.h"
 #include "ui/Pulsanti.h"
 
 #include <QCheckBox>
@@ -24,8 +25,6 @@
 #include <QTimer>
 
 namespace {
-
-QPointer<frmListaUtenti> istanza;
 
 QLabel* Etichetta(QWidget* genitore, const QString& nome, const QString& testo = {})
 {
@@ -84,7 +83,7 @@ frmListaUtenti::frmListaUtenti() : Superficie(nullptr, Qt::Window | Qt::Frameles
 {
     setObjectName(QStringLiteral("frmListaUtenti"));
     setAttribute(Qt::WA_DeleteOnClose);
-    istanza = this;
+    FinestraUnica<frmListaUtenti>::Imposta(this);
     CostruisciControlli();
     Form_Load();
     OspitaParti();
@@ -98,7 +97,7 @@ frmListaUtenti::~frmListaUtenti()
 
 frmListaUtenti* frmListaUtenti::Istanza()
 {
-    return istanza.data();
+    return FinestraUnica<frmListaUtenti>::Caricata();
 }
 
 frmListaUtenti::Agganci& frmListaUtenti::Parti()

@@ -141,7 +141,7 @@ TEST_F(TavoliDalServer, TheServersCloseOfATableFreesItsSlotAtOnce)
     ASSERT_TRUE(AttendiFinche([&] { return primo.isNull(); }));
     EXPECT_EQ(IDTavoli[0], -1);
     EXPECT_EQ(Generale::NumeroTavoliAperti, 0);
-    EXPECT_FALSE(Principale().tmrChiudi[0]->isActive()) << "released in the dispatch, not deferred";
+    EXPECT_FALSE(servizi.tavoli.Chiusure.tmrChiudi(0)->isActive()) << "released in the dispatch, not deferred";
     EXPECT_EQ(IDTavoli[1], 302);
     EXPECT_EQ(FinestreDeiTavoli(), 1);
 }
@@ -175,7 +175,7 @@ TEST_F(TavoliDalServer, AReleaseDuringItsOwnTablesPacketWaitsForTheSlotsCloseTim
         EXPECT_EQ(Generale::flgChiudiTavolo[slot], c.rimandato);
         EXPECT_EQ(IDTavoli[slot], c.rimandato ? 401 : -1);
         EXPECT_EQ(FinestreTavolo[slot].isNull(), !c.rimandato);
-        EXPECT_EQ(Principale().tmrChiudi[slot]->isActive(), c.rimandato);
+        EXPECT_EQ(servizi.tavoli.Chiusure.tmrChiudi(slot)->isActive(), c.rimandato);
         // Called here from no event, the unload's deletion waits for no event loop of its own.
         ASSERT_TRUE(AttendiFinche([&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -196,7 +196,7 @@ TEST_F(TavoliDalServer, AReleaseLeftWaitingDoesNotUnloadTheNextTableOfItsSlot)
     Apri(ApriTavolo58(451), 451);
     QPointer<frmBurraco> vecchio = Tavolo(0);
     // Long enough for the server's two messages to arrive before it fires.
-    Principale().tmrChiudi[0]->setInterval(300);
+    servizi.tavoli.Chiusure.tmrChiudi(0)->setInterval(300);
     StatoSessione::InizioLettura();
     Generale::IDTavoloPacchetto = 451;
     ASSERT_FALSE(vecchio->Scarica());
