@@ -1,6 +1,7 @@
 // The members of a table window frmBurraco that the lower folders call by name: the dispatcher
-// of server messages, the menus. A table window implements this beside being a QWidget; a window
-// in a slot that lacks a member answers as the run time would (error 438), never crashes.
+// of server messages, the menus. A table window implements this beside being a QWidget, or holds
+// an object that does (FinestraConTavolo); a window in a slot that lacks a member answers as the
+// run time would (error 438), never crashes.
 #pragma once
 
 #include <QByteArray>
@@ -97,6 +98,17 @@ public:
     virtual void MostraTutorial();
     // The user's hand after a reconnection: the cards in order and the user's absolute seat.
     virtual void RecuperoPosto(uint8_t NumCarte, std::span<const int16_t> listaCarte, uint8_t dove);
+};
+
+// A window that answers the table members through an object of its own, its card table, rather
+// than being the table itself.
+class FinestraConTavolo
+{
+public:
+    virtual FinestraTavolo& Carte() = 0;
+
+protected:
+    ~FinestraConTavolo() = default;
 };
 
 namespace Generale {
