@@ -38,6 +38,13 @@ public:
     // The user's own seat as the turn message reads it; the window keeps it as Posto.
     virtual uint8_t Postazione() const;
 
+    // The step of this table's card flights: VelocitaNormale, and VelocitaRicostruzione while the
+    // server's state of the table is laid (every card at once). A table that paints no flights
+    // has nothing to keep.
+    static constexpr float VelocitaNormale = 0.2f;
+    static constexpr float VelocitaRicostruzione = 2.0f;
+    virtual void ImpostaVelocita(float /*passo*/) {}
+
     // Seats and people.
     virtual void ResetPosto();
     virtual void AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t partite, uint8_t vittorie,

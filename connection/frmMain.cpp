@@ -350,7 +350,6 @@ void frmMain::Form_Load()
         connect(tmrChiudi[i], &QTimer::timeout, this, [this, i] { tmrChiudi_Timer(i); });
     }
     RiempiMessaggi();
-    VelocitaAnimazioni = 0.2f;
     risoluzioneX_ = Finestre::Risoluzione().width();
     risoluzioneY_ = Finestre::Risoluzione().height();
     DimFontBase = CalcolaDimFontBase();
