@@ -171,7 +171,7 @@ int main(int argc, char** argv)
         Generale::LeggiPac(m);
     Eventi::Attendi(300);
     frmBurraco* tavolo = ClienteInSala::Tavolo(IdTavolo);
-    if (!tavolo || tavolo->Fase.Osservatore() || !tavolo->isVisible()) {
+    if (!tavolo || tavolo->Carte().Fase.Osservatore() || !tavolo->isVisible()) {
         std::fprintf(stderr, "bench_chat_tavolo: the table did not open with the user seated\n");
         return 1;
     }

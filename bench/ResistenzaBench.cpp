@@ -46,7 +46,8 @@ frmBurraco* TavoloDaGiocatore()
 
 bool Calmo(const frmBurraco& t)
 {
-    return t.Pronto() && !t.Aprendo() && !t.CarteDisattivate && !t.MovimentoInCorso() && !t.flgGruppiInMovimento;
+    return t.Pronto() && !t.Aprendo() && !t.Carte().CarteDisattivate && !t.Carte().MovimentoInCorso() &&
+           !t.Carte().flgGruppiInMovimento;
 }
 
 // The error reports the client has written so far.
@@ -81,7 +82,7 @@ bool GiocaUnaPartita()
         std::fprintf(stderr, "bench_resistenza: the table of two did not open\n");
         return false;
     }
-    const int32_t id = t->IDTavolo;
+    const int32_t id = t->Carte().IDTavolo;
     QElapsedTimer orologio;
     orologio.start();
     // Waits until the table's game ends or `pronto` holds for its window; false, said on the error
@@ -90,7 +91,7 @@ bool GiocaUnaPartita()
         const bool venuto = Eventi::AttendiFinche(
             [&] {
                 t = ClienteInSala::Tavolo(id);
-                return !t || t->Fase.PartitaFinita() || pronto(*t);
+                return !t || t->Carte().Fase.PartitaFinita() || pronto(*t);
             },
             20000);
         if (venuto && t)
@@ -98,25 +99,25 @@ bool GiocaUnaPartita()
         std::fprintf(stderr, "bench_resistenza: table %d: %s did not come\n", id, cosa);
         return false;
     };
-    while (!t->Fase.PartitaFinita()) {
+    while (!t->Carte().Fase.PartitaFinita()) {
         // The user's turn: a draw from the stock, then the first card of the hand discarded.
-        if (!aspetta([](const frmBurraco& f) { return f.Fase.MioTurno() && Calmo(f); }, "the user's turn"))
+        if (!aspetta([](const frmBurraco& f) { return f.Carte().Fase.MioTurno() && Calmo(f); }, "the user's turn"))
             return false;
-        if (t->Fase.PartitaFinita())
+        if (t->Carte().Fase.PartitaFinita())
             break;
-        if (!t->Fase.HaPescato()) {
+        if (!t->Carte().Fase.HaPescato()) {
             Generale::CreaPac(Generale::StanzaCorrente, AzioneClient::PacPescaMazzo, {id});
-            if (!aspetta([](const frmBurraco& f) { return f.Fase.HaPescato() && Calmo(f); }, "the draw"))
+            if (!aspetta([](const frmBurraco& f) { return f.Carte().Fase.HaPescato() && Calmo(f); }, "the draw"))
                 return false;
-            if (t->Fase.PartitaFinita())
+            if (t->Carte().Fase.PartitaFinita())
                 break;
         }
-        if (t->Mani[0].Count() == 0)
+        if (t->Carte().Mani[0].Count() == 0)
             break;
-        const int carta = t->Mani[0].Item(1).indiceCarta();
-        const int inMano = t->Mani[0].Count();
+        const int carta = t->Carte().Mani[0].Item(1).indiceCarta();
+        const int inMano = t->Carte().Mani[0].Count();
         Generale::CreaPac(Generale::StanzaCorrente, AzioneClient::PacScarta, {id, carta});
-        if (!aspetta([inMano](const frmBurraco& f) { return f.Mani[0].Count() < inMano; }, "the discard"))
+        if (!aspetta([inMano](const frmBurraco& f) { return f.Carte().Mani[0].Count() < inMano; }, "the discard"))
             return false;
         if (orologio.elapsed() > 10 * 60 * 1000) {
             std::fprintf(stderr, "bench_resistenza: table %d: the game did not end\n", id);

@@ -167,7 +167,7 @@ Misura Replica(int volte, int32_t primoId)
             Generale::LeggiPac(m);
         Eventi::Attendi(300);
         frmBurraco* t = ClienteInSala::Tavolo(id);
-        if (!t || t->Fase.Osservatore()) {
+        if (!t || t->Carte().Fase.Osservatore()) {
             std::fprintf(stderr, "bench_riproduzione: table %d did not open with the user seated\n", id);
             return r;
         }
@@ -187,10 +187,10 @@ Misura Replica(int volte, int32_t primoId)
             }
         }
         t = ClienteInSala::Tavolo(id);
-        if (!t || t->Mani[0].Count() != 11 || t->PilaScarti.Count() != mano.pila || t->Giochi[1].NGruppi() != 0 ||
-            t->Giochi[1].carte(0).Count() != 5) {
+        if (!t || t->Carte().Mani[0].Count() != 11 || t->Carte().PilaScarti.Count() != mano.pila ||
+            t->Carte().Giochi[1].NGruppi() != 0 || t->Carte().Giochi[1].carte(0).Count() != 5) {
             std::fprintf(stderr, "bench_riproduzione: table %d does not show the hand replayed (hand %d, pile %d)\n",
-                         id, t ? t->Mani[0].Count() : -1, t ? t->PilaScarti.Count() : -1);
+                         id, t ? t->Carte().Mani[0].Count() : -1, t ? t->Carte().PilaScarti.Count() : -1);
             return r;
         }
         ClienteInSala::ChiudiTavolo(id);

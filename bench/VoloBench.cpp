@@ -12,7 +12,6 @@
 #include "common/modGestione.h"
 #include "platform/Orologio.h"
 #include "platform/Percorsi.h"
-#include "protocol/Generale_Ricezione.h"
 #include "tests/cards/TavoloApparecchiato.h"
 
 #include <QPainter>
@@ -35,7 +34,7 @@ struct Banco
         pittore = std::make_unique<QPainter>(&immagine);
         superficie.Dipingi(*pittore, superficie.rect());
         superficie.DipingiCambiamenti(*pittore);
-        Generale::VelocitaAnimazioni = 0.2f;
+        tavolo->ImpostaVelocita(0.2f);
     }
 
     SuperficieCarte superficie;

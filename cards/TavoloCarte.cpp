@@ -100,7 +100,7 @@ bool TavoloCarte::VoliAnimati() const
 
 bool TavoloCarte::InRicostruzione() const
 {
-    return Generale::VelocitaAnimazioni > 1.0f;
+    return velocita_ > 1.0f;
 }
 
 ImmagineCarta& VistaCarte::ImmagineDi(int32_t)

@@ -131,6 +131,10 @@ public:
     // Card picture `indice`, 0 to 107; error 340 for any other.
     ImmagineCarta& imgCarta(int32_t indice);
 
+    // The step of this table's card flights, as the dispatcher set it for this table alone.
+    void ImpostaVelocita(float passo) override { velocita_ = passo; }
+    float VelocitaAnimazioni() const { return velocita_; }
+
     // Whether a card moved now flies (else it jumps to its place): flights are on and the table
     // is not being rebuilt.
     bool VoliAnimati() const;
@@ -202,6 +206,7 @@ public:
     bool MovimentoInCorso() const;
 
 private:
+    float velocita_ = VelocitaNormale;
     VistaCarte* carte_;
     VistaDisegno* disegno_;
     VistaPosti* posti_;

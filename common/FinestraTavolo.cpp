@@ -219,10 +219,11 @@ FinestraTavolo& Tavolo(int slot)
     QWidget* finestra = FinestreTavolo[slot].data();
     if (!finestra)
         throw ErroreVB::Standard(Errori::OggettoNonImpostato);
-    auto* tavolo = dynamic_cast<FinestraTavolo*>(finestra);
-    if (!tavolo)
-        throw ErroreVB::Standard(Errori::MembroNonSupportato);
-    return *tavolo;
+    if (auto* tavolo = dynamic_cast<FinestraTavolo*>(finestra))
+        return *tavolo;
+    if (auto* conTavolo = dynamic_cast<FinestraConTavolo*>(finestra))
+        return conTavolo->Carte();
+    throw ErroreVB::Standard(Errori::MembroNonSupportato);
 }
 
 } // namespace Generale

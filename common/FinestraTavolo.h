@@ -1,6 +1,7 @@
 // The members of a table window frmBurraco that the lower folders call by name: the dispatcher
-// of server messages, the menus. A table window implements this beside being a QWidget; a window
-// in a slot that lacks a member answers as the run time would (error 438), never crashes.
+// of server messages, the menus. A table window implements this beside being a QWidget, or holds
+// an object that does (FinestraConTavolo); a window in a slot that lacks a member answers as the
+// run time would (error 438), never crashes.
 #pragma once
 
 #include <QByteArray>
@@ -36,6 +37,13 @@ public:
 
     // The user's own seat as the turn message reads it; the window keeps it as Posto.
     virtual uint8_t Postazione() const;
+
+    // The step of this table's card flights: VelocitaNormale, and VelocitaRicostruzione while the
+    // server's state of the table is laid (every card at once). A table that paints no flights
+    // has nothing to keep.
+    static constexpr float VelocitaNormale = 0.2f;
+    static constexpr float VelocitaRicostruzione = 2.0f;
+    virtual void ImpostaVelocita(float /*passo*/) {}
 
     // Seats and people.
     virtual void ResetPosto();
@@ -97,6 +105,17 @@ public:
     virtual void MostraTutorial();
     // The user's hand after a reconnection: the cards in order and the user's absolute seat.
     virtual void RecuperoPosto(uint8_t NumCarte, std::span<const int16_t> listaCarte, uint8_t dove);
+};
+
+// A window that answers the table members through an object of its own, its card table, rather
+// than being the table itself.
+class FinestraConTavolo
+{
+public:
+    virtual FinestraTavolo& Carte() = 0;
+
+protected:
+    ~FinestraConTavolo() = default;
 };
 
 namespace Generale {

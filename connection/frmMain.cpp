@@ -338,7 +338,6 @@ void frmMain::Form_Load()
         return;
     }
     RiempiMessaggi();
-    VelocitaAnimazioni = 0.2f;
     risoluzioneX_ = Finestre::Risoluzione().width();
     risoluzioneY_ = Finestre::Risoluzione().height();
     DimFontBase = CalcolaDimFontBase();

@@ -21,7 +21,6 @@
 namespace Generale {
 
 int16_t ContaSilenzio = 0;
-float VelocitaAnimazioni = 0.2f;
 QTime OraServer;
 int32_t IDTavoloPacchetto = 0;
 int16_t VersioneServer[3] = {0, 0, 0};
@@ -509,7 +508,6 @@ void LeggiPac(const QByteArray& messaggio)
     uint8_t slot = SlotDaLeggere;
     const VoceProtocollo* voce = nullptr;
     try {
-        VelocitaAnimazioni = 0.2f;
         passo = 20;
         int32_t cursore = 0;
         lunghezza = LeggiLong(copia, cursore);

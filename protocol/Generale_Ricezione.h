@@ -18,8 +18,6 @@ namespace Generale {
 
 // Keep-alive ticks without server data; every message sets it to 0.
 extern int16_t ContaSilenzio;
-// The card-flight step of the table windows: 0.2, and 2.0 while a table is rebuilt.
-extern float VelocitaAnimazioni;
 // Hours and minutes of the server clock in the header of the last message.
 extern QTime OraServer;
 // The table id of the message being dispatched; 0 when no dispatch runs.

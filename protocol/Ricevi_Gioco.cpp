@@ -13,6 +13,7 @@
 #include "protocol/SegnalazioniProtocollo.h"
 
 #include <span>
+#include <utility>
 
 namespace Protocollo::Ricevi {
 
@@ -242,6 +243,38 @@ void RicManoOsservatore(Messaggio& m)
 
 namespace {
 
+// The table of the message laid at the rebuild's step, every card at once, for as long as it lasts:
+// the normal step comes back when it ends (Fine), or when the handler leaves early on a failure.
+// Only this table changes: the other tables' flights go on as they were.
+class Ricostruzione
+{
+public:
+    explicit Ricostruzione(const Messaggio& m) : m_(m)
+    {
+        Finestra(m_).ImpostaVelocita(FinestraTavolo::VelocitaRicostruzione);
+    }
+    Ricostruzione(const Ricostruzione&) = delete;
+    Ricostruzione& operator=(const Ricostruzione&) = delete;
+    ~Ricostruzione()
+    {
+        // A window gone meanwhile has no flights left to pace; the failure that ended the handler
+        // is the one reported.
+        try {
+            Fine();
+        } catch (...) {
+        }
+    }
+    void Fine()
+    {
+        if (std::exchange(inCorso_, false))
+            Finestra(m_).ImpostaVelocita(FinestraTavolo::VelocitaNormale);
+    }
+
+private:
+    const Messaggio& m_;
+    bool inCorso_ = true;
+};
+
 // Walks the whole table state, checking every count, seat and card, before the window is touched.
 void VerificaStatoTavolo(const Messaggio& m, const FinestraTavolo& finestra)
 {
@@ -294,7 +327,7 @@ void RicStatoTavolo(Messaggio& m)
     Finestra(m).SetAprendo(true);
     Finestra(m).AzzeraTavolo();
     Finestra(m).AggiornaOffsetTempo(tempoTrascorso);
-    Generale::VelocitaAnimazioni = 2.0f;
+    Ricostruzione ricostruzione(m);
     principale.SetPercentualeInizializza(70);
 
     m.passo = 130;
@@ -367,7 +400,7 @@ void RicStatoTavolo(Messaggio& m)
     Finestra(m).ServiPozzetti(true);
     Finestra(m).RefreshLabel();
     Finestra(m).ImpostaPescato(pescato);
-    Generale::VelocitaAnimazioni = 0.2f;
+    ricostruzione.Fine();
     principale.SetPercentualeInizializza(95);
 
     m.passo = 180;
@@ -415,9 +448,8 @@ void RicRecuperoPosto(Messaggio& m)
     const uint8_t dove = PostoAssoluto(finestra, ByteA(m, m.lunghezza - 1));
     Lavoro lavoro{};
     LeggiCarte(m, 14, n, lavoro, 0);
-    Generale::VelocitaAnimazioni = 2.0f;
+    Ricostruzione ricostruzione(m);
     finestra.RecuperoPosto(n, Primi(lavoro, n), dove);
-    Generale::VelocitaAnimazioni = 0.2f;
 }
 
 } // namespace Protocollo::Ricevi

@@ -127,14 +127,14 @@ void ApriTavolo(uint8_t gioco, bool chiediPosto, const std::array<int32_t, 7>& p
         finestra->setAttribute(Qt::WA_DeleteOnClose);
         FinestreTavolo[slot] = finestra.data();
         passo = 50;
-        finestra->TempoMax = static_cast<int16_t>(parametri[2]);
+        finestra->Carte().TempoMax = static_cast<int16_t>(parametri[2]);
         StatoTavoli[slot] = 2;
         IDTavoli[slot] = idTavolo;
-        finestra->NumeroGiocatori = static_cast<uint8_t>(parametri[3]);
+        finestra->Carte().NumeroGiocatori = static_cast<uint8_t>(parametri[3]);
         finestra->PunteggioUscita = static_cast<int16_t>(parametri[1]);
         finestra->Relax = parametri[5] != 0;
         finestra->PinelleInPalio = parametri[6];
-        finestra->IDTavolo = idTavolo;
+        finestra->Carte().IDTavolo = idTavolo;
         finestra->setProperty("IDTavolo", idTavolo);
         finestra->SetTorneo(gioco == 102);
         passo = 60;

@@ -82,11 +82,10 @@ void PortaDavanti(std::initializer_list<QWidget*> davanti)
 
 } // namespace
 
-frmBurraco::frmBurraco(QWidget* genitore)
-    : QWidget(genitore), TavoloSuSuperficie(*new SuperficieCarte(this)), tela_(&Superficie())
+frmBurraco::frmBurraco(QWidget* genitore) : QWidget(genitore), tela_(new SuperficieCarte(this)), carte_(*tela_, *this)
 {
     // Card play shows and plays through this window.
-    Collega({.carte = this, .disegno = this, .posti = this, .punti = this, .comandi = this, .suoni = this});
+    carte_.Collega({.carte = &carte_, .disegno = this, .posti = this, .punti = this, .comandi = this, .suoni = this});
     SeguiOpzioni();
     setWindowTitle(QStringLiteral("Burraco"));
     for (auto& elemento : DatiPosti)
@@ -134,7 +133,7 @@ void frmBurraco::CreaControlli()
         punti = Etichetta(this, QStringLiteral("Punti a terra:"));
     lblVediScarti = Etichetta(this, QStringLiteral("visualizza gli scarti"));
     lblVediScarti->setEnabled(false);
-    SetDidascaliaVediScarti(lblVediScarti->text());
+    carte_.SetDidascaliaVediScarti(lblVediScarti->text());
     lblSegnala = Etichetta(this, QStringLiteral("Segnala abuso chat"));
     lblParametri = Etichetta(this, QStringLiteral("Parametri"));
     lblOsservatori = Etichetta(this, QStringLiteral("Osservatori"));
@@ -225,10 +224,10 @@ void frmBurraco::Inizializza()
             return;
         passo = 2;
         Osservatori = QStringList{QString()};
-        CartaTrascinata = -1;
-        GiocoEvidenziato = -1;
+        carte_.CartaTrascinata = -1;
+        carte_.GiocoEvidenziato = -1;
         flgEtichetteImpostate = false;
-        Fase.Allestimento();
+        carte_.Fase.Allestimento();
         for (auto& elemento : DatiPosti)
             for (uint8_t& dato : elemento)
                 dato = 255;
@@ -238,7 +237,7 @@ void frmBurraco::Inizializza()
         avanzamento.MostraInizializza();
         avanzamento.SetPercentualeInizializza(20);
         PostoRichiesto = -1;
-        ScalaGiochi[0] = ScalaGiochi[1] = 1;
+        carte_.ScalaGiochi[0] = carte_.ScalaGiochi[1] = 1;
         flgChatAttiva = true;
 
         // The window takes the work area, its scale that of the screen.
@@ -248,7 +247,7 @@ void frmBurraco::Inizializza()
         resize(area.size());
         tela_->ImpostaScala(Finestre::TwipsPerPixelX(), Finestre::TwipsPerPixelY());
         tela_->setGeometry(0, 0, area.width(), area.height());
-        TwipsPerPixel = static_cast<float>(TwipsX());
+        carte_.TwipsPerPixel = static_cast<float>(TwipsX());
         passo = 7;
         Geometria::Ingresso ingresso;
         ingresso.larghezzaPx = area.width();
@@ -256,7 +255,7 @@ void frmBurraco::Inizializza()
         ingresso.twipsX = TwipsX();
         ingresso.twipsY = TwipsY();
         ingresso.panoramico = Generale::IsSchermoPanoramico();
-        ingresso.giocatori = NumeroGiocatori;
+        ingresso.giocatori = carte_.NumeroGiocatori;
         ingresso.scalaCarte = modGestione::ScalaCarte;
         geometria_ = std::make_unique<Geometria::GeometriaTavolo>(ingresso);
 
@@ -274,9 +273,9 @@ void frmBurraco::Inizializza()
 
         passo = 13;
         TestiTavolo::Parametri parametri;
-        parametri.IDTavolo = IDTavolo;
+        parametri.IDTavolo = carte_.IDTavolo;
         parametri.PunteggioUscita = PunteggioUscita;
-        parametri.TempoMax = TempoMax;
+        parametri.TempoMax = carte_.TempoMax;
         parametri.Relax = Relax;
         parametri.PinelleInPalio = PinelleInPalio;
         parametri.flgTorneo = flgTorneo;
@@ -297,7 +296,7 @@ void frmBurraco::Inizializza()
         // The window is shown by whoever opened it once it is whole, not half-built here.
         passo = 16;
         // Empty, but for what the user was typing here when a reconnection closed the table.
-        txtChatOut->setText(BozzeChat::Riprendi(IDTavolo));
+        txtChatOut->setText(BozzeChat::Riprendi(carte_.IDTavolo));
 
         passo = 17;
         TestoParametri = testi.TestoParametri;
@@ -321,11 +320,11 @@ void frmBurraco::Inizializza()
         PosaTwips(lblTempo, tempo.X, tempo.Y);
 
         passo = 21;
-        Fase.Osserva();
+        carte_.Fase.Osserva();
 
         // Card sizes, seats, hand anchors, meld areas and pozzetti, as the card play reads them.
         passo = 22;
-        geometria_->ImpostaCarte(*this);
+        geometria_->ImpostaCarte(carte_);
         passo = 24;
         PosizionaPosti();
 
@@ -341,7 +340,7 @@ void frmBurraco::Inizializza()
         PosaTwips(imgPerValore, perValore.X, perValore.Y);
 
         passo = 28;
-        for (int luogo = 0; luogo < NumeroGiocatori; ++luogo) {
+        for (int luogo = 0; luogo < carte_.NumeroGiocatori; ++luogo) {
             fraPosto[size_t(luogo)]->show();
             fraPosto[size_t(luogo)]->raise();
         }
@@ -349,7 +348,7 @@ void frmBurraco::Inizializza()
         passo = 29;
         lblVediScarti->setFont(FontEtichetta(8.25));
         modGestione::ApplicaFont(lblVediScarti, 0);
-        SetDidascaliaVediScarti(DefScritte::frmBurraco::VisualizzaScarti);
+        carte_.SetDidascaliaVediScarti(DefScritte::frmBurraco::VisualizzaScarti);
         lblVediScarti->adjustSize();
 
         passo = 30;
@@ -386,8 +385,8 @@ void frmBurraco::Inizializza()
         passo = 37;
         const PuntoTavolo bot = geometria_->PosizioneBot(static_cast<float>(lblVediScarti->y() * TwipsY()));
         Pulsanti::ImpostaPulsante(cmdChiamaBot, DefScritte::PercorsoPulsanti, QStringLiteral("100x30r.png"),
-                                  NumeroGiocatori == 2 ? QStringLiteral("Gioca contro un bot")
-                                                       : QStringLiteral("Gioca con un bot"),
+                                  carte_.NumeroGiocatori == 2 ? QStringLiteral("Gioca contro un bot")
+                                                              : QStringLiteral("Gioca con un bot"),
                                   15, 0xFFFFFFFF, 0, 0, 2, static_cast<float>(geometria_->FattoreY()),
                                   QStringLiteral("Segoe UI"), bot.X / TwipsX(), bot.Y / TwipsY());
         cmdChiamaBot->hide();
@@ -638,7 +637,7 @@ void frmBurraco::imgTabChat_Click()
 
 void frmBurraco::CreaPosti()
 {
-    for (size_t luogo = 0; luogo < size_t(NumeroGiocatori) && luogo < fraPosto.size(); ++luogo) {
+    for (size_t luogo = 0; luogo < size_t(carte_.NumeroGiocatori) && luogo < fraPosto.size(); ++luogo) {
         lblGioc1[luogo]->setFont(FontEtichetta(8.25));
         lblGioc2[luogo]->setFont(FontEtichetta(8.25));
         EtichettePosti[luogo]->SetFont(modGestione::FontBase);
@@ -649,55 +648,56 @@ void frmBurraco::CreaPosti()
 
 void frmBurraco::ManiCoperte()
 {
-    const uint8_t giocatori = NumeroGiocatori;
-    const float altre = AreaAltreMani.Larghezza;
+    const uint8_t giocatori = carte_.NumeroGiocatori;
+    const float altre = carte_.AreaAltreMani.Larghezza;
     for (uint8_t luogo = 0; luogo < giocatori && luogo < 4; ++luogo) {
         uint8_t tipo = 1;
         if (luogo == 1)
             tipo = static_cast<uint8_t>(giocatori / 2);
         else if (luogo == 3)
             tipo = 3;
-        Mani[luogo].Init(13, altre, tipo);
+        carte_.Mani[luogo].Init(13, altre, tipo);
     }
 }
 
 void frmBurraco::CreaGruppi()
 {
     ManiCoperte();
-    PilaScarti.Init(13, AreaMazzo.Larghezza, 5);
-    Pozzetti[0].Init(13, AreaMazzo.Larghezza, 2);
-    Pozzetti[1].Init(13, AreaMazzo.Larghezza, 1);
+    carte_.PilaScarti.Init(13, carte_.AreaMazzo.Larghezza, 5);
+    carte_.Pozzetti[0].Init(13, carte_.AreaMazzo.Larghezza, 2);
+    carte_.Pozzetti[1].Init(13, carte_.AreaMazzo.Larghezza, 1);
     // Every picture has the stock's size; only those that show in the stock get the back now,
     // the others when a group takes them.
-    for (int32_t i = 0; i < NumeroImmagini; ++i) {
-        ImmagineCarta& carta = imgCarta(i);
+    for (int32_t i = 0; i < carte_.NumeroImmagini; ++i) {
+        ImmagineCarta& carta = carte_.imgCarta(i);
         carta.Move(0, 0);
-        carta.SetWidth(AreaMazzo.Larghezza);
-        carta.SetHeight(AreaMazzo.Altezza);
-        if (i % 10 == 0 || i == NumeroImmagini - 1)
+        carta.SetWidth(carte_.AreaMazzo.Larghezza);
+        carta.SetHeight(carte_.AreaMazzo.Altezza);
+        if (i % 10 == 0 || i == carte_.NumeroImmagini - 1)
             carta.DisegnaCarta(carta.FacciaPiena(0));
     }
-    Mazzo = geometria_->Mazzo();
+    carte_.Mazzo = geometria_->Mazzo();
     PreparaMazzo();
     const PuntoTavolo scarto = geometria_->PosizioneScarto(0);
     if (!shpScarti_) {
         shpScarti_ = &tela_->NuovaCornice(false);
         shpScarti_->SetBorderWidth(2);
     }
-    shpScarti_->Move(scarto.X, scarto.Y, AreaMazzo.Larghezza, AreaMazzo.Altezza);
+    shpScarti_->Move(scarto.X, scarto.Y, carte_.AreaMazzo.Larghezza, carte_.AreaMazzo.Altezza);
     // The faces of the own hand, the pile and the melds, scaled while the window waits for its
     // table, so the first deal does not scale them as it paints.
     const auto pixel = [this](float larga) {
         return tela_->InPixel(QRectF(0, 0, larga, static_cast<float>(static_cast<double>(larga) * 1.4))).size();
     };
-    FigureCarte::PreparaInAttesa(MazziCarte::Vista::Mano, pixel(AreaMano.Larghezza));
-    for (const float larga : {AreaMazzo.Larghezza, AreaGiochi[0].Larghezza, AreaGiochi[1].Larghezza})
+    FigureCarte::PreparaInAttesa(MazziCarte::Vista::Mano, pixel(carte_.AreaMano.Larghezza));
+    for (const float larga :
+         {carte_.AreaMazzo.Larghezza, carte_.AreaGiochi[0].Larghezza, carte_.AreaGiochi[1].Larghezza})
         FigureCarte::PreparaInAttesa(MazziCarte::Vista::Tavolo, pixel(larga));
     // The backs of the other seats' hands and of the pozzetti, upright and turned either way.
     const auto girata = [this](float larga) {
         return tela_->InPixel(QRectF(0, 0, static_cast<float>(static_cast<double>(larga) * 1.4), larga)).size();
     };
-    for (const float larga : {AreaAltreMani.Larghezza, AreaMazzo.Larghezza}) {
+    for (const float larga : {carte_.AreaAltreMani.Larghezza, carte_.AreaMazzo.Larghezza}) {
         FigureCarte::PreparaDorsoInAttesa(pixel(larga), 0);
         FigureCarte::PreparaDorsoInAttesa(girata(larga), 90);
         FigureCarte::PreparaDorsoInAttesa(girata(larga), -90);
@@ -706,7 +706,7 @@ void frmBurraco::CreaGruppi()
 
 void frmBurraco::PreparaMazzo()
 {
-    TavoloSuSuperficie::PreparaMazzo();
+    carte_.TavoloSuSuperficie::PreparaMazzo();
     if (!geometria_)
         return;
     const PuntoTavolo sotto = geometria_->PosizioneVediScarti(static_cast<float>(lblVediScarti->width() * TwipsX()));
@@ -716,7 +716,7 @@ void frmBurraco::PreparaMazzo()
 
 void frmBurraco::PosizionaPosti()
 {
-    for (int luogo = 0; luogo < NumeroGiocatori && luogo < 4; ++luogo) {
+    for (int luogo = 0; luogo < carte_.NumeroGiocatori && luogo < 4; ++luogo) {
         const PuntoTavolo attesa = geometria_->AttesaPosto(luogo);
         DisegnaPosto(luogo, attesa.X, attesa.Y, 255, true);
     }
@@ -791,7 +791,7 @@ void frmBurraco::PosaAvatar(int32_t luogo)
 {
     if (luogo < 0 || luogo >= static_cast<int32_t>(picAvatar.size()))
         throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
-    const PuntoTavolo dove = PosizioniEtichette[luogo];
+    const PuntoTavolo dove = carte_.PosizioniEtichette[luogo];
     const double lato = geometria_ ? geometria_->LatoAvatar() : 0;
     PosaTwips(picAvatar[size_t(luogo)], dove.X, dove.Y, lato, lato * TwipsY() / TwipsX());
     picAvatar[size_t(luogo)]->raise();
@@ -801,7 +801,7 @@ void frmBurraco::ImpostaEtichette(bool conTesto)
 {
     if (!geometria_)
         return;
-    const int giocatori = std::min<int>(NumeroGiocatori, 4);
+    const int giocatori = std::min<int>(carte_.NumeroGiocatori, 4);
     const float alto = geometria_->AltoEtichetta();
     const int altoPx = Carte::PixelDaTwips(alto, TwipsY());
     for (int luogo = 0; luogo < giocatori; ++luogo) {
@@ -823,7 +823,7 @@ void frmBurraco::ImpostaEtichette(bool conTesto)
         pariDimensione();
     }
     if (conTesto)
-        ScriviEtichettaPosto(0, GiocatoriSeduti == NumeroGiocatori);
+        ScriviEtichettaPosto(0, carte_.GiocatoriSeduti == carte_.NumeroGiocatori);
     else
         prima.SetCaption(QStringLiteral(" \r\n "));
     // The fitting stops at the smallest size a label is readable at, whatever the frame.
@@ -838,7 +838,7 @@ void frmBurraco::ImpostaEtichette(bool conTesto)
 
 void frmBurraco::CreaMenuTavolo()
 {
-    const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+    const uint8_t slot = Generale::IndiceTavolo(carte_.IDTavolo);
     if (slot < Generale::NumeroSlotTavoli) {
         auto* menu = new frmMenu();
         menu->IndiceForm = slot;
@@ -846,15 +846,16 @@ void frmBurraco::CreaMenuTavolo()
         Generale::MenuTavolo[slot] = menu;
         const frmMenu& generale = frmMenu::Predefinita();
         // The melds of this table are laid in the order the options say now, for its whole life.
-        flgOrdineDiscendente = generale.mnuOpzioniOrdineCarte && generale.mnuOpzioniOrdineCarte->isChecked();
+        carte_.flgOrdineDiscendente = generale.mnuOpzioniOrdineCarte && generale.mnuOpzioniOrdineCarte->isChecked();
     }
     Generale::CreaPac(static_cast<int16_t>(Generale::StanzaCorrente), Generale::AzioneClient::PacStatoTavolo,
-                      {QVariant::fromValue<int32_t>(IDTavolo)});
+                      {QVariant::fromValue<int32_t>(carte_.IDTavolo)});
 }
 
 void frmBurraco::AggiornaInfo()
 {
-    const QString testo = TestoParametri + QStringLiteral("\r\n") + TestoInfo + QStringLiteral("\r\n") + TestoPersone;
+    const QString testo =
+        TestoParametri + QStringLiteral("\r\n") + carte_.TestoInfo + QStringLiteral("\r\n") + TestoPersone;
     txtInfo->setPlainText(testo);
     lblParametri->setText(TestoParametri);
 }
@@ -915,7 +916,7 @@ void frmBurraco::MostraTutorial()
     if (flgTutorialMostrato)
         return;
     flgTutorialMostrato = true;
-    Generale::MostraPaginaTutorial(2, IDTavolo);
+    Generale::MostraPaginaTutorial(2, carte_.IDTavolo);
 }
 
 void frmBurraco::AttivaChiudiTavolo()

@@ -7,9 +7,11 @@
 
 #include "cards/Mosse.h"
 #include "cards/superficie/TavoloSuSuperficie.h"
+#include "common/FinestraTavolo.h"
 #include "common/Generale_Avatar.h"
 #include "platform/DownloadAsincrono.h"
 #include "table/GeometriaTavolo.h"
+#include "table/TavoloDellaFinestra.h"
 #include "table/frmGratz.h"
 
 #include <QImage>
@@ -36,7 +38,7 @@ class Superficie;
 class SuperficieCarte;
 
 class frmBurraco : public QWidget,
-                   public TavoloSuSuperficie,
+                   public FinestraConTavolo,
                    public VistaDisegno,
                    public VistaPosti,
                    public VistaPunti,
@@ -45,12 +47,24 @@ class frmBurraco : public QWidget,
 {
     Q_OBJECT
 
+    // The painted surface of the cards, a child of the window made before the card table that lays
+    // its pictures on it; the card table goes after every other member, so none of them outlives
+    // the cards it points to.
+    SuperficieCarte* const tela_;
+    TavoloDellaFinestra carte_;
+
 public:
     explicit frmBurraco(QWidget* genitore = nullptr);
     ~frmBurraco() override;
 
+    // The window's card table: the cards, the game's phase and the table's seats (IDTavolo,
+    // NumeroGiocatori, Posto). It is also what the dispatcher and the menus call for the window's
+    // slot; the members that are the window's own it hands back to the window.
+    TavoloSuSuperficie& Carte() override { return carte_; }
+    const TavoloSuSuperficie& Carte() const { return carte_; }
+
     // Public variables that the slots set before the set-up (IDTavolo, NumeroGiocatori, Posto,
-    // TempoMax and Osservatore come with the card state).
+    // TempoMax and Osservatore are the card table's).
     bool Relax = false;
     int32_t PinelleInPalio = 0;
     int16_t PunteggioUscita = 0;
@@ -62,31 +76,31 @@ public:
     void Inizializza();
     // The set-up ran to its end: the window may take input and be shown.
     bool Pronto() const { return pronto_; }
-    void MostraTutorial() override;
-    void AttivaChiudiTavolo() override;
+    void MostraTutorial();
+    void AttivaChiudiTavolo();
 
     // Seats and people.
     void SettaPosto(int16_t dove);
-    void ResetPosto() override;
+    void ResetPosto();
     void AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t partite, uint8_t vittorie, uint8_t abbandoni,
-                           uint8_t tipo, uint8_t lvTornei, uint8_t anzianita, const QString& nomeAvatar) override;
+                           uint8_t tipo, uint8_t lvTornei, uint8_t anzianita, const QString& nomeAvatar);
     void PrendoPosto(int16_t dove);
-    void RimuoviGiocatore(uint8_t chi, bool fine) override;
-    void RecuperoPosto(uint8_t NumCarte, std::span<const int16_t> listaCarte, uint8_t dove) override;
-    bool IsGiocatore() const { return !Fase.Osservatore(); }
+    void RimuoviGiocatore(uint8_t chi, bool fine);
+    void RecuperoPosto(uint8_t NumCarte, std::span<const int16_t> listaCarte, uint8_t dove);
+    bool IsGiocatore() const { return !carte_.Fase.Osservatore(); }
     // The user answered the rematch question no: leaving the table sends no second no.
-    void RivincitaRifiutata() { Fase.RivincitaRifiutata(); }
-    void RefreshLabel() override;
+    void RivincitaRifiutata() { carte_.Fase.RivincitaRifiutata(); }
+    void RefreshLabel();
     void ElencaOsservatori(uint8_t QuantiGioc, uint8_t QuantiOss, std::span<const QString> chi,
-                           std::span<const uint8_t> Stato) override;
-    void Disconnessione(uint8_t chi, bool Stato, bool giranomi) override;
+                           std::span<const uint8_t> Stato);
+    void Disconnessione(uint8_t chi, bool Stato, bool giranomi);
     // Message 10: the seat's player lost the link or is back, marked as Disconnessione marks it.
-    void Connesso(int16_t posto, bool connesso) override;
+    void Connesso(int16_t posto, bool connesso);
     // Message 89: the seat in turn, counted from the user's own; the countdown moves to it.
-    void SetInTurno(uint8_t posto) override;
-    void SetAprendo(bool aprendo) override;
-    void SetRefresh() override;
-    void AzzeraTavolo() override;
+    void SetInTurno(uint8_t posto);
+    void SetAprendo(bool aprendo);
+    void SetRefresh();
+    void AzzeraTavolo();
     // The card play's seat services.
     void RuotaPosti() override;
     void ScriviEtichettaPosto(int16_t posto, bool completo) override;
@@ -100,7 +114,7 @@ public:
     void MostraPunti(bool visibili) override;
     void SvuotaPosto(int32_t posto) override;
     // Gathers the 108 pictures into the stock and puts the label under the piles.
-    void PreparaMazzo() override;
+    void PreparaMazzo();
 
     // What the window holds about its seats and people, for the panels and for tests.
     const QString& NomePosto(int32_t assoluto) const { return NomiPosti.at(size_t(assoluto)); }
@@ -194,9 +208,9 @@ private:
 public:
     // Melds: the meld and attach reports replayed on the window's cards, and what the window does for
     // a meld request.
-    void GiocaCarte(uint8_t chi, uint8_t quante, std::span<const int16_t> listaCarte, int16_t NumeroGruppo) override;
-    void AttaccaCarte(uint8_t chi, int16_t dove, uint8_t quante, std::span<const int16_t> listaCarte) override;
-    void ServiCarte(std::span<const int16_t> lista, uint8_t primo, uint8_t scarto) override;
+    void GiocaCarte(uint8_t chi, uint8_t quante, std::span<const int16_t> listaCarte, int16_t NumeroGruppo);
+    void AttaccaCarte(uint8_t chi, int16_t dove, uint8_t quante, std::span<const int16_t> listaCarte);
+    void ServiCarte(std::span<const int16_t> lista, uint8_t primo, uint8_t scarto);
     bool RiordinamentoCarte() const;
     void PuntatorePredefinito() override;
 
@@ -213,9 +227,9 @@ public:
     void ColoraEtichettaPosto(int16_t posto, uint32_t colore, std::optional<uint32_t> contorno) override;
     void MostraTempo(int16_t posto, int32_t secondi, uint32_t colore, bool visibile) override;
     void MostraContornoScarti(bool visibile) override;
-    PuntoTavolo PosizioneScarto(int32_t n) const override;
+    PuntoTavolo PosizioneScarto(int32_t n) const;
     void MostraDidascaliaVediScarti(const QString& testo) override;
-    void AllargaScarti(TavoloCarte& t) override;
+    void AllargaScarti(TavoloCarte& t);
     // The clock's tick, every 500 ms while a hand runs.
     void tmrTurno_Timer();
     // Connects the turn clock and the pile-view label; once, as the window is made.
@@ -251,7 +265,7 @@ public:
     // Leaving the table and the rematch.
     // The outcome of a rematch that did not happen: both rematch flags cleared, then every player's
     // answer shown in a message box over the window. A message it cannot read ends it silently.
-    void Rivincita(const QByteArray& pac) override;
+    void Rivincita(const QByteArray& pac);
 
     // Table menu and window buttons: the drawn menu under the menu button with its nine items, the
     // per-seat chat and avatar switches and its two panels, the chat abuse report, the lobby,
@@ -299,8 +313,9 @@ public:
     // Table chat and the chat and information panels: the received lines in seat colours with the
     // user's mutes and black list, the line sent with Enter, the panel's tabs, dragging and hiding,
     // and the removal from the table.
-    void ScriviChat(const QString& chi, const QString& testo) override;
-    void NotificaKick(const QString& daChi) override;
+    // Virtual: a test window writes the lines down instead.
+    virtual void ScriviChat(const QString& chi, const QString& testo);
+    void NotificaKick(const QString& daChi);
     // The chat's one visibility: the hide/show label, the table menu's chat item and the typing
     // anywhere in the window all follow it. While hidden, nothing typed reaches the input line and
     // nothing is sent.
@@ -342,10 +357,10 @@ private:
 public:
     // Hand and game scores: the result window of every hand and of the game's end, the teams'
     // running scores, the table-points labels and the score lines of the information log.
-    void MostraPunteggi(std::span<int16_t> ListaValori) override;
-    void SettaPunteggio(uint8_t QualeSquadra, int16_t Punti) override;
-    void SetPuntiTerra(int16_t quanti0, int16_t quanti1) override;
-    void FinePartita(const QByteArray& puntiFine) override;
+    void MostraPunteggi(std::span<int16_t> ListaValori);
+    void SettaPunteggio(uint8_t QualeSquadra, int16_t Punti);
+    void SetPuntiTerra(int16_t quanti0, int16_t quanti1);
+    void FinePartita(const QByteArray& puntiFine);
     void ScriviPunteggiInfo(int16_t punti0, int16_t punti1) override;
     // Closes the table's result window without bringing the table back to the front: leaving the
     // table calls it.
@@ -368,7 +383,7 @@ public:
     // portal, drawn in the seat's frame and shown by one rule: drawn, its player connected and its
     // avatar switch in the table's menu not marked. Every download is tagged with the seat and
     // the player it was asked for; what arrives for a seat whose player has changed is dropped.
-    void DisattivaAvatar(int16_t diChi) override;
+    void DisattivaAvatar(int16_t diChi);
     // The visibility rule for the box of a place.
     bool AvatarVisibile(int luogo) const;
     // A player has just sat at the seat: what was asked for the seat before is forgotten, and the
@@ -504,7 +519,4 @@ private:
     // at its new place.
     std::array<Generale::AvatarLetto, 4> AvatarPosti;
     std::array<int32_t, 16> PunteggiMano{};
-    // The painted surface of the cards, a child of the window made before the card state that lays
-    // its pictures on it.
-    SuperficieCarte* const tela_;
 };

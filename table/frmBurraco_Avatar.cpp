@@ -88,7 +88,7 @@ qint64 frmBurraco::CostoRiquadriAvatar()
 
 QAction* frmBurraco::InterruttoreAvatar(int assoluto) const
 {
-    const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+    const uint8_t slot = Generale::IndiceTavolo(carte_.IDTavolo);
     if (slot >= Generale::NumeroSlotTavoli || !Generale::MenuTavolo[slot])
         return nullptr;
     const size_t voce = size_t(GiroPosti::VoceMenu(assoluto));
@@ -100,7 +100,7 @@ bool frmBurraco::AvatarVisibile(int luogo) const
 {
     if (luogo < 0 || luogo > 3)
         return false;
-    return AvatarCaricato[luogo] && !PostoDisconnesso[luogo] && !AvatarSpento(AssolutoDi(luogo));
+    return carte_.AvatarCaricato[luogo] && !carte_.PostoDisconnesso[luogo] && !AvatarSpento(AssolutoDi(luogo));
 }
 
 void frmBurraco::MostraAvatar(uint8_t luogo)
@@ -114,7 +114,7 @@ void frmBurraco::MostraAvatar(uint8_t luogo)
 void frmBurraco::AvatarAssente(uint8_t posto, uint8_t luogo)
 {
     picAvatar[luogo]->hide();
-    AvatarCaricato[luogo] = false;
+    carte_.AvatarCaricato[luogo] = false;
     FileAvatar[posto].clear();
 }
 
@@ -141,7 +141,7 @@ void frmBurraco::CaricaAvatar(uint8_t posto, const QString& nomeAvatar, bool pre
     try {
         // Until its picture is drawn the box shows nothing: never the picture of whoever sat
         // there before.
-        AvatarCaricato[luogo] = false;
+        carte_.AvatarCaricato[luogo] = false;
         picAvatar[luogo]->hide();
         AvatarPosti[posto] = {};
         PosaAvatar(luogo);
@@ -163,7 +163,7 @@ void frmBurraco::CaricaAvatar(uint8_t posto, const QString& nomeAvatar, bool pre
             const Generale::AvatarLetto avatar = Generale::LeggiFileAvatarConImpronta(file);
             if (!avatar.immagine.isNull()) {
                 DisegnaAvatar(luogo, avatar, posto);
-                AvatarCaricato[luogo] = true;
+                carte_.AvatarCaricato[luogo] = true;
                 MostraAvatar(luogo);
                 FileAvatar[posto] = predefinito ? QString::fromLatin1(Generale::AvatarPredefinito)
                                                 : nomeAvatar + QStringLiteral(".jpg");
@@ -244,7 +244,7 @@ void frmBurraco::AvatarScaricato(uint8_t posto, uint32_t numero)
     const uint8_t luogo = LuogoDi(posto);
     try {
         DisegnaAvatar(luogo, avatar, posto);
-        AvatarCaricato[luogo] = true;
+        carte_.AvatarCaricato[luogo] = true;
         MostraAvatar(luogo);
     } catch (...) {
         AvatarAssente(posto, luogo);
@@ -268,7 +268,7 @@ void frmBurraco::DownloadAvatarFallito(uint8_t posto, uint32_t numero)
     }
     try {
         DisegnaAvatar(luogo, predefinita, posto);
-        AvatarCaricato[luogo] = true;
+        carte_.AvatarCaricato[luogo] = true;
         MostraAvatar(luogo);
         FileAvatar[posto] = QString::fromLatin1(Generale::AvatarPredefinito);
     } catch (...) {
@@ -302,7 +302,7 @@ void frmBurraco::DisegnaAvatar(uint8_t postoRelativo, const Generale::AvatarLett
                                 .posto = posto,
                                 .titolo = DatiPosti[0][posto],
                                 .tipo = DatiPosti[2][posto],
-                                .giocatori = NumeroGiocatori};
+                                .giocatori = carte_.NumeroGiocatori};
     // A photo is found again by its content: each window decodes its own copy of it.
     const bool condivisibile = FunzioniGDIp::Attivo() && (immagine.isNull() || !avatar.impronta.isEmpty());
     if (const QImage* fatto = condivisibile ? riquadri.object(chiave) : nullptr) {
@@ -336,7 +336,7 @@ void frmBurraco::DisattivaAvatar(int16_t diChi)
     int passo = 0;
     try {
         passo = 1;
-        const int giocatori = std::min<int>(NumeroGiocatori, 4);
+        const int giocatori = std::min<int>(carte_.NumeroGiocatori, 4);
         if (diChi == 255) {
             passo = 2;
             const bool nessuno = NessunAvatarOpzione();

@@ -143,7 +143,7 @@ void frmBurraco::CollegaChat()
 
 frmMenu* frmBurraco::MenuDelTavolo() const
 {
-    const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+    const uint8_t slot = Generale::IndiceTavolo(carte_.IDTavolo);
     return slot < Generale::NumeroSlotTavoli ? Generale::MenuTavolo[slot].data() : nullptr;
 }
 
@@ -170,7 +170,7 @@ void frmBurraco::ScriviChat(const QString& chi, const QString& testo)
 
         ChatTavolo::Tavolo tavolo;
         tavolo.nomiPosti = NomiPosti;
-        tavolo.giocatori = NumeroGiocatori;
+        tavolo.giocatori = carte_.NumeroGiocatori;
         tavolo.nemico = [](const QString& nick) { return ServiziLobby::Attuali().IsNemico(nick); };
 
         const ChatTavolo::Esito esito = ChatTavolo::Decidi(chi, testo, tavolo, interruttori);
@@ -210,7 +210,7 @@ void frmBurraco::txtChatOut_Invio()
         if (!Generale::flgLoggato || !socket || socket->State() != ControlloSocket::sckConnected)
             return;
         Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacChat,
-                          {2, QVariant::fromValue<int32_t>(IDTavolo), riga});
+                          {2, QVariant::fromValue<int32_t>(carte_.IDTavolo), riga});
     }
     // The line shows in the chat when the server sends it back, like everybody else's.
     txtChatOut->clear();
@@ -285,7 +285,7 @@ void frmBurraco::NotificaKick(const QString& daChi)
             ? DefScritte::Generico::NoGiocato + QStringLiteral("\r\n") + DefScritte::Generico::Inattivo
             : DefScritte::Generico::CacciatoTav + QLatin1Char(' ') + daChi;
     Generale::MostraMessaggioDalServer(testo, FinestrePrincipali::frmListaUtenti(), false, false, -1, 0);
-    Fase.Osserva();
+    carte_.Fase.Osserva();
     // An observer leaves without being asked, while the message is still on screen.
     cmdEsci_Click();
 }
@@ -353,5 +353,5 @@ void frmBurraco::imgTabInfo_Click()
         scheda->setVisible(visibile);
     }
     Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacStatoTavolo,
-                      {QVariant::fromValue<int32_t>(IDTavolo)});
+                      {QVariant::fromValue<int32_t>(carte_.IDTavolo)});
 }

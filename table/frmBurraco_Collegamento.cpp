@@ -16,21 +16,21 @@ void frmBurraco::SetInTurno(uint8_t posto)
     int passo = 0;
     try {
         passo = 1;
-        if (NumeroGiocatori == 0)
+        if (carte_.NumeroGiocatori == 0)
             throw ErroreVB::Standard(Errori::DivisionePerZero);
         // The seat counts from the user's own seat whether or not the places are turned yet.
-        const uint8_t luogo = LuogoDi((posto + Posto) % NumeroGiocatori);
+        const uint8_t luogo = LuogoDi((posto + carte_.Posto) % carte_.NumeroGiocatori);
         passo = 2;
         // A new seat in turn: its countdown starts now, as the clock shows it at the next tick.
-        if (luogo != GiocatoreInTurno) {
-            GiocatoreInTurno = luogo;
-            OraInizioTurno = Carte::Adesso();
+        if (luogo != carte_.GiocatoreInTurno) {
+            carte_.GiocatoreInTurno = luogo;
+            carte_.OraInizioTurno = Carte::Adesso();
         }
-        Carte::SegnaTurno(*this);
+        Carte::SegnaTurno(carte_);
     } catch (...) {
         const ErroreVB e = ComeErroreVB(std::current_exception());
-        SegnalaErrore(
-            false, QStringLiteral("SetInTurno"), e.Numero, e.Descrizione,
-            {QString::number(passo), QString::number(posto), QString::number(Posto), QString::number(NumeroGiocatori)});
+        SegnalaErrore(false, QStringLiteral("SetInTurno"), e.Numero, e.Descrizione,
+                      {QString::number(passo), QString::number(posto), QString::number(carte_.Posto),
+                       QString::number(carte_.NumeroGiocatori)});
     }
 }

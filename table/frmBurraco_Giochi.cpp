@@ -15,20 +15,20 @@
 // until then.
 void frmBurraco::GiocaCarte(uint8_t chi, uint8_t quante, std::span<const int16_t> listaCarte, int16_t NumeroGruppo)
 {
-    DimensioneCarte = modGestione::ScalaCarte;
-    Carte::GiocaCarte(*this, chi, quante, listaCarte, NumeroGruppo);
+    carte_.DimensioneCarte = modGestione::ScalaCarte;
+    Carte::GiocaCarte(carte_, chi, quante, listaCarte, NumeroGruppo);
 }
 
 void frmBurraco::AttaccaCarte(uint8_t chi, int16_t dove, uint8_t quante, std::span<const int16_t> listaCarte)
 {
-    DimensioneCarte = modGestione::ScalaCarte;
-    Carte::AttaccaCarte(*this, chi, dove, quante, listaCarte);
+    carte_.DimensioneCarte = modGestione::ScalaCarte;
+    Carte::AttaccaCarte(carte_, chi, dove, quante, listaCarte);
 }
 
 void frmBurraco::ServiCarte(std::span<const int16_t> lista, uint8_t primo, uint8_t scarto)
 {
-    DimensioneCarte = modGestione::ScalaCarte;
-    TavoloSuSuperficie::ServiCarte(lista, primo, scarto);
+    carte_.DimensioneCarte = modGestione::ScalaCarte;
+    carte_.TavoloSuSuperficie::ServiCarte(lista, primo, scarto);
 }
 
 bool frmBurraco::RiordinamentoCarte() const

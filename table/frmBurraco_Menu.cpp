@@ -150,11 +150,11 @@ void frmBurraco::CollegaMenu()
 
 void frmBurraco::ApriMenuTavolo()
 {
-    const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+    const uint8_t slot = Generale::IndiceTavolo(carte_.IDTavolo);
     if (slot < Generale::NumeroSlotTavoli) {
         if (frmMenu* menu = Generale::MenuTavolo[slot]) {
             // A seat left free keeps its last nick until someone else sits there.
-            for (int a = 0; a < NumeroGiocatori && a < static_cast<int>(NomiPosti.size()); ++a)
+            for (int a = 0; a < carte_.NumeroGiocatori && a < static_cast<int>(NomiPosti.size()); ++a)
                 if (!NomiPosti[size_t(a)].isEmpty())
                     menu->SettaGiocatore(a + 1, NomiPosti[size_t(a)]);
         }
@@ -207,11 +207,11 @@ void frmBurraco::AggiornaVociPosti()
         lblMenuItem.pop_back();
     }
     vociPosti_.clear();
-    const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+    const uint8_t slot = Generale::IndiceTavolo(carte_.IDTavolo);
     frmMenu* menu = slot < Generale::NumeroSlotTavoli ? Generale::MenuTavolo[slot].data() : nullptr;
     if (!menu)
         return;
-    for (int a = 0; a < NumeroGiocatori && a < static_cast<int>(NomiPosti.size()); ++a) {
+    for (int a = 0; a < carte_.NumeroGiocatori && a < static_cast<int>(NomiPosti.size()); ++a) {
         const QString& nick = NomiPosti[size_t(a)];
         if (nick.isEmpty() || nick.compare(Generale::NickUtente, Qt::CaseInsensitive) == 0)
             continue;
@@ -295,7 +295,7 @@ void frmBurraco::lblMenuItem_Click(int Index)
     try {
         switch (Index) {
         case VociMenuTavolo::ChatOspiti: {
-            const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+            const uint8_t slot = Generale::IndiceTavolo(carte_.IDTavolo);
             frmMenu* menu = slot < Generale::NumeroSlotTavoli ? Generale::MenuTavolo[slot].data() : nullptr;
             if (!menu)
                 return;
@@ -342,7 +342,7 @@ void frmBurraco::lblMenuItem_Click(int Index)
         // An item whose action fails leaves the table as it is; the user may choose it again.
         const ErroreVB errore = ComeErroreVB(std::current_exception());
         Generale::AnnotaSviluppo(QStringLiteral("Menu del tavolo %1: la voce %2 non è riuscita (errore %3: %4).")
-                                     .arg(IDTavolo)
+                                     .arg(carte_.IDTavolo)
                                      .arg(Index)
                                      .arg(errore.Numero)
                                      .arg(errore.Descrizione));
@@ -354,7 +354,7 @@ void frmBurraco::VocePosto_Click(int Index)
     const size_t n = size_t(Index - NumeroVoci);
     if (Index < NumeroVoci || n >= vociPosti_.size())
         return;
-    const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+    const uint8_t slot = Generale::IndiceTavolo(carte_.IDTavolo);
     frmMenu* menu = slot < Generale::NumeroSlotTavoli ? Generale::MenuTavolo[slot].data() : nullptr;
     if (!menu)
         return;
@@ -393,7 +393,7 @@ void frmBurraco::lblSegnala_Click()
     try {
         const EsitoSegnalazione esito = Segnalazione(Generale::TipoUtente, modGestione::Homepage);
         if (esito.conferma)
-            Generale::CreaConferma({static_cast<int>(TipoRichiesta::Segnalazione), IDTavolo});
+            Generale::CreaConferma({static_cast<int>(TipoRichiesta::Segnalazione), carte_.IDTavolo});
         else
             Generale::MostraMessaggio(esito.rifiuto, this, false, false, -1, 0);
     } catch (...) {
@@ -418,11 +418,11 @@ void frmBurraco::cmdChiamaBot_Click()
     cmdChiamaBot->hide();
     try {
         Generale::CreaPac(static_cast<int16_t>(Generale::StanzaCorrente), Generale::AzioneClient::PacChiamaBot,
-                          {QVariant::fromValue<int32_t>(IDTavolo)});
+                          {QVariant::fromValue<int32_t>(carte_.IDTavolo)});
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
         Generale::AnnotaSviluppo(QStringLiteral("Tavolo %1: la richiesta del bot non è partita (errore %2).")
-                                     .arg(IDTavolo)
+                                     .arg(carte_.IDTavolo)
                                      .arg(errore.Numero));
     }
 }

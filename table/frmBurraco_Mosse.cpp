@@ -28,7 +28,7 @@ constexpr uint32_t BiancoEvidenzia = 0xFFFFFF;
 
 void frmBurraco::CollegaMosse()
 {
-    mosse_ = std::make_unique<Carte::RicevitoreMosse>(*this);
+    mosse_ = std::make_unique<Carte::RicevitoreMosse>(carte_);
     tela_->Eventi().ImpostaRicevitore(mosse_.get());
 
     picDrag = &tela_->NuovaCornice(true);
@@ -51,42 +51,44 @@ void frmBurraco::CollegaMosse()
     // No answer came: the link was lost on the way. The user gets the cards back and may try again;
     // the move is not sent again by itself.
     connect(tmrRispostaMossa, &QTimer::timeout, this, [this] {
-        if (MossaInAttesa)
-            DisattivaCarte(false);
+        if (carte_.MossaInAttesa)
+            carte_.DisattivaCarte(false);
     });
 }
 
 void frmBurraco::AggiornaTrascinamento()
 {
-    if (!CorniceTrascinataVisibile) {
+    if (!carte_.CorniceTrascinataVisibile) {
         picDrag->SetVisible(false);
         return;
     }
-    picDrag->Move(CorniceTrascinata.X, CorniceTrascinata.Y, CorniceTrascinata.Larghezza, CorniceTrascinata.Altezza);
+    picDrag->Move(carte_.CorniceTrascinata.X, carte_.CorniceTrascinata.Y, carte_.CorniceTrascinata.Larghezza,
+                  carte_.CorniceTrascinata.Altezza);
     picDrag->SetVisible(true);
     picDrag->ZOrder(0);
 }
 
 void frmBurraco::AggiornaEvidenzia()
 {
-    if (!CorniceEvidenziaVisibile) {
+    if (!carte_.CorniceEvidenziaVisibile) {
         shpEvidenzia->SetVisible(false);
         return;
     }
-    shpEvidenzia->Move(CorniceEvidenzia.X, CorniceEvidenzia.Y, CorniceEvidenzia.Larghezza, CorniceEvidenzia.Altezza);
+    shpEvidenzia->Move(carte_.CorniceEvidenzia.X, carte_.CorniceEvidenzia.Y, carte_.CorniceEvidenzia.Larghezza,
+                       carte_.CorniceEvidenzia.Altezza);
     shpEvidenzia->SetVisible(true);
     shpEvidenzia->ZOrder(0);
 }
 
 void frmBurraco::NascondiEvidenzia()
 {
-    CorniceEvidenziaVisibile = false;
+    carte_.CorniceEvidenziaVisibile = false;
     shpEvidenzia->SetVisible(false);
 }
 
 void frmBurraco::AggiornaPuntatore()
 {
-    if (PuntatoreGioco)
+    if (carte_.PuntatoreGioco)
         tela_->setCursor(Qt::PointingHandCursor);
     else
         tela_->unsetCursor();

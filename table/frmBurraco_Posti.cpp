@@ -64,28 +64,28 @@ bool EtichettaVuota(const MultiRowLabel& etichetta)
 
 uint8_t frmBurraco::LuogoDi(int assoluto) const
 {
-    if (NumeroGiocatori == 0)
+    if (carte_.NumeroGiocatori == 0)
         return static_cast<uint8_t>(assoluto);
-    return GiroPosti::LuogoAttuale(assoluto, Posto, NumeroGiocatori, Fase.PostiRuotati());
+    return GiroPosti::LuogoAttuale(assoluto, carte_.Posto, carte_.NumeroGiocatori, carte_.Fase.PostiRuotati());
 }
 
 uint8_t frmBurraco::AssolutoDi(int luogo) const
 {
-    if (!Fase.PostiRuotati() || NumeroGiocatori == 0)
+    if (!carte_.Fase.PostiRuotati() || carte_.NumeroGiocatori == 0)
         return static_cast<uint8_t>(luogo);
-    return GiroPosti::Assoluto(luogo, Posto, NumeroGiocatori);
+    return GiroPosti::Assoluto(luogo, carte_.Posto, carte_.NumeroGiocatori);
 }
 
 void frmBurraco::ContaSeduti()
 {
-    const int n = std::min<int>(NumeroGiocatori, 4);
-    GiocatoriSeduti = static_cast<uint8_t>(
+    const int n = std::min<int>(carte_.NumeroGiocatori, 4);
+    carte_.GiocatoriSeduti = static_cast<uint8_t>(
         std::count_if(NomiPosti.begin(), NomiPosti.begin() + n, [](const QString& nome) { return !nome.isEmpty(); }));
 }
 
 int16_t frmBurraco::CercaPosto(const QString& nick) const
 {
-    for (int i = 0; i < std::min<int>(NumeroGiocatori, 4); ++i)
+    for (int i = 0; i < std::min<int>(carte_.NumeroGiocatori, 4); ++i)
         if (StessoNick(NomiPosti[size_t(i)], nick))
             return static_cast<int16_t>(i);
     return -1;
@@ -109,8 +109,8 @@ void frmBurraco::AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t par
     try {
         passo = 1;
         // After the end of a game only a rematch seats players again, on a cleared table.
-        if (Fase.PartitaFinita()) {
-            if (!Fase.TavoloDaAzzerare())
+        if (carte_.Fase.PartitaFinita()) {
+            if (!carte_.Fase.TavoloDaAzzerare())
                 return;
             AzzeraTavolo();
         }
@@ -118,7 +118,7 @@ void frmBurraco::AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t par
         passo = 2;
         VerificaPosto(dove);
         const size_t a = size_t(dove);
-        const uint8_t primaSeduti = GiocatoriSeduti;
+        const uint8_t primaSeduti = carte_.GiocatoriSeduti;
         NomiPosti[a] = chi;
         ChatNuovoOccupante(dove, chi);
         ContaSeduti();
@@ -128,11 +128,11 @@ void frmBurraco::AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t par
 
         passo = 4;
         if (StessoNick(chi, Generale::NickUtente)) {
-            Fase.Siede();
-            Posto = static_cast<uint8_t>(dove);
+            carte_.Fase.Siede();
+            carte_.Posto = static_cast<uint8_t>(dove);
             // The seat asked for has been given (or another one): nothing waits any more.
             PostoRichiesto = -1;
-            ImpostaManoPropria(*this);
+            ImpostaManoPropria(carte_);
         }
 
         passo = 5;
@@ -157,20 +157,21 @@ void frmBurraco::AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t par
 
         passo = 10;
         fraPosto[r]->raise();
-        DisegnaPosto(r, PosizioniEtichette[r].X, PosizioniEtichette[r].Y, static_cast<uint8_t>(dove), false);
+        DisegnaPosto(r, carte_.PosizioniEtichette[r].X, carte_.PosizioniEtichette[r].Y, static_cast<uint8_t>(dove),
+                     false);
 
         passo = 12;
-        const int n = NumeroGiocatori;
-        if (GiocatoriSeduti == n - 1 && !Fase.Osservatore() && !flgTorneo) {
+        const int n = carte_.NumeroGiocatori;
+        if (carte_.GiocatoriSeduti == n - 1 && !carte_.Fase.Osservatore() && !flgTorneo) {
             // With four players a bot may only take the partner's seat.
-            const bool liberoCompagno = n != 4 || NomiPosti[size_t(GiroPosti::Assoluto(2, Posto, 4))].isEmpty();
+            const bool liberoCompagno = n != 4 || NomiPosti[size_t(GiroPosti::Assoluto(2, carte_.Posto, 4))].isEmpty();
             cmdChiamaBot->setVisible(liberoCompagno);
         }
 
         passo = 13;
         // Only the seating that fills the table starts the game: a seat taken over at a full
         // table does not announce it again.
-        if (GiocatoriSeduti == n && primaSeduti < n && !Fase.Osservatore()) {
+        if (carte_.GiocatoriSeduti == n && primaSeduti < n && !carte_.Fase.Osservatore()) {
             cmdChiamaBot->hide();
             ScriviChat(QString(),
                        DefScritte::Generico::Mazziere + QStringLiteral(": ") + DefScritte::Generico::InizioPartita);
@@ -218,7 +219,7 @@ void frmBurraco::RimuoviGiocatore(uint8_t chi, bool fine)
 {
     VerificaPosto(chi);
     if (StessoNick(NomiPosti[chi], Generale::NickUtente)) {
-        const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+        const uint8_t slot = Generale::IndiceTavolo(carte_.IDTavolo);
         // The server confirms the user's own leave: the window goes.
         if (slot < Generale::NumeroSlotTavoli && Generale::flgChiudiTavolo[slot]) {
             Scarica();
@@ -226,7 +227,7 @@ void frmBurraco::RimuoviGiocatore(uint8_t chi, bool fine)
         }
         // The server took the seat away: the user watches again, may ask for a seat and leaves
         // without being asked about a running game.
-        Fase.Osserva();
+        carte_.Fase.Osserva();
         PostoRichiesto = -1;
         // The game's end empties every seat and leaves the places to the reset that follows.
         if (!fine) {
@@ -234,8 +235,8 @@ void frmBurraco::RimuoviGiocatore(uint8_t chi, bool fine)
             // (the places turned, the cards of a hand) is laid again by the whole table, asked at
             // once, whose reset turns the places back before it makes the user an observer;
             // before all that there is nothing to lay again.
-            if (Fase.PostiRuotati() || Fase.ManoInCorso())
-                Protocollo::ChiediTavoloDaCapo(*this, IDTavolo);
+            if (carte_.Fase.PostiRuotati() || carte_.Fase.ManoInCorso())
+                Protocollo::ChiediTavoloDaCapo(carte_, carte_.IDTavolo);
             else
                 PostiDaOsservatore();
         }
@@ -245,7 +246,7 @@ void frmBurraco::RimuoviGiocatore(uint8_t chi, bool fine)
     const uint8_t r = LuogoDi(chi);
     MultiRowLabel& etichetta = *EtichettePosti[r];
     QString alzato;
-    if (Fase.PostiRuotati()) {
+    if (carte_.Fase.PostiRuotati()) {
         // During a game the seat stays drawn; only the end of the game empties it on screen.
         if (!fine)
             return;
@@ -271,7 +272,7 @@ void frmBurraco::RimuoviGiocatore(uint8_t chi, bool fine)
     }
     picAvatar[r]->hide();
     ContaSeduti();
-    AvatarCaricato[r] = false;
+    carte_.AvatarCaricato[r] = false;
     imgAnzianita[r]->clear();
     // Who stands up before the game stays at the table as an observer.
     if (!alzato.isEmpty())
@@ -287,30 +288,30 @@ void frmBurraco::RecuperoPosto(uint8_t, std::span<const int16_t> listaCarte, uin
 
         passo = 2;
         VerificaPosto(dove);
-        Fase.Siede();
-        Posto = dove;
+        carte_.Fase.Siede();
+        carte_.Posto = dove;
 
         passo = 3;
-        Carte::DimensioniCarta(*this, AreaMano, 255);
+        Carte::DimensioniCarta(carte_, carte_.AreaMano, 255);
 
         passo = 4;
         ContaSeduti();
-        const bool gira = NumeroGiocatori > 0 && GiocatoriSeduti == NumeroGiocatori;
+        const bool gira = carte_.NumeroGiocatori > 0 && carte_.GiocatoriSeduti == carte_.NumeroGiocatori;
         if (gira) {
-            Fase.RotazioneDaRifare();
+            carte_.Fase.RotazioneDaRifare();
             RuotaPosti();
         }
 
         passo = 5;
         // The message may hold fewer cards than the hand shows, or more.
-        const int32_t carte = std::min<int32_t>(Mani[0].Count(), static_cast<int32_t>(listaCarte.size()));
+        const int32_t carte = std::min<int32_t>(carte_.Mani[0].Count(), static_cast<int32_t>(listaCarte.size()));
         for (int32_t i = 1; i <= carte; ++i)
-            Mani[0].SetCarta(i, listaCarte[size_t(i - 1)]);
+            carte_.Mani[0].SetCarta(i, listaCarte[size_t(i - 1)]);
 
         passo = 6;
-        Carte::OrdinaCarteNuovo(*this, 0, 0, false);
-        Carte::RiordinaSelezionate(*this);
-        Carte::PosizionaMano(*this);
+        Carte::OrdinaCarteNuovo(carte_, 0, 0, false);
+        Carte::RiordinaSelezionate(carte_);
+        Carte::PosizionaMano(carte_);
 
         passo = 7;
         imgPerSeme->show();
@@ -319,9 +320,9 @@ void frmBurraco::RecuperoPosto(uint8_t, std::span<const int16_t> listaCarte, uin
         passo = 8;
         // The player in turn is a place once the seats are turned, a seat before.
         if (gira)
-            GiocatoreInTurno = GiroPosti::Luogo(GiocatoreInTurno, Posto, NumeroGiocatori);
-        if (GiocatoreInTurno == (Fase.PostiRuotati() ? 0 : Posto))
-            Fase.TurnoProprioRipreso();
+            carte_.GiocatoreInTurno = GiroPosti::Luogo(carte_.GiocatoreInTurno, carte_.Posto, carte_.NumeroGiocatori);
+        if (carte_.GiocatoreInTurno == (carte_.Fase.PostiRuotati() ? 0 : carte_.Posto))
+            carte_.Fase.TurnoProprioRipreso();
 
         passo = 9;
         lblVediScarti->setEnabled(true);
@@ -332,7 +333,7 @@ void frmBurraco::RecuperoPosto(uint8_t, std::span<const int16_t> listaCarte, uin
 
 void frmBurraco::RefreshLabel()
 {
-    for (int i = 0; i < std::min<int>(NumeroGiocatori, 4); ++i)
+    for (int i = 0; i < std::min<int>(carte_.NumeroGiocatori, 4); ++i)
         ScriviEtichettaPosto(static_cast<int16_t>(i), false);
 }
 
@@ -345,7 +346,7 @@ void frmBurraco::ElencaOsservatori(uint8_t QuantiGioc, uint8_t, std::span<const 
         const size_t giocatori = std::min<size_t>(QuantiGioc, chi.size());
         for (size_t k = 0; k < giocatori && k < Stato.size(); ++k) {
             const int16_t s = CercaPosto(chi[k]);
-            if (s >= 0 && s < NumeroGiocatori)
+            if (s >= 0 && s < carte_.NumeroGiocatori)
                 Disconnessione(static_cast<uint8_t>(s), Stato[k] != 1, false);
         }
 
@@ -360,7 +361,7 @@ void frmBurraco::ElencaOsservatori(uint8_t QuantiGioc, uint8_t, std::span<const 
         }
         // A list of the observers alone (no players in it) leaves the players as they are seated.
         if (QuantiGioc == 0)
-            for (size_t a = 0; a < std::min<size_t>(NumeroGiocatori, NomiPosti.size()); ++a)
+            for (size_t a = 0; a < std::min<size_t>(carte_.NumeroGiocatori, NomiPosti.size()); ++a)
                 if (!NomiPosti[a].isEmpty() && !Elencato(elencati, NomiPosti[a])) {
                     testo += RientroGiocatore + NomiPosti[a] + ACapo;
                     elencati << NomiPosti[a];
@@ -395,16 +396,16 @@ void frmBurraco::Disconnessione(uint8_t chi, bool Stato, bool giranomi)
     try {
         passo = 1;
         VerificaPosto(chi);
-        if (NumeroGiocatori == 0)
+        if (carte_.NumeroGiocatori == 0)
             throw ErroreVB::Standard(Errori::DivisionePerZero);
-        r = giranomi ? GiroPosti::Luogo(chi, Posto, NumeroGiocatori) : LuogoDi(chi);
+        r = giranomi ? GiroPosti::Luogo(chi, carte_.Posto, carte_.NumeroGiocatori) : LuogoDi(chi);
 
         passo = 2;
-        const bool avatar = AvatarCaricato[r] && !Stato && !AvatarSpento(chi);
+        const bool avatar = carte_.AvatarCaricato[r] && !Stato && !AvatarSpento(chi);
         picAvatar[size_t(r)]->setVisible(avatar);
 
         passo = 3;
-        PostoDisconnesso[r] = Stato;
+        carte_.PostoDisconnesso[r] = Stato;
 
         passo = 4;
         ::Superficie* cornice = fraPosto[size_t(r)];
@@ -424,8 +425,8 @@ void frmBurraco::Disconnessione(uint8_t chi, bool Stato, bool giranomi)
         const ErroreVB e = ComeErroreVB(std::current_exception());
         SegnalaErrore(false, QStringLiteral("DisconnessioneBurraco"), e.Numero, e.Descrizione,
                       {QString::number(passo), QString::number(r),
-                       Stato ? QStringLiteral("True") : QStringLiteral("False"), QString::number(Posto),
-                       QString::number(NumeroGiocatori)});
+                       Stato ? QStringLiteral("True") : QStringLiteral("False"), QString::number(carte_.Posto),
+                       QString::number(carte_.NumeroGiocatori)});
     }
 }
 
@@ -436,8 +437,8 @@ void frmBurraco::SetAprendo(bool aprendo)
         return;
     flgRefreshSospeso = false;
     ContaSeduti();
-    if (NumeroGiocatori > 0 && GiocatoriSeduti == NumeroGiocatori) {
-        Fase.RotazioneDaRifare();
+    if (carte_.NumeroGiocatori > 0 && carte_.GiocatoriSeduti == carte_.NumeroGiocatori) {
+        carte_.Fase.RotazioneDaRifare();
         RuotaPosti();
     }
 }
@@ -449,20 +450,20 @@ void frmBurraco::SetRefresh()
 
 void frmBurraco::AzzeraTavolo()
 {
-    const int n = std::min<int>(NumeroGiocatori, 4);
+    const int n = std::min<int>(carte_.NumeroGiocatori, 4);
     // The places become the seats again: what follows its seat's place goes back to the seat's
     // own place, so that the next turning starts from the seats and not from the old places.
-    if (Fase.PostiRuotati() && n > 0) {
+    if (carte_.Fase.PostiRuotati() && n > 0) {
         std::array<std::unique_ptr<MultiRowLabel>, 4> etichette;
         bool disconnessi[4] = {false, false, false, false};
         for (int a = 0; a < n; ++a) {
-            const uint8_t r = GiroPosti::Luogo(a, Posto, n);
+            const uint8_t r = GiroPosti::Luogo(a, carte_.Posto, n);
             etichette[size_t(a)] = std::move(EtichettePosti[r]);
-            disconnessi[a] = PostoDisconnesso[r];
+            disconnessi[a] = carte_.PostoDisconnesso[r];
         }
         for (int a = 0; a < n; ++a) {
             EtichettePosti[size_t(a)] = std::move(etichette[size_t(a)]);
-            PostoDisconnesso[a] = disconnessi[a];
+            carte_.PostoDisconnesso[a] = disconnessi[a];
         }
     }
     // Whoever sat here has gone with the reset: no name, no seat colours, no free seat taken.
@@ -473,27 +474,27 @@ void frmBurraco::AzzeraTavolo()
             dato = 255;
     // An observer's places are the seats themselves, and so are the seat numbers the messages
     // of the next game are turned with.
-    if (Fase.Osservatore())
+    if (carte_.Fase.Osservatore())
         PostiDaOsservatore();
-    Carte::AzzeraTavolo(*this);
+    Carte::AzzeraTavolo(carte_);
 }
 
 void frmBurraco::PostiDaOsservatore()
 {
-    Posto = 0;
+    carte_.Posto = 0;
     ManiCoperte();
 }
 
 void frmBurraco::RuotaPosti()
 {
     // An observer's places stay the seats; the mark only says that the turning has been done.
-    if (Fase.Osservatore()) {
-        Fase.RotazioneFatta();
+    if (carte_.Fase.Osservatore()) {
+        carte_.Fase.RotazioneFatta();
         return;
     }
-    if (Fase.PostiRuotati())
+    if (carte_.Fase.PostiRuotati())
         return;
-    const int n = std::min<int>(NumeroGiocatori, 4);
+    const int n = std::min<int>(carte_.NumeroGiocatori, 4);
     if (n == 0)
         return;
 
@@ -503,32 +504,32 @@ void frmBurraco::RuotaPosti()
     bool disconnessi[4] = {false, false, false, false};
     bool pozzetti[4] = {false, false, false, false};
     for (int i = 0; i < n; ++i) {
-        const uint8_t j = GiroPosti::Luogo(i, Posto, n);
+        const uint8_t j = GiroPosti::Luogo(i, carte_.Posto, n);
         etichette[j] = std::move(EtichettePosti[size_t(i)]);
-        avatar[j] = AvatarCaricato[i];
-        disconnessi[j] = PostoDisconnesso[i];
-        pozzetti[j] = PozzettoPresoPosto[i];
+        avatar[j] = carte_.AvatarCaricato[i];
+        disconnessi[j] = carte_.PostoDisconnesso[i];
+        pozzetti[j] = carte_.PozzettoPresoPosto[i];
     }
     for (int j = 0; j < n; ++j) {
         EtichettePosti[size_t(j)] = std::move(etichette[size_t(j)]);
-        AvatarCaricato[j] = avatar[j];
-        PostoDisconnesso[j] = disconnessi[j];
-        PozzettoPresoPosto[j] = pozzetti[j];
+        carte_.AvatarCaricato[j] = avatar[j];
+        carte_.PostoDisconnesso[j] = disconnessi[j];
+        carte_.PozzettoPresoPosto[j] = pozzetti[j];
     }
 
     for (int i = 0; i < n; ++i) {
-        const uint8_t j = GiroPosti::Luogo(i, Posto, n);
+        const uint8_t j = GiroPosti::Luogo(i, carte_.Posto, n);
         DisegnaPosto(j, static_cast<float>(fraPosto[j]->x() * picTavolo()->TwipsPerPixelX()),
                      static_cast<float>(fraPosto[j]->y() * picTavolo()->TwipsPerPixelY()), static_cast<uint8_t>(i),
                      false);
     }
     for (int i = 0; i < n; ++i) {
-        const uint8_t j = GiroPosti::Luogo(i, Posto, n);
+        const uint8_t j = GiroPosti::Luogo(i, carte_.Posto, n);
         DisegnaAvatar(j, AvatarPosti[size_t(i)], static_cast<uint8_t>(i));
-        Disconnessione(static_cast<uint8_t>(i), PostoDisconnesso[j], true);
+        Disconnessione(static_cast<uint8_t>(i), carte_.PostoDisconnesso[j], true);
     }
     ImpostaEtichette(false);
-    Fase.RotazioneFatta();
+    carte_.Fase.RotazioneFatta();
     // Fitting the labels blanks them: every seat's name, points and cards are written again,
     // label 0 last so that it ends in its full form.
     for (int i = n - 1; i >= 0; --i)
@@ -540,11 +541,11 @@ void frmBurraco::ScriviEtichettaPosto(int16_t posto, bool completo)
     VerificaPosto(posto);
     const size_t a = AssolutoDi(posto);
     const QString& nome = NomiPosti[a];
-    const QString carte = QString::number(CarteArrivate(posto));
-    const QString punti = QString::number(PunteggiPosti[a]);
+    const QString carte = QString::number(carte_.CarteArrivate(posto));
+    const QString punti = QString::number(carte_.PunteggiPosti[a]);
     const QString& P = DefScritte::Generico::Punti;
     QString testo;
-    if (!completo && (!Fase.ManoInCorso() || (!Fase.PostiRuotati() && !Fase.Osservatore())))
+    if (!completo && (!carte_.Fase.ManoInCorso() || (!carte_.Fase.PostiRuotati() && !carte_.Fase.Osservatore())))
         testo = nome;
     else if (flgEtichetteImpostate)
         testo = flgNascondiPunteggio ? nome
@@ -572,9 +573,9 @@ void frmBurraco::SvuotaPosto(int32_t posto)
 void frmBurraco::fraPosto_Click(int Index)
 {
     emit PostoCliccato(Index);
-    if (!Fase.Osservatore() || PostoRichiesto != -1)
+    if (!carte_.Fase.Osservatore() || PostoRichiesto != -1)
         return;
-    if (Index < 0 || Index >= std::min<int>(NumeroGiocatori, 4))
+    if (Index < 0 || Index >= std::min<int>(carte_.NumeroGiocatori, 4))
         return;
     const uint8_t posto = AssolutoDi(Index);
     // A taken seat is not asked for: the server would only refuse it.
@@ -583,7 +584,7 @@ void frmBurraco::fraPosto_Click(int Index)
     // Asked once: a refusal clears it, a seating answers it.
     PostoRichiesto = posto;
     Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacSiediti,
-                      {IDTavolo, static_cast<int16_t>(posto), static_cast<int16_t>(0)});
+                      {carte_.IDTavolo, static_cast<int16_t>(posto), static_cast<int16_t>(0)});
 }
 
 void frmBurraco::AggiornaOsservatori(const QString& nick, bool uscita)
@@ -619,7 +620,7 @@ void frmBurraco::ScriviPersone(const QString& escluso)
 {
     QString testo;
     QStringList elencati;
-    for (int i = 0; i < std::min<int>(NumeroGiocatori, 4); ++i) {
+    for (int i = 0; i < std::min<int>(carte_.NumeroGiocatori, 4); ++i) {
         const QString& nome = NomiPosti[size_t(i)];
         if (nome.isEmpty() || StessoNick(nome, escluso) || Elencato(elencati, nome))
             continue;
@@ -638,7 +639,7 @@ void frmBurraco::ScriviPersone(const QString& escluso)
 
 void frmBurraco::NessunAvatar(uint8_t dove, uint8_t luogo)
 {
-    AvatarCaricato[luogo] = false;
+    carte_.AvatarCaricato[luogo] = false;
     picAvatar[luogo]->hide();
     picAvatar[luogo]->Cls();
     AvatarPosti[dove] = {};
@@ -650,7 +651,7 @@ void frmBurraco::NessunAvatar(uint8_t dove, uint8_t luogo)
 bool frmBurraco::AvatarSpento(int assoluto) const
 {
     // A table without its menu instance has switched nothing off.
-    const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+    const uint8_t slot = Generale::IndiceTavolo(carte_.IDTavolo);
     if (slot >= Generale::NumeroSlotTavoli)
         return false;
     const frmMenu* menu = Generale::MenuTavolo[slot];

@@ -21,10 +21,11 @@
 
 void frmBurraco::MostraEtichetteEAvatar()
 {
-    for (uint8_t luogo = 0; luogo < NumeroGiocatori && luogo < 4; ++luogo) {
+    for (uint8_t luogo = 0; luogo < carte_.NumeroGiocatori && luogo < 4; ++luogo) {
         EtichettePosti[luogo]->SetVisible(true);
         // The avatar switch of the menu follows the player drawn at this place.
-        const bool avatar = AvatarCaricato[luogo] && !PostoDisconnesso[luogo] && !AvatarSpento(AssolutoDi(luogo));
+        const bool avatar =
+            carte_.AvatarCaricato[luogo] && !carte_.PostoDisconnesso[luogo] && !AvatarSpento(AssolutoDi(luogo));
         picAvatar[luogo]->setVisible(avatar);
     }
 }
@@ -41,7 +42,7 @@ void frmBurraco::MostraRisultato(const QString& titolo, const QString& sottotito
     // Centred over the table.
     risultato->move(mapToGlobal(rect().center()) - risultato->rect().center());
     risultato_ = risultato;
-    const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+    const uint8_t slot = Generale::IndiceTavolo(carte_.IDTavolo);
     if (slot < Generale::NumeroSlotTavoli)
         Generale::GratzTavolo[slot] = risultato;
     Generale::Mostra(risultato, true, 0, this);
@@ -51,7 +52,7 @@ void frmBurraco::ChiudiRisultato()
 {
     frmGratz* risultato = risultato_;
     risultato_ = nullptr;
-    const uint8_t slot = Generale::IndiceTavolo(IDTavolo);
+    const uint8_t slot = Generale::IndiceTavolo(carte_.IDTavolo);
     if (slot < Generale::NumeroSlotTavoli && Generale::GratzTavolo[slot] == risultato)
         Generale::GratzTavolo[slot] = nullptr;
     if (!risultato)
@@ -64,10 +65,10 @@ void frmBurraco::MostraPunteggi(std::span<int16_t> ListaValori)
 {
     tmrTurno->stop();
     NascondiTempo();
-    Carte::FineTurno(*this);
+    Carte::FineTurno(carte_);
     int passo = 2;
     try {
-        Carte::DeselezionaCarte(*this);
+        Carte::DeselezionaCarte(carte_);
         PuntatorePredefinito();
 
         passo = 3;
@@ -83,7 +84,7 @@ void frmBurraco::MostraPunteggi(std::span<int16_t> ListaValori)
         PunteggiMano = valori;
 
         passo = 6;
-        const QStringList celle = Punteggi::CelleMano(valori, NomiPosti, NumeroGiocatori);
+        const QStringList celle = Punteggi::CelleMano(valori, NomiPosti, carte_.NumeroGiocatori);
 
         passo = 7;
         MostraRisultato(DefScritte::Generico::RiepPunti, QString(), 3, celle, false);
@@ -103,8 +104,8 @@ void frmBurraco::SettaPunteggio(uint8_t QualeSquadra, int16_t Punti)
 {
     if (QualeSquadra > 1)
         throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
-    PunteggiPosti[QualeSquadra] = Punti;
-    PunteggiPosti[QualeSquadra + 2] = Punti;
+    carte_.PunteggiPosti[QualeSquadra] = Punti;
+    carte_.PunteggiPosti[QualeSquadra + 2] = Punti;
 }
 
 void frmBurraco::SetPuntiTerra(int16_t quanti0, int16_t quanti1)
@@ -112,9 +113,9 @@ void frmBurraco::SetPuntiTerra(int16_t quanti0, int16_t quanti1)
     // Each label sits over the first place of its side's melds; label 0's height serves both.
     const double altezza = lblPunti[0]->height() * TwipsY();
     for (uint8_t lato = 0; lato < 2; ++lato)
-        PosaTwips(lblPunti[lato], Carte::PosizioneInGruppo(*this, lato, -1, 0),
-                  Carte::PosizioneInGruppo(*this, lato, -1, 1) - altezza);
-    const auto etichette = Punteggi::EtichettePuntiTerra(quanti0, quanti1, Posto);
+        PosaTwips(lblPunti[lato], Carte::PosizioneInGruppo(carte_, lato, -1, 0),
+                  Carte::PosizioneInGruppo(carte_, lato, -1, 1) - altezza);
+    const auto etichette = Punteggi::EtichettePuntiTerra(quanti0, quanti1, carte_.Posto);
     for (uint8_t lato = 0; lato < 2; ++lato) {
         lblPunti[lato]->setVisible(etichette[lato].visibile);
         ScriviPunti(lato, etichette[lato].testo);
@@ -123,43 +124,43 @@ void frmBurraco::SetPuntiTerra(int16_t quanti0, int16_t quanti1)
 
 void frmBurraco::ScriviPunteggiInfo(int16_t punti0, int16_t punti1)
 {
-    TestoInfo += Punteggi::RigheInfo(NomiPosti, NumeroGiocatori, punti0, punti1);
+    carte_.TestoInfo += Punteggi::RigheInfo(NomiPosti, carte_.NumeroGiocatori, punti0, punti1);
     AggiornaInfo();
 }
 
 void frmBurraco::FinePartita(const QByteArray& puntiFine)
 {
     // A message that cannot be read whole changes nothing at all.
-    const std::optional<Punteggi::FineDiPartita> fine = Punteggi::LeggiFine(puntiFine, NumeroGiocatori);
+    const std::optional<Punteggi::FineDiPartita> fine = Punteggi::LeggiFine(puntiFine, carte_.NumeroGiocatori);
     if (!fine)
         throw PassaErrore(ErroreVB::Standard(Errori::IndiceFuoriIntervallo), QStringLiteral("FinePartita"), 3);
     int passo = 1;
     try {
         tmrTurno->stop();
         NascondiTempo();
-        Carte::FineTurno(*this);
+        Carte::FineTurno(carte_);
 
         passo = 2;
         const Punteggi::Forma forma = Punteggi::FormaFinale(Relax, flgTorneo);
         // Emptying the seats below makes the user an observer: whether the user played is taken now.
         const Punteggi::Rivincita rivincita =
-            Punteggi::DecidiRivincita(fine->abbandono, PinelleInPalio, flgTorneo, !Fase.Osservatore());
+            Punteggi::DecidiRivincita(fine->abbandono, PinelleInPalio, flgTorneo, !carte_.Fase.Osservatore());
 
         passo = 4;
         MostraEtichetteEAvatar();
 
         passo = 6;
-        const QString sottotitolo = Punteggi::Sottotitolo(*fine, Posto, Fase.Osservatore(), NomiPosti);
+        const QString sottotitolo = Punteggi::Sottotitolo(*fine, carte_.Posto, carte_.Fase.Osservatore(), NomiPosti);
 
         passo = 7;
-        const QStringList celle = Punteggi::CelleFine(forma, PunteggiMano, *fine, NomiPosti, NumeroGiocatori);
+        const QStringList celle = Punteggi::CelleFine(forma, PunteggiMano, *fine, NomiPosti, carte_.NumeroGiocatori);
 
         passo = 9;
         SettaPunteggio(0, fine->totali[0]);
         SettaPunteggio(1, fine->totali[1]);
 
         passo = 10;
-        TestoInfo += DefScritte::Generico::PuntiFine + QStringLiteral("\r\n");
+        carte_.TestoInfo += DefScritte::Generico::PuntiFine + QStringLiteral("\r\n");
         ScriviPunteggiInfo(fine->totali[0], fine->totali[1]);
 
         passo = 11;
@@ -167,19 +168,19 @@ void frmBurraco::FinePartita(const QByteArray& puntiFine)
                         celle, true);
 
         passo = 12;
-        Fase.PartitaConclusa();
+        carte_.Fase.PartitaConclusa();
 
         passo = 13;
-        for (uint8_t posto = 0; posto < NumeroGiocatori; ++posto)
+        for (uint8_t posto = 0; posto < carte_.NumeroGiocatori; ++posto)
             RimuoviGiocatore(posto, true);
 
         passo = 14;
-        Fase.Osserva();
+        carte_.Fase.Osserva();
         if (rivincita.attesa)
-            Fase.RivincitaAttesa();
+            carte_.Fase.RivincitaAttesa();
         if (rivincita.domanda) {
-            Fase.RivincitaChiesta();
-            Generale::CreaConferma({static_cast<int>(TipoRichiesta::Rivincita), IDTavolo});
+            carte_.Fase.RivincitaChiesta();
+            Generale::CreaConferma({static_cast<int>(TipoRichiesta::Rivincita), carte_.IDTavolo});
         }
     } catch (...) {
         throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("FinePartita"), passo);

@@ -13,7 +13,7 @@ void frmBurraco::Rivincita(const QByteArray& pac)
 {
     // No rematch follows whatever the message holds: a player who sits down now starts nothing,
     // and leaving sends no refusal for a question already settled.
-    Fase.NessunaRivincita();
+    carte_.Fase.NessunaRivincita();
     try {
         const QString testo = UscitaTavolo::TestoNessunaRivincita(UscitaTavolo::LeggiRisposte(pac));
         if (testo.isEmpty())

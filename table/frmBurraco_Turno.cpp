@@ -64,13 +64,13 @@ private:
 void frmBurraco::CollegaTurno()
 {
     connect(tmrTurno, &QTimer::timeout, this, &frmBurraco::tmrTurno_Timer);
-    new ClicEtichetta(lblVediScarti, [this] { Carte::lblVediScarti_Click(*this); });
+    new ClicEtichetta(lblVediScarti, [this] { Carte::lblVediScarti_Click(carte_); });
 }
 
 void frmBurraco::tmrTurno_Timer()
 {
     try {
-        Carte::TickTurno(*this);
+        Carte::TickTurno(carte_);
     } catch (...) {
         // A clock that fails once fails on every tick: it stops rather than report twice a second.
         tmrTurno->stop();
@@ -92,6 +92,7 @@ bool frmBurraco::SuoniSpenti() const
 void frmBurraco::SeguiOpzioni()
 {
     const frmMenu& menu = frmMenu::Predefinita();
+    using OpzioniCarte = TavoloCarte::OpzioniCarte;
     const std::pair<QAction*, bool OpzioniCarte::*> voci[] = {
         {menu.mnuOpzioniNoAnim, &OpzioniCarte::AnimazioniSpente},
         {menu.mnuOpzioniNoSuoni, &OpzioniCarte::SuoniSpenti},
@@ -102,14 +103,14 @@ void frmBurraco::SeguiOpzioni()
         bool OpzioniCarte::*opzione = coppia.second;
         if (!voce)
             continue;
-        Opzioni.*opzione = voce->isChecked();
-        connect(voce, &QAction::toggled, this, [this, opzione](bool spuntata) { Opzioni.*opzione = spuntata; });
+        carte_.Opzioni.*opzione = voce->isChecked();
+        connect(voce, &QAction::toggled, this, [this, opzione](bool spuntata) { carte_.Opzioni.*opzione = spuntata; });
     }
 }
 
 void frmBurraco::Suona(const QString& nome)
 {
-    if (Fase.UscitaInCorso())
+    if (carte_.Fase.UscitaInCorso())
         return;
     Suoni::Suona(nome, SuoniSpenti());
 }
@@ -131,8 +132,8 @@ void frmBurraco::MostraPostoFuoriTurno(int16_t posto)
     const size_t i = size_t(posto);
     if (EtichettePosti[i] && !EtichettePosti[i]->Visible())
         EtichettePosti[i]->SetVisible(true);
-    const int assoluto = GiroPosti::Assoluto(posto, Posto, std::max<int>(NumeroGiocatori, 1));
-    const bool avatar = AvatarCaricato[i] && !PostoDisconnesso[i] && !AvatarSpento(assoluto);
+    const int assoluto = GiroPosti::Assoluto(posto, carte_.Posto, std::max<int>(carte_.NumeroGiocatori, 1));
+    const bool avatar = carte_.AvatarCaricato[i] && !carte_.PostoDisconnesso[i] && !AvatarSpento(assoluto);
     if (picAvatar[i]->isVisible() != avatar)
         picAvatar[i]->setVisible(avatar);
     // Restacked only when the order is wrong, so an idle clock repaints nothing.

@@ -113,17 +113,17 @@ bool frmBurraco::Scarica()
     if (scaricata_)
         return true;
     tmrTurno->stop();
-    if (!Generale::flgChiusura && IDTavolo > 0) {
-        if (!Generale::LiberaTavolo(Generale::IndiceTavolo(IDTavolo)))
+    if (!Generale::flgChiusura && carte_.IDTavolo > 0) {
+        if (!Generale::LiberaTavolo(Generale::IndiceTavolo(carte_.IDTavolo)))
             return false;
     }
     scaricata_ = true;
     // An own turn still waiting for the deal's last card will not start in a window that goes.
-    Arrivi.Annulla();
+    carte_.Arrivi.Annulla();
     // A reconnection closes the window that comes back after the new login: the half-typed line waits
     // for it.
-    if (Generale::flgChiusuraFinestre && IDTavolo > 0)
-        BozzeChat::Conserva(IDTavolo, txtChatOut->text());
+    if (Generale::flgChiusuraFinestre && carte_.IDTavolo > 0)
+        BozzeChat::Conserva(carte_.IDTavolo, txtChatOut->text());
     tmrChiudiTavolo->stop();
     hide();
     deleteLater();
@@ -134,10 +134,10 @@ void frmBurraco::cmdEsci_Click()
 {
     UscitaTavolo::StatoTavolo stato;
     stato.aprendo = flgAprendo;
-    stato.osservatore = Fase.Osservatore();
-    stato.manoInCorso = Fase.ManoInCorso();
+    stato.osservatore = carte_.Fase.Osservatore();
+    stato.manoInCorso = carte_.Fase.ManoInCorso();
     stato.torneo = flgTorneo;
-    stato.partitaFinita = Fase.PartitaFinita();
+    stato.partitaFinita = carte_.Fase.PartitaFinita();
     switch (UscitaTavolo::DecisioneUscita(stato)) {
     case UscitaTavolo::Uscita::Niente:
         return;
@@ -154,11 +154,11 @@ void frmBurraco::cmdEsci_Click()
         // A program without its confirmation window must still let the user leave: unasked.
         Generale::AnnotaSviluppo(
             QStringLiteral("Tavolo %1: domanda di abbandono senza finestra delle conferme: uscita senza domanda.")
-                .arg(IDTavolo));
+                .arg(carte_.IDTavolo));
         Esci();
         return;
     }
-    conferma->SettaParametri(static_cast<int>(TipoRichiesta::Abbandono), {IDTavolo, Relax || flgTorneo});
+    conferma->SettaParametri(static_cast<int>(TipoRichiesta::Abbandono), {carte_.IDTavolo, Relax || flgTorneo});
     QWidget* finestra = conferma->Finestra();
     // From here the question lives on its own: it answers and closes itself.
     conferma.release();
@@ -173,22 +173,22 @@ void frmBurraco::Esci()
     if (flgInUscita)
         return;
     try {
-        const uint8_t slot = IndiceTavolo(IDTavolo);
+        const uint8_t slot = IndiceTavolo(carte_.IDTavolo);
         if (slot >= NumeroSlotTavoli)
             throw ErroreVB::Standard(Errori::IndiceFuoriIntervallo);
         // From now on the dispatcher hands this window only the seat removals and the table's close.
         flgChiudiTavolo[slot] = true;
         Nascondi(this);
         flgInUscita = true;
-        Fase.Uscita();
+        carte_.Fase.Uscita();
         tmrTurno->stop();
         // An own turn waiting for the deal's last card does not start either: a table left is not answered.
-        Arrivi.Annulla();
+        carte_.Arrivi.Annulla();
         // A rematch question not refused yet is refused first, even one the user had accepted: the
         // server must not wait for a player who has gone, nor seat one at a table just left.
-        if (Fase.flgEroGiocatore())
-            CreaPac(StanzaCorrente, AzioneClient::PacRispostaRivincita, {IDTavolo, 0});
-        CreaPac(StanzaCorrente, AzioneClient::PacEsciTavolo, {IDTavolo});
+        if (carte_.Fase.flgEroGiocatore())
+            CreaPac(StanzaCorrente, AzioneClient::PacRispostaRivincita, {carte_.IDTavolo, 0});
+        CreaPac(StanzaCorrente, AzioneClient::PacEsciTavolo, {carte_.IDTavolo});
         // The scores of a table being left go with it. The slot is closing already, so the result
         // window's closing cannot bring this window back.
         ChiudiRisultato();

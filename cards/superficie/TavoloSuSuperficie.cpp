@@ -4,7 +4,6 @@
 #include "cards/superficie/SuperficieCarte.h"
 #include "platform/Errore.h"
 #include "platform/Suoni.h"
-#include "protocol/Generale_Ricezione.h"
 
 #include <algorithm>
 #include <numeric>
@@ -86,7 +85,7 @@ void TavoloSuSuperficie::VoloArrivato(int indice)
     }
 }
 
-void TavoloSuSuperficie::SpostaInVolo(TavoloCarte&, ImmagineCarta& immagine, float x0, float y0, float x1, float y1,
+void TavoloSuSuperficie::SpostaInVolo(TavoloCarte& t, ImmagineCarta& immagine, float x0, float y0, float x1, float y1,
                                       bool animata)
 {
     ElementoCarta& carta = superficie_.Carta(immagine.Index());
@@ -96,7 +95,7 @@ void TavoloSuSuperficie::SpostaInVolo(TavoloCarte&, ImmagineCarta& immagine, flo
     carta.Move(x1, y1);
     carta.SetVisible(true);
     carta.ZOrder();
-    const float passo = Generale::VelocitaAnimazioni > 0 ? Generale::VelocitaAnimazioni : 0.2f;
+    const float passo = t.VelocitaAnimazioni() > 0 ? t.VelocitaAnimazioni() : VelocitaNormale;
     if (animata && da != carta.RettangoloPixel().topLeft())
         superficie_.Vola(carta, da, static_cast<int64_t>(DurataVoloBase * 0.2 / passo));
     else

@@ -1,7 +1,7 @@
 // The card state of a table over its painted surface: the 108 card pictures are the surface's
 // card items, the burraco frames its frames under the cards, and the stock is stacked on them.
-// The table window builds on it; a program that only shows a table (or a test) lays one out with
-// the card procedures of cards/ as the window would.
+// The table window holds one as its card table; a program that only shows a table (or a test) lays
+// one out with the card procedures of cards/ as the window would.
 #pragma once
 
 #include "cards/TavoloCarte.h"

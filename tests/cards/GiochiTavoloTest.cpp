@@ -1,11 +1,14 @@
 // The melds on the table: the order of a meld's cards (sets, runs, the ace high or low, wild
 // cards), the places of melds in rows, areas and indexes beyond what the window sized for, the
 // wild marks a meld report gives, the burraco frames with their colours and blink, the shrinking
-// of a side that overflows and the reordering by size.
+// of a side that overflows and the reordering by size, on a plain card state whose window gives
+// nothing but the 108 pictures and the error reporter.
 #include "cards/GiochiTavolo.h"
 
 #include "cards/ManoPropria.h"
+#include "cards/TavoloCarte.h"
 #include "common/modGestione.h"
+#include "tests/cards/ImmagineFinta.h"
 #include "tests/cards/TavoloFinto.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +18,38 @@ namespace {
 
 using Coppie = std::vector<std::pair<int32_t, int32_t>>;
 
+// The failures card play reports, by the procedure that reports them.
+class SegnalazioniScritte final : public VistaComandi
+{
+public:
+    void SegnalaErrore(bool riconnetti, const QString& procedura, int32_t, const QString&, const QStringList&) override
+    {
+        Segnalazioni.push_back({riconnetti, procedura});
+    }
+    struct Segnalazione
+    {
+        bool riconnetti;
+        QString procedura;
+    };
+    std::vector<Segnalazione> Segnalazioni;
+};
+
 class Giochi : public ::testing::Test
 {
 protected:
+    // Four melds a row, 1500 x 2100 cards: Q 375, G 93.75, S 450; the own label at 11000.
     void SetUp() override
     {
         PreparaTestiCarte();
+        t.Collega({.carte = &immagini, .comandi = &segnalazioni});
+        t.NumeroGiocatori = 4;
+        t.Fase.Siede();
+        t.SinistraGiochi[0] = 0;
+        t.DestraGiochi[0] = 6281.25f;
+        t.SinistraGiochi[1] = 7000;
+        t.DestraGiochi[1] = 13281.25f;
+        t.AltoGiochi[0] = t.AltoGiochi[1] = 2500;
+        t.PosizioniEtichette[0] = {2000, 11000};
         t.ResetTavolo();
     }
 
@@ -69,8 +98,10 @@ protected:
         return coppie;
     }
 
-    // Four melds a row, 1500 x 2100 cards: Q 375, G 93.75, S 450.
-    TavoloFinto t{4};
+    ImmaginiFinte immagini;
+    SegnalazioniScritte segnalazioni;
+    TavoloCarte t;
+    std::vector<SegnalazioniScritte::Segnalazione>& Segnalazioni = segnalazioni.Segnalazioni;
 };
 
 TEST_F(Giochi, LOrdineDelleCarteDiUnGioco)
@@ -149,7 +180,7 @@ TEST_F(Giochi, AreeStretteERigheOltreLUltima)
     t.AreaGiochi[1].Altezza = 0;
     EXPECT_EQ(Carte::Misure(t, 1).P, 1);
     EXPECT_EQ(Carte::PosizioneInGruppo(t, 1, 5, 0), 7000);
-    EXPECT_TRUE(t.Segnalazioni.empty()) << "nothing of it is reported";
+    EXPECT_TRUE(Segnalazioni.empty()) << "nothing of it is reported";
 }
 
 TEST_F(Giochi, ISegniDelleMatte)
@@ -176,7 +207,7 @@ TEST_F(Giochi, ISegniDelleMatte)
     };
     for (const auto& c : casi) {
         t.ResetTavolo();
-        t.Segnalazioni.clear();
+        Segnalazioni.clear();
         t.Giochi[0].AggiungiGruppo(0, 13, 1500, 6);
         colGruppoDiCarte& gioco = t.Giochi[0].carte(0);
         gioco.Aggiungi(c.carta, t.ProssimaCarta, t.imgCarta(t.ProssimaCarta));
@@ -192,10 +223,10 @@ TEST_F(Giochi, ISegniDelleMatte)
         EXPECT_EQ(carta.Seme, c.seme) << c.nome;
         EXPECT_EQ(carta.indiceCarta(), c.carta) << c.nome;
         EXPECT_EQ(carta.Immagine()->Picture().Numero, c.carta) << c.nome << ": the face stays";
-        ASSERT_EQ(t.Segnalazioni.size(), c.segnalato ? 1u : 0u) << c.nome;
+        ASSERT_EQ(Segnalazioni.size(), c.segnalato ? 1u : 0u) << c.nome;
         if (c.segnalato) {
-            EXPECT_FALSE(t.Segnalazioni[0].riconnetti);
-            EXPECT_EQ(t.Segnalazioni[0].procedura, QStringLiteral("SegnaJolly"));
+            EXPECT_FALSE(Segnalazioni[0].riconnetti);
+            EXPECT_EQ(Segnalazioni[0].procedura, QStringLiteral("SegnaJolly"));
         }
     }
 }
@@ -379,7 +410,7 @@ TEST_F(Giochi, RiordinarePerGrandezza)
         EXPECT_EQ(carta.Immagine()->Left(), 2 * 1593.75f);
         EXPECT_EQ(carta.Immagine()->Top(), 2500 + 450 * (carta.Ordinamento - 1));
     }
-    EXPECT_TRUE(t.Segnalazioni.empty());
+    EXPECT_TRUE(Segnalazioni.empty());
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 
 #include "cards/ImmagineCarta.h"
 #include "cards/MisureTavolo.h"
+#include "cards/TavoloCarte.h"
+#include "cards/VisteTavolo.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 class ImmagineFinta final : public ImmagineCarta
@@ -64,4 +67,22 @@ private:
     QString suggerimento_, tag_;
     FacciaCarta faccia_;
     bool scurita_ = false;
+};
+
+// The 108 card pictures of a table, as plain records, and nothing else of a window: a test that
+// needs only the pictures gives card play this view alone.
+class ImmaginiFinte final : public VistaCarte
+{
+public:
+    ImmaginiFinte()
+    {
+        for (int32_t i = 0; i < TavoloCarte::NumeroImmagini; ++i)
+            immagini_[static_cast<size_t>(i)].Prepara(i, &pila_, 15);
+    }
+    ImmagineCarta& ImmagineDi(int32_t indice) override { return Finta(indice); }
+    ImmagineFinta& Finta(int32_t indice) { return immagini_[static_cast<size_t>(indice)]; }
+
+private:
+    std::array<ImmagineFinta, TavoloCarte::NumeroImmagini> immagini_;
+    int32_t pila_ = 0;
 };

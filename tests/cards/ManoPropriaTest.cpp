@@ -1,8 +1,12 @@
 // The own hand: sorting by suit and by value (jokers, stability), the rows of twelve with the
-// selected cards raised, the stacking of rows, and the selection a sort clears.
+// selected cards raised, the stacking of rows, and the selection a sort clears, on a plain card
+// state whose window gives nothing but the 108 pictures.
 #include "cards/ManoPropria.h"
 
+#include "cards/TavoloCarte.h"
 #include "platform/Errore.h"
+#include "platform/VbNumeri.h"
+#include "tests/cards/ImmagineFinta.h"
 #include "tests/cards/TavoloFinto.h"
 
 #include <algorithm>
@@ -13,9 +17,18 @@ namespace {
 class ManoPropria : public ::testing::Test
 {
 protected:
+    // Own hand at (2000, 9000), 1500-twip cards: a quarter is 375, the raise 300.
     void SetUp() override
     {
         PreparaTestiCarte();
+        t.Collega({.carte = &immagini});
+        t.NumeroGiocatori = 4;
+        t.Fase.Siede();
+        Carte::DimensioniCarta(t, t.AreaMano, 255);
+        Carte::DimensioniCarta(t, t.AreaMazzo, 2);
+        t.Alzata = static_cast<float>(Vb::DivInt(Vb::CLng(t.AreaMano.Larghezza), 5));
+        t.InizioMano[0] = {2000, 9000};
+        t.Mani[0].Init(13, t.AreaMano.Larghezza, 0, t.InizioMano[0].X, t.InizioMano[0].Y);
         t.ResetTavolo();
     }
 
@@ -33,10 +46,10 @@ protected:
         return numeri;
     }
 
-    ImmagineFinta& AlPosto(int32_t p) { return t.Finta(t.Mani[0].Ordine(p)); }
+    ImmagineFinta& AlPosto(int32_t p) { return immagini.Finta(t.Mani[0].Ordine(p)); }
 
-    // Own hand at (2000, 9000), 1500-twip cards: a quarter is 375, the raise 300.
-    TavoloFinto t{4};
+    ImmaginiFinte immagini;
+    TavoloCarte t;
 };
 
 TEST_F(ManoPropria, PerSemeEPerValore)
@@ -91,18 +104,18 @@ TEST_F(ManoPropria, LaCartaSceltaSiAlzaELOrdineLaAbbassa)
     Carte::Seleziona_Carta(t, terza);
     Carte::Seleziona_Carta(t, t.Mani[0].Ordine(5));
     EXPECT_EQ(t.NumSelezionate, 2);
-    EXPECT_TRUE(t.Finta(terza).Scurita());
+    EXPECT_TRUE(immagini.Finta(terza).Scurita());
     Carte::RiordinaSelezionate(t);
-    EXPECT_EQ(t.Finta(terza).Top(), 9000 - t.Alzata);
+    EXPECT_EQ(immagini.Finta(terza).Top(), 9000 - t.Alzata);
     EXPECT_EQ(AlPosto(2).Top(), 9000);
     EXPECT_EQ(AlPosto(5).Top(), 9000 - 300);
-    EXPECT_EQ(t.Finta(terza).Left(), 2000 + 2 * 375);
+    EXPECT_EQ(immagini.Finta(terza).Left(), 2000 + 2 * 375);
 
     // Deselecting lowers the card and draws its face again, without the darkening.
     Carte::Seleziona_Carta(t, terza);
-    EXPECT_EQ(t.Finta(terza).Top(), 9000);
-    EXPECT_FALSE(t.Finta(terza).Scurita());
-    EXPECT_EQ(t.Finta(terza).Picture().Numero, 7);
+    EXPECT_EQ(immagini.Finta(terza).Top(), 9000);
+    EXPECT_FALSE(immagini.Finta(terza).Scurita());
+    EXPECT_EQ(immagini.Finta(terza).Picture().Numero, 7);
     EXPECT_EQ(t.NumSelezionate, 1);
 
     // A sort leaves the whole hand lowered and nothing selected.

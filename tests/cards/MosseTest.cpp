@@ -15,7 +15,6 @@
 #include "common/Generale.h"
 #include "platform/Orologio.h"
 #include "platform/VbNumeri.h"
-#include "protocol/Generale_Ricezione.h"
 #include "tests/cards/TavoloApparecchiato.h"
 #include "tests/cards/TavoloFinto.h"
 #include "ui/FunzioniGDIp.h"
@@ -579,7 +578,6 @@ public:
         r.reset();
         t.reset();
         superficie.reset();
-        Generale::VelocitaAnimazioni = 0.2f;
         Generale::PercorsoApp = percorsoApp_;
         DefScritte::PercorsoImmagini = immagini_;
         MazziCarte::Dimentica();
@@ -601,7 +599,7 @@ public:
         r = std::make_unique<Carte::RicevitoreMosse>(*t);
         t->Fase.TurnoProprioRipreso();
         Carte::DeselezionaCarte(*t);
-        Generale::VelocitaAnimazioni = 0.02f;
+        t->ImpostaVelocita(0.02f);
         const int64_t inizio = Orologio::Millisecondi();
         for (int32_t k = 1; k <= 3; ++k) {
             ImmagineCarta& carta = *t->Mani[2].Item(k).Immagine();

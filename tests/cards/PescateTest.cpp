@@ -8,7 +8,6 @@
 #include "cards/Scarti.h"
 #include "cards/ServiCarte.h"
 #include "cards/Turno.h"
-#include "protocol/Generale_Ricezione.h"
 #include "tests/cards/TavoloFinto.h"
 
 #include <array>
@@ -188,10 +187,6 @@ TEST_F(Pescate, IlPozzettoPrimaQuelloDrittoEPoiLAltroColTempoDaCapo)
 // back the same) the fault is reported once a hand.
 TEST_F(Pescate, UnaFonteVuotaNonMuoveNullaEChiedeIlTavoloUnaVoltaFinCheArriva)
 {
-    struct Velocita
-    {
-        ~Velocita() { Generale::VelocitaAnimazioni = 0.2f; }
-    } velocita;
     const int16_t una[] = {1, 0};
     const int16_t due[] = {2, 5, 6};
     const struct
@@ -210,7 +205,7 @@ TEST_F(Pescate, UnaFonteVuotaNonMuoveNullaEChiedeIlTavoloUnaVoltaFinCheArriva)
             TavoloFinto t(4);
             Servi(t, false);
             t.ProssimaCarta = TavoloCarte::NumeroImmagini;
-            Generale::VelocitaAnimazioni = ricostruzione ? 2.0f : 0.2f;
+            t.ImpostaVelocita(ricostruzione ? 2.0f : 0.2f);
             c.fuoriPasso(t);
             c.fuoriPasso(t);
             EXPECT_EQ(t.Mani[0].Count(), 11);

@@ -16,23 +16,8 @@ namespace {
 
 using Generale::AzioneClient;
 
-// The only members of a window these rules use: the card pictures, the moves handed to the link
-// and the notice over the table.
-class ImmaginiFinte final : public VistaCarte
-{
-public:
-    ImmaginiFinte()
-    {
-        for (int32_t i = 0; i < TavoloCarte::NumeroImmagini; ++i)
-            immagini_[static_cast<size_t>(i)].Prepara(i, &pila_, 15);
-    }
-    ImmagineCarta& ImmagineDi(int32_t indice) override { return immagini_[static_cast<size_t>(indice)]; }
-
-private:
-    std::array<ImmagineFinta, TavoloCarte::NumeroImmagini> immagini_;
-    int32_t pila_ = 0;
-};
-
+// The only members of a window these rules use beside the card pictures (ImmaginiFinte): the moves
+// handed to the link and the notice over the table.
 class MosseScritte final : public VistaComandi
 {
 public:

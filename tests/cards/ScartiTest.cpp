@@ -6,7 +6,6 @@
 
 #include "cards/ServiCarte.h"
 #include "common/DefScritte.h"
-#include "protocol/Generale_Ricezione.h"
 #include "tests/cards/TavoloFinto.h"
 
 #include <array>
@@ -25,9 +24,7 @@ protected:
         PreparaTestiCarte();
         DefScritte::frmBurraco::VisualizzaScarti = QStringLiteral("Visualizza gli scarti");
         DefScritte::frmBurraco::CompattaScarti = QStringLiteral("Compatta gli scarti");
-        Generale::VelocitaAnimazioni = 0.2f;
     }
-    void TearDown() override { Generale::VelocitaAnimazioni = 0.2f; }
 
     // A dealt table, its flights and calls forgotten.
     static void Servi(TavoloFinto& t)
@@ -135,7 +132,7 @@ TEST_F(Scarti, IlVoloConESenzaAnimazioni)
         Servi(t);
         t.Opzioni.AnimazioniSpente = c.senzaAnimazioni;
         t.Opzioni.SuoniSpenti = c.senzaSuoni;
-        Generale::VelocitaAnimazioni = c.velocita;
+        t.ImpostaVelocita(c.velocita);
         Carte::Scarta(t, 4, 17, 0);
         EXPECT_EQ(t.Suoni, c.suoni) << c.come;
         const ImmagineCarta& carta = *t.PilaScarti.Item(1).Immagine();

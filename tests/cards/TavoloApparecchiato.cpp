@@ -10,7 +10,6 @@
 #include "common/modGestione.h"
 #include "platform/Percorsi.h"
 #include "platform/VbNumeri.h"
-#include "protocol/Generale_Ricezione.h"
 
 #include <QPainter>
 
@@ -192,8 +191,8 @@ void Apparecchia(Tavolo& tavolo)
     Tavolo* t = &tavolo;
     SuperficieCarte& s = tavolo.Superficie();
     // Laid as a table is rebuilt for a joining player: every card placed at once, none flying.
-    const float velocita = Generale::VelocitaAnimazioni;
-    Generale::VelocitaAnimazioni = 2.0f;
+    const float velocita = t->VelocitaAnimazioni();
+    t->ImpostaVelocita(2.0f);
     t->ResetTavolo();
     // The own cards in dealing order (the first entry is not a card); seat 1 plays first and the
     // seven of clubs is the first discard.
@@ -228,7 +227,7 @@ void Apparecchia(Tavolo& tavolo)
     trascinata.SetBorderColor(0x00FFFFu);
     trascinata.Move(ultima.Left() - 6 * tx, ultima.Top() - 30 * ty, ultima.Width(), ultima.Height());
     trascinata.SetVisible(true);
-    Generale::VelocitaAnimazioni = velocita;
+    t->ImpostaVelocita(velocita);
 }
 
 QPixmap Panno(const QString& cartella, QSize dimensione, const std::vector<QRect>& posti)

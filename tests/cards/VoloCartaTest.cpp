@@ -10,7 +10,6 @@
 #include "common/Generale.h"
 #include "common/modGestione.h"
 #include "platform/Orologio.h"
-#include "protocol/Generale_Ricezione.h"
 #include "tests/cards/TavoloApparecchiato.h"
 #include "ui/FunzioniGDIp.h"
 
@@ -36,12 +35,11 @@ protected:
         superficie_.ImpostaScala(15, 15);
         tavolo_ = TavoloApparecchiato::Apparecchia(superficie_);
         // A slow flight, so the frames the test asks for fall where it says.
-        Generale::VelocitaAnimazioni = 0.02f;
+        tavolo_->ImpostaVelocita(0.02f);
     }
     void TearDown() override
     {
         tavolo_.reset();
-        Generale::VelocitaAnimazioni = 0.2f;
         Generale::PercorsoApp = percorsoApp_;
         DefScritte::PercorsoImmagini = immagini_;
         MazziCarte::Dimentica();
@@ -207,7 +205,7 @@ TEST_F(VoloCarta, OgniVoloDiceQuandoParteEQuandoAtterra)
     ElementoCarta& altra = superficie_.Carta(b);
     tavolo_->AnimaCarta(altra, altra.Left(), altra.Top(), 1500, 2000);
     fotogrammiFinoA(160);
-    Generale::VelocitaAnimazioni = 2.0f;
+    tavolo_->ImpostaVelocita(2.0f);
     tavolo_->AnimaCarta(e, e.Left(), e.Top(), 9000, 6000);
     altra.SetVisible(false);
     EXPECT_EQ(momenti, QStringList({QStringLiteral("0 parte %1").arg(a), QStringLiteral("160 arriva %1").arg(a),
@@ -223,19 +221,19 @@ TEST_F(VoloCarta, SenzaAnimazioniLaCartaSalta)
     tavolo_->AnimaCarta(carta, carta.Left(), carta.Top(), 9000, 6000);
     ASSERT_TRUE(carta.InVolo());
     // A table being rebuilt: the card on its way lands, and the next one jumps.
-    Generale::VelocitaAnimazioni = 2.0f;
+    tavolo_->ImpostaVelocita(2.0f);
     tavolo_->AnimaCarta(carta, carta.Left(), carta.Top(), 1500, 7000);
     EXPECT_FALSE(carta.InVolo());
     EXPECT_EQ(carta.RettangoloDisegnato(), carta.RettangoloPixel());
     EXPECT_EQ(superficie_.NumeroVoli(), 0);
     // A card hidden on its way (a table cleared) lands.
-    Generale::VelocitaAnimazioni = 0.02f;
+    tavolo_->ImpostaVelocita(0.02f);
     tavolo_->AnimaCarta(carta, carta.Left(), carta.Top(), 9000, 6000);
     ASSERT_TRUE(carta.InVolo());
     carta.SetVisible(false);
     EXPECT_FALSE(carta.InVolo());
     EXPECT_EQ(superficie_.NumeroVoli(), 0);
-    Generale::VelocitaAnimazioni = 2.0f;
+    tavolo_->ImpostaVelocita(2.0f);
     ElementoCarta& altra = superficie_.Carta(tavolo_->ProssimaCarta + 1);
     tavolo_->AnimaCarta(altra, altra.Left(), altra.Top(), 3000, 3000);
     EXPECT_FALSE(altra.InVolo());
@@ -244,7 +242,7 @@ TEST_F(VoloCarta, SenzaAnimazioniLaCartaSalta)
 
 TEST_F(VoloCarta, LaCimaDelMazzoDiceQuanteCarteRestano)
 {
-    Generale::VelocitaAnimazioni = 2.0f;
+    tavolo_->ImpostaVelocita(2.0f);
     tavolo_->ProssimaCarta = 97;
     const int16_t una[] = {1, 0};
     tavolo_->Pesca(1, true, una);

@@ -131,11 +131,11 @@ protected:
     }
     static bool Calmo(const frmBurraco& t)
     {
-        return !t.CarteDisattivate && !t.MovimentoInCorso() && !t.flgGruppiInMovimento;
+        return !t.Carte().CarteDisattivate && !t.Carte().MovimentoInCorso() && !t.Carte().flgGruppiInMovimento;
     }
     static QPoint Su(frmBurraco& t, int indice)
     {
-        const ImmagineCarta& c = t.imgCarta(indice);
+        const ImmagineCarta& c = t.Carte().imgCarta(indice);
         return t.picTavolo()->InPixel(QRectF(c.Left(), c.Top(), c.Width(), c.Height())).topLeft() + QPoint(6, 10);
     }
     static void Clic(frmBurraco& t, QPoint punto)
@@ -145,7 +145,7 @@ protected:
     }
     static int Propria(const frmBurraco& t, int32_t numero)
     {
-        for (const clsCarta& carta : t.Mani[0])
+        for (const clsCarta& carta : t.Carte().Mani[0])
             if (carta.indiceCarta() == numero && carta.Immagine())
                 return carta.Immagine()->Index();
         return -1;
@@ -205,7 +205,11 @@ TEST_F(DieciTavoli, TenTablesOpenTheUserPlaysAtOneWhileNineGoOnAndAnEleventhOpen
     // The hand at table 101 is dealt to the user, eleven cards; the three before the user take
     // their turns, then it is the user's.
     ASSERT_TRUE(AttendiFinche(
-        [&] { return mio->IsGiocatore() && mio->Mani[0].Count() == 11 && mio->Fase.MioTurno() && Calmo(*mio); }, 30000))
+        [&] {
+            return mio->IsGiocatore() && mio->Carte().Mani[0].Count() == 11 && mio->Carte().Fase.MioTurno() &&
+                   Calmo(*mio);
+        },
+        30000))
         << Esadecimale(DelTavolo(gioco));
     ASSERT_TRUE(AttendiFinche([&] {
         for (const QByteArray& m : DelTavolo(gioco))
@@ -232,21 +236,21 @@ TEST_F(DieciTavoli, TenTablesOpenTheUserPlaysAtOneWhileNineGoOnAndAnEleventhOpen
     ASSERT_EQ(pescata.size(), 15) << pescata.toHex(' ').toStdString();
     EXPECT_EQ(pescata.left(14), DalServer(45, gioco, Esa("03 00")).left(14));
     const uint8_t carta = static_cast<uint8_t>(pescata[14]);
-    ASSERT_TRUE(AttendiFinche([&] { return Calmo(*mio) && mio->Mani[0].Count() == 12; }, 10000));
-    EXPECT_TRUE(mio->Fase.HaPescato());
+    ASSERT_TRUE(AttendiFinche([&] { return Calmo(*mio) && mio->Carte().Mani[0].Count() == 12; }, 10000));
+    EXPECT_TRUE(mio->Carte().Fase.HaPescato());
 
     // The card drawn clicked, then the pile: it is discarded, the server replays it, the turn goes on.
     Clic(*mio, Su(*mio, Propria(*mio, carta)));
     da = Ricevuti().size();
-    Clic(*mio, Su(*mio, mio->PilaScarti.Item(mio->PilaScarti.Count()).Immagine()->Index()));
+    Clic(*mio, Su(*mio, mio->Carte().PilaScarti.Item(mio->Carte().PilaScarti.Count()).Immagine()->Index()));
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(1, 29, L(gioco) + QByteArray(1, char(carta)))); }));
     EXPECT_TRUE(AttendiFinche([&] {
         return Arrivato(DalServer(49, gioco, Esa("03") + QByteArray(1, char(carta))), da);
     })) << Esadecimale(DelTavolo(gioco));
     EXPECT_TRUE(AttendiFinche([&] { return Arrivato(DalServer(53, gioco, Esa("00")), da); }))
         << Esadecimale(DelTavolo(gioco));
-    ASSERT_TRUE(AttendiFinche([&] { return Calmo(*mio) && mio->Mani[0].Count() == 11; }, 10000));
-    EXPECT_FALSE(mio->Fase.MioTurno());
+    ASSERT_TRUE(AttendiFinche([&] { return Calmo(*mio) && mio->Carte().Mani[0].Count() == 11; }, 10000));
+    EXPECT_FALSE(mio->Carte().Fase.MioTurno());
 
     // Meanwhile each of the nine others has its game going: a discard has come since, and the
     // window's pile shows the latest one on top.
@@ -258,8 +262,8 @@ TEST_F(DieciTavoli, TenTablesOpenTheUserPlaysAtOneWhileNineGoOnAndAnEleventhOpen
                     continue;
                 const frmBurraco* t = FinestraDel(tavolo);
                 const uint8_t ultimo = UltimoScarto(tavolo, da);
-                vive[tavolo] = t && t->isVisible() && ultimo != 0 && Calmo(*t) && t->PilaScarti.Count() > 0 &&
-                               t->PilaScarti.Item(t->PilaScarti.Count()).indiceCarta() == ultimo;
+                vive[tavolo] = t && t->isVisible() && ultimo != 0 && Calmo(*t) && t->Carte().PilaScarti.Count() > 0 &&
+                               t->Carte().PilaScarti.Item(t->Carte().PilaScarti.Count()).indiceCarta() == ultimo;
             }
             return std::all_of(guardati.begin(), guardati.end(), [&](int32_t tavolo) { return vive[tavolo]; });
         },

@@ -111,7 +111,7 @@ protected:
     // Nothing moving and the hand given back: the window waits for the user.
     static bool Calmo(const frmBurraco& t)
     {
-        return !t.CarteDisattivate && !t.MovimentoInCorso() && !t.flgGruppiInMovimento;
+        return !t.Carte().CarteDisattivate && !t.Carte().MovimentoInCorso() && !t.Carte().flgGruppiInMovimento;
     }
     bool AttendiCalmo(const frmBurraco& t) const
     {
@@ -121,7 +121,7 @@ protected:
     // The picture of the own card of this number.
     static int Propria(const frmBurraco& t, int32_t numero)
     {
-        for (const clsCarta& carta : t.Mani[0])
+        for (const clsCarta& carta : t.Carte().Mani[0])
             if (carta.indiceCarta() == numero && carta.Immagine())
                 return carta.Immagine()->Index();
         return -1;
@@ -130,7 +130,7 @@ protected:
     // over it leave in view.
     static QPoint Su(frmBurraco& t, int indice)
     {
-        const ImmagineCarta& c = t.imgCarta(indice);
+        const ImmagineCarta& c = t.Carte().imgCarta(indice);
         return t.picTavolo()->InPixel(QRectF(c.Left(), c.Top(), c.Width(), c.Height())).topLeft() + QPoint(6, 10);
     }
     static QPoint Centro(frmBurraco& t, const AreaCarte& area)

@@ -185,7 +185,7 @@ TEST_F(PilaAllaFineDellaPartita, TheServersWordOnTheRematchIsSeenBesideTheScores
     ASSERT_TRUE(AttendiFinche(
         [&] {
             frmBurraco* t = FinestraDi(Tavolo);
-            return t && t->Fase.MioTurno() && Calmo(*t) && t->picTavolo()->NumeroVoli() == 0;
+            return t && t->Carte().Fase.MioTurno() && Calmo(*t) && t->picTavolo()->NumeroVoli() == 0;
         },
         15000));
     QPointer<frmBurraco> t = FinestraDi(Tavolo);

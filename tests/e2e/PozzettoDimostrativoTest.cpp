@@ -152,12 +152,13 @@ TEST_F(PozzettoDimostrativo, TheUsersSideTakesItsPozzettoAndClosesAndTheResultWi
         ApriPartitaDiUnaMano(DalServer(56, Tavolo, Carte({primoScarto}) + Carte(ManoUtente) + Esa("00"))));
     frmBurraco* t = FinestraDi(Tavolo);
     ASSERT_NE(t, nullptr);
-    ASSERT_TRUE(AttendiFinche([&] { return t->Mani[0].Count() == 11 && t->Fase.MioTurno() && Calmo(*t); }));
-    EXPECT_EQ(Facce(t->Mani[0]), std::multiset<int32_t>(ManoUtente.begin(), ManoUtente.end()));
+    ASSERT_TRUE(
+        AttendiFinche([&] { return t->Carte().Mani[0].Count() == 11 && t->Carte().Fase.MioTurno() && Calmo(*t); }));
+    EXPECT_EQ(Facce(t->Carte().Mani[0]), std::multiset<int32_t>(ManoUtente.begin(), ManoUtente.end()));
     // Two piles of eleven covered cards lie on the table.
-    ASSERT_EQ(t->Pozzetti[0].Count(), 11);
-    ASSERT_EQ(t->Pozzetti[1].Count(), 11);
-    const std::set<int32_t> pila = Immagini(t->Pozzetti[1]);
+    ASSERT_EQ(t->Carte().Pozzetti[0].Count(), 11);
+    ASSERT_EQ(t->Carte().Pozzetti[1].Count(), 11);
+    const std::set<int32_t> pila = Immagini(t->Carte().Pozzetti[1]);
     // Every melds the user lays, as the server gives them back, with the side's table points.
     std::vector<std::vector<uint8_t>> giochi;
     int terra = 0;
@@ -181,16 +182,16 @@ TEST_F(PozzettoDimostrativo, TheUsersSideTakesItsPozzettoAndClosesAndTheResultWi
         << Esadecimale(DelTavolo(Tavolo));
     // Its eleven cards fly into the own hand, face up and sorted; its pile has gone from the table,
     // the other pozzetto stays; the seat's label counts eleven cards and turns white.
-    ASSERT_TRUE(AttendiFinche([&] { return t->Mani[0].Count() == 11 && Calmo(*t); }));
-    EXPECT_EQ(Facce(t->Mani[0]), std::multiset<int32_t>(PozzettoUtente.begin(), PozzettoUtente.end()));
-    EXPECT_EQ(Immagini(t->Mani[0]), pila);
-    EXPECT_EQ(t->Pozzetti[1].Count(), 0);
-    EXPECT_EQ(t->Pozzetti[0].Count(), 11);
+    ASSERT_TRUE(AttendiFinche([&] { return t->Carte().Mani[0].Count() == 11 && Calmo(*t); }));
+    EXPECT_EQ(Facce(t->Carte().Mani[0]), std::multiset<int32_t>(PozzettoUtente.begin(), PozzettoUtente.end()));
+    EXPECT_EQ(Immagini(t->Carte().Mani[0]), pila);
+    EXPECT_EQ(t->Carte().Pozzetti[1].Count(), 0);
+    EXPECT_EQ(t->Carte().Pozzetti[0].Count(), 11);
     for (const int32_t immagine : pila)
-        EXPECT_TRUE(t->imgCarta(immagine).Visible()) << immagine;
-    EXPECT_TRUE(t->PozzettoPresoSquadra[0]);
-    EXPECT_FALSE(t->PozzettoPresoSquadra[1]);
-    EXPECT_TRUE(t->PozzettoPresoPosto[0]);
+        EXPECT_TRUE(t->Carte().imgCarta(immagine).Visible()) << immagine;
+    EXPECT_TRUE(t->Carte().PozzettoPresoSquadra[0]);
+    EXPECT_FALSE(t->Carte().PozzettoPresoSquadra[1]);
+    EXPECT_TRUE(t->Carte().PozzettoPresoPosto[0]);
     EXPECT_EQ(CarteEtichetta(*t, 0), 11) << t->EtichettePosti[0]->Caption().toStdString();
     EXPECT_TRUE(AttendiFinche([&] { return t->EtichettePosti[0]->ForeColor() == Colori::RGB(255, 255, 255); }));
     EXPECT_EQ(t->EtichettePosti[1]->ForeColor(), Colori::RGB(0, 0, 0));
@@ -211,7 +212,8 @@ TEST_F(PozzettoDimostrativo, TheUsersSideTakesItsPozzettoAndClosesAndTheResultWi
     ASSERT_NE(via, restano.end()) << int(scartata);
     restano.erase(via);
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(53, Tavolo, Esa("00"))) << Esadecimale(DelTavolo(Tavolo));
-    ASSERT_TRUE(AttendiFinche([&] { return t->Fase.MioTurno() && t->Mani[1].Count() == 11 && Calmo(*t); }));
+    ASSERT_TRUE(
+        AttendiFinche([&] { return t->Carte().Fase.MioTurno() && t->Carte().Mani[1].Count() == 11 && Calmo(*t); }));
     EXPECT_EQ(CarteEtichetta(*t, 1), 11) << t->EtichettePosti[1]->Caption().toStdString();
     EXPECT_EQ(CarteEtichetta(*t, 0), 7) << t->EtichettePosti[0]->Caption().toStdString();
 
@@ -231,16 +233,16 @@ TEST_F(PozzettoDimostrativo, TheUsersSideTakesItsPozzettoAndClosesAndTheResultWi
     EXPECT_EQ(Prossimo(Tavolo, letti),
               DalServer(76, Tavolo, Esa("02") + Campo("Ludovica") + Esa("01") + Campo("Filomena") + Esa("01 00")));
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(61, Tavolo, Esa("07 12 1F 2C 14 21 35 0D 00")));
-    ASSERT_TRUE(
-        AttendiFinche([&] { return t->Fase.MioTurno() && t->Mani[0].Count() == 7 && !t->Aprendo() && Calmo(*t); }));
-    EXPECT_EQ(Facce(t->Mani[0]), (std::multiset<int32_t>{18, 31, 44, 20, 33, 53, 13}));
-    EXPECT_EQ(t->Pozzetti[0].Count(), 11);
-    EXPECT_EQ(t->Pozzetti[1].Count(), 0);
-    EXPECT_TRUE(t->PozzettoPresoSquadra[0]);
-    EXPECT_FALSE(t->PozzettoPresoSquadra[1]);
-    EXPECT_TRUE(t->PozzettoPresoPosto[0]);
-    EXPECT_FALSE(t->PozzettoPresoPosto[1]);
-    EXPECT_EQ(t->Giochi[0].NGruppi(), 2);
+    ASSERT_TRUE(AttendiFinche(
+        [&] { return t->Carte().Fase.MioTurno() && t->Carte().Mani[0].Count() == 7 && !t->Aprendo() && Calmo(*t); }));
+    EXPECT_EQ(Facce(t->Carte().Mani[0]), (std::multiset<int32_t>{18, 31, 44, 20, 33, 53, 13}));
+    EXPECT_EQ(t->Carte().Pozzetti[0].Count(), 11);
+    EXPECT_EQ(t->Carte().Pozzetti[1].Count(), 0);
+    EXPECT_TRUE(t->Carte().PozzettoPresoSquadra[0]);
+    EXPECT_FALSE(t->Carte().PozzettoPresoSquadra[1]);
+    EXPECT_TRUE(t->Carte().PozzettoPresoPosto[0]);
+    EXPECT_FALSE(t->Carte().PozzettoPresoPosto[1]);
+    EXPECT_EQ(t->Carte().Giochi[0].NGruppi(), 2);
 
     // 5. The second king of hearts drawn; the fives laid, the sevens with the joker.
     Mossa(AzioneClient::PacPescaMazzo, {}, "", DalServer(45, Tavolo, Esa("00 0D")));
@@ -259,7 +261,7 @@ TEST_F(PozzettoDimostrativo, TheUsersSideTakesItsPozzettoAndClosesAndTheResultWi
     if (frmMsgBox* box = Messaggio(senzaScarto))
         box->close();
     ASSERT_TRUE(AttendiCalmo(*t));
-    EXPECT_EQ(t->Mani[0].Count(), 2);
+    EXPECT_EQ(t->Carte().Mani[0].Count(), 2);
     // One king on the kings, and the last one discarded closes the hand.
     giochi[1].push_back(13);
     terra += PuntiCarta(13);
@@ -359,9 +361,10 @@ TEST_F(PozzettoAlTempoScaduto, TheLastCardTheServerDiscardsForTheUserBringsThePo
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(47, Tavolo, Esa("00 0B") + Carte(PozzettoUtente)))
         << Esadecimale(DelTavolo(Tavolo));
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(53, Tavolo, Esa("01"))) << Esadecimale(DelTavolo(Tavolo));
-    EXPECT_TRUE(AttendiFinche([&] { return t->Mani[0].Count() == 11 && !t->Fase.MioTurno() && Calmo(*t); }));
-    EXPECT_EQ(Facce(t->Mani[0]), std::multiset<int32_t>(PozzettoUtente.begin(), PozzettoUtente.end()));
-    EXPECT_TRUE(t->PozzettoPresoSquadra[0]);
+    EXPECT_TRUE(
+        AttendiFinche([&] { return t->Carte().Mani[0].Count() == 11 && !t->Carte().Fase.MioTurno() && Calmo(*t); }));
+    EXPECT_EQ(Facce(t->Carte().Mani[0]), std::multiset<int32_t>(PozzettoUtente.begin(), PozzettoUtente.end()));
+    EXPECT_TRUE(t->Carte().PozzettoPresoSquadra[0]);
     EXPECT_EQ(CarteEtichetta(*t, 0), 11) << t->EtichettePosti[0]->Caption().toStdString();
 }
 

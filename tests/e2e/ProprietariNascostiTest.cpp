@@ -70,8 +70,8 @@ protected:
         if (!tavolo_) {
             tavolo_ = new frmBurraco;
             tavolo_->setObjectName(QStringLiteral("frmBurraco"));
-            tavolo_->NumeroGiocatori = 2;
-            tavolo_->IDTavolo = 77;
+            tavolo_->Carte().NumeroGiocatori = 2;
+            tavolo_->Carte().IDTavolo = 77;
             tavolo_->setProperty("IDTavolo", 77);
             Generale::FinestreTavolo[0] = tavolo_.data();
             Generale::IDTavoli[0] = 77;

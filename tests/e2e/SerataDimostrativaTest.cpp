@@ -221,10 +221,10 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     EXPECT_EQ(Prossimo(Tavolo, letti), PrimaMano) << Esadecimale(DelTavolo(Tavolo));
     ASSERT_TRUE(AttendiFinche([&] {
         frmBurraco* t = FinestraDi(Tavolo);
-        return t && t->isVisible() && t->Mani[0].Count() == 11 && t->Fase.MioTurno() && Ferma(*t);
+        return t && t->isVisible() && t->Carte().Mani[0].Count() == 11 && t->Carte().Fase.MioTurno() && Ferma(*t);
     })) << Esadecimale(DelTavolo(Tavolo));
     QPointer<frmBurraco> t = FinestraDi(Tavolo);
-    EXPECT_FALSE(t->Fase.Osservatore());
+    EXPECT_FALSE(t->Carte().Fase.Osservatore());
     EXPECT_EQ(t->NomePosto(0), QStringLiteral("Ludovica"));
     EXPECT_EQ(t->NomePosto(1), QStringLiteral("Filomena"));
     EXPECT_FALSE(opzioni->isVisible());
@@ -253,8 +253,10 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     for (const QByteArray& atteso :
          {Seduto(Tavolo, "Ludovica", "00", Ludovica), Seduto(Tavolo, "Filomena", "01", Filomena), PrimaMano})
         EXPECT_EQ(Prossimo(Tavolo, letti), atteso) << Esadecimale(DelTavolo(Tavolo));
-    ASSERT_TRUE(AttendiFinche(
-        [&] { return !t->Fase.PartitaFinita() && t->Mani[0].Count() == 11 && t->Fase.MioTurno() && Ferma(*t); }));
+    ASSERT_TRUE(AttendiFinche([&] {
+        return !t->Carte().Fase.PartitaFinita() && t->Carte().Mani[0].Count() == 11 && t->Carte().Fase.MioTurno() &&
+               Ferma(*t);
+    }));
 
     // 8. Another table watched: a double click on the row of table 104 in the lobby. Its two
     // players play by themselves; the user only watches, and leaves.
@@ -275,10 +277,10 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
                o->NomePosto(1) == QLatin1String("Corrado");
     })) << Esadecimale(DelTavolo(104));
     QPointer<frmBurraco> osservato = FinestraDi(104);
-    EXPECT_TRUE(osservato->Fase.Osservatore());
+    EXPECT_TRUE(osservato->Carte().Fase.Osservatore());
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 41, L(104))); }));
     // The hand they are dealt shows to the watcher.
-    EXPECT_TRUE(AttendiFinche([&] { return osservato->Fase.ManoInCorso(); }, 10000));
+    EXPECT_TRUE(AttendiFinche([&] { return osservato->Carte().Fase.ManoInCorso(); }, 10000));
     Scatta("osserva");
     Clic(osservato->cmdEsci);
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 6, L(104))); }));
@@ -343,7 +345,7 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     // the link drops.
     QTest::keyClicks(f->txtOutChat, QStringLiteral("chi gioca"));
     Davanti(t);
-    EXPECT_TRUE(AttendiFinche([&] { return Ferma(*t) && t->Fase.MioTurno(); }));
+    EXPECT_TRUE(AttendiFinche([&] { return Ferma(*t) && t->Carte().Fase.MioTurno(); }));
     t->txtChatOut->setFocus();
     QTest::keyClicks(t->txtChatOut, QStringLiteral("torno subito, vado a pren"));
     Scatta("prima-della-caduta");
@@ -374,16 +376,16 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
     ASSERT_TRUE(AttendiFinche(
         [&] {
             frmBurraco* n = FinestraDi(Tavolo);
-            return n && n->isVisible() && !n->Fase.Osservatore() && n->Mani[0].Count() == 11 && n->Fase.MioTurno() &&
-                   Ferma(*n);
+            return n && n->isVisible() && !n->Carte().Fase.Osservatore() && n->Carte().Mani[0].Count() == 11 &&
+                   n->Carte().Fase.MioTurno() && Ferma(*n);
         },
         10000))
         << Esadecimale(DelTavolo(Tavolo));
     t = FinestraDi(Tavolo);
-    EXPECT_EQ(t->Posto, 0);
+    EXPECT_EQ(t->Carte().Posto, 0);
     EXPECT_EQ(t->NomePosto(1), QStringLiteral("Filomena"));
     std::vector<int32_t> mano;
-    for (const clsCarta& carta : t->Mani[0])
+    for (const clsCarta& carta : t->Carte().Mani[0])
         mano.push_back(carta.indiceCarta());
     std::sort(mano.begin(), mano.end());
     EXPECT_EQ(mano, (std::vector<int32_t>{1, 2, 3, 13, 15, 26, 30, 37, 39, 51, 52}));
@@ -405,7 +407,8 @@ TEST_F(SerataDimostrativa, APlayersEveningFromTheStartToTheEndWithALostLinkInThe
             return x.size() == 15 && x.left(14) == DalServer(45, Tavolo, Esa("00 00")).left(14);
         });
     })) << Esadecimale(DelTavolo(Tavolo));
-    EXPECT_TRUE(AttendiFinche([&] { return t->Mani[0].Count() == 12 && t->Fase.HaPescato() && Ferma(*t); }));
+    EXPECT_TRUE(
+        AttendiFinche([&] { return t->Carte().Mani[0].Count() == 12 && t->Carte().Fase.HaPescato() && Ferma(*t); }));
     prima = Ricevuti().size();
     t->txtChatOut->setFocus();
     QTest::keyClicks(t->txtChatOut, QStringLiteral("dere un caffe"));

@@ -299,7 +299,7 @@ TEST_F(ServerDimostrativo, TheDemonstrationPlayersAvatarsComeFromTheServersOwnAd
     EXPECT_LT(std::abs(fondo.red() - 0xC0) + std::abs(fondo.green() - 0x39) + std::abs(fondo.blue() - 0x2B), 40)
         << fondo.name().toStdString();
     EXPECT_EQ(f.AvatarPosto(2), frmMain::Istanza()->picDefaultAvatar);
-    EXPECT_TRUE(f.AvatarCaricato[0] && f.AvatarCaricato[2]);
+    EXPECT_TRUE(f.Carte().AvatarCaricato[0] && f.Carte().AvatarCaricato[2]);
     EXPECT_FALSE(f.picAvatar[0]->isHidden());
 }
 
@@ -734,14 +734,14 @@ TEST_F(PartitaVeloce, AtTheGamesEndThePlayerIsAskedForARematchAnswersNoAndLeaves
         [&] { return t->Risultato() && t->Risultato()->lblGratz->text() == DefScritte::Generico::PuntiFine; }));
     EXPECT_FALSE(t->Risultato()->lblHaiVinto->text().isEmpty());
     EXPECT_NE(t->Risultato()->lblHaiVinto->text(), DefScritte::Generico::Terminata);
-    EXPECT_TRUE(t->Fase.Osservatore());
+    EXPECT_TRUE(t->Carte().Fase.Osservatore());
     ASSERT_TRUE(AttendiFinche([] { return Domanda(12) != nullptr; }));
     EXPECT_EQ(Domanda(12)->parentWidget(), t);
     EXPECT_EQ(Domanda(12)->lblVaria->text(), QStringLiteral("Vuoi giocare la rivincita?"));
     // The user's no: the server sends each player's answer, which the table shows.
     Premi(Domanda(12)->cmdCancella);
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Client(2, 82, L(Tavolo) + Esa("00"))); }));
-    EXPECT_FALSE(t->Fase.flgEroGiocatore());
+    EXPECT_FALSE(t->Carte().Fase.flgEroGiocatore());
     EXPECT_EQ(Prossimo(Tavolo, letti),
               DalServer(147, Tavolo, Esa("02") + Campo("Ludovica") + Esa("00 00") + Campo("Filomena") + Esa("01 01")));
     EXPECT_TRUE(AttendiFinche([] { return Messaggio(QStringLiteral("Nessuna rivincita")) != nullptr; }));
@@ -807,7 +807,7 @@ TEST_F(PartitaVeloce, LeavingARunningGameIsAskedAndOnlyTheYesLeaves)
     ASSERT_NO_FATAL_FAILURE(ApriPartitaDiUnaMano());
     frmBurraco* t = finestra();
     ASSERT_NE(t, nullptr);
-    ASSERT_TRUE(AttendiFinche([&] { return t->Fase.ManoInCorso() && !t->Aprendo(); }));
+    ASSERT_TRUE(AttendiFinche([&] { return t->Carte().Fase.ManoInCorso() && !t->Aprendo(); }));
     const QByteArray uscita = Client(2, 6, L(Tavolo));
     const auto uscite = [&] {
         const std::vector<QByteArray> inviati = Taglia(staffetta_.daClient);
@@ -871,9 +871,10 @@ TEST_F(PartitaVeloce, AWatchedGameOfThreeHandsEndsAndPlaysItsRematchByItself)
                                             DalServer(59, tavolo, Esa("33 00"))};
     EXPECT_EQ(dopo, attesi) << Esadecimale(m);
     // The window cleared the finished table for the new game and seated them.
-    EXPECT_TRUE(AttendiFinche([&] { return !finestra->Fase.PartitaFinita() && finestra->Fase.ManoInCorso(); }));
+    EXPECT_TRUE(
+        AttendiFinche([&] { return !finestra->Carte().Fase.PartitaFinita() && finestra->Carte().Fase.ManoInCorso(); }));
     EXPECT_EQ(finestra->NomePosto(0), QStringLiteral("Ermenegilda"));
-    EXPECT_TRUE(finestra->Fase.Osservatore());
+    EXPECT_TRUE(finestra->Carte().Fase.Osservatore());
 }
 
 // The same first hand of table 201, played with the mouse at the real window: each gesture sends
@@ -906,7 +907,7 @@ protected:
                 const uint8_t slot = Generale::IndiceTavolo(tavolo);
                 t = slot < Generale::NumeroSlotTavoli ? qobject_cast<frmBurraco*>(Generale::FinestreTavolo[slot].data())
                                                       : nullptr;
-                return t && t->Mani[0].Count() == 11 && t->Fase.MioTurno() && Calmo(*t);
+                return t && t->Carte().Mani[0].Count() == 11 && t->Carte().Fase.MioTurno() && Calmo(*t);
             },
             15000);
         EXPECT_TRUE(servita) << Esadecimale(DelTavolo(tavolo));
@@ -944,7 +945,7 @@ protected:
     static std::vector<int32_t> Selezionate(const frmBurraco& t)
     {
         std::vector<int32_t> n;
-        for (const clsCarta& carta : t.Mani[0])
+        for (const clsCarta& carta : t.Carte().Mani[0])
             if (carta.Selezionata)
                 n.push_back(carta.indiceCarta());
         std::sort(n.begin(), n.end());
@@ -965,8 +966,8 @@ TEST_F(ManoColMouse, ClicksDrawMeldAttachAndDiscardAndAMoveRefusedGivesTheHandBa
     frmBurraco* finestra = Siedi();
     ASSERT_NE(finestra, nullptr);
     frmBurraco& t = *finestra;
-    EXPECT_EQ(Numeri(t.Mani[0]), (std::vector<int32_t>{1, 2, 3, 13, 15, 26, 30, 37, 39, 51, 52}));
-    EXPECT_EQ(t.PilaScarti.Count(), 1);
+    EXPECT_EQ(Numeri(t.Carte().Mani[0]), (std::vector<int32_t>{1, 2, 3, 13, 15, 26, 30, 37, 39, 51, 52}));
+    EXPECT_EQ(t.Carte().PilaScarti.Count(), 1);
 
     // A click on the top of the stock draws a five.
     size_t da = Ricevuti().size();
@@ -976,8 +977,8 @@ TEST_F(ManoColMouse, ClicksDrawMeldAttachAndDiscardAndAMoveRefusedGivesTheHandBa
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(25, "")); }));
     ASSERT_TRUE(Risposto(45, "00 05", da)) << Esadecimale(DelTavolo(tavolo));
     ASSERT_TRUE(AttendiCalmo(t));
-    EXPECT_EQ(t.Mani[0].Count(), 12);
-    EXPECT_TRUE(t.Fase.HaPescato());
+    EXPECT_EQ(t.Carte().Mani[0].Count(), 12);
+    EXPECT_TRUE(t.Carte().Fase.HaPescato());
     EXPECT_NE(Propria(t, 5), -1);
 
     // Three kings clicked, then the cloth: the meld goes out, its cards in the order they came into
@@ -986,53 +987,53 @@ TEST_F(ManoColMouse, ClicksDrawMeldAttachAndDiscardAndAMoveRefusedGivesTheHandBa
         Clic(t, Su(t, Propria(t, re)));
     EXPECT_EQ(Selezionate(t), (std::vector<int32_t>{13, 26, 39}));
     da = Ricevuti().size();
-    Clic(t, Centro(t, t.AreaGiochi[0]));
+    Clic(t, Centro(t, t.Carte().AreaGiochi[0]));
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(27, "03 27 0D 1A")); }));
     ASSERT_TRUE(Risposto(46, "00 03 2727 0D0D 1A1A 1E00 0000", da)) << Esadecimale(DelTavolo(tavolo));
     ASSERT_TRUE(AttendiCalmo(t));
-    ASSERT_EQ(t.Giochi[0].NGruppi(), 0);
-    EXPECT_EQ(Numeri(t.Giochi[0].carte(0)), (std::vector<int32_t>{13, 26, 39}));
-    EXPECT_EQ(t.Mani[0].Count(), 9);
-    EXPECT_EQ(t.NumSelezionate, 0);
+    ASSERT_EQ(t.Carte().Giochi[0].NGruppi(), 0);
+    EXPECT_EQ(Numeri(t.Carte().Giochi[0].carte(0)), (std::vector<int32_t>{13, 26, 39}));
+    EXPECT_EQ(t.Carte().Mani[0].Count(), 9);
+    EXPECT_EQ(t.Carte().NumSelezionate, 0);
 
     // The ace clicked onto the kings: the server refuses it, says why, and the hand is the user's
     // again with the ace still chosen.
     Clic(t, Su(t, Propria(t, 1)));
     da = Ricevuti().size();
-    Clic(t, Su(t, t.Giochi[0].carte(0).Item(1).Immagine()->Index()));
+    Clic(t, Su(t, t.Carte().Giochi[0].carte(0).Item(1).Immagine()->Index()));
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(28, "00 01 01")); }));
     ASSERT_TRUE(Risposto(43, "00 04", da)) << Esadecimale(DelTavolo(tavolo));
     EXPECT_TRUE(AttendiFinche([&] { return Messaggio(Generale::MessaggiGioco[3]) != nullptr; }));
     ASSERT_TRUE(AttendiCalmo(t));
-    EXPECT_EQ(t.Mani[0].Count(), 9);
-    EXPECT_EQ(Numeri(t.Giochi[0].carte(0)), (std::vector<int32_t>{13, 26, 39}));
+    EXPECT_EQ(t.Carte().Mani[0].Count(), 9);
+    EXPECT_EQ(Numeri(t.Carte().Giochi[0].carte(0)), (std::vector<int32_t>{13, 26, 39}));
     if (frmMsgBox* box = Messaggio(Generale::MessaggiGioco[3]))
         box->close();
     Clic(t, Su(t, Propria(t, 1)));
-    EXPECT_EQ(t.NumSelezionate, 0);
+    EXPECT_EQ(t.Carte().NumSelezionate, 0);
 
     // The fourth king clicked onto the meld.
     Clic(t, Su(t, Propria(t, 52)));
     da = Ricevuti().size();
-    Clic(t, Su(t, t.Giochi[0].carte(0).Item(1).Immagine()->Index()));
+    Clic(t, Su(t, t.Carte().Giochi[0].carte(0).Item(1).Immagine()->Index()));
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(28, "00 01 34")); }));
     ASSERT_TRUE(Risposto(48, "00 00 04 2727 0D0D 1A1A 3434 2800 0000", da)) << Esadecimale(DelTavolo(tavolo));
     ASSERT_TRUE(AttendiCalmo(t));
-    EXPECT_EQ(Numeri(t.Giochi[0].carte(0)), (std::vector<int32_t>{13, 26, 39, 52}));
-    EXPECT_EQ(t.Mani[0].Count(), 8);
+    EXPECT_EQ(Numeri(t.Carte().Giochi[0].carte(0)), (std::vector<int32_t>{13, 26, 39, 52}));
+    EXPECT_EQ(t.Carte().Mani[0].Count(), 8);
 
     // A jack clicked, then the pile: discarded, and the turn passes to seat 1.
     Clic(t, Su(t, Propria(t, 37)));
     da = Ricevuti().size();
-    Clic(t, Su(t, t.PilaScarti.Item(t.PilaScarti.Count()).Immagine()->Index()));
+    Clic(t, Su(t, t.Carte().PilaScarti.Item(t.Carte().PilaScarti.Count()).Immagine()->Index()));
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(29, "25")); }));
     ASSERT_TRUE(Risposto(49, "00 25", da)) << Esadecimale(DelTavolo(tavolo));
     ASSERT_TRUE(Risposto(53, "01", da)) << Esadecimale(DelTavolo(tavolo));
     ASSERT_TRUE(AttendiCalmo(t));
-    EXPECT_EQ(t.Mani[0].Count(), 7);
-    EXPECT_EQ(t.PilaScarti.Count(), 2);
-    EXPECT_EQ(t.PilaScarti.Item(2).indiceCarta(), 37);
-    EXPECT_FALSE(t.Fase.MioTurno());
+    EXPECT_EQ(t.Carte().Mani[0].Count(), 7);
+    EXPECT_EQ(t.Carte().PilaScarti.Count(), 2);
+    EXPECT_EQ(t.Carte().PilaScarti.Item(2).indiceCarta(), 37);
+    EXPECT_FALSE(t.Carte().Fase.MioTurno());
     EXPECT_EQ(Propria(t, 37), -1);
 }
 
@@ -1051,24 +1052,24 @@ TEST_F(ManoColMouse, DraggingReordersTheHandAttachesToAMeldAndDiscards)
     // A card dragged onto another card of the hand takes its place; nothing goes out.
     const size_t inviatiPrima = Taglia(staffetta_.daClient).size();
     const clsCarta* ultima = nullptr;
-    for (const clsCarta& carta : t.Mani[0])
+    for (const clsCarta& carta : t.Carte().Mani[0])
         if (!ultima || carta.Ordinamento > ultima->Ordinamento)
             ultima = &carta;
     ASSERT_NE(ultima, nullptr);
     const int32_t spostata = ultima->indiceCarta();
     const clsCarta* prima = nullptr;
-    for (const clsCarta& carta : t.Mani[0])
+    for (const clsCarta& carta : t.Carte().Mani[0])
         if (carta.Ordinamento == 1)
             prima = &carta;
     ASSERT_NE(prima, nullptr);
     Trascina(t, ultima->Immagine()->Index(), Su(t, prima->Immagine()->Index()));
     ASSERT_TRUE(AttendiCalmo(t));
-    for (const clsCarta& carta : t.Mani[0]) {
+    for (const clsCarta& carta : t.Carte().Mani[0]) {
         if (carta.indiceCarta() == spostata) {
             EXPECT_EQ(carta.Ordinamento, 1);
         }
     }
-    EXPECT_EQ(t.Mani[0].Count(), 12);
+    EXPECT_EQ(t.Carte().Mani[0].Count(), 12);
     const std::vector<QByteArray> inviati = Taglia(staffetta_.daClient);
     for (size_t i = inviatiPrima; i < inviati.size(); ++i) {
         const int azione = static_cast<uint8_t>(inviati[i][6]) | static_cast<uint8_t>(inviati[i][7]) << 8;
@@ -1079,35 +1080,35 @@ TEST_F(ManoColMouse, DraggingReordersTheHandAttachesToAMeldAndDiscards)
     for (const int32_t re : {13, 26, 39})
         Clic(t, Su(t, Propria(t, re)));
     da = Ricevuti().size();
-    Clic(t, Centro(t, t.AreaGiochi[0]));
+    Clic(t, Centro(t, t.Carte().AreaGiochi[0]));
     ASSERT_TRUE(Risposto(46, "00 03 2727 0D0D 1A1A 1E00 0000", da)) << Esadecimale(DelTavolo(tavolo));
     ASSERT_TRUE(AttendiCalmo(t));
     da = Ricevuti().size();
     // On its way over the meld, the card's outline follows the pointer and the meld is framed.
-    const ImmagineCarta& ultimaDelGioco = t.imgCarta(t.Giochi[0].carte(0).Item(3).Immagine()->Index());
+    const ImmagineCarta& ultimaDelGioco = t.Carte().imgCarta(t.Carte().Giochi[0].carte(0).Item(3).Immagine()->Index());
     const QPoint basso = t.picTavolo()
                              ->InPixel(QRectF(ultimaDelGioco.Left(), ultimaDelGioco.Top(), ultimaDelGioco.Width(),
                                               ultimaDelGioco.Height()))
                              .center();
     Trascina(t, Propria(t, 52), basso, [&] {
         EXPECT_TRUE(t.picDrag->Visible());
-        EXPECT_EQ(t.GiocoEvidenziato, 0);
-        EXPECT_TRUE(t.CorniceEvidenziaVisibile);
+        EXPECT_EQ(t.Carte().GiocoEvidenziato, 0);
+        EXPECT_TRUE(t.Carte().CorniceEvidenziaVisibile);
     });
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(28, "00 01 34")); }));
     ASSERT_TRUE(Risposto(48, "00 00 04 2727 0D0D 1A1A 3434 2800 0000", da)) << Esadecimale(DelTavolo(tavolo));
     ASSERT_TRUE(AttendiCalmo(t));
-    EXPECT_EQ(Numeri(t.Giochi[0].carte(0)), (std::vector<int32_t>{13, 26, 39, 52}));
+    EXPECT_EQ(Numeri(t.Carte().Giochi[0].carte(0)), (std::vector<int32_t>{13, 26, 39, 52}));
     EXPECT_FALSE(t.picDrag->Visible());
 
     // The jack dragged onto the pile.
     da = Ricevuti().size();
-    Trascina(t, Propria(t, 37), Su(t, t.PilaScarti.Item(t.PilaScarti.Count()).Immagine()->Index()));
+    Trascina(t, Propria(t, 37), Su(t, t.Carte().PilaScarti.Item(t.Carte().PilaScarti.Count()).Immagine()->Index()));
     EXPECT_TRUE(AttendiFinche([&] { return Inviato(Mossa(29, "25")); }));
     ASSERT_TRUE(Risposto(49, "00 25", da)) << Esadecimale(DelTavolo(tavolo));
     ASSERT_TRUE(AttendiCalmo(t));
-    EXPECT_EQ(t.Mani[0].Count(), 7);
-    EXPECT_EQ(t.PilaScarti.Item(t.PilaScarti.Count()).indiceCarta(), 37);
+    EXPECT_EQ(t.Carte().Mani[0].Count(), 7);
+    EXPECT_EQ(t.Carte().PilaScarti.Item(t.Carte().PilaScarti.Count()).indiceCarta(), 37);
 }
 
 TEST_F(ServerDimostrativo, TheRoomsAreListedWithTheirUsersAndTheirRulesAndTheUserMovesBetweenThem)

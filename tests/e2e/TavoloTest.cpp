@@ -66,10 +66,10 @@ TEST_F(TavoloDalServer, TheOwnSeatEndsAtTheBottomAndLeavingFreesTheSlot)
     ASSERT_TRUE(AttendiFinche([this] { return Finestra() && Finestra()->isVisible(); }));
     frmBurraco& t = *Finestra();
     // The server has sent everything; the client may still be reading it.
-    ASSERT_TRUE(AttendiFinche([&t] { return t.GiocatoriSeduti == 4 && !t.Aprendo(); }));
-    EXPECT_FALSE(t.Fase.Osservatore());
-    EXPECT_EQ(t.Posto, 2);
-    EXPECT_EQ(t.GiocatoriSeduti, 4);
+    ASSERT_TRUE(AttendiFinche([&t] { return t.Carte().GiocatoriSeduti == 4 && !t.Aprendo(); }));
+    EXPECT_FALSE(t.Carte().Fase.Osservatore());
+    EXPECT_EQ(t.Carte().Posto, 2);
+    EXPECT_EQ(t.Carte().GiocatoriSeduti, 4);
     // Before the hand comes back the places are the seats themselves.
     for (int luogo = 0; luogo < 4; ++luogo)
         EXPECT_TRUE(
@@ -79,14 +79,14 @@ TEST_F(TavoloDalServer, TheOwnSeatEndsAtTheBottomAndLeavingFreesTheSlot)
     // The user's hand after a reconnection, with no cards yet: a full table turns so that seat 2 is
     // at the bottom, its partner at the top and the others at the sides.
     server.Invia(Tavolo77(61, Esa("00 02")));
-    ASSERT_TRUE(AttendiFinche([&t] { return t.Fase.PostiRuotati(); }));
+    ASSERT_TRUE(AttendiFinche([&t] { return t.Carte().Fase.PostiRuotati(); }));
     const char* const perLuogo[] = {"Ludovica", "carla", "anna", "bruno"};
     for (int luogo = 0; luogo < 4; ++luogo) {
         EXPECT_TRUE(
             t.EtichettePosti[size_t(luogo)]->Caption().startsWith(QLatin1String(perLuogo[luogo]), Qt::CaseInsensitive))
             << luogo << " " << t.EtichettePosti[size_t(luogo)]->Caption().toStdString();
         EXPECT_FALSE(t.fraPosto[size_t(luogo)]->isHidden()) << luogo;
-        const PuntoTavolo dove = t.PosizioniEtichette[luogo];
+        const PuntoTavolo dove = t.Carte().PosizioniEtichette[luogo];
         EXPECT_EQ(t.fraPosto[size_t(luogo)]->pos(), t.picTavolo()->InPixel(QRectF(dove.X, dove.Y, 0, 0)).topLeft())
             << luogo;
     }
@@ -133,16 +133,16 @@ TEST_F(TavoloDalServer, ADoubleClickOnAListedTableOpensItToWatchAndAFreeSeatClic
     ASSERT_TRUE(AttendiCopione());
     ASSERT_TRUE(AttendiFinche([this] { return Finestra() && Finestra()->isVisible(); }));
     frmBurraco& t = *Finestra();
-    ASSERT_TRUE(AttendiFinche([&t] { return t.GiocatoriSeduti == 1 && !t.Aprendo(); }));
-    EXPECT_TRUE(t.Fase.Osservatore());
+    ASSERT_TRUE(AttendiFinche([&t] { return t.Carte().GiocatoriSeduti == 1 && !t.Aprendo(); }));
+    EXPECT_TRUE(t.Carte().Fase.Osservatore());
     EXPECT_TRUE(t.EtichettePosti[0]->Caption().startsWith(QStringLiteral("anna")));
     // The free seat at the top asks for seat 1 once; the server seats the user there.
     server.Aspetta(Client(1, 3, Esa("4D000000 01 00000000")), Seduto("Ludovica", 1));
     QTest::mouseClick(t.fraPosto[1], Qt::LeftButton);
     QTest::mouseClick(t.fraPosto[1], Qt::LeftButton);
     ASSERT_TRUE(AttendiCopione());
-    ASSERT_TRUE(AttendiFinche([&t] { return !t.Fase.Osservatore(); }));
-    EXPECT_EQ(t.Posto, 1);
-    EXPECT_EQ(t.GiocatoriSeduti, 2);
+    ASSERT_TRUE(AttendiFinche([&t] { return !t.Carte().Fase.Osservatore(); }));
+    EXPECT_EQ(t.Carte().Posto, 1);
+    EXPECT_EQ(t.Carte().GiocatoriSeduti, 2);
     EXPECT_EQ(t.PostoChiesto(), -1);
 }

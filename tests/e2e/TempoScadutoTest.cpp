@@ -32,7 +32,7 @@ protected:
     static std::vector<int32_t> Carte(const frmBurraco& t)
     {
         std::vector<int32_t> carte;
-        for (const clsCarta& carta : t.Mani[0])
+        for (const clsCarta& carta : t.Carte().Mani[0])
             carte.push_back(carta.indiceCarta());
         std::sort(carte.begin(), carte.end());
         return carte;
@@ -86,11 +86,11 @@ TEST_P(TempoScaduto, ATurnLeftToRunOutIsPlayedByTheServerAfterTheTablesTimeAndTh
     frmBurraco* t = FinestraDi(Tavolo);
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(AttendiFinche([&] {
-        return Calmo(*t) && t->picTavolo()->NumeroVoli() == 0 && t->GiocatoreInTurno == 1 && !t->Fase.MioTurno() &&
-               t->PilaScarti.Count() == 2 && RigheMazziere(*t) == 1;
+        return Calmo(*t) && t->picTavolo()->NumeroVoli() == 0 && t->Carte().GiocatoreInTurno == 1 &&
+               !t->Carte().Fase.MioTurno() && t->Carte().PilaScarti.Count() == 2 && RigheMazziere(*t) == 1;
     })) << t->txtChat->toPlainText().toStdString();
     EXPECT_EQ(Carte(*t), CarteDate);
-    EXPECT_EQ(t->PilaScarti.Item(2).indiceCarta(), 14);
+    EXPECT_EQ(t->Carte().PilaScarti.Item(2).indiceCarta(), 14);
 
     // The other player draws, lays what it holds and discards; in the user's next turn the user
     // takes the pile (the first discard, the ace, the other player's discard) and lets the time run
@@ -104,7 +104,8 @@ TEST_P(TempoScaduto, ATurnLeftToRunOutIsPlayedByTheServerAfterTheTablesTimeAndTh
     EXPECT_EQ(Prossimo(Tavolo, letti),
               DalServer(44, Tavolo, Esa("00 03 1D 0E") + QByteArray(1, static_cast<char>(scarto))))
         << Esadecimale(DelTavolo(Tavolo));
-    ASSERT_TRUE(AttendiFinche([&] { return Calmo(*t) && t->Fase.HaPescato() && t->Mani[0].Count() == 14; }));
+    ASSERT_TRUE(
+        AttendiFinche([&] { return Calmo(*t) && t->Carte().Fase.HaPescato() && t->Carte().Mani[0].Count() == 14; }));
     const int tempo = secondi * secondoTurno;
     ASSERT_TRUE(AttendiDelTavolo(Tavolo, letti + 1, tempo + 10000)) << Esadecimale(DelTavolo(Tavolo));
     EXPECT_GE(turno.elapsed(), tempo * 3 / 4) << "the server played before the table's time had gone";
@@ -112,14 +113,15 @@ TEST_P(TempoScaduto, ATurnLeftToRunOutIsPlayedByTheServerAfterTheTablesTimeAndTh
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(49, Tavolo, Esa("00 0E"))) << Esadecimale(DelTavolo(Tavolo));
     EXPECT_EQ(Prossimo(Tavolo, letti), DalServer(53, Tavolo, Esa("01"))) << Esadecimale(DelTavolo(Tavolo));
     EXPECT_TRUE(AttendiFinche([&] {
-        return Calmo(*t) && t->picTavolo()->NumeroVoli() == 0 && t->GiocatoreInTurno == 1 && !t->Fase.MioTurno() &&
-               t->Mani[0].Count() == 13 && t->PilaScarti.Count() == 1 && RigheMazziere(*t) == 2;
+        return Calmo(*t) && t->picTavolo()->NumeroVoli() == 0 && t->Carte().GiocatoreInTurno == 1 &&
+               !t->Carte().Fase.MioTurno() && t->Carte().Mani[0].Count() == 13 && t->Carte().PilaScarti.Count() == 1 &&
+               RigheMazziere(*t) == 2;
     })) << t->txtChat->toPlainText().toStdString();
     std::vector<int32_t> attese = CarteDate;
     attese.insert(attese.end(), {0x1D, scarto});
     std::sort(attese.begin(), attese.end());
     EXPECT_EQ(Carte(*t), attese);
-    EXPECT_EQ(t->PilaScarti.Item(1).indiceCarta(), 14);
+    EXPECT_EQ(t->Carte().PilaScarti.Item(1).indiceCarta(), 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondiPerMossa, TempoScaduto, ::testing::Values(30, 60),

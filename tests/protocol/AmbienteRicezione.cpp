@@ -53,7 +53,6 @@ void AmbienteRicezione::SetUp()
     StatoSessione::Azzera();
     StatoSessione::LoginAccettato();
     Generale::ContaSilenzio = 3;
-    Generale::VelocitaAnimazioni = 0.2f;
     Generale::IDTavoloPacchetto = 0;
     Generale::ContaByteRicevuti = 0;
     for (int16_t& parte : Generale::VersioneServer)

@@ -135,6 +135,11 @@ uint8_t Tavolo::Postazione() const
     return Posto;
 }
 
+void Tavolo::ImpostaVelocita(float passo)
+{
+    Chiama(QStringLiteral("ImpostaVelocita"), Argomenti(passo));
+}
+
 void Tavolo::ResetPosto()
 {
     Chiama(QStringLiteral("ResetPosto"), {});

@@ -44,6 +44,7 @@ public:
     Tavolo(int32_t idTavolo, uint8_t giocatori, uint8_t posto);
 
     uint8_t Postazione() const override;
+    void ImpostaVelocita(float passo) override;
     void ResetPosto() override;
     void AggiungiGiocatore(int16_t dove, const QString& chi, uint8_t partite, uint8_t vittorie, uint8_t abbandoni,
                            uint8_t tipo, uint8_t lvTornei, uint8_t anzianita, const QString& nomeAvatar) override;

@@ -2,6 +2,7 @@
 // written by hand from its layout and the calls its owners must receive, in order. Table 12 has
 // four players and the user on seat 1 (absolute seat s is relative seat (s + 3) mod 4); table 34
 // has two players and the user on seat 0; table 99 has no window.
+#include "cards/TavoloCarte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
@@ -565,10 +566,11 @@ const char* StatoOsservato = "02"
                              "03 0200 01000000 01"
                              "0F00 01";
 
-const QStringList FineStato = {"Tavolo34.ServiPozzetti(true)",        "Tavolo34.RefreshLabel()",
-                               "Tavolo34.ImpostaPescato(1)",          "Main.SetPercentualeInizializza(95)",
-                               "Mostra(tavolo34, false, 0, nessuno)", "Main.ScaricaInizializza()",
-                               "Tavolo34.MostraTutorial()",           "Tavolo34.SetAprendo(false)"};
+const QStringList FineStato = {"Tavolo34.ServiPozzetti(true)",       "Tavolo34.RefreshLabel()",
+                               "Tavolo34.ImpostaPescato(1)",         "Tavolo34.ImpostaVelocita(0.2)",
+                               "Main.SetPercentualeInizializza(95)", "Mostra(tavolo34, false, 0, nessuno)",
+                               "Main.ScaricaInizializza()",          "Tavolo34.MostraTutorial()",
+                               "Tavolo34.SetAprendo(false)"};
 
 // Table 12 with the user (Anna) on seat 3 and Bob on seat 0, 11 cards each; team 1 (the user's)
 // has a meld and its pozzetto, team 0 has neither; no discards, no hand running.
@@ -591,7 +593,7 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, TavoloNuovo, ::testing::Values(
           "Tavolo12.InizioTurno(2)"}},
     Caso{"StatoPerUnOsservatore", Messaggio(34, 57, StatoOsservato),
          QStringList{"Tavolo34.SetAprendo(true)", "Tavolo34.AzzeraTavolo()", "Tavolo34.AggiornaOffsetTempo(15)",
-                     "Main.SetPercentualeInizializza(70)",
+                     "Tavolo34.ImpostaVelocita(2)", "Main.SetPercentualeInizializza(70)",
                      "Tavolo34.AggiungiGiocatore(0, Bob, 10, 5, 1, 69, 0, 7, )", "Tavolo34.HaPresoIlPozzetto(0, 0)",
                      "Tavolo34.AggiungiGiocatore(1, Cia, 3, 2, 0, 5, 0, 1, c.jpg)",
                      "Tavolo34.HaPresoIlPozzetto(1, 1)", "Tavolo34.Pesca(0, true, [5 0 0 0 0 0])",
@@ -599,11 +601,10 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, TavoloNuovo, ::testing::Values(
                      "Tavolo34.SettaPunteggio(0, 150)", "Tavolo34.SettaPozzetto(0, 0)",
                      "Tavolo34.GiocaCarte(4, 3, [5 5 6 6 7 7], -1)", "Tavolo34.SettaPunteggio(1, 90)",
                      "Tavolo34.SettaPozzetto(1, 1)", "Tavolo34.Scarta(4, 10, 0)", "Tavolo34.Scarta(4, 11, 0)",
-                     "Main.SetPercentualeInizializza(90)", "Tavolo34.AggiornaStatoPartita(3, 2, 1, 1)"} + FineStato,
-         {}, [] { EXPECT_FLOAT_EQ(Generale::VelocitaAnimazioni, 0.2f); }},
+                     "Main.SetPercentualeInizializza(90)", "Tavolo34.AggiornaStatoPartita(3, 2, 1, 1)"} + FineStato},
     Caso{"StatoPerUnGiocatoreDellaSquadraUno", Messaggio(12, 57, StatoGiocatore),
          {"Tavolo12.SetAprendo(true)", "Tavolo12.AzzeraTavolo()", "Tavolo12.AggiornaOffsetTempo(0)",
-          "Main.SetPercentualeInizializza(70)",
+          "Tavolo12.ImpostaVelocita(2)", "Main.SetPercentualeInizializza(70)",
           "Tavolo12.AggiungiGiocatore(3, Anna, 1, 2, 3, 4, 5, 6, )", "Tavolo12.HaPresoIlPozzetto(3, 0)",
           "Tavolo12.AggiungiGiocatore(0, Bob, 0, 0, 0, 0, 0, 0, )", "Tavolo12.HaPresoIlPozzetto(0, 1)",
           "Tavolo12.Pesca(1, true, [11 0 0 0 0 0 0 0 0 0 0 0])",
@@ -612,7 +613,7 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, TavoloNuovo, ::testing::Values(
           "Tavolo12.SettaPunteggio(1, 20)", "Tavolo12.SettaPozzetto(0, 1)",
           "Tavolo12.GiocaCarte(4, 3, [8 8 9 9 10 10], -1)", "Main.SetPercentualeInizializza(90)",
           "Tavolo12.AggiornaStatoPartita(0, 0, 0, 0)", "Tavolo12.ServiPozzetti(true)", "Tavolo12.RefreshLabel()",
-          "Tavolo12.ImpostaPescato(0)", "Main.SetPercentualeInizializza(95)", "Mostra(tavolo12, false, 0, nessuno)",
+          "Tavolo12.ImpostaPescato(0)", "Tavolo12.ImpostaVelocita(0.2)", "Main.SetPercentualeInizializza(95)", "Mostra(tavolo12, false, 0, nessuno)",
           "Main.ScaricaInizializza()", "Tavolo12.MostraTutorial()", "Tavolo12.SetAprendo(false)"}},
     Caso{"AperturaDiUnTavolo", Messaggio(99, 58, "02 3C 04 D507 00 2C010000"),
          {"Tavoli.ApriTavolo(2, false, [99 2005 60 4 0 0 300])"}},
@@ -628,8 +629,10 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, TavoloNuovo, ::testing::Values(
     Caso{"AperturaConTuttiGliSlotPieni", Messaggio(99, 58, "02 3C 04 D507 00 2C010000"),
          {"Tavoli.ApriTavolo(2, false, [99 2005 60 4 0 0 300])"}, [](Finti::Proprietari& p) { p.tavoli.pieni = true; }},
     Caso{"RecuperoDelPosto", Messaggio(12, 61, "0B 01 02 03 04 05 06 07 08 09 0A 0B 01"),
-         {"Tavolo12.RecuperoPosto(11, [1 2 3 4 5 6 7 8 9 10 11], 1)"}},
-    Caso{"RecuperoDelPostoSenzaCarte", Messaggio(34, 61, "00 01"), {"Tavolo34.RecuperoPosto(0, [], 1)"}},
+         {"Tavolo12.ImpostaVelocita(2)", "Tavolo12.RecuperoPosto(11, [1 2 3 4 5 6 7 8 9 10 11], 1)",
+          "Tavolo12.ImpostaVelocita(0.2)"}},
+    Caso{"RecuperoDelPostoSenzaCarte", Messaggio(34, 61, "00 01"),
+         {"Tavolo34.ImpostaVelocita(2)", "Tavolo34.RecuperoPosto(0, [], 1)", "Tavolo34.ImpostaVelocita(0.2)"}},
     Caso{"AvatarCaricato", Messaggio(0, 62, "00"),
          {"Comunita.ChiudiUploadImmagine()", "Box[nessuno]([dichiaro] AvatarCaricato)"},
          [](Finti::Proprietari&) { Generale::AvatarInAttesa = QByteArray("\xFF\xD8\xFF\xD9"); },
@@ -653,6 +656,74 @@ INSTANTIATE_TEST_SUITE_P(Messaggi, TavoloNuovo, ::testing::Values(
     Caso{"RichiestaInCoppiaAltroStato", Messaggio(0, 66, "02 01 01 5A696F00"), {}},
     Caso{"RichiestaInCoppiaCortaAltroStato", Messaggio(0, 66, "02 01"), {}}), Nome);
 // clang-format on
+
+// A card table whose window lays no pictures: what it is asked to lay it writes down, with how
+// the cards of both tables would move then, and the state of the hand it fails to lay.
+class CarteSenzaFigure : public TavoloCarte
+{
+public:
+    explicit CarteSenzaFigure(const TavoloCarte& altro) : altro_(altro) {}
+    void AzzeraTavolo() override {}
+    void HaPresoIlPozzetto(uint8_t, uint8_t) override {}
+    void SettaPozzetto(uint8_t, uint8_t) override {}
+    void Scarta(uint8_t, int16_t, int16_t) override {}
+    void Pesca(uint8_t, bool, std::span<const int16_t>) override
+    {
+        voli.push_back({VoliAnimati(), altro_.VoliAnimati()});
+    }
+    void AggiornaStatoPartita(uint8_t, int16_t, int32_t, uint8_t) override
+    {
+        throw ErroreVB(Errori::IndiceFuoriIntervallo, QStringLiteral("AggiornaStatoPartita"));
+    }
+    // This table's flights and the other table's, at each draw laid.
+    std::vector<std::pair<bool, bool>> voli;
+
+private:
+    const TavoloCarte& altro_;
+};
+
+// A window in a slot with a card table of its own, as the table window holds one.
+class FinestraConCarte : public QWidget, public FinestraConTavolo
+{
+public:
+    FinestraConCarte(int slot, int32_t idTavolo, std::unique_ptr<TavoloCarte> carte)
+        : slot_(slot), carte_(std::move(carte))
+    {
+        carte_->IDTavolo = idTavolo;
+        carte_->NumeroGiocatori = 2;
+        Generale::FinestreTavolo[slot_] = this;
+        Generale::IDTavoli[slot_] = idTavolo;
+    }
+    ~FinestraConCarte() override
+    {
+        Generale::FinestreTavolo[slot_] = nullptr;
+        Generale::IDTavoli[slot_] = 0;
+    }
+    TavoloCarte& Carte() override { return *carte_; }
+
+private:
+    int slot_;
+    std::unique_ptr<TavoloCarte> carte_;
+};
+
+// A table's state is laid with its cards jumping on that table alone: the cards of another table
+// fly on meanwhile, and after a state that failed half-way both tables fly again.
+TEST_F(TavoloNuovo, LoStatoDiUnTavoloNonCambiaIVoliDiUnAltro)
+{
+    FinestraConCarte altro(2, 56, std::make_unique<TavoloCarte>());
+    auto proprie = std::make_unique<CarteSenzaFigure>(altro.Carte());
+    CarteSenzaFigure& carte = *proprie;
+    FinestraConCarte finestra(3, 78, std::move(proprie));
+    ASSERT_EQ(&Generale::Tavolo(3), &carte);
+    ASSERT_TRUE(altro.Carte().VoliAnimati());
+
+    EXPECT_EQ(Errore(Messaggio(78, 57, StatoOsservato)), Errori::IndiceFuoriIntervallo);
+    using Voli = std::pair<bool, bool>;
+    EXPECT_EQ(carte.voli, (std::vector<Voli>{{false, true}, {false, true}}))
+        << "while the state is laid this table's cards jump, the other table's fly";
+    EXPECT_TRUE(carte.VoliAnimati()) << "the table whose state failed flies again";
+    EXPECT_TRUE(altro.Carte().VoliAnimati());
+}
 
 // ---- The avatar's deletion removes the cached picture ----
 

@@ -111,13 +111,11 @@ using Intestazione = AmbienteRicezione;
 
 TEST_F(Intestazione, OgniMessaggioRimetteLoStatoDiLettura)
 {
-    Generale::VelocitaAnimazioni = 2.0f;
     // The welcome, header only: length 13, 0 s, 5 min, 7 h, table 0, type 1000.
     const QByteArray benvenuto = Esadecimale("0D000000 00 05 07 00000000 E803");
     EXPECT_EQ(Leggi(benvenuto), QStringList());
     EXPECT_TRUE(Generale::flgLetturaInCorso);
     EXPECT_EQ(Generale::ContaSilenzio, 0);
-    EXPECT_FLOAT_EQ(Generale::VelocitaAnimazioni, 0.2f);
     EXPECT_EQ(Generale::OraServer, QTime(7, 5, 0));
     EXPECT_EQ(Generale::IDTavoloPacchetto, 0);
     EXPECT_EQ(Generale::ContaByteRicevuti, 13);

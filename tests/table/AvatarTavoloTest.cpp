@@ -76,9 +76,9 @@ protected:
         frmMenu::Predefinita().mnuOpzioniNoAvatar->setChecked(false);
         Generale::AzzeraTavoli();
         tavolo = std::make_unique<frmBurraco>();
-        tavolo->TempoMax = 30;
-        tavolo->NumeroGiocatori = 4;
-        tavolo->IDTavolo = 7;
+        tavolo->Carte().TempoMax = 30;
+        tavolo->Carte().NumeroGiocatori = 4;
+        tavolo->Carte().IDTavolo = 7;
         Generale::FinestreTavolo[0] = tavolo.get();
         Generale::IDTavoli[0] = 7;
         server.Aspetta(Client(1, 41, Esa("07000000")));
@@ -113,7 +113,7 @@ protected:
     // The box of a place is shown and counts as drawn.
     bool Mostrato(int luogo) const
     {
-        return tavolo->AvatarCaricato[luogo] && !tavolo->picAvatar[size_t(luogo)]->isHidden();
+        return tavolo->Carte().AvatarCaricato[luogo] && !tavolo->picAvatar[size_t(luogo)]->isHidden();
     }
 
     // The colour in the middle of the photo of a place's box.
@@ -152,9 +152,9 @@ protected:
         delete Generale::MenuTavolo[0];
         Generale::MenuTavolo[0] = nullptr;
         tavolo = std::make_unique<frmBurraco>();
-        tavolo->TempoMax = 30;
-        tavolo->NumeroGiocatori = giocatori;
-        tavolo->IDTavolo = 7;
+        tavolo->Carte().TempoMax = 30;
+        tavolo->Carte().NumeroGiocatori = giocatori;
+        tavolo->Carte().IDTavolo = 7;
         Generale::FinestreTavolo[0] = tavolo.get();
         Generale::IDTavoli[0] = 7;
         server.Aspetta(Client(1, 41, Esa("07000000")));
@@ -285,7 +285,7 @@ TEST_F(AvatarTavolo, ANameThatIsNoPlainFileNameIsUsedForNoFileAndNoAddress)
         SCOPED_TRACE(nome.toStdString());
         Siedi(1, QStringLiteral("Strano"), nome);
         EXPECT_TRUE(tavolo->picAvatar[1]->isHidden());
-        EXPECT_FALSE(tavolo->AvatarCaricato[1]);
+        EXPECT_FALSE(tavolo->Carte().AvatarCaricato[1]);
         EXPECT_TRUE(tavolo->FileAvatarPosto(1).isEmpty());
         EXPECT_EQ(tavolo->DownloadAvatar(1), nullptr);
     }
@@ -307,7 +307,7 @@ TEST_F(AvatarTavolo, WhileTheOwnTablesAreTakenBackNothingIsDownloaded)
     Attendi(200);
     EXPECT_TRUE(http.Richieste().isEmpty());
     EXPECT_TRUE(tavolo->picAvatar[1]->isHidden());
-    EXPECT_FALSE(tavolo->AvatarCaricato[1]);
+    EXPECT_FALSE(tavolo->Carte().AvatarCaricato[1]);
     // What the cache holds is still drawn.
     EXPECT_TRUE(Mostrato(2));
 }
@@ -321,7 +321,7 @@ TEST_F(AvatarTavolo, AReplyForASeatWhosePlayerLeftIsDropped)
     ASSERT_TRUE(Scaricato(1));
     EXPECT_EQ(http.Richieste().size(), 1);
     EXPECT_TRUE(tavolo->picAvatar[1]->isHidden());
-    EXPECT_FALSE(tavolo->AvatarCaricato[1]);
+    EXPECT_FALSE(tavolo->Carte().AvatarCaricato[1]);
     EXPECT_TRUE(tavolo->AvatarPosto(1).isNull());
 
     // A failure for a seat whose player left draws no default picture either.
@@ -363,7 +363,7 @@ TEST_F(AvatarTavolo, ACachedPictureThatDoesNotDecodeIsDeletedAndDownloadedAgain)
     EXPECT_FALSE(QFileInfo::exists(cache + QStringLiteral("mario.jpg")));
     // Never a black box counted as drawn meanwhile.
     EXPECT_TRUE(tavolo->picAvatar[1]->isHidden());
-    EXPECT_FALSE(tavolo->AvatarCaricato[1]);
+    EXPECT_FALSE(tavolo->Carte().AvatarCaricato[1]);
     ASSERT_TRUE(Scaricato(1));
     EXPECT_EQ(http.Richieste(), QStringList{QStringLiteral("/avatar/mario.jpg")});
     EXPECT_TRUE(Mostrato(1));
@@ -397,7 +397,7 @@ TEST_F(AvatarTavolo, TheOptionNoAvatarsHidesEveryBoxAndMarksEverySwitch)
     tavolo->RimuoviGiocatore(1, false);
     Siedi(1, QStringLiteral("Bruno"), QStringLiteral("b"));
     EXPECT_TRUE(tavolo->picAvatar[1]->isHidden());
-    EXPECT_FALSE(tavolo->AvatarCaricato[1]);
+    EXPECT_FALSE(tavolo->Carte().AvatarCaricato[1]);
     EXPECT_TRUE(Interruttore(1)->isChecked());
 }
 
@@ -444,7 +444,7 @@ TEST_F(AvatarTavolo, AnAvatarSwitchFollowsThePlayerNotTheSeat)
     Siedi(3, QStringLiteral("BRUNO"), QStringLiteral("b"));
     EXPECT_TRUE(Interruttore(3)->isChecked());
     EXPECT_TRUE(tavolo->picAvatar[3]->isHidden());
-    EXPECT_TRUE(tavolo->AvatarCaricato[3]);
+    EXPECT_TRUE(tavolo->Carte().AvatarCaricato[3]);
 }
 
 // The same table opened and closed again and again, its avatars read from the cache, downloaded
@@ -527,7 +527,7 @@ class AvatarGirati : public AvatarTavolo, public ::testing::WithParamInterface<C
 TEST_P(AvatarGirati, EachPlaceShowsTheFrameAndThePhotoOfTheSeatTurnedThere)
 {
     const CasoGiro& c = GetParam();
-    if (c.giocatori != tavolo->NumeroGiocatori) {
+    if (c.giocatori != tavolo->Carte().NumeroGiocatori) {
         ASSERT_NO_FATAL_FAILURE(Riapri(c.giocatori));
     }
     const int n = c.giocatori;
@@ -538,7 +538,7 @@ TEST_P(AvatarGirati, EachPlaceShowsTheFrameAndThePhotoOfTheSeatTurnedThere)
         InCache(QLatin1String(nomi[a]) + QStringLiteral(".jpg"), Figura(colori[a]));
         Siedi(a, a == c.proprio ? Generale::NickUtente : QLatin1String(nomi[a]), QLatin1String(nomi[a]));
     }
-    ASSERT_EQ(tavolo->Posto, c.proprio);
+    ASSERT_EQ(tavolo->Carte().Posto, c.proprio);
     // The seat on the user's left has lost its link: its frame says so, with no photo over it.
     const int disconnesso = (c.proprio + 1) % n;
     tavolo->Disconnessione(static_cast<uint8_t>(disconnesso), true, false);
@@ -547,12 +547,12 @@ TEST_P(AvatarGirati, EachPlaceShowsTheFrameAndThePhotoOfTheSeatTurnedThere)
         ASSERT_EQ(Bussola(tavolo->fraPosto[size_t(a)]), bussole[a]) << a;
 
     tavolo->RuotaPosti();
-    ASSERT_TRUE(tavolo->Fase.PostiRuotati());
+    ASSERT_TRUE(tavolo->Carte().Fase.PostiRuotati());
     for (int a = 0; a < n; ++a) {
         const int luogo = (a + n - c.proprio) % n;
         SCOPED_TRACE(QStringLiteral("seat %1 at place %2").arg(a).arg(luogo).toStdString());
         EXPECT_EQ(Bussola(tavolo->fraPosto[size_t(luogo)]), bussole[a]);
-        EXPECT_EQ(tavolo->PostoDisconnesso[luogo], a == disconnesso);
+        EXPECT_EQ(tavolo->Carte().PostoDisconnesso[luogo], a == disconnesso);
         if (a == disconnesso) {
             EXPECT_TRUE(tavolo->picAvatar[size_t(luogo)]->isHidden());
             continue;

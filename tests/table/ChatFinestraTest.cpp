@@ -45,10 +45,10 @@ protected:
         if (HasFatalFailure())
             return;
         tavolo = std::make_unique<frmBurraco>();
-        tavolo->NumeroGiocatori = 4;
-        tavolo->TempoMax = 60;
+        tavolo->Carte().NumeroGiocatori = 4;
+        tavolo->Carte().TempoMax = 60;
         tavolo->PunteggioUscita = 2005;
-        tavolo->IDTavolo = Tavolo;
+        tavolo->Carte().IDTavolo = Tavolo;
         Generale::FinestreTavolo[0] = tavolo.get();
         Generale::IDTavoli[0] = Tavolo;
         server.Aspetta(Client(1, 41, Esa(IdTavolo)));
@@ -303,7 +303,7 @@ TEST_F(ChatFinestra, GliAvvisiTengonoAggiornateLeInformazioni)
     EXPECT_EQ(ColoreRiga(0), QColor(255, 0, 0));
 
     // The game's log goes into the same text: parameters, log, people, and the parameters' label.
-    static_cast<FinestraTavolo&>(*tavolo).AggiornaStatoPartita(0, 3, 1, 255);
+    tavolo->Carte().AggiornaStatoPartita(0, 3, 1, 255);
     const QStringList parti = tavolo->txtInfo->toPlainText().split(QLatin1Char('\n'));
     EXPECT_TRUE(parti.contains(QStringLiteral("Smazzata 3"))) << parti.join(QLatin1Char('|')).toStdString();
     const QString primaRiga = tavolo->Parametri().split(QStringLiteral("\r\n")).first();
@@ -423,12 +423,12 @@ class Espulso : public ChatFinestra, public ::testing::WithParamInterface<Espuls
 TEST_P(Espulso, LoDiceELasciaIlTavolo)
 {
     Siedi(0, QStringLiteral("Ludovica"));
-    ASSERT_FALSE(tavolo->Fase.Osservatore());
+    ASSERT_FALSE(tavolo->Carte().Fase.Osservatore());
     tavolo->tmrTurno->start();
     server.Aspetta(Client(1, 6, Esa(IdTavolo)));
     server.Invia(Server(83, Campo(GetParam().daChi), Tavolo));
     ASSERT_TRUE(AttendiCopione());
-    EXPECT_TRUE(tavolo->Fase.Osservatore());
+    EXPECT_TRUE(tavolo->Carte().Fase.Osservatore());
     EXPECT_FALSE(tavolo->tmrTurno->isActive());
     EXPECT_TRUE(tavolo->InUscita());
     EXPECT_TRUE(messaggiAperti.contains(GetParam().testo)) << messaggiAperti.join(QLatin1Char('|')).toStdString();

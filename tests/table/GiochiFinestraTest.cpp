@@ -16,14 +16,14 @@
 
 namespace {
 
-// The window with the hand's enabling written down, which another part of the window provides.
+// The window with the hand's enabling written down, as card play tells the window's sort buttons.
 class FinestraGiochi : public frmBurraco
 {
 public:
-    void DisattivaCarte(bool Disattivo) override
+    void AbilitaPulsantiOrdine(bool abilitati) override
     {
-        CarteDisattivate = Disattivo;
-        cambi << Disattivo;
+        frmBurraco::AbilitaPulsantiOrdine(abilitati);
+        cambi << !abilitati;
     }
     QList<bool> cambi;
 };
@@ -36,14 +36,14 @@ protected:
         AmbienteClient::SetUp();
         AccediComeMembro();
         tavolo = std::make_unique<FinestraGiochi>();
-        tavolo->NumeroGiocatori = 4;
-        tavolo->TempoMax = 60;
+        tavolo->Carte().NumeroGiocatori = 4;
+        tavolo->Carte().TempoMax = 60;
         tavolo->PunteggioUscita = 2005;
-        tavolo->IDTavolo = 7;
+        tavolo->Carte().IDTavolo = 7;
         server.Aspetta(Client(1, 41, Esa("07000000")));
         tavolo->Inizializza();
         ASSERT_TRUE(AttendiCopione());
-        tavolo->ResetTavolo();
+        tavolo->Carte().ResetTavolo();
     }
 
     void TearDown() override
@@ -66,23 +66,24 @@ TEST_F(GiochiFinestra, LOrdineDeiGiochiEQuelloDelleOpzioniQuandoIlTavoloSiApre)
         SCOPED_TRACE(discendente);
         ordine->setChecked(discendente);
         auto finestra = std::make_unique<FinestraGiochi>();
-        finestra->NumeroGiocatori = 4;
-        finestra->TempoMax = 60;
-        finestra->IDTavolo = 8;
+        finestra->Carte().NumeroGiocatori = 4;
+        finestra->Carte().TempoMax = 60;
+        finestra->Carte().IDTavolo = 8;
         Generale::IDTavoli[0] = 8;
         Generale::FinestreTavolo[0] = finestra.get();
         server.Aspetta(Client(1, 41, Esa("08000000")));
         finestra->Inizializza();
         ASSERT_TRUE(AttendiCopione());
-        finestra->ResetTavolo();
+        finestra->Carte().ResetTavolo();
         // Changing the option afterwards does not reach the open table.
         ordine->setChecked(!discendente);
         const std::vector<int16_t> lista{9, 9, 7, 7, 8, 8};
-        static_cast<FinestraTavolo&>(*finestra).GiocaCarte(5, 3, lista, -1);
-        ASSERT_EQ(finestra->Giochi[1].carte(0).Count(), 3);
+        finestra->Carte().GiocaCarte(5, 3, lista, -1);
+        ASSERT_EQ(finestra->Carte().Giochi[1].carte(0).Count(), 3);
         std::vector<int> dallAlto;
         for (int32_t p = 1; p <= 3; ++p)
-            dallAlto.push_back(finestra->imgCarta(finestra->Giochi[1].carte(0).Ordine(p)).Picture().Numero);
+            dallAlto.push_back(
+                finestra->Carte().imgCarta(finestra->Carte().Giochi[1].carte(0).Ordine(p)).Picture().Numero);
         EXPECT_EQ(dallAlto, discendente ? std::vector<int>({9, 8, 7}) : std::vector<int>({7, 8, 9}));
         delete Generale::MenuTavolo[0];
         Generale::MenuTavolo[0] = nullptr;
@@ -100,15 +101,15 @@ TEST_F(GiochiFinestra, LaDimensioneDelleCarteSalvataValeDallaProssimaMisura)
     FinestraGiochi& t = *tavolo;
     const float prima = modGestione::ScalaCarte;
     AreaCarte area;
-    Carte::DimensioniCarta(t, area, 0);
+    Carte::DimensioniCarta(t.Carte(), area, 0);
     const float larghezza = area.Larghezza;
     ASSERT_GT(larghezza, 0);
     modGestione::ScalaCarte = prima + 0.25f;
-    EXPECT_EQ(t.DimensioneCarte, prima);
+    EXPECT_EQ(t.Carte().DimensioneCarte, prima);
     const std::vector<int16_t> lista{9, 9, 7, 7, 8, 8};
-    static_cast<FinestraTavolo&>(t).GiocaCarte(5, 3, lista, -1);
-    EXPECT_EQ(t.DimensioneCarte, prima + 0.25f);
-    Carte::DimensioniCarta(t, area, 0);
+    t.Carte().GiocaCarte(5, 3, lista, -1);
+    EXPECT_EQ(t.Carte().DimensioneCarte, prima + 0.25f);
+    Carte::DimensioniCarta(t.Carte(), area, 0);
     modGestione::ScalaCarte = prima;
     EXPECT_NEAR(area.Larghezza / larghezza, (prima + 0.25f) / prima, 0.02);
 }
@@ -117,28 +118,29 @@ TEST_F(GiochiFinestra, UnGiocoRiferitoArrivaScopertoNellAreaDelLato)
 {
     FinestraGiochi& t = *tavolo;
     const std::vector<int16_t> lista{9, 9, 7, 7, 8, 8};
-    static_cast<FinestraTavolo&>(t).GiocaCarte(5, 3, lista, -1);
+    t.Carte().GiocaCarte(5, 3, lista, -1);
 
-    ASSERT_EQ(t.Giochi[1].carte(0).Count(), 3);
-    const float S = Carte::Misure(t, 1).S;
+    ASSERT_EQ(t.Carte().Giochi[1].carte(0).Count(), 3);
+    const float S = Carte::Misure(t.Carte(), 1).S;
     const int32_t numeri[] = {7, 8, 9};
     for (int32_t p = 1; p <= 3; ++p) {
-        ImmagineCarta& immagine = t.imgCarta(t.Giochi[1].carte(0).Ordine(p));
+        ImmagineCarta& immagine = t.Carte().imgCarta(t.Carte().Giochi[1].carte(0).Ordine(p));
         EXPECT_TRUE(immagine.Visible());
         EXPECT_EQ(immagine.Picture().Numero, numeri[p - 1]);
         EXPECT_EQ(immagine.Picture().Angolo, 0);
-        EXPECT_FLOAT_EQ(immagine.Left(), t.SinistraGiochi[1]);
-        EXPECT_FLOAT_EQ(immagine.Top(), t.AltoGiochi[1] + S * (p - 1));
-        EXPECT_FLOAT_EQ(immagine.Width(), t.AreaGiochi[1].Larghezza);
+        EXPECT_FLOAT_EQ(immagine.Left(), t.Carte().SinistraGiochi[1]);
+        EXPECT_FLOAT_EQ(immagine.Top(), t.Carte().AltoGiochi[1] + S * (p - 1));
+        EXPECT_FLOAT_EQ(immagine.Width(), t.Carte().AreaGiochi[1].Larghezza);
     }
-    EXPECT_FALSE(t.flgGruppiInMovimento);
+    EXPECT_FALSE(t.Carte().flgGruppiInMovimento);
 
     // The attach report through the window: the ten of hearts from the stock side's covered hand.
-    t.Mani[3].Aggiungi(NumeroCarta::CartaCoperta, t.ProssimaCarta, t.imgCarta(t.ProssimaCarta));
+    t.Carte().Mani[3].Aggiungi(NumeroCarta::CartaCoperta, t.Carte().ProssimaCarta,
+                               t.Carte().imgCarta(t.Carte().ProssimaCarta));
     const std::vector<int16_t> tutto{7, 7, 8, 8, 9, 9, 10, 10};
-    static_cast<FinestraTavolo&>(t).AttaccaCarte(3, 0, 4, tutto);
-    EXPECT_EQ(t.Giochi[1].carte(0).Count(), 4);
-    EXPECT_EQ(t.Mani[3].Count(), 0);
+    t.Carte().AttaccaCarte(3, 0, 4, tutto);
+    EXPECT_EQ(t.Carte().Giochi[1].carte(0).Count(), 4);
+    EXPECT_EQ(t.Carte().Mani[3].Count(), 0);
 }
 
 TEST_F(GiochiFinestra, LaVoceRiordinamentoCarteDecideIlRiordino)
@@ -166,37 +168,37 @@ TEST_F(GiochiFinestra, LeOpzioniDelMenuArrivanoAlGiocoDelleCarte)
     for (const auto& c : casi) {
         QAction* voce = menu.*c.voce;
         SCOPED_TRACE(voce->text().toStdString());
-        EXPECT_FALSE(tavolo->Opzioni.*c.opzione);
+        EXPECT_FALSE(tavolo->Carte().Opzioni.*c.opzione);
         voce->setChecked(true);
-        EXPECT_TRUE(tavolo->Opzioni.*c.opzione);
+        EXPECT_TRUE(tavolo->Carte().Opzioni.*c.opzione);
         {
             const FinestraGiochi aperto;
-            EXPECT_TRUE(aperto.Opzioni.*c.opzione);
+            EXPECT_TRUE(aperto.Carte().Opzioni.*c.opzione);
         }
         voce->setChecked(false);
-        EXPECT_FALSE(tavolo->Opzioni.*c.opzione);
+        EXPECT_FALSE(tavolo->Carte().Opzioni.*c.opzione);
     }
 }
 
 TEST_F(GiochiFinestra, UnaRichiestaSenzaRispostaLiberaLaManoDopoLAttesa)
 {
     FinestraGiochi& t = *tavolo;
-    t.Fase.Siede();
-    t.Mani[0].Init(13, t.AreaMano.Larghezza, 0, t.InizioMano[0].X, t.InizioMano[0].Y);
+    t.Carte().Fase.Siede();
+    t.Carte().Mani[0].Init(13, t.Carte().AreaMano.Larghezza, 0, t.Carte().InizioMano[0].X, t.Carte().InizioMano[0].Y);
     for (const int32_t numero : {11, 12, 13}) {
-        const int32_t indice = t.ProssimaCarta;
-        t.Mani[0].Aggiungi(numero, t.ProssimaCarta, t.imgCarta(indice));
+        const int32_t indice = t.Carte().ProssimaCarta;
+        t.Carte().Mani[0].Aggiungi(numero, t.Carte().ProssimaCarta, t.Carte().imgCarta(indice));
     }
-    for (const clsCarta& carta : t.Mani[0])
-        Carte::Seleziona_Carta(t, carta.Immagine()->Index());
+    for (const clsCarta& carta : t.Carte().Mani[0])
+        Carte::Seleziona_Carta(t.Carte(), carta.Immagine()->Index());
 
     server.Aspetta(Client(1, 27, Esa("07000000 03 0B 0C 0D")));
-    ASSERT_TRUE(Carte::ClickSfondo(t));
+    ASSERT_TRUE(Carte::ClickSfondo(t.Carte()));
     ASSERT_TRUE(AttendiCopione());
-    EXPECT_TRUE(t.CarteDisattivate);
+    EXPECT_TRUE(t.Carte().CarteDisattivate);
 
     // No answer: the hand is the user's again once the wait is over, and nothing was sent again.
-    ASSERT_TRUE(AttendiFinche([&] { return !t.CarteDisattivate; }, 10000));
+    ASSERT_TRUE(AttendiFinche([&] { return !t.Carte().CarteDisattivate; }, 10000));
     EXPECT_EQ(t.cambi, (QList<bool>{true, false}));
     EXPECT_FALSE(server.ArrivaQualcosa(100));
 }

@@ -126,9 +126,9 @@ protected:
         AccediComeMembro();
         Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(domande); });
         tavolo = std::make_unique<frmBurraco>();
-        tavolo->TempoMax = 30;
-        tavolo->NumeroGiocatori = 4;
-        tavolo->IDTavolo = 7;
+        tavolo->Carte().TempoMax = 30;
+        tavolo->Carte().NumeroGiocatori = 4;
+        tavolo->Carte().IDTavolo = 7;
         Generale::IDTavoli[0] = 7;
         Generale::FinestreTavolo[0] = tavolo.get();
         server.Aspetta(Client(1, 41, Esa("07000000")));
@@ -273,7 +273,7 @@ TEST_F(MenuTavolo, EachSwitchItemOffersTheOppositeOfWhatItJustSet)
 
     // The score in the seat labels.
     Siedi(1, QStringLiteral("anna"));
-    t().Fase.ManoIniziata();
+    t().Carte().Fase.ManoIniziata();
     t().RefreshLabel();
     const QString conPunti = t().EtichettePosti[1]->Caption();
     Menu();

@@ -328,31 +328,31 @@ TEST_F(MosseDalServer, TheWindowSendsOnlyOnALiveLinkAndGivesTheCardsBackWhenNoAn
     Accedi();
     ASSERT_FALSE(HasFatalFailure());
     frmBurraco finestra;
-    finestra.IDTavolo = 1234;
+    finestra.Carte().IDTavolo = 1234;
     finestra.tmrRispostaMossa->setInterval(300);
 
     server.Aspetta(Client(1, 25, Esa("D2040000")));
-    ASSERT_TRUE(Carte::InviaMossa(finestra, Generale::AzioneClient::PacPescaMazzo, {1234}));
+    ASSERT_TRUE(Carte::InviaMossa(finestra.Carte(), Generale::AzioneClient::PacPescaMazzo, {1234}));
     EXPECT_TRUE(AttendiCopione());
-    EXPECT_TRUE(finestra.CarteDisattivate);
+    EXPECT_TRUE(finestra.Carte().CarteDisattivate);
     EXPECT_FALSE(finestra.imgPerSeme->isEnabled());
     // A second move while the first waits is refused, and nothing goes twice.
-    EXPECT_FALSE(Carte::InviaMossa(finestra, Generale::AzioneClient::PacPescaMazzo, {1234}));
-    EXPECT_TRUE(AttendiFinche([&] { return !finestra.CarteDisattivate; }, 3000));
+    EXPECT_FALSE(Carte::InviaMossa(finestra.Carte(), Generale::AzioneClient::PacPescaMazzo, {1234}));
+    EXPECT_TRUE(AttendiFinche([&] { return !finestra.Carte().CarteDisattivate; }, 3000));
     EXPECT_TRUE(finestra.imgPerSeme->isEnabled());
     EXPECT_FALSE(server.ArrivaQualcosa(100));
 
     // An answer before the wait ends stops it.
     server.Aspetta(Client(1, 26, Esa("D2040000")));
-    ASSERT_TRUE(Carte::InviaMossa(finestra, Generale::AzioneClient::PacPrendiScarti, {1234}));
+    ASSERT_TRUE(Carte::InviaMossa(finestra.Carte(), Generale::AzioneClient::PacPrendiScarti, {1234}));
     EXPECT_TRUE(AttendiCopione());
-    finestra.DisattivaCarte(false);
+    finestra.Carte().DisattivaCarte(false);
     EXPECT_FALSE(finestra.tmrRispostaMossa->isActive());
 
     // Without a login nothing goes and the cards stay usable.
     StatoSessione::LogOut();
-    EXPECT_FALSE(Carte::InviaMossa(finestra, Generale::AzioneClient::PacPescaMazzo, {1234}));
-    EXPECT_FALSE(finestra.CarteDisattivate);
+    EXPECT_FALSE(Carte::InviaMossa(finestra.Carte(), Generale::AzioneClient::PacPescaMazzo, {1234}));
+    EXPECT_FALSE(finestra.Carte().CarteDisattivate);
     EXPECT_FALSE(finestra.tmrRispostaMossa->isActive());
     EXPECT_FALSE(server.ArrivaQualcosa(100));
     StatoSessione::LoginAccettato();
@@ -367,53 +367,53 @@ TEST_F(MosseDalServer, TheWindowsSurfaceAndSortButtonsReachTheCardPlay)
     ASSERT_FALSE(HasFatalFailure());
     auto finestra = std::make_unique<frmBurraco>();
     frmBurraco& t = *finestra;
-    t.NumeroGiocatori = 4;
-    t.TempoMax = 60;
+    t.Carte().NumeroGiocatori = 4;
+    t.Carte().TempoMax = 60;
     t.PunteggioUscita = 2005;
-    t.IDTavolo = 1234;
+    t.Carte().IDTavolo = 1234;
     server.Aspetta(Client(1, 41, Esa("D2040000")));
     t.Inizializza();
     ASSERT_TRUE(AttendiCopione());
     t.show();
-    t.Fase.Siede();
-    t.Mani[0].Init(13, t.AreaMano.Larghezza, 0, t.InizioMano[0].X, t.InizioMano[0].Y);
+    t.Carte().Fase.Siede();
+    t.Carte().Mani[0].Init(13, t.Carte().AreaMano.Larghezza, 0, t.Carte().InizioMano[0].X, t.Carte().InizioMano[0].Y);
     for (const int32_t n : {30, 12, 44})
-        t.Mani[0].Aggiungi(n, t.ProssimaCarta, t.imgCarta(t.ProssimaCarta));
-    t.Mani[0].ImpostaOrdine();
-    Carte::RiordinaSelezionate(t);
-    Carte::PosizionaMano(t);
-    t.Fase.TurnoProprioRipreso();
+        t.Carte().Mani[0].Aggiungi(n, t.Carte().ProssimaCarta, t.Carte().imgCarta(t.Carte().ProssimaCarta));
+    t.Carte().Mani[0].ImpostaOrdine();
+    Carte::RiordinaSelezionate(t.Carte());
+    Carte::PosizionaMano(t.Carte());
+    t.Carte().Fase.TurnoProprioRipreso();
     SuperficieCarte& tela = *t.picTavolo();
     const auto punto = [&](int32_t indice) {
-        const ImmagineCarta& c = t.imgCarta(indice);
+        const ImmagineCarta& c = t.Carte().imgCarta(indice);
         return tela.InPixel(QRectF(c.Left(), c.Top(), c.Width(), c.Height())).topLeft() + QPoint(4, 4);
     };
 
-    const QPoint prima = punto(t.Mani[0].Ordine(1));
+    const QPoint prima = punto(t.Carte().Mani[0].Ordine(1));
     QTest::mousePress(&tela, Qt::LeftButton, {}, prima);
     EXPECT_TRUE(t.picDrag->Visible());
     QTest::mouseRelease(&tela, Qt::LeftButton, {}, prima);
     EXPECT_FALSE(t.picDrag->Visible());
-    EXPECT_EQ(t.NumSelezionate, 1);
-    EXPECT_EQ(Carte::PrimaSelezionata(t), 30);
+    EXPECT_EQ(t.Carte().NumSelezionate, 1);
+    EXPECT_EQ(Carte::PrimaSelezionata(t.Carte()), 30);
 
     QTest::mouseClick(t.imgPerSeme, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(t.NumSelezionate, 0);
-    EXPECT_EQ(t.Mani[0].Item(QString::number(t.Mani[0].Ordine(1))).indiceCarta(), 12);
+    EXPECT_EQ(t.Carte().NumSelezionate, 0);
+    EXPECT_EQ(t.Carte().Mani[0].Item(QString::number(t.Carte().Mani[0].Ordine(1))).indiceCarta(), 12);
 
     // The top of the stock.
     const int inCima = tela.CartaSotto(tela.Carta(107).RettangoloTwips().center());
     ASSERT_GE(inCima, 0);
-    ASSERT_TRUE(t.imgCarta(inCima).Tag().isEmpty());
+    ASSERT_TRUE(t.Carte().imgCarta(inCima).Tag().isEmpty());
     server.Aspetta(Client(1, 25, Esa("D2040000")));
     QTest::mouseClick(&tela, Qt::LeftButton, {}, punto(inCima));
     EXPECT_TRUE(AttendiCopione());
-    EXPECT_TRUE(t.CarteDisattivate);
+    EXPECT_TRUE(t.Carte().CarteDisattivate);
     EXPECT_FALSE(t.imgPerSeme->isEnabled());
     // Disabled, the cards and the sort buttons take nothing.
     QTest::mouseClick(t.imgPerValore, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseClick(&tela, Qt::LeftButton, {}, punto(inCima));
-    EXPECT_EQ(t.Mani[0].Item(QString::number(t.Mani[0].Ordine(1))).indiceCarta(), 12);
+    EXPECT_EQ(t.Carte().Mani[0].Item(QString::number(t.Carte().Mani[0].Ordine(1))).indiceCarta(), 12);
     EXPECT_FALSE(server.ArrivaQualcosa(150));
 
     finestra.reset();

@@ -114,7 +114,7 @@ protected:
         ASSERT_TRUE(AttendiCopione());
         ASSERT_TRUE(AttendiFinche([this, seduti] {
             const frmBurraco* t = Finestra();
-            return t && t->isVisible() && !t->Aprendo() && t->GiocatoriSeduti == seduti;
+            return t && t->isVisible() && !t->Aprendo() && t->Carte().GiocatoriSeduti == seduti;
         }));
         // The lobby that gave way to the table switched the keep-alive on again: the scripted
         // server answers no hello, and a deal watched to its end lasts longer than the silence the
@@ -163,16 +163,16 @@ TEST_F(PartitaDalServer, ADrawOrTakeFromAnEmptierSourceAsksTheWholeTableOnceAndI
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         // The table as the client believes it: the stock, the pile of four and the pozzetti gone.
-        if (t.ProssimaCarta != TavoloCarte::NumeroImmagini) {
+        if (t.Carte().ProssimaCarta != TavoloCarte::NumeroImmagini) {
             server.Invia(StatoEsaurito() + ManoPropria(26, 2));
             ASSERT_TRUE(AttendiFinche([&t] {
-                return t.ProssimaCarta == TavoloCarte::NumeroImmagini && !t.Aprendo() && t.Mani[0].Count() == 26 &&
-                       t.Mani[0].Item(1).indiceCarta() != 0;
+                return t.Carte().ProssimaCarta == TavoloCarte::NumeroImmagini && !t.Aprendo() &&
+                       t.Carte().Mani[0].Count() == 26 && t.Carte().Mani[0].Item(1).indiceCarta() != 0;
             }));
         }
-        ASSERT_EQ(t.PilaScarti.Count(), 4);
-        ASSERT_EQ(t.Pozzetti[0].Count() + t.Pozzetti[1].Count(), 0);
-        ASSERT_TRUE(t.Fase.PostiRuotati());
+        ASSERT_EQ(t.Carte().PilaScarti.Count(), 4);
+        ASSERT_EQ(t.Carte().Pozzetti[0].Count() + t.Carte().Pozzetti[1].Count(), 0);
+        ASSERT_TRUE(t.Carte().Fase.PostiRuotati());
         const qsizetype avvisi = messaggiAperti.count(AvvisoFuoriPasso);
 
         server.Aspetta(TavoloDaCapo, StatoDelServer() + ManoPropria(20, 2));
@@ -180,8 +180,8 @@ TEST_F(PartitaDalServer, ADrawOrTakeFromAnEmptierSourceAsksTheWholeTableOnceAndI
         ASSERT_TRUE(AttendiCopione());
         EXPECT_TRUE(server.Discrepanze().isEmpty()) << server.Discrepanze().join(QLatin1Char('\n')).toStdString();
         ASSERT_TRUE(AttendiFinche([&t] {
-            return t.ProssimaCarta == 84 && !t.Aprendo() && t.Mani[0].Count() == 20 &&
-                   t.Mani[0].Item(1).indiceCarta() != 0;
+            return t.Carte().ProssimaCarta == 84 && !t.Aprendo() && t.Carte().Mani[0].Count() == 20 &&
+                   t.Carte().Mani[0].Item(1).indiceCarta() != 0;
         }));
         EXPECT_FALSE(server.ArrivaQualcosa(150)) << "the table is asked once";
         EXPECT_EQ(messaggiAperti.count(AvvisoFuoriPasso), avvisi + 1);
@@ -189,19 +189,19 @@ TEST_F(PartitaDalServer, ADrawOrTakeFromAnEmptierSourceAsksTheWholeTableOnceAndI
         // The server's table, turned to the user's seat: carla on the right, anna opposite, bruno
         // on the left with his card more.
         EXPECT_FALSE(t.RefreshSospeso());
-        EXPECT_TRUE(t.Fase.PostiRuotati());
+        EXPECT_TRUE(t.Carte().Fase.PostiRuotati());
         const int carte[] = {20, 20, 20, 21};
         const char* const nomi[] = {"Ludovica", "carla", "anna", "bruno"};
         for (int luogo = 0; luogo < 4; ++luogo) {
-            EXPECT_EQ(t.Mani[luogo].Count(), carte[luogo]) << luogo;
+            EXPECT_EQ(t.Carte().Mani[luogo].Count(), carte[luogo]) << luogo;
             EXPECT_TRUE(Etichetta(luogo).startsWith(QLatin1String(nomi[luogo]))) << Etichetta(luogo).toStdString();
             EXPECT_TRUE(Etichetta(luogo).contains(QStringLiteral("Carte: %1").arg(carte[luogo])))
                 << Etichetta(luogo).toStdString();
         }
-        EXPECT_EQ(t.PilaScarti.Count(), 3);
-        EXPECT_EQ(t.Pozzetti[0].Count() + t.Pozzetti[1].Count(), 0);
-        for (int32_t i = 1; i <= t.Mani[0].Count(); ++i)
-            EXPECT_NE(t.Mani[0].Item(i).indiceCarta(), 0) << i;
+        EXPECT_EQ(t.Carte().PilaScarti.Count(), 3);
+        EXPECT_EQ(t.Carte().Pozzetti[0].Count() + t.Carte().Pozzetti[1].Count(), 0);
+        for (int32_t i = 1; i <= t.Carte().Mani[0].Count(); ++i)
+            EXPECT_NE(t.Carte().Mani[0].Item(i).indiceCarta(), 0) << i;
     }
     EXPECT_TRUE(messaggiDiSistema.isEmpty()) << messaggiDiSistema.join(QLatin1Char('\n')).toStdString();
 }
@@ -211,28 +211,28 @@ TEST_F(PartitaDalServer, ADrawOrTakeFromAnEmptierSourceAsksTheWholeTableOnceAndI
 // runs at the frame of the seat in turn.
 void VerificaManoOsservata(frmBurraco& t, const char* const nomi[4])
 {
-    EXPECT_TRUE(t.Fase.Osservatore());
-    EXPECT_EQ(t.Posto, 0);
+    EXPECT_TRUE(t.Carte().Fase.Osservatore());
+    EXPECT_EQ(t.Carte().Posto, 0);
     const uint8_t tipi[] = {1, 2, 1, 3};
     for (int luogo = 0; luogo < 4; ++luogo) {
         SCOPED_TRACE(luogo);
-        EXPECT_EQ(t.Mani[luogo].Tipo(), tipi[luogo]);
-        EXPECT_EQ(t.Mani[luogo].Count(), luogo == 0 ? 12 : 11);
+        EXPECT_EQ(t.Carte().Mani[luogo].Tipo(), tipi[luogo]);
+        EXPECT_EQ(t.Carte().Mani[luogo].Count(), luogo == 0 ? 12 : 11);
         const QString etichetta = t.EtichettePosti[size_t(luogo)]->Caption();
         EXPECT_TRUE(etichetta.startsWith(QLatin1String(nomi[luogo]))) << etichetta.toStdString();
         EXPECT_TRUE(etichetta.contains(QStringLiteral("Carte: %1").arg(luogo == 0 ? 12 : 11)))
             << etichetta.toStdString();
-        for (int32_t i = 1; i <= t.Mani[luogo].Count(); ++i)
-            EXPECT_EQ(t.Mani[luogo].Item(i).indiceCarta(), 0) << i;
+        for (int32_t i = 1; i <= t.Carte().Mani[luogo].Count(); ++i)
+            EXPECT_EQ(t.Carte().Mani[luogo].Item(i).indiceCarta(), 0) << i;
     }
     // The drawn card lies in the bottom hand, sized like the other covered hands.
-    ASSERT_EQ(t.Mani[0].Count(), 12);
-    const ImmagineCarta* pescata = t.Mani[0].Item(12).Immagine();
+    ASSERT_EQ(t.Carte().Mani[0].Count(), 12);
+    const ImmagineCarta* pescata = t.Carte().Mani[0].Item(12).Immagine();
     ASSERT_NE(pescata, nullptr);
-    EXPECT_FLOAT_EQ(pescata->Top(), t.InizioMano[0].Y);
-    EXPECT_FLOAT_EQ(pescata->Width(), t.AreaAltreMani.Larghezza);
-    EXPECT_GT(pescata->Top(), t.InizioMano[2].Y);
-    EXPECT_EQ(t.GiocatoreInTurno, 1);
+    EXPECT_FLOAT_EQ(pescata->Top(), t.Carte().InizioMano[0].Y);
+    EXPECT_FLOAT_EQ(pescata->Width(), t.Carte().AreaAltreMani.Larghezza);
+    EXPECT_GT(pescata->Top(), t.Carte().InizioMano[2].Y);
+    EXPECT_EQ(t.Carte().GiocatoreInTurno, 1);
     t.tmrTurno_Timer();
     ASSERT_FALSE(t.picTempo->isHidden());
     const ::Superficie* cornice = t.fraPosto[1];
@@ -254,24 +254,25 @@ QByteArray ManoDaGuardare()
 // a card once it is in its hand.
 bool DopoLaManoDaGuardare(const frmBurraco& t)
 {
-    return t.ProssimaCarta == PrimaDopoLaMano && t.Mani[1].Count() == 11 && t.Mani[3].Count() == 11 &&
-           t.GiocatoreInTurno != 0 && !t.Arrivi.InCorso() && t.picTavolo()->NumeroVoli() == 0;
+    return t.Carte().ProssimaCarta == PrimaDopoLaMano && t.Carte().Mani[1].Count() == 11 &&
+           t.Carte().Mani[3].Count() == 11 && t.Carte().GiocatoreInTurno != 0 && !t.Carte().Arrivi.InCorso() &&
+           t.picTavolo()->NumeroVoli() == 0;
 }
 
 TEST_F(PartitaDalServer, AUserWhoseSeatIsTakenBeforeTheHandWatchesTheDealFromSeatZero)
 {
     ASSERT_NO_FATAL_FAILURE(Apri(Stato({{"anna", 0, 0}, {"bruno", 0, 1}, {"carla", 0, 3}}, SenzaMano), 3));
     frmBurraco& t = *Finestra();
-    ASSERT_TRUE(t.Fase.Osservatore());
+    ASSERT_TRUE(t.Carte().Fase.Osservatore());
     // The user sits at seat 2; the server takes the seat away and the user stays to watch.
     server.Invia(Seduto("Ludovica", 2));
-    ASSERT_TRUE(AttendiFinche([&t] { return !t.Fase.Osservatore(); }));
-    ASSERT_EQ(t.Posto, 2);
-    ASSERT_EQ(t.Mani[0].Tipo(), 0);
+    ASSERT_TRUE(AttendiFinche([&t] { return !t.Carte().Fase.Osservatore(); }));
+    ASSERT_EQ(t.Carte().Posto, 2);
+    ASSERT_EQ(t.Carte().Mani[0].Tipo(), 0);
     server.Invia(Tavolo77(27, Esa("02")));
-    ASSERT_TRUE(AttendiFinche([&t] { return t.Fase.Osservatore(); }));
-    EXPECT_EQ(t.Posto, 0);
-    EXPECT_EQ(t.Mani[0].Tipo(), 1);
+    ASSERT_TRUE(AttendiFinche([&t] { return t.Carte().Fase.Osservatore(); }));
+    EXPECT_EQ(t.Carte().Posto, 0);
+    EXPECT_EQ(t.Carte().Mani[0].Tipo(), 1);
     EXPECT_FALSE(server.ArrivaQualcosa(150)) << "nothing is laid yet: nothing is asked";
 
     server.Invia(Seduto("dario", 2) + ManoDaGuardare());
@@ -287,9 +288,10 @@ TEST_F(PartitaDalServer, AUserWhoseSeatIsTakenDuringTheHandGetsTheWatchersTableA
     frmBurraco& t = *Finestra();
     // The user's hand: first discard 0x33, the eleven cards 1 to 11, seat 1 plays first.
     server.Invia(Tavolo77(56, Esa("33 0102030405060708090A0B 01")));
-    ASSERT_TRUE(
-        AttendiFinche([&t] { return t.Fase.PostiRuotati() && t.Mani[0].Count() == 11 && t.Fase.ManoInCorso(); }));
-    ASSERT_EQ(t.Posto, 2);
+    ASSERT_TRUE(AttendiFinche([&t] {
+        return t.Carte().Fase.PostiRuotati() && t.Carte().Mani[0].Count() == 11 && t.Carte().Fase.ManoInCorso();
+    }));
+    ASSERT_EQ(t.Carte().Posto, 2);
     ASSERT_TRUE(Etichetta(0).startsWith(QStringLiteral("Ludovica")));
 
     // The seat taken away in the hand: the cards lie by the old seat, so the table is asked again;
@@ -298,15 +300,16 @@ TEST_F(PartitaDalServer, AUserWhoseSeatIsTakenDuringTheHandGetsTheWatchersTableA
                                        "0000 00 00  0000 00 00  01 33  01 0100 01000000 01  0000 00"));
     server.Invia(Tavolo77(27, Esa("02")));
     ASSERT_TRUE(AttendiCopione());
-    ASSERT_TRUE(AttendiFinche([&t] { return !t.Aprendo() && t.Mani[1].Count() == 12 && t.Posto == 0; }));
-    EXPECT_TRUE(t.Fase.Osservatore());
+    ASSERT_TRUE(
+        AttendiFinche([&t] { return !t.Aprendo() && t.Carte().Mani[1].Count() == 12 && t.Carte().Posto == 0; }));
+    EXPECT_TRUE(t.Carte().Fase.Osservatore());
     const int carte[] = {11, 12, 11, 11};
     const char* const nomi[] = {"anna", "bruno", "bot", "carla"};
     for (int luogo = 0; luogo < 4; ++luogo) {
-        EXPECT_EQ(t.Mani[luogo].Count(), carte[luogo]) << luogo;
+        EXPECT_EQ(t.Carte().Mani[luogo].Count(), carte[luogo]) << luogo;
         EXPECT_TRUE(Etichetta(luogo).startsWith(QLatin1String(nomi[luogo]))) << Etichetta(luogo).toStdString();
     }
-    EXPECT_EQ(t.Mani[0].Tipo(), 1);
+    EXPECT_EQ(t.Carte().Mani[0].Tipo(), 1);
     EXPECT_FALSE(server.ArrivaQualcosa(150));
 
     server.Invia(ManoDaGuardare());

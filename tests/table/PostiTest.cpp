@@ -88,8 +88,8 @@ protected:
     void Apri(uint8_t giocatori)
     {
         t = std::make_unique<TavoloProva>();
-        t->NumeroGiocatori = giocatori;
-        t->IDTavolo = 77;
+        t->Carte().NumeroGiocatori = giocatori;
+        t->Carte().IDTavolo = 77;
         Generale::FinestreTavolo[0] = t.get();
         Generale::IDTavoli[0] = 77;
     }
@@ -148,23 +148,23 @@ TEST_P(GiroPostiTest, EachSeatKeepsItsNameColourMarksAndFlagsAtItsNewPlace)
     nomi = nomi.mid(0, c.giocatori);
     nomi[c.proprio] = Io;
     SiediTutti(nomi);
-    ASSERT_EQ(t->Posto, c.proprio);
-    ASSERT_FALSE(t->Fase.Osservatore());
-    ASSERT_EQ(t->GiocatoriSeduti, c.giocatori);
+    ASSERT_EQ(t->Carte().Posto, c.proprio);
+    ASSERT_FALSE(t->Carte().Fase.Osservatore());
+    ASSERT_EQ(t->Carte().GiocatoriSeduti, c.giocatori);
 
     // Marks and flags set by seat while the places are still the seats.
     const int disconnesso = (c.proprio + 1) % c.giocatori;
     const int conAvatar = (c.proprio + c.giocatori - 1) % c.giocatori;
     t->Disconnessione(static_cast<uint8_t>(disconnesso), true, false);
-    ASSERT_TRUE(t->PostoDisconnesso[disconnesso]);
-    t->AvatarCaricato[conAvatar] = true;
-    t->PozzettoPresoPosto[conAvatar] = true;
+    ASSERT_TRUE(t->Carte().PostoDisconnesso[disconnesso]);
+    t->Carte().AvatarCaricato[conAvatar] = true;
+    t->Carte().PozzettoPresoPosto[conAvatar] = true;
     for (int a = 0; a < c.giocatori; ++a)
-        t->PunteggiPosti[a] = static_cast<int16_t>(100 * a + 5);
+        t->Carte().PunteggiPosti[a] = static_cast<int16_t>(100 * a + 5);
 
     t->RuotaPosti();
 
-    EXPECT_TRUE(t->Fase.PostiRuotati());
+    EXPECT_TRUE(t->Carte().Fase.PostiRuotati());
     for (int a = 0; a < c.giocatori; ++a) {
         const int r = c.luoghi[size_t(a)];
         SCOPED_TRACE(QStringLiteral("seat %1 at place %2").arg(a).arg(r).toStdString());
@@ -172,9 +172,9 @@ TEST_P(GiroPostiTest, EachSeatKeepsItsNameColourMarksAndFlagsAtItsNewPlace)
         EXPECT_EQ(Etichetta(r), Completa(nomi[a], 100 * a + 5));
         EXPECT_EQ(t->EtichettePosti[size_t(r)]->ForeColor(),
                   nomi[a] == QStringLiteral("nemico") ? Colori::RGB(200, 0, 0) : Colori::RGB(0, 0, 0));
-        EXPECT_EQ(t->PostoDisconnesso[r], a == disconnesso);
-        EXPECT_EQ(t->AvatarCaricato[r], a == conAvatar);
-        EXPECT_EQ(t->PozzettoPresoPosto[r], a == conAvatar);
+        EXPECT_EQ(t->Carte().PostoDisconnesso[r], a == disconnesso);
+        EXPECT_EQ(t->Carte().AvatarCaricato[r], a == conAvatar);
+        EXPECT_EQ(t->Carte().PozzettoPresoPosto[r], a == conAvatar);
     }
     EXPECT_EQ(Etichetta(0), Completa(Io, 100 * c.proprio + 5));
 
@@ -200,12 +200,12 @@ INSTANTIATE_TEST_SUITE_P(Posti, GiroPostiTest, ::testing::ValuesIn(casiGiro),
 TEST_F(PostiTest, AnObserversPlacesStayTheSeats)
 {
     SiediTutti({QStringLiteral("anna"), QStringLiteral("bruno"), QStringLiteral("carla"), QStringLiteral("dario")});
-    ASSERT_TRUE(t->Fase.Osservatore());
+    ASSERT_TRUE(t->Carte().Fase.Osservatore());
     t->RuotaPosti();
-    EXPECT_TRUE(t->Fase.PostiRuotati());
+    EXPECT_TRUE(t->Carte().Fase.PostiRuotati());
     EXPECT_EQ(Etichetta(1), QStringLiteral("bruno"));
     t->Disconnessione(2, true, false);
-    EXPECT_TRUE(t->PostoDisconnesso[2]);
+    EXPECT_TRUE(t->Carte().PostoDisconnesso[2]);
 }
 
 TEST_F(PostiTest, DisconnectedSeatFollowsTheTurnedPlacesAndTheTablesOwnAvatarSwitch)
@@ -213,12 +213,12 @@ TEST_F(PostiTest, DisconnectedSeatFollowsTheTurnedPlacesAndTheTablesOwnAvatarSwi
     SiediTutti({QStringLiteral("anna"), Io, QStringLiteral("carla"), QStringLiteral("dario")});
     t->RuotaPosti();
     // Seat 1 is the user's, now at place 0; its avatar switch is item 2 of the table's menu.
-    t->AvatarCaricato[0] = true;
+    t->Carte().AvatarCaricato[0] = true;
     t->Disconnessione(1, true, false);
-    EXPECT_TRUE(t->PostoDisconnesso[0]);
+    EXPECT_TRUE(t->Carte().PostoDisconnesso[0]);
     EXPECT_TRUE(t->picAvatar[0]->isHidden());
     t->Disconnessione(1, false, false);
-    EXPECT_FALSE(t->PostoDisconnesso[0]);
+    EXPECT_FALSE(t->Carte().PostoDisconnesso[0]);
     EXPECT_FALSE(t->picAvatar[0]->isHidden());
 
     Generale::MenuTavolo[0] = new frmMenu();
@@ -226,7 +226,7 @@ TEST_F(PostiTest, DisconnectedSeatFollowsTheTurnedPlacesAndTheTablesOwnAvatarSwi
     Generale::MenuTavolo[0]->mnuGiocatoriAvatarG[2]->setChecked(true);
     t->Disconnessione(1, false, false);
     EXPECT_TRUE(t->picAvatar[0]->isHidden());
-    EXPECT_FALSE(t->PostoDisconnesso[0]);
+    EXPECT_FALSE(t->Carte().PostoDisconnesso[0]);
 }
 
 struct CasoBot
@@ -278,15 +278,15 @@ TEST_F(PostiTest, TheOwnNickInOtherLettersEndsWatchingAndAnnouncesTheFullTableOn
 {
     SiediTutti({QStringLiteral("anna"), QStringLiteral("bruno"), QStringLiteral("carla")});
     Siedi(3, Io.toUpper(), 0);
-    EXPECT_FALSE(t->Fase.Osservatore());
+    EXPECT_FALSE(t->Carte().Fase.Osservatore());
     EXPECT_TRUE(t->IsGiocatore());
-    EXPECT_EQ(t->Posto, 3);
-    EXPECT_EQ(t->Mani[0].Tipo(), 0);
+    EXPECT_EQ(t->Carte().Posto, 3);
+    EXPECT_EQ(t->Carte().Mani[0].Tipo(), 0);
     EXPECT_EQ(t->chat, (QStringList{QStringLiteral("|Mazziere: si comincia"),
                                     QStringLiteral("Staff|LUDOVICA ha la chat disabilitata")}));
     // A seat taken over at a full table counts no new player and starts nothing again.
     Siedi(1, QStringLiteral("bot"));
-    EXPECT_EQ(t->GiocatoriSeduti, 4);
+    EXPECT_EQ(t->Carte().GiocatoriSeduti, 4);
     EXPECT_EQ(t->chat.size(), 2);
 }
 
@@ -321,7 +321,7 @@ TEST_P(PrendoPostoTest, TheUserSitsWithTheLobbysFiguresOfThisGameOnly)
     t->PrendoPosto(2);
     ElenchiLobby::Registra(nullptr);
     EXPECT_EQ(t->NomePosto(2), Io);
-    EXPECT_EQ(t->Posto, 2);
+    EXPECT_EQ(t->Carte().Posto, 2);
     EXPECT_EQ(t->DatoPosto(0, 2), c.titolo);
     EXPECT_EQ(t->DatoPosto(1, 2), c.partite);
     EXPECT_EQ(t->DatoPosto(2, 2), c.tipoUtente & 7);
@@ -362,7 +362,7 @@ TEST_F(PostiTest, SittingTakesTheNickOffTheObserversAndStandingUpPutsItBackOnce)
     t->RimuoviGiocatore(1, false);
     EXPECT_EQ(t->ElencoOsservatori(), (QStringList{QStringLiteral("dario"), QStringLiteral("carla")}));
     EXPECT_EQ(t->Persone(), QStringLiteral("    anna\r\n    bruno\r\ndario\r\ncarla\r\n"));
-    EXPECT_EQ(t->GiocatoriSeduti, 2);
+    EXPECT_EQ(t->Carte().GiocatoriSeduti, 2);
 }
 
 TEST_F(PostiTest, ThePeopleListOfTheServerRebuildsTheObserversAndTheText)
@@ -385,7 +385,7 @@ TEST_F(PostiTest, ThePeopleListOfTheServerRebuildsTheObserversAndTheText)
     t->ElencaOsservatori(0, 2, soloOsservatori, std::span(stati, 2));
     EXPECT_EQ(t->ElencoOsservatori(), (QStringList{QStringLiteral("dario")}));
     EXPECT_EQ(t->Persone(), QStringLiteral("    anna\r\n    bruno\r\ndario\r\n"));
-    EXPECT_FALSE(t->PostoDisconnesso[0]);
+    EXPECT_FALSE(t->Carte().PostoDisconnesso[0]);
 }
 
 struct CasoStato
@@ -411,11 +411,11 @@ TEST_P(StatoConnessioneTest, OnlyStateOneIsConnected)
                               QStringLiteral("carla")};
     const uint8_t stati[] = {1, GetParam().stato, 0, 0};
     t->ElencaOsservatori(3, 1, elenco, stati);
-    EXPECT_EQ(t->PostoDisconnesso[1], GetParam().disconnesso);
+    EXPECT_EQ(t->Carte().PostoDisconnesso[1], GetParam().disconnesso);
     // Nobody sits as zeno, and the observer carla is no seat.
-    EXPECT_FALSE(t->PostoDisconnesso[0]);
-    EXPECT_FALSE(t->PostoDisconnesso[2]);
-    EXPECT_FALSE(t->PostoDisconnesso[3]);
+    EXPECT_FALSE(t->Carte().PostoDisconnesso[0]);
+    EXPECT_FALSE(t->Carte().PostoDisconnesso[2]);
+    EXPECT_FALSE(t->Carte().PostoDisconnesso[3]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Posti, StatoConnessioneTest,
@@ -426,13 +426,13 @@ TEST_F(PostiTest, TheRematchResetForgetsWhoSatSoTheFreePartnerSeatOffersABot)
 {
     SiediTutti({Io, QStringLiteral("anna"), QStringLiteral("bruno"), QStringLiteral("nemico")});
     t->RuotaPosti();
-    t->Fase.PartitaConclusa();
-    t->Fase.RivincitaAttesa();
+    t->Carte().Fase.PartitaConclusa();
+    t->Carte().Fase.RivincitaAttesa();
 
     // The rematch: bruno (the partner's seat) does not come back.
     Siedi(0, Io);
-    EXPECT_FALSE(t->Fase.PartitaFinita());
-    EXPECT_FALSE(t->Fase.PostiRuotati());
+    EXPECT_FALSE(t->Carte().Fase.PartitaFinita());
+    EXPECT_FALSE(t->Carte().Fase.PostiRuotati());
     EXPECT_TRUE(t->NomePosto(2).isEmpty());
     EXPECT_TRUE(t->NomePosto(3).isEmpty());
     EXPECT_EQ(t->DatoPosto(0, 3), 255);
@@ -440,7 +440,7 @@ TEST_F(PostiTest, TheRematchResetForgetsWhoSatSoTheFreePartnerSeatOffersABot)
     EXPECT_EQ(t->EtichettePosti[3]->ForeColor(), Colori::RGB(0, 0, 0));
     Siedi(1, QStringLiteral("anna"));
     Siedi(3, QStringLiteral("dario"));
-    EXPECT_EQ(t->GiocatoriSeduti, 3);
+    EXPECT_EQ(t->Carte().GiocatoriSeduti, 3);
     EXPECT_TRUE(BotVisibile());
     EXPECT_EQ(t->Persone(), QStringLiteral("    Ludovica\r\n    anna\r\n    dario\r\n"));
 }
@@ -451,14 +451,14 @@ TEST_F(PostiTest, TheResetGivesTheTurnedMarksAndLabelsBackToTheirSeats)
     t->Disconnessione(2, true, false);
     MultiRowLabel* const etichetta2 = t->EtichettePosti[2].get();
     t->RuotaPosti();
-    ASSERT_TRUE(t->PostoDisconnesso[1]);
+    ASSERT_TRUE(t->Carte().PostoDisconnesso[1]);
     ASSERT_EQ(t->EtichettePosti[1].get(), etichetta2);
 
     t->AzzeraTavolo();
-    EXPECT_TRUE(t->PostoDisconnesso[2]);
-    EXPECT_FALSE(t->PostoDisconnesso[1]);
+    EXPECT_TRUE(t->Carte().PostoDisconnesso[2]);
+    EXPECT_FALSE(t->Carte().PostoDisconnesso[1]);
     EXPECT_EQ(t->EtichettePosti[2].get(), etichetta2);
-    EXPECT_EQ(t->GiocatoriSeduti, 0);
+    EXPECT_EQ(t->Carte().GiocatoriSeduti, 0);
     EXPECT_FALSE(t->EtichettePosti[2]->Visible());
 }
 
@@ -466,12 +466,12 @@ TEST_F(PostiTest, AFormerPlayerWatchingAfterTheResetHasThePlacesOfTheSeats)
 {
     SiediTutti({QStringLiteral("anna"), QStringLiteral("bruno"), Io, QStringLiteral("dario")});
     t->RimuoviGiocatore(2, false);
-    ASSERT_TRUE(t->Fase.Osservatore());
+    ASSERT_TRUE(t->Carte().Fase.Osservatore());
     t->AzzeraTavolo();
-    EXPECT_EQ(t->Posto, 0);
+    EXPECT_EQ(t->Carte().Posto, 0);
     SiediTutti({QStringLiteral("anna"), QStringLiteral("bruno"), QStringLiteral("carla"), QStringLiteral("dario")});
     t->RuotaPosti();
-    t->Fase.ManoIniziata();
+    t->Carte().Fase.ManoIniziata();
     t->RefreshLabel();
     EXPECT_EQ(Etichetta(2), Completa(QStringLiteral("carla"), 0));
 }
@@ -479,11 +479,11 @@ TEST_F(PostiTest, AFormerPlayerWatchingAfterTheResetHasThePlacesOfTheSeats)
 TEST_F(PostiTest, APlayerSeatedAfterTheGameWithoutRematchIsIgnored)
 {
     Siedi(0, QStringLiteral("anna"));
-    t->Fase.PartitaConclusa();
+    t->Carte().Fase.PartitaConclusa();
     Siedi(3, QStringLiteral("zoe"));
     EXPECT_TRUE(t->NomePosto(3).isEmpty());
     EXPECT_EQ(t->NomePosto(0), QStringLiteral("anna"));
-    EXPECT_EQ(t->GiocatoriSeduti, 1);
+    EXPECT_EQ(t->Carte().GiocatoriSeduti, 1);
     EXPECT_FALSE(t->EtichettePosti[3]->Visible());
     EXPECT_FALSE(t->Persone().contains(QStringLiteral("zoe")));
 }
@@ -493,7 +493,7 @@ TEST_F(PostiTest, TheOwnSeatTakenByTheServerMakesTheUserWatchAgain)
     SiediTutti({QStringLiteral("anna"), Io});
     t->SettaPosto(3);
     t->RimuoviGiocatore(1, false);
-    EXPECT_TRUE(t->Fase.Osservatore());
+    EXPECT_TRUE(t->Carte().Fase.Osservatore());
     EXPECT_FALSE(t->IsGiocatore());
     EXPECT_EQ(t->PostoChiesto(), -1);
     EXPECT_TRUE(t->NomePosto(1).isEmpty());
@@ -505,7 +505,7 @@ TEST_F(PostiTest, TheOwnLeaveConfirmedUnloadsAndTouchesNoSeat)
     SiediTutti({QStringLiteral("anna"), Io});
     Generale::flgChiudiTavolo[0] = true;
     t->RimuoviGiocatore(1, false);
-    EXPECT_FALSE(t->Fase.Osservatore());
+    EXPECT_FALSE(t->Carte().Fase.Osservatore());
     EXPECT_EQ(t->NomePosto(1), Io);
     EXPECT_EQ(Etichetta(1), Io);
 }
@@ -533,17 +533,17 @@ TEST_F(PostiTest, TheSeatedCountComesFromTheNamesAndAnEmptySeatIsRemovedOnce)
 {
     Siedi(1, QStringLiteral("anna"));
     Siedi(1, QStringLiteral("anna"));
-    EXPECT_EQ(t->GiocatoriSeduti, 1);
+    EXPECT_EQ(t->Carte().GiocatoriSeduti, 1);
     Siedi(2, QStringLiteral("bruno"));
-    EXPECT_EQ(t->GiocatoriSeduti, 2);
+    EXPECT_EQ(t->Carte().GiocatoriSeduti, 2);
 
     t->RimuoviGiocatore(1, false);
-    EXPECT_EQ(t->GiocatoriSeduti, 1);
+    EXPECT_EQ(t->Carte().GiocatoriSeduti, 1);
     EXPECT_TRUE(Etichetta(1).isEmpty());
     EXPECT_EQ(t->DatoPosto(1, 1), 255);
     t->RimuoviGiocatore(1, false);
     t->RimuoviGiocatore(3, false);
-    EXPECT_EQ(t->GiocatoriSeduti, 1);
+    EXPECT_EQ(t->Carte().GiocatoriSeduti, 1);
     EXPECT_EQ(t->NomePosto(2), QStringLiteral("bruno"));
     EXPECT_EQ(t->ElencoOsservatori(), (QStringList{QString(), QStringLiteral("anna")}));
 }
@@ -562,7 +562,7 @@ TEST_F(PostiTest, AtTheEndOfTheGameTheSeatsEmptyOnScreenAndKeepTheirNames)
         EXPECT_TRUE(t->fraPosto[size_t(r)]->isHidden());
     }
     EXPECT_EQ(t->NomePosto(2), QStringLiteral("carla"));
-    EXPECT_TRUE(t->Fase.Osservatore());
+    EXPECT_TRUE(t->Carte().Fase.Osservatore());
 }
 
 TEST_F(PostiTest, ARefreshPendingTurnsTheRebuiltSeatsOnlyAtAFullTable)
@@ -578,13 +578,13 @@ TEST_F(PostiTest, ARefreshPendingTurnsTheRebuiltSeatsOnlyAtAFullTable)
         t->SetAprendo(false);
         EXPECT_FALSE(t->Aprendo());
         EXPECT_FALSE(t->RefreshSospeso());
-        EXPECT_EQ(t->Fase.PostiRuotati(), pieno);
+        EXPECT_EQ(t->Carte().Fase.PostiRuotati(), pieno);
         EXPECT_EQ(Etichetta(0), pieno ? Completa(Io, 0) : QStringLiteral("anna"));
 
         // Without a refresh pending the end of the loading turns nothing.
-        t->Fase.RotazioneDaRifare();
+        t->Carte().Fase.RotazioneDaRifare();
         t->SetAprendo(false);
-        EXPECT_FALSE(t->Fase.PostiRuotati());
+        EXPECT_FALSE(t->Carte().Fase.PostiRuotati());
     }
 }
 
@@ -613,21 +613,21 @@ TEST_P(RecuperoTest, TheOwnHandAndTurnComeBackAndTheSeatsTurnAtAFullTable)
     const CasoRecupero& c = GetParam();
     SiediTutti({QStringLiteral("anna"), QStringLiteral("bruno"), Io, c.pieno ? QStringLiteral("dario") : QString()});
     for (int i = 0; i < 3; ++i)
-        t->Mani[0].Aggiungi(0, t->ProssimaCarta, t->imgCarta(t->ProssimaCarta));
+        t->Carte().Mani[0].Aggiungi(0, t->Carte().ProssimaCarta, t->Carte().imgCarta(t->Carte().ProssimaCarta));
     t->txtChat->setPlainText(QStringLiteral("vecchia chat"));
-    t->GiocatoreInTurno = c.inTurno;
+    t->Carte().GiocatoreInTurno = c.inTurno;
 
     t->RecuperoPosto(static_cast<uint8_t>(c.carte.size()), c.carte, 2);
 
     EXPECT_TRUE(t->txtChat->toPlainText().isEmpty());
-    EXPECT_FALSE(t->Fase.Osservatore());
-    EXPECT_EQ(t->Posto, 2);
-    EXPECT_EQ(t->Fase.PostiRuotati(), c.pieno);
-    EXPECT_EQ(t->GiocatoreInTurno, c.inTurnoDopo);
-    EXPECT_EQ(t->Fase.MioTurno(), c.mioTurno);
+    EXPECT_FALSE(t->Carte().Fase.Osservatore());
+    EXPECT_EQ(t->Carte().Posto, 2);
+    EXPECT_EQ(t->Carte().Fase.PostiRuotati(), c.pieno);
+    EXPECT_EQ(t->Carte().GiocatoreInTurno, c.inTurnoDopo);
+    EXPECT_EQ(t->Carte().Fase.MioTurno(), c.mioTurno);
     std::vector<int32_t> mano;
-    for (int32_t p = 1; p <= t->Mani[0].Count(); ++p)
-        mano.push_back(t->Mani[0].Item(QString::number(t->Mani[0].Ordine(p))).indiceCarta());
+    for (int32_t p = 1; p <= t->Carte().Mani[0].Count(); ++p)
+        mano.push_back(t->Carte().Mani[0].Item(QString::number(t->Carte().Mani[0].Ordine(p))).indiceCarta());
     EXPECT_EQ(mano, c.mano);
     EXPECT_FALSE(t->imgPerSeme->isHidden());
     EXPECT_TRUE(t->lblVediScarti->isEnabled());
@@ -652,8 +652,8 @@ TEST_F(PostiTest, NamesFromTheServerAreShownAsTheyAre)
     Siedi(0, nome);
     EXPECT_EQ(t->lblGioc1[0]->textFormat(), Qt::PlainText);
     EXPECT_EQ(t->lblGioc1[0]->text(), nome);
-    t->Fase.ManoIniziata();
-    t->Fase.Siede();
+    t->Carte().Fase.ManoIniziata();
+    t->Carte().Fase.Siede();
     t->RuotaPosti();
     EXPECT_EQ(t->lblGioc2[0]->textFormat(), Qt::PlainText);
     EXPECT_EQ(t->lblGioc1[0]->text(), nome);
@@ -750,38 +750,38 @@ TEST_F(PostiTest, TheLinkAndTurnMessagesMarkTheSeatWhereItIsDrawn)
     SiediTutti({QStringLiteral("anna"), QStringLiteral("bruno"), Io, QStringLiteral("dario")});
     t->RuotaPosti();
     // Seat 3 sits at place 1, to the user's right.
-    t->AvatarCaricato[1] = true;
+    t->Carte().AvatarCaricato[1] = true;
     t->Connesso(3, false);
-    EXPECT_TRUE(t->PostoDisconnesso[1]);
+    EXPECT_TRUE(t->Carte().PostoDisconnesso[1]);
     EXPECT_TRUE(t->picAvatar[1]->isHidden());
-    EXPECT_FALSE(t->PostoDisconnesso[3]);
+    EXPECT_FALSE(t->Carte().PostoDisconnesso[3]);
     t->Connesso(3, true);
-    EXPECT_FALSE(t->PostoDisconnesso[1]);
+    EXPECT_FALSE(t->Carte().PostoDisconnesso[1]);
     EXPECT_FALSE(t->picAvatar[1]->isHidden());
 
-    t->GiocatoreInTurno = 0;
+    t->Carte().GiocatoreInTurno = 0;
     t->SetInTurno(1);
-    EXPECT_EQ(t->GiocatoreInTurno, 1);
-    EXPECT_FLOAT_EQ(t->OraInizioTurno, 100);
+    EXPECT_EQ(t->Carte().GiocatoreInTurno, 1);
+    EXPECT_FLOAT_EQ(t->Carte().OraInizioTurno, 100);
     EXPECT_EQ(t->EtichettePosti[1]->ForeColor(), Carte::ColoreTurno) << "the name in turn is coloured at once";
     orologio.ora = 107;
     t->SetInTurno(1);
-    EXPECT_FLOAT_EQ(t->OraInizioTurno, 100);
+    EXPECT_FLOAT_EQ(t->Carte().OraInizioTurno, 100);
     t->SetInTurno(2);
-    EXPECT_EQ(t->GiocatoreInTurno, 2);
-    EXPECT_FLOAT_EQ(t->OraInizioTurno, 107);
-    EXPECT_FALSE(t->Fase.MioTurno());
+    EXPECT_EQ(t->Carte().GiocatoreInTurno, 2);
+    EXPECT_FLOAT_EQ(t->Carte().OraInizioTurno, 107);
+    EXPECT_FALSE(t->Carte().Fase.MioTurno());
     EXPECT_EQ(t->EtichettePosti[1]->ForeColor(), Colori::RGB(0, 0, 0));
     EXPECT_EQ(t->EtichettePosti[2]->ForeColor(), Carte::ColoreTurno);
 
     // Before the places turn (a seat still free) the seat in turn is drawn at its own seat.
     Apri(4);
     SiediTutti({QStringLiteral("anna"), QString(), Io, QStringLiteral("dario")});
-    ASSERT_FALSE(t->Fase.PostiRuotati());
+    ASSERT_FALSE(t->Carte().Fase.PostiRuotati());
     t->SetInTurno(1);
-    EXPECT_EQ(t->GiocatoreInTurno, 3);
+    EXPECT_EQ(t->Carte().GiocatoreInTurno, 3);
     t->Connesso(0, false);
-    EXPECT_TRUE(t->PostoDisconnesso[0]);
+    EXPECT_TRUE(t->Carte().PostoDisconnesso[0]);
 }
 
 } // namespace

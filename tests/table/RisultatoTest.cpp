@@ -202,8 +202,8 @@ protected:
     void Apri(uint8_t giocatori, int proprio)
     {
         t = std::make_unique<frmBurraco>();
-        t->NumeroGiocatori = giocatori;
-        t->IDTavolo = 77;
+        t->Carte().NumeroGiocatori = giocatori;
+        t->Carte().IDTavolo = 77;
         t->setProperty("IDTavolo", 77);
         Generale::FinestreTavolo[0] = t.get();
         Generale::IDTavoli[0] = 77;
@@ -240,12 +240,12 @@ TEST_F(Punteggi, AHandsEndShowsAFreshScoreTableAndKeepsEachTeamsTotalForItsSeats
     EXPECT_EQ(Colonna(*prima, 2), (QStringList{"Bice", "0", "0", "100", "-100", "150", "-80", "0", "-30", "970"}));
     EXPECT_EQ(valori[4], -35);
     EXPECT_EQ(t->ValoriUltimaMano()[4], -35);
-    EXPECT_EQ(t->PunteggiPosti[0], 1185);
-    EXPECT_EQ(t->PunteggiPosti[2], 1185);
-    EXPECT_EQ(t->PunteggiPosti[1], 970);
-    EXPECT_EQ(t->PunteggiPosti[3], 970);
+    EXPECT_EQ(t->Carte().PunteggiPosti[0], 1185);
+    EXPECT_EQ(t->Carte().PunteggiPosti[2], 1185);
+    EXPECT_EQ(t->Carte().PunteggiPosti[1], 970);
+    EXPECT_EQ(t->Carte().PunteggiPosti[3], 970);
     // The hand writes nothing into the log: the next deal does.
-    EXPECT_EQ(t->TestoInfo, QString());
+    EXPECT_EQ(t->Carte().TestoInfo, QString());
 
     // The next hand gets a window of its own; the old one goes.
     valori = Mano();
@@ -262,7 +262,7 @@ TEST_F(Punteggi, AHandsEndShowsAFreshScoreTableAndKeepsEachTeamsTotalForItsSeats
 TEST_F(Punteggi, TheTablePointsOfTheOwnTeamStandOverTheOwnMeldsAndOnlyAboveZero)
 {
     Apri(2, 1);
-    ASSERT_EQ(t->Posto, 1);
+    ASSERT_EQ(t->Carte().Posto, 1);
     t->SetPuntiTerra(0, 120);
     EXPECT_FALSE(t->lblPunti[0]->isHidden());
     EXPECT_EQ(t->lblPunti[0]->text(), QStringLiteral("A terra: 120"));
@@ -308,7 +308,7 @@ TEST_F(Punteggi, TheEndOfAGameShowsTheOutcomeEmptiesTheSeatsAndAsksAPlayerForARe
         t->Relax = c.relax;
         t->SetTorneo(c.torneo);
         t->PinelleInPalio = c.pinelle;
-        ASSERT_EQ(t->Fase.Osservatore(), c.proprio < 0);
+        ASSERT_EQ(t->Carte().Fase.Osservatore(), c.proprio < 0);
         const size_t chieste = domande.size();
         t->FinePartita(FineDue("00", c.abbandono));
 
@@ -321,19 +321,19 @@ TEST_F(Punteggi, TheEndOfAGameShowsTheOutcomeEmptiesTheSeatsAndAsksAPlayerForARe
         // No hand ended in this window: its figures are 0, the totals the message's.
         EXPECT_EQ(Celle(*g)[19], QStringLiteral("2150"));
         EXPECT_EQ(Celle(*g)[29], QStringLiteral("1830"));
-        EXPECT_EQ(t->PunteggiPosti[0], 2150);
-        EXPECT_EQ(t->PunteggiPosti[1], 1830);
+        EXPECT_EQ(t->Carte().PunteggiPosti[0], 2150);
+        EXPECT_EQ(t->Carte().PunteggiPosti[1], 1830);
         const QString righe = QStringLiteral("Punteggio finale\r\n%1   Punti: 2150\r\n%2   Punti: 1830\r\n\r\n")
                                   .arg(t->NomePosto(0), t->NomePosto(1));
-        EXPECT_TRUE(t->TestoInfo.endsWith(righe)) << t->TestoInfo.toStdString();
-        EXPECT_TRUE(t->Fase.PartitaFinita());
-        EXPECT_TRUE(t->Fase.Osservatore());
+        EXPECT_TRUE(t->Carte().TestoInfo.endsWith(righe)) << t->Carte().TestoInfo.toStdString();
+        EXPECT_TRUE(t->Carte().Fase.PartitaFinita());
+        EXPECT_TRUE(t->Carte().Fase.Osservatore());
         for (int luogo = 0; luogo < 2; ++luogo)
             EXPECT_EQ(t->EtichettePosti[size_t(luogo)]->Caption(), QString()) << luogo;
         // The names stay for the table's people; only the screen is emptied.
         EXPECT_FALSE(t->NomePosto(1).isEmpty());
-        EXPECT_EQ(t->Fase.TavoloDaAzzerare(), c.attesa);
-        EXPECT_EQ(t->Fase.flgEroGiocatore(), c.domanda);
+        EXPECT_EQ(t->Carte().Fase.TavoloDaAzzerare(), c.attesa);
+        EXPECT_EQ(t->Carte().Fase.flgEroGiocatore(), c.domanda);
         ASSERT_EQ(domande.size(), chieste + (c.domanda ? 1 : 0));
         if (c.domanda) {
             EXPECT_EQ(domande.back()->tipo, static_cast<int>(TipoRichiesta::Rivincita));
@@ -352,9 +352,9 @@ TEST_F(Punteggi, AShortEndOfGameMessageChangesNothing)
     for (const QByteArray& pac : {intero.left(intero.size() - 1), FineDue("00", "02")}) {
         EXPECT_THROW(t->FinePartita(pac), ErroreVB);
         EXPECT_EQ(t->Risultato(), nullptr);
-        EXPECT_FALSE(t->Fase.Osservatore());
-        EXPECT_FALSE(t->Fase.PartitaFinita());
-        EXPECT_EQ(t->TestoInfo, QString());
+        EXPECT_FALSE(t->Carte().Fase.Osservatore());
+        EXPECT_FALSE(t->Carte().Fase.PartitaFinita());
+        EXPECT_EQ(t->Carte().TestoInfo, QString());
         EXPECT_EQ(t->EtichettePosti[1]->Caption().isEmpty(), false);
         EXPECT_TRUE(t->tmrTurno->isActive());
         EXPECT_TRUE(domande.empty());
@@ -422,7 +422,7 @@ TEST_F(PunteggiDalServer, AHandsEndAndTheGamesEndReachTheResultWindowAsTheServer
     ASSERT_TRUE(AttendiFinche([this] { return Tavolo() != nullptr; }));
     server.Invia(Seduto("Ludovica", "00") + Seduto("Bice", "01") + Seduto("Carlo", "02") + Seduto("Dario", "03"));
     ASSERT_TRUE(AttendiFinche([this] { return Tavolo()->NomePosto(3) == QStringLiteral("Dario"); }));
-    ASSERT_FALSE(Tavolo()->Fase.Osservatore());
+    ASSERT_FALSE(Tavolo()->Carte().Fase.Osservatore());
 
     // The hand's scores: per team the clean, dirty and semi-clean burracos, the flags, then the
     // points in hand, on the table, of the hand and in all.
@@ -433,7 +433,7 @@ TEST_F(PunteggiDalServer, AHandsEndAndTheGamesEndReachTheResultWindowAsTheServer
     EXPECT_EQ(Colonna(mano, 1),
               (QStringList{"Ludovica\nCarlo", "400", "150", "100", "0", "420", "-35", "100", "1185", "1185"}));
     EXPECT_EQ(Colonna(mano, 2), (QStringList{"Bice\nDario", "0", "0", "100", "-100", "150", "-80", "0", "-30", "970"}));
-    EXPECT_EQ(Tavolo()->PunteggiPosti[1], 970);
+    EXPECT_EQ(Tavolo()->Carte().PunteggiPosti[1], 970);
 
     // The end: team 0 wins 2150 to 1830, nobody abandoned, VP 11 to 14 and prize points 21 to 24
     // by seat.
@@ -456,11 +456,11 @@ TEST_F(PunteggiDalServer, AHandsEndAndTheGamesEndReachTheResultWindowAsTheServer
                                              "Bice: 22", "", "Dario: 24", "", ""}));
     EXPECT_EQ(Colonna(fine, 6),
               (QStringList{"VP", "Ludovica: 11", "", "Carlo: 13", "", "Bice: 12", "", "Dario: 14", "", ""}));
-    EXPECT_TRUE(Tavolo()->Fase.Osservatore());
-    EXPECT_TRUE(Tavolo()->Fase.PartitaFinita());
+    EXPECT_TRUE(Tavolo()->Carte().Fase.Osservatore());
+    EXPECT_TRUE(Tavolo()->Carte().Fase.PartitaFinita());
     // Pinelle were at stake: no rematch.
     EXPECT_TRUE(domande.empty());
-    EXPECT_FALSE(Tavolo()->Fase.TavoloDaAzzerare());
+    EXPECT_FALSE(Tavolo()->Carte().Fase.TavoloDaAzzerare());
     EXPECT_EQ(Segnalazioni(), QString());
 }
 
@@ -523,9 +523,9 @@ TEST_F(RivincitaAccanto, LaDomandaEIlNoDellaRivincitaNonCopronoIPunteggiEStannoS
         SCOPED_TRACE(c.nome);
         Finestre::ImpostaSchermoDiProva(c.area, c.schermo);
         t = std::make_unique<frmBurraco>();
-        t->TempoMax = 60;
-        t->NumeroGiocatori = c.giocatori;
-        t->IDTavolo = 77;
+        t->Carte().TempoMax = 60;
+        t->Carte().NumeroGiocatori = c.giocatori;
+        t->Carte().IDTavolo = 77;
         t->Relax = c.relax;
         t->setProperty("IDTavolo", 77);
         Generale::FinestreTavolo[0] = t.get();
@@ -536,7 +536,7 @@ TEST_F(RivincitaAccanto, LaDomandaEIlNoDellaRivincitaNonCopronoIPunteggiEStannoS
         t->show();
         for (int s = 0; s < c.giocatori; ++s)
             t->AggiungiGiocatore(static_cast<int16_t>(s), nomi[s], 12, 255, 0, 0x42, 0, 0, QString());
-        ASSERT_FALSE(t->Fase.Osservatore());
+        ASSERT_FALSE(t->Carte().Fase.Osservatore());
 
         // The user's team wins 2150 to 1830, nobody abandoned, nothing at stake.
         QByteArray fine = Esa("23000000 00 0507 4D000000 3700 00 6608 2607 FF");

@@ -126,9 +126,9 @@ TEST_F(SlotTavoli, ATableWindowTakesTheNextSlotWithItsValuesAndIsShownWhole)
     EXPECT_TRUE(torneo->Torneo());
     EXPECT_FALSE(primo->Torneo());
     EXPECT_EQ(Generale::NumeroTavoliAperti, 2);
-    EXPECT_EQ(primo->IDTavolo, 11);
-    EXPECT_EQ(primo->TempoMax, 60);
-    EXPECT_EQ(primo->NumeroGiocatori, 4);
+    EXPECT_EQ(primo->Carte().IDTavolo, 11);
+    EXPECT_EQ(primo->Carte().TempoMax, 60);
+    EXPECT_EQ(primo->Carte().NumeroGiocatori, 4);
     EXPECT_EQ(primo->PunteggioUscita, 2005);
     EXPECT_TRUE(primo->Relax);
     EXPECT_EQ(primo->PinelleInPalio, 300);
@@ -139,7 +139,7 @@ TEST_F(SlotTavoli, ATableWindowTakesTheNextSlotWithItsValuesAndIsShownWhole)
     Generale::ApriTavolo(3, false, {13, 2005, 60, 4, 0, 0, 0});
     Generale::ApriTavolo(2, true, {11, 1, 30, 2, 1, 0, 0});
     EXPECT_EQ(Generale::NumeroTavoliAperti, 2);
-    EXPECT_EQ(primo->NumeroGiocatori, 4);
+    EXPECT_EQ(primo->Carte().NumeroGiocatori, 4);
     EXPECT_EQ(FinestreDeiTavoli().size(), 2);
 }
 
@@ -197,7 +197,7 @@ TEST_F(SlotTavoli, OnlyTablesThatAreNotClosingCountAsOpen)
     // Leaving hides the window and waits for the server: the slot is kept, closing.
     EXPECT_FALSE(secondo->isVisible());
     EXPECT_TRUE(secondo->InUscita());
-    EXPECT_TRUE(secondo->Fase.UscitaInCorso());
+    EXPECT_TRUE(secondo->Carte().Fase.UscitaInCorso());
     EXPECT_TRUE(Generale::flgChiudiTavolo[1]);
     EXPECT_EQ(FinestreTavolo[1], secondo);
 }
@@ -225,9 +225,9 @@ TEST_F(SlotTavoli, QuittingAsksOnlyWhenTheUserIsSeatedSomewhere)
         for (bool osservatore : c.osservatori) {
             frmBurraco* finestra = Apri(++id);
             if (osservatore)
-                finestra->Fase.Osserva();
+                finestra->Carte().Fase.Osserva();
             else
-                finestra->Fase.Siede();
+                finestra->Carte().Fase.Siede();
         }
         principale.logOut = principale.uscite = 0;
         const size_t prima = domande.size();
@@ -268,7 +268,7 @@ TEST_F(SlotTavoli, AWindowWithoutATableOrAtShutdownUnloadsWithoutTouchingASlot)
         StatoTavoli[4] = 2;
         Generale::NumeroTavoliAperti = 5;
         QPointer<frmBurraco> finestra = new frmBurraco;
-        finestra->IDTavolo = c.idTavolo;
+        finestra->Carte().IDTavolo = c.idTavolo;
         FinestreTavolo[4] = finestra.data();
         if (c.chiusura)
             StatoSessione::ChiusuraRichiesta();
@@ -309,13 +309,13 @@ TEST_F(SlotTavoli, TheLeaveButtonLeavesAtOnceOrAsksFirst)
         frmBurraco* finestra = Apri(++id, c.torneo ? 102 : 2);
         ASSERT_NE(finestra, nullptr);
         if (c.osservatore)
-            finestra->Fase.Osserva();
+            finestra->Carte().Fase.Osserva();
         else
-            finestra->Fase.Siede();
+            finestra->Carte().Fase.Siede();
         if (c.manoInCorso)
-            finestra->Fase.ManoIniziata();
+            finestra->Carte().Fase.ManoIniziata();
         if (c.finita)
-            finestra->Fase.PartitaConclusa();
+            finestra->Carte().Fase.PartitaConclusa();
         SegnaTavoloPronto::Aprendo(*finestra, c.aprendo);
         const size_t prima = domande.size();
         emit finestra->cmdEsci->Click();
@@ -382,8 +382,8 @@ TEST_F(SlotTavoli, TheUsersCloseBecomesTheLeaveThroughTheCloseTimer)
 
     // A player in a running game is asked, once, and the table stays.
     frmBurraco* giocatore = Apri(92);
-    giocatore->Fase.Siede();
-    giocatore->Fase.ManoIniziata();
+    giocatore->Carte().Fase.Siede();
+    giocatore->Carte().Fase.ManoIniziata();
     ChiudiDalGestoreFinestre(giocatore);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !domande.empty(); }, 2000));
     QTest::qWait(150);
@@ -396,7 +396,7 @@ TEST_F(SlotTavoli, TheUsersCloseBecomesTheLeaveThroughTheCloseTimer)
 TEST_F(SlotTavoli, AWindowStillBeingBuiltTakesNoCloseAndNoKey)
 {
     QPointer<frmBurraco> finestra = new frmBurraco;
-    finestra->IDTavolo = 95;
+    finestra->Carte().IDTavolo = 95;
     finestra->show();
     ASSERT_NE(finestra->windowHandle(), nullptr);
     ChiudiDalGestoreFinestre(finestra);
@@ -514,7 +514,7 @@ TEST_F(SlotTavoli, AFailingSetUpLeavesItsSlotFreeAndNoWindowBehind)
         EXPECT_TRUE(risultato.isNull() || c.fine == SlotSvuotati);
         // Only the table of slot 0 is left (none after the log-out emptied the slots).
         for (frmBurraco* finestra : FinestreDeiTavoli())
-            EXPECT_EQ(finestra->IDTavolo, 100);
+            EXPECT_EQ(finestra->Carte().IDTavolo, 100);
         delete menu.data();
         delete risultato.data();
 
@@ -539,15 +539,15 @@ TEST_F(SlotTavoli, WithoutTheConfirmationWindowTheUserLeavesAndQuitsUnasked)
     Generale::RegistraFabbricaConferme(nullptr);
     frmBurraco* finestra = Apri(90);
     ASSERT_NE(finestra, nullptr);
-    finestra->Fase.Siede();
-    finestra->Fase.ManoIniziata();
+    finestra->Carte().Fase.Siede();
+    finestra->Carte().Fase.ManoIniziata();
     emit finestra->cmdEsci->Click();
     EXPECT_TRUE(Generale::flgChiudiTavolo[Generale::IndiceTavolo(90)]);
     EXPECT_FALSE(finestra->isVisible());
 
     frmBurraco* seduto = Apri(91);
     ASSERT_NE(seduto, nullptr);
-    seduto->Fase.Siede();
+    seduto->Carte().Fase.Siede();
     principale.logOut = principale.uscite = 0;
     Generale::ConfermaUscita(false, true);
     EXPECT_EQ(principale.logOut, 1);

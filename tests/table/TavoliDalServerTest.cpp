@@ -218,7 +218,7 @@ TEST_F(TavoliDalServer, LeavingRefusesTheRematchThenLeavesAndTheServersCloseUnlo
     Accedi();
     Apri(ApriTavolo58(501), 501);
     QPointer<frmBurraco> finestra = Tavolo(0);
-    finestra->Fase.RivincitaChiesta();
+    finestra->Carte().Fase.RivincitaChiesta();
     server.Aspetta(Esa("0D000000 0100 5200 F5010000 00"));
     server.Aspetta(Esa("0C000000 0100 0600 F5010000"));
     emit finestra->cmdEsci->Click();
@@ -257,14 +257,14 @@ TEST_F(TavoliDalServer, LeavingAfterTheGameRefusesARematchNotRefusedYetThenBring
         QPointer<frmBurraco> finestra = Tavolo(0);
         finestra->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
-        finestra->Fase.Osserva();
-        finestra->Fase.ManoIniziata();
-        finestra->Fase.PartitaConclusa();
-        finestra->Fase.RivincitaAttesa();
+        finestra->Carte().Fase.Osserva();
+        finestra->Carte().Fase.ManoIniziata();
+        finestra->Carte().Fase.PartitaConclusa();
+        finestra->Carte().Fase.RivincitaAttesa();
         if (c.eroGiocatore)
-            finestra->Fase.RivincitaChiesta();
+            finestra->Carte().Fase.RivincitaChiesta();
         else
-            finestra->Fase.RivincitaRifiutata();
+            finestra->Carte().Fase.RivincitaRifiutata();
         for (const QByteArray& atteso : c.attesi)
             server.Aspetta(atteso);
         emit finestra->cmdEsci->Click();
@@ -286,11 +286,13 @@ TEST_F(TavoliDalServer, ARematchThatDidNotHappenShowsEveryAnswerAndSettlesTheQue
     Apri(ApriTavolo58(801), 801);
     QPointer<frmBurraco> finestra = Tavolo(0);
     auto inAttesa = [&] {
-        finestra->Fase.PartitaConclusa();
-        finestra->Fase.RivincitaAttesa();
-        finestra->Fase.RivincitaChiesta();
+        finestra->Carte().Fase.PartitaConclusa();
+        finestra->Carte().Fase.RivincitaAttesa();
+        finestra->Carte().Fase.RivincitaChiesta();
     };
-    auto sistemata = [&] { return !finestra->Fase.TavoloDaAzzerare() && !finestra->Fase.flgEroGiocatore(); };
+    auto sistemata = [&] {
+        return !finestra->Carte().Fase.TavoloDaAzzerare() && !finestra->Carte().Fase.flgEroGiocatore();
+    };
     const qsizetype prima = TestiMessaggi().size();
 
     // Nobody named: the question is settled all the same, with no box.
@@ -344,19 +346,20 @@ TEST_F(TavoliDalServer, TheSharedLinkAndTurnMessagesReachTheTableWindowAndAskNot
     Apri(ApriTavolo58(701), 701);
     frmBurraco* tavolo = Tavolo(0);
     ASSERT_NE(tavolo, nullptr);
-    ASSERT_TRUE(tavolo->Fase.Osservatore());
+    ASSERT_TRUE(tavolo->Carte().Fase.Osservatore());
 
     // Message 10: bit 7 set, seat 3 counted from 1 (absolute seat 2) lost the link; clear, back.
     server.Invia(DelTavolo(701, 10, "83"));
-    ASSERT_TRUE(AttendiFinche([tavolo] { return tavolo->PostoDisconnesso[2]; }));
-    EXPECT_FALSE(tavolo->PostoDisconnesso[0] || tavolo->PostoDisconnesso[1] || tavolo->PostoDisconnesso[3]);
+    ASSERT_TRUE(AttendiFinche([tavolo] { return tavolo->Carte().PostoDisconnesso[2]; }));
+    EXPECT_FALSE(tavolo->Carte().PostoDisconnesso[0] || tavolo->Carte().PostoDisconnesso[1] ||
+                 tavolo->Carte().PostoDisconnesso[3]);
     server.Invia(DelTavolo(701, 10, "03"));
-    ASSERT_TRUE(AttendiFinche([tavolo] { return !tavolo->PostoDisconnesso[2]; }));
+    ASSERT_TRUE(AttendiFinche([tavolo] { return !tavolo->Carte().PostoDisconnesso[2]; }));
 
     // Message 89: seat 2 counted from 1 is in turn; a watcher's places are the seats.
-    tavolo->GiocatoreInTurno = 0;
+    tavolo->Carte().GiocatoreInTurno = 0;
     server.Invia(DelTavolo(701, 89, "02"));
-    ASSERT_TRUE(AttendiFinche([tavolo] { return tavolo->GiocatoreInTurno == 1; }));
+    ASSERT_TRUE(AttendiFinche([tavolo] { return tavolo->Carte().GiocatoreInTurno == 1; }));
     EXPECT_FALSE(server.ArrivaQualcosa(100));
     EXPECT_TRUE(messaggiDiSistema.isEmpty()) << messaggiDiSistema.join(QLatin1Char('\n')).toStdString();
 }

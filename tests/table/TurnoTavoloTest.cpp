@@ -73,9 +73,9 @@ protected:
         AccediComeMembro();
         Carte::ImpostaFonteOra([this] { return ora; });
         tavolo = std::make_unique<TavoloAscoltato>();
-        tavolo->TempoMax = 30;
-        tavolo->NumeroGiocatori = 4;
-        tavolo->IDTavolo = 7;
+        tavolo->Carte().TempoMax = 30;
+        tavolo->Carte().NumeroGiocatori = 4;
+        tavolo->Carte().IDTavolo = 7;
         server.Aspetta(Client(1, 41, Esa("07000000")));
         tavolo->Inizializza();
         ASSERT_TRUE(AttendiCopione());
@@ -107,7 +107,7 @@ protected:
         const char* nomi[] = {"Ludovica", "Bruno", "Carla", "Dario"};
         for (int16_t posto = 0; posto < 4; ++posto)
             tavolo->AggiungiGiocatore(posto, QString::fromLatin1(nomi[posto]), 12, 3, 0, 0x40, 0, 0, QString());
-        ASSERT_FALSE(tavolo->Fase.Osservatore());
+        ASSERT_FALSE(tavolo->Carte().Fase.Osservatore());
     }
     // Frames of the flights every 16 ms up to `fino` ms after `da`.
     void Fotogrammi(int64_t da, int64_t fino)
@@ -134,11 +134,11 @@ protected:
 
 TEST_F(TurnoTavolo, IlProprioTurnoEConfermatoAlServer)
 {
-    tavolo->Fase.Siede();
+    tavolo->Carte().Fase.Siede();
     server.Aspetta(Client(1, 23, Esa("07000000")));
-    tavolo->InizioTurno(0);
+    tavolo->Carte().InizioTurno(0);
     EXPECT_TRUE(AttendiCopione());
-    EXPECT_TRUE(tavolo->Fase.MioTurno());
+    EXPECT_TRUE(tavolo->Carte().Fase.MioTurno());
     EXPECT_FALSE(tavolo->imgPerSeme->isHidden());
     EXPECT_FALSE(tavolo->imgPerValore->isHidden());
 }
@@ -158,8 +158,8 @@ TEST_F(TurnoTavolo, IlConteggioInBassoADestraDelPostoInTurno)
         {120, 20, false, "", QColor()},
     };
     for (const auto& c : casi) {
-        tavolo->TempoMax = c.tempoMax;
-        tavolo->InizioTurno(1);
+        tavolo->Carte().TempoMax = c.tempoMax;
+        tavolo->Carte().InizioTurno(1);
         ora += c.trascorsi;
         tavolo->tmrTurno_Timer();
         EXPECT_EQ(!tavolo->picTempo->isHidden(), c.mostrato) << c.trascorsi;
@@ -212,15 +212,15 @@ TEST_F(TurnoTavolo, IlNomeDelPostoInTurnoSiColoraFinoAllaFineDelTurno)
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         if (c.osservatore)
-            tavolo->Fase.Osserva();
+            tavolo->Carte().Fase.Osserva();
         else
-            tavolo->Fase.Siede();
-        for (bool& preso : tavolo->PozzettoPresoPosto)
+            tavolo->Carte().Fase.Siede();
+        for (bool& preso : tavolo->Carte().PozzettoPresoPosto)
             preso = false;
-        tavolo->PozzettoPresoPosto[c.chi] = c.pozzetto;
+        tavolo->Carte().PozzettoPresoPosto[c.chi] = c.pozzetto;
         if (!c.osservatore && c.chi == 0)
             server.Aspetta(Client(1, 23, Esa("07000000")));
-        tavolo->InizioTurno(c.chi);
+        tavolo->Carte().InizioTurno(c.chi);
         ora += 3;
         tavolo->tmrTurno_Timer();
         for (uint8_t luogo = 0; luogo < 4; ++luogo) {
@@ -277,10 +277,10 @@ TEST_F(TurnoTavolo, LeCifreDelConteggioSiLegganoSullaStrisciaDelPosto)
         {0, 26, QColor(255, 0, 0)},
         {2, 0, QColor(255, 255, 255)},
     };
-    tavolo->Fase.Osserva();
+    tavolo->Carte().Fase.Osserva();
     for (const auto& c : casi) {
         SCOPED_TRACE(::testing::Message() << int(c.chi) << " after " << c.trascorsi << " s");
-        tavolo->InizioTurno(c.chi);
+        tavolo->Carte().InizioTurno(c.chi);
         ora += c.trascorsi;
         tavolo->tmrTurno_Timer();
         ASSERT_FALSE(tavolo->picTempo->isHidden());
@@ -338,22 +338,22 @@ TEST_F(TurnoTavolo, ISuoniSeguonoLOpzioneETaccionoAllUscita)
     EXPECT_EQ(Suoni::Corrente(), QStringLiteral("tic.wav")) << "sounds off play nothing";
     noSuoni->setChecked(false);
     tavolo->FermaSuono();
-    tavolo->Fase.Uscita();
+    tavolo->Carte().Fase.Uscita();
     tavolo->Suona(QStringLiteral("tac.wav"));
     EXPECT_TRUE(Suoni::Corrente().isEmpty());
 }
 
 TEST_F(TurnoTavolo, IlFruscioDelVoloFinisceConIVoli)
 {
-    ImmagineCarta& carta = tavolo->imgCarta(0);
-    tavolo->AnimaCarta(carta, carta.Left(), carta.Top(), carta.Left() + 6000, carta.Top() + 3000);
+    ImmagineCarta& carta = tavolo->Carte().imgCarta(0);
+    tavolo->Carte().AnimaCarta(carta, carta.Left(), carta.Top(), carta.Left() + 6000, carta.Top() + 3000);
     EXPECT_EQ(Suoni::Corrente(), QStringLiteral("swish_carta.wav"));
     EXPECT_EQ(tavolo->picTavolo()->NumeroVoli(), 1);
     tavolo->picTavolo()->AvanzaVoli(Orologio::Millisecondi() + 1000);
     EXPECT_TRUE(Suoni::Corrente().isEmpty());
 
     // A sound started during the flight is not cut by its landing.
-    tavolo->AnimaCarta(carta, carta.Left(), carta.Top(), carta.Left() - 6000, carta.Top() - 3000);
+    tavolo->Carte().AnimaCarta(carta, carta.Left(), carta.Top(), carta.Left() - 6000, carta.Top() - 3000);
     tavolo->Suona(QStringLiteral("inizioturno.wav"));
     tavolo->picTavolo()->AvanzaVoli(Orologio::Millisecondi() + 1000);
     EXPECT_EQ(Suoni::Corrente(), QStringLiteral("inizioturno.wav"));
@@ -366,12 +366,12 @@ TEST_F(TurnoTavolo, UnaManoServitaInVoloDaIlTurnoQuandoAtterraLUltimaCarta)
     InSlot();
     ASSERT_FALSE(HasFatalFailure());
     SuperficieCarte& tela = *tavolo->picTavolo();
-    tavolo->DisattivaCarte(true);
+    tavolo->Carte().DisattivaCarte(true);
     const int64_t inizio = ms;
     server.Invia(Mano56());
-    ASSERT_TRUE(AttendiFinche([&] { return tavolo->Mani[0].Count() == 11 && tela.NumeroVoli() > 0; }));
+    ASSERT_TRUE(AttendiFinche([&] { return tavolo->Carte().Mani[0].Count() == 11 && tela.NumeroVoli() > 0; }));
     EXPECT_EQ(tela.NumeroVoli(), 67);
-    EXPECT_EQ(tavolo->GiocatoreInTurno, 0) << "the seat in turn is known at once";
+    EXPECT_EQ(tavolo->Carte().GiocatoreInTurno, 0) << "the seat in turn is known at once";
     EXPECT_EQ(tavolo->Quanti(Fruscio), 1) << "only the first card has left";
     for (int posto = 0; posto < 4; ++posto)
         EXPECT_EQ(CarteInEtichetta(posto), 0) << "seat " << posto;
@@ -384,8 +384,8 @@ TEST_F(TurnoTavolo, UnaManoServitaInVoloDaIlTurnoQuandoAtterraLUltimaCarta)
         EXPECT_EQ(CarteInEtichetta(posto), aMeta[posto]) << "seat " << posto;
     EXPECT_EQ(tavolo->Quanti(Fruscio), 32);
     EXPECT_EQ(tavolo->Quanti(Turno), 0);
-    EXPECT_FALSE(tavolo->Fase.MioTurno());
-    EXPECT_TRUE(tavolo->CarteDisattivate);
+    EXPECT_FALSE(tavolo->Carte().Fase.MioTurno());
+    EXPECT_TRUE(tavolo->Carte().CarteDisattivate);
 
     // Up to the frame before the last card lands, still nothing; then the turn, once.
     while (tela.NumeroVoli() > 1 && ms < inizio + 10000) {
@@ -393,7 +393,7 @@ TEST_F(TurnoTavolo, UnaManoServitaInVoloDaIlTurnoQuandoAtterraLUltimaCarta)
         tela.AvanzaVoli(ms);
     }
     ASSERT_EQ(tela.NumeroVoli(), 1);
-    EXPECT_FALSE(tavolo->Fase.MioTurno());
+    EXPECT_FALSE(tavolo->Carte().Fase.MioTurno());
     EXPECT_EQ(tavolo->Quanti(Turno), 0);
     server.Aspetta(Client(1, 23, Esa("07000000")));
     while (tela.NumeroVoli() > 0 && ms < inizio + 10000) {
@@ -404,8 +404,8 @@ TEST_F(TurnoTavolo, UnaManoServitaInVoloDaIlTurnoQuandoAtterraLUltimaCarta)
     EXPECT_GT(fine, 4000) << "the deal's length";
     EXPECT_TRUE(AttendiCopione());
     EXPECT_FALSE(server.ArrivaQualcosa(150)) << "one answer";
-    EXPECT_TRUE(tavolo->Fase.MioTurno());
-    EXPECT_FALSE(tavolo->CarteDisattivate);
+    EXPECT_TRUE(tavolo->Carte().Fase.MioTurno());
+    EXPECT_FALSE(tavolo->Carte().CarteDisattivate);
     for (int posto = 0; posto < 4; ++posto)
         EXPECT_EQ(CarteInEtichetta(posto), 11) << "seat " << posto;
 
@@ -445,9 +445,9 @@ TEST_F(TurnoTavolo, IlTurnoCheAttendeLaSmazzataCadeSeIlTavoloVaAvanti)
         SCOPED_TRACE(c.nome);
         if (!tavolo) {
             tavolo = std::make_unique<TavoloAscoltato>();
-            tavolo->TempoMax = 30;
-            tavolo->NumeroGiocatori = 4;
-            tavolo->IDTavolo = 7;
+            tavolo->Carte().TempoMax = 30;
+            tavolo->Carte().NumeroGiocatori = 4;
+            tavolo->Carte().IDTavolo = 7;
             server.Aspetta(Client(1, 41, Esa("07000000")));
             tavolo->Inizializza();
             ASSERT_TRUE(AttendiCopione());
@@ -487,7 +487,7 @@ TEST_F(TurnoTavolo, IlTurnoCheAttendeLaSmazzataCadeSeIlTavoloVaAvanti)
         EXPECT_FALSE(server.ArrivaQualcosa(200)) << server.PrendiRicevuti().toHex(' ').toStdString();
         if (tavolo) {
             EXPECT_EQ(tavolo->Quanti(Turno), c.conferme);
-            EXPECT_EQ(tavolo->Fase.MioTurno(), c.conferme > 0);
+            EXPECT_EQ(tavolo->Carte().Fase.MioTurno(), c.conferme > 0);
         }
         Generale::AzzeraTavoli();
         tavolo.reset();

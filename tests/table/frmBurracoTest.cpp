@@ -55,12 +55,12 @@ protected:
     frmBurraco& Apri(uint8_t giocatori, int16_t uscita, int16_t tempo, bool relax, int32_t pinelle, bool torneo)
     {
         tavolo = std::make_unique<frmBurraco>();
-        tavolo->TempoMax = tempo;
-        tavolo->NumeroGiocatori = giocatori;
+        tavolo->Carte().TempoMax = tempo;
+        tavolo->Carte().NumeroGiocatori = giocatori;
         tavolo->PunteggioUscita = uscita;
         tavolo->Relax = relax;
         tavolo->PinelleInPalio = pinelle;
-        tavolo->IDTavolo = 7;
+        tavolo->Carte().IDTavolo = 7;
         tavolo->SetTorneo(torneo);
         server.Aspetta(Client(1, 41, Esa("07000000")));
         tavolo->Inizializza();
@@ -78,7 +78,7 @@ TEST_P(FinestraTavolo, ASetUpWindowTakesTheWorkAreaAndIsReadyButNotYetShown)
     EXPECT_FALSE(t.isVisible());
     EXPECT_EQ(t.geometry(), GetParam().area);
     EXPECT_EQ(t.picTavolo()->size(), GetParam().area.size());
-    EXPECT_TRUE(t.Fase.Osservatore());
+    EXPECT_TRUE(t.Carte().Fase.Osservatore());
     EXPECT_EQ(t.PostoChiesto(), -1);
     // Only the players' frames show, each at its waiting place with its seat's size.
     for (int luogo = 0; luogo < 4; ++luogo) {
@@ -90,13 +90,13 @@ TEST_P(FinestraTavolo, ASetUpWindowTakesTheWorkAreaAndIsReadyButNotYetShown)
     // The stock: the twelve pictures that show, the front one twenty pixels left of and ten above
     // the place where the last one lies.
     for (int32_t i = 0; i < TavoloCarte::NumeroImmagini; ++i)
-        EXPECT_EQ(t.imgCarta(i).Visible(), i % 10 == 0 || i == 107) << i;
+        EXPECT_EQ(t.Carte().imgCarta(i).Visible(), i % 10 == 0 || i == 107) << i;
     const PuntoTavolo mazzo = t.Misure().Mazzo();
-    EXPECT_FLOAT_EQ(t.imgCarta(107).Left(), mazzo.X);
-    EXPECT_FLOAT_EQ(t.imgCarta(107).Top(), mazzo.Y);
-    EXPECT_FLOAT_EQ(t.imgCarta(100).Left(), mazzo.X);
-    EXPECT_FLOAT_EQ(t.imgCarta(0).Left(), mazzo.X - 20 * 15);
-    EXPECT_FLOAT_EQ(t.imgCarta(0).Top(), mazzo.Y - 10 * 15);
+    EXPECT_FLOAT_EQ(t.Carte().imgCarta(107).Left(), mazzo.X);
+    EXPECT_FLOAT_EQ(t.Carte().imgCarta(107).Top(), mazzo.Y);
+    EXPECT_FLOAT_EQ(t.Carte().imgCarta(100).Left(), mazzo.X);
+    EXPECT_FLOAT_EQ(t.Carte().imgCarta(0).Left(), mazzo.X - 20 * 15);
+    EXPECT_FLOAT_EQ(t.Carte().imgCarta(0).Top(), mazzo.Y - 10 * 15);
     EXPECT_FALSE(t.lblVediScarti->isHidden());
     EXPECT_FALSE(t.lblVediScarti->isEnabled());
     EXPECT_TRUE(t.cmdChiamaBot->isHidden());
@@ -213,8 +213,8 @@ TEST_P(FinestraTavolo, ARightButtonHeldOnThePileSpreadsItInOneRowThatEndsInsideT
     const double larghezza = tela.width() * pixel;
     const PuntoTavolo base = t.PosizioneScarto(0);
     ASSERT_LT(base.X, larghezza);
-    const int32_t tanteChePassano = std::min(100, int32_t((larghezza - base.X) / t.SpazioH) + 10);
-    ASSERT_GT(base.X + t.SpazioH * float(tanteChePassano), larghezza) << "a pile too long for the window";
+    const int32_t tanteChePassano = std::min(100, int32_t((larghezza - base.X) / t.Carte().SpazioH) + 10);
+    ASSERT_GT(base.X + t.Carte().SpazioH * float(tanteChePassano), larghezza) << "a pile too long for the window";
     const struct
     {
         const char* nome;
@@ -222,25 +222,25 @@ TEST_P(FinestraTavolo, ARightButtonHeldOnThePileSpreadsItInOneRowThatEndsInsideT
     } casi[] = {{"five cards", 5}, {"more than the window holds", tanteChePassano}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        t.ResetTavolo();
+        t.Carte().ResetTavolo();
         for (int32_t n = 0; n < c.carte; ++n)
-            t.Scarta(4, int16_t(1 + n % 54), 0);
-        ASSERT_EQ(t.PilaScarti.Count(), c.carte);
-        const ImmagineCarta& cima = *t.PilaScarti.Item(c.carte).Immagine();
+            t.Carte().Scarta(4, int16_t(1 + n % 54), 0);
+        ASSERT_EQ(t.Carte().PilaScarti.Count(), c.carte);
+        const ImmagineCarta& cima = *t.Carte().PilaScarti.Item(c.carte).Immagine();
         const QPoint punto = tela.InPixel(QRectF(cima.Left(), cima.Top(), cima.Width(), cima.Height())).center();
         QTest::mousePress(&tela, Qt::RightButton, {}, punto);
 
-        const float passo = t.PilaScarti.Item(2).Immagine()->Left() - base.X;
+        const float passo = t.Carte().PilaScarti.Item(2).Immagine()->Left() - base.X;
         for (int32_t i = 1; i <= c.carte; ++i) {
-            const ImmagineCarta& carta = *t.PilaScarti.Item(i).Immagine();
+            const ImmagineCarta& carta = *t.Carte().PilaScarti.Item(i).Immagine();
             EXPECT_NEAR(carta.Left(), base.X + passo * float(i - 1), 0.01) << i;
             EXPECT_EQ(carta.Top(), base.Y) << i;
         }
-        if (base.X + t.SpazioH * float(c.carte) <= larghezza) {
-            EXPECT_EQ(passo, t.SpazioH);
+        if (base.X + t.Carte().SpazioH * float(c.carte) <= larghezza) {
+            EXPECT_EQ(passo, t.Carte().SpazioH);
         } else {
-            EXPECT_LT(passo, t.SpazioH);
-            EXPECT_NEAR(std::fmod(t.SpazioH - passo, pixel), 0, 0.01) << "narrower by whole pixels";
+            EXPECT_LT(passo, t.Carte().SpazioH);
+            EXPECT_NEAR(std::fmod(t.Carte().SpazioH - passo, pixel), 0, 0.01) << "narrower by whole pixels";
             EXPECT_LE(base.X + passo * float(c.carte), larghezza);
             EXPECT_GT(base.X + (passo + pixel) * float(c.carte), larghezza) << "no closer than it must";
         }
@@ -249,7 +249,7 @@ TEST_P(FinestraTavolo, ARightButtonHeldOnThePileSpreadsItInOneRowThatEndsInsideT
 
         QTest::mouseRelease(&tela, Qt::RightButton, {}, punto);
         for (int32_t i = 1; i <= c.carte; ++i)
-            EXPECT_EQ(t.PilaScarti.Item(i).Immagine()->Left(), t.PosizioneScarto(i - 1).X) << i;
+            EXPECT_EQ(t.Carte().PilaScarti.Item(i).Immagine()->Left(), t.PosizioneScarto(i - 1).X) << i;
     }
 }
 
