@@ -5,6 +5,7 @@
 #include "common/Generale_Avatar.h"
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/clsIni.h"
 #include "common/modGestione.h"
 #include "platform/Colori.h"
@@ -510,9 +511,9 @@ void frmProfilo::ApriBacheca(const QByteArray& datiBac)
 
 void frmProfilo::cmdAggiorna_Click()
 {
-    Generale::CreaPac(Generale::StanzaCorrente, PacAggiornaProfilo,
-                      {txtDescrizione->toPlainText().trimmed(), txt[0]->text().trimmed(), txt[1]->text().trimmed(),
-                       txt[2]->text().trimmed(), QString(), txt[3]->text().trimmed()});
+    Generale::Invia(Messaggi::AggiornaProfilo(txtDescrizione->toPlainText().trimmed(), txt[0]->text().trimmed(),
+                                              txt[1]->text().trimmed(), txt[2]->text().trimmed(), QString(),
+                                              txt[3]->text().trimmed()));
 }
 
 void frmProfilo::cmdBacheca_Click()
@@ -524,14 +525,14 @@ void frmProfilo::cmdBacheca_Click()
             Generale::flgBachecaAperta = false;
         return;
     }
-    Generale::CreaPac(Generale::StanzaCorrente, PacRichiediBacheca, {NickProfilo});
+    Generale::Invia(Messaggi::RichiediBacheca(NickProfilo));
 }
 
 void frmProfilo::cmdPinelle_Click()
 {
     if (AgganciProfilo::ImpostaFiorini)
         AgganciProfilo::ImpostaFiorini(SaldoPunti);
-    Generale::CreaPac(Generale::StanzaCorrente, PacListaPremi);
+    Generale::Invia(Messaggi::ListaPremi());
 }
 
 void frmProfilo::cmdEsci_Click()

@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziTavoli.h"
 #include "common/modGestione.h"
@@ -216,7 +217,7 @@ void frmMain::RiconnettiSferanza(uint8_t daDove, const QString& messaggio)
             // The answer logs in again; one that never comes must not leave the user waiting.
             attesaRiconnessione_ = 0;
             tmrTimeOut()->start();
-            CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
+            Invia(Messaggi::Saluto());
         } else if (!flgErroreMostrato) {
             MessaggioFinale(Righe({T::NoPossibileRiconn, T::ServerManutenzione, D::ProvareRiavvio}), 30000, true);
             flgErroreMostrato = true;
@@ -269,7 +270,7 @@ void frmMain::ConnessioneRifiutata()
     if (!Connetti())
         return;
     const Guardia guardia(this);
-    CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
+    Invia(Messaggi::Saluto());
     if (guardia.Interrotta())
         return;
     tmrTimeOut()->start();

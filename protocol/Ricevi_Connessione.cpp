@@ -4,6 +4,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
 #include "common/Versione.h"
@@ -64,7 +65,7 @@ void RicSaluto(Messaggio& m)
         if (VersionePiuNuova(major, minor, revisione)) {
             principale.AvviaAggiornamento(major, minor, revisione);
         } else {
-            Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacListaStanze);
+            Generale::Invia(Messaggi::ListaStanze());
             principale.AbilitaLogin();
         }
         return;

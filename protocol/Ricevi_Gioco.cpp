@@ -6,6 +6,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziPrincipali.h"
 #include "common/ServiziTavoli.h"
 #include "protocol/Generale_DatiServer.h"
@@ -431,7 +432,7 @@ void ChiediTavoloDaCapo(FinestraTavolo& finestra, int32_t idTavolo, bool fuoriPa
         Ricevi::MostraTesto(
             QStringLiteral("Errore nella visualizzazione delle carte. Aggiornamento del tavolo in corso."),
             proprietario);
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacAggiornaTavolo, {idTavolo});
+    Generale::Invia(Messaggi::AggiornaTavolo(idTavolo));
 }
 
 } // namespace Protocollo
