@@ -76,6 +76,10 @@ void ServiziProgramma::Registra()
     // Joining tables from each lobby window, and the private-table and password dialog.
     frmListaUtenti::OspitaEntrata() = [](frmListaUtenti& f) -> QObject* { return new EntrataTavoli(f); };
     CreaPrivatoAgganci().CambiaPassword = [] { frmCreaPrivato::ApriCambioPassword(); };
+    // What the dispatcher shows goes to the program's windows, unless a road of one's own (a test
+    // that watches what would be shown) is in place already.
+    if (&Protocollo::VersoUtente::Attuali() == &Protocollo::VersoUtente::Provvisori())
+        Protocollo::VersoUtente::Registra(&verso);
     registrati_ = true;
 }
 
@@ -95,5 +99,7 @@ void ServiziProgramma::Ritira()
     CreaPrivatoAgganci() = {};
     tavoli.OpzioniTavolo = {};
     tavoli.EntrataInCoppia = {};
+    if (&Protocollo::VersoUtente::Attuali() == &verso)
+        Protocollo::VersoUtente::Registra(nullptr);
     registrati_ = false;
 }

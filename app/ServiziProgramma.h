@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/ComunitaProgramma.h"
+#include "app/VersoUtenteProgramma.h"
 #include "lobby/community/ListeAmici.h"
 #include "lobby/community/Moderazione.h"
 #include "lobby/window/ServiziFinestraLobby.h"
@@ -41,6 +42,8 @@ public:
     ComunitaProgramma comunita;
     // The table windows with their slots, the table cloth and the card pictures' loader.
     TavoliFinestre tavoli;
+    // What the dispatcher shows the user: the program's boxes, notices and confirmation windows.
+    VersoUtenteProgramma verso;
 
 private:
     bool registrati_ = false;

@@ -372,7 +372,7 @@ void RicStatoTavolo(Messaggio& m)
     principale.SetPercentualeInizializza(95);
 
     m.passo = 180;
-    VersoUtente::Attuale().Mostra(WidgetFinestra(m), false, 0, nullptr);
+    VersoUtente::Attuali().Mostra(WidgetFinestra(m), false, 0, nullptr);
     principale.ScaricaInizializza();
     Finestra(m).MostraTutorial();
     Finestra(m).SetAprendo(false);
@@ -386,7 +386,7 @@ bool AvvioApriTavolo(Messaggio& m)
     }
     // The lobby's own id names no table to open or bring forward.
     if (m.slot != Generale::SlotLobby)
-        VersoUtente::Attuale().PortaInPrimoPiano(WidgetFinestra(m));
+        VersoUtente::Attuali().PortaInPrimoPiano(WidgetFinestra(m));
     return true;
 }
 
