@@ -25,10 +25,11 @@ void ServiziTavoli::MostraDimCarte()
 
 void ServiziTavoli::CambiaPassword()
 {
-    if (CreaPrivatoAgganci().CambiaPassword) {
-        CreaPrivatoAgganci().CambiaPassword();
-        return;
-    }
+    DialogoCreaPrivato::Attuali().CambiaPassword();
+}
+
+void DialogoCreaPrivato::CambiaPassword()
+{
     Generale::AnnotaSviluppo(
         QStringLiteral("Tavoli: cambio password chiesto prima che la sua finestra esista: nessuna azione."));
 }
@@ -78,12 +79,6 @@ void ServiziTavoli::ScaricaTavolo(int slot)
     Generale::AnnotaSviluppo(
         QStringLiteral("Chiusura della finestra del tavolo nello slot %1: finestre dei tavoli non ancora disponibili.")
             .arg(slot));
-}
-
-AgganciCreaPrivato& CreaPrivatoAgganci()
-{
-    static AgganciCreaPrivato agganci;
-    return agganci;
 }
 
 namespace Generale {

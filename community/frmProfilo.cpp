@@ -505,8 +505,7 @@ QString frmProfilo::URLencode(const QString& Text)
 void frmProfilo::ApriBacheca(const QByteArray& datiBac)
 {
     Generale::flgBachecaAperta = true;
-    if (AgganciProfilo::ApriBacheca)
-        AgganciProfilo::ApriBacheca(*this, datiBac);
+    BachecaProfilo::Attuali().ApriBacheca(*this, datiBac);
 }
 
 void frmProfilo::cmdAggiorna_Click()
@@ -519,10 +518,7 @@ void frmProfilo::cmdAggiorna_Click()
 void frmProfilo::cmdBacheca_Click()
 {
     if (Generale::flgBachecaAperta) {
-        if (AgganciProfilo::ChiudiBacheca)
-            AgganciProfilo::ChiudiBacheca();
-        else
-            Generale::flgBachecaAperta = false;
+        BachecaProfilo::Attuali().ChiudiBacheca();
         return;
     }
     Generale::Invia(Messaggi::RichiediBacheca(NickProfilo));
@@ -530,8 +526,7 @@ void frmProfilo::cmdBacheca_Click()
 
 void frmProfilo::cmdPinelle_Click()
 {
-    if (AgganciProfilo::ImpostaFiorini)
-        AgganciProfilo::ImpostaFiorini(SaldoPunti);
+    BachecaProfilo::Attuali().ImpostaFiorini(SaldoPunti);
     Generale::Invia(Messaggi::ListaPremi());
 }
 
@@ -550,8 +545,8 @@ void frmProfilo::tmrSposta_Timer()
         return;
     const QPoint cursore = Finestre::PosizioneCursore();
     move(cursore.x() - Px(PresaX), cursore.y() - Px(PresaY));
-    if (Generale::flgBachecaAperta && AgganciProfilo::SpostaBacheca)
-        AgganciProfilo::SpostaBacheca(*this);
+    if (Generale::flgBachecaAperta)
+        BachecaProfilo::Attuali().SpostaBacheca(*this);
 }
 
 void frmProfilo::mousePressEvent(QMouseEvent* evento)
