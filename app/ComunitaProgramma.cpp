@@ -113,20 +113,29 @@ QWidget* ComunitaProgramma::FinestraSpendiFiorini()
 
 // The profile window's trophy board, beside it, and the balance the shop compares prices with.
 
+namespace {
+
+class BachecaProgramma final : public BachecaProfilo
+{
+public:
+    void ApriBacheca(frmProfilo& profilo, const QByteArray& datiBac) override
+    {
+        Bacheca::ApriBacheca(&profilo, profilo.Nick(), datiBac);
+    }
+    void ChiudiBacheca() override { Bacheca::ChiudiBacheca(); }
+    void SpostaBacheca(frmProfilo& profilo) override { Bacheca::SeguiProfilo(&profilo); }
+    void ImpostaFiorini(int32_t saldo) override { SpendiFiorini::Finestra().Fiorini = saldo; }
+};
+
+} // namespace
+
 void ComunitaProgramma::Collega()
 {
-    AgganciProfilo::ApriBacheca = [](frmProfilo& profilo, const QByteArray& datiBac) {
-        Bacheca::ApriBacheca(&profilo, profilo.Nick(), datiBac);
-    };
-    AgganciProfilo::ChiudiBacheca = [] { Bacheca::ChiudiBacheca(); };
-    AgganciProfilo::SpostaBacheca = [](frmProfilo& profilo) { Bacheca::SeguiProfilo(&profilo); };
-    AgganciProfilo::ImpostaFiorini = [](int32_t saldo) { SpendiFiorini::Finestra().Fiorini = saldo; };
+    static BachecaProgramma bacheca;
+    BachecaProfilo::Registra(&bacheca);
 }
 
 void ComunitaProgramma::Stacca()
 {
-    AgganciProfilo::ApriBacheca = {};
-    AgganciProfilo::ChiudiBacheca = {};
-    AgganciProfilo::SpostaBacheca = {};
-    AgganciProfilo::ImpostaFiorini = {};
+    BachecaProfilo::Registra(nullptr);
 }

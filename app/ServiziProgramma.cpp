@@ -15,6 +15,11 @@
 #include "tables_setup/frmSelBurraco.h"
 #include "ui/Generale_Conferme.h"
 
+void DialogoCreaPrivatoProgramma::CambiaPassword()
+{
+    frmCreaPrivato::ApriCambioPassword();
+}
+
 ServiziProgramma::~ServiziProgramma()
 {
     Ritira();
@@ -75,7 +80,11 @@ void ServiziProgramma::Registra()
     Generale::RegistraFabbricaConferme([] { return std::make_unique<frmConferma>(); });
     // Joining tables from each lobby window, and the private-table and password dialog.
     frmListaUtenti::OspitaEntrata() = [](frmListaUtenti& f) -> QObject* { return new EntrataTavoli(f); };
-    CreaPrivatoAgganci().CambiaPassword = [] { frmCreaPrivato::ApriCambioPassword(); };
+    DialogoCreaPrivato::Registra(&creaPrivato);
+    // What the dispatcher shows goes to the program's windows, unless a road of one's own (a test
+    // that watches what would be shown) is in place already.
+    if (&Protocollo::VersoUtente::Attuali() == &Protocollo::VersoUtente::Provvisori())
+        Protocollo::VersoUtente::Registra(&verso);
     registrati_ = true;
 }
 
@@ -92,8 +101,10 @@ void ServiziProgramma::Ritira()
     ComunitaProgramma::Stacca();
     Generale::RegistraFabbricaConferme({});
     frmListaUtenti::OspitaEntrata() = {};
-    CreaPrivatoAgganci() = {};
+    DialogoCreaPrivato::Registra(nullptr);
     tavoli.OpzioniTavolo = {};
     tavoli.EntrataInCoppia = {};
+    if (&Protocollo::VersoUtente::Attuali() == &verso)
+        Protocollo::VersoUtente::Registra(nullptr);
     registrati_ = false;
 }

@@ -5,11 +5,20 @@
 #pragma once
 
 #include "app/ComunitaProgramma.h"
+#include "app/VersoUtenteProgramma.h"
+#include "common/ServiziTavoli.h"
 #include "lobby/community/ListeAmici.h"
 #include "lobby/community/Moderazione.h"
 #include "lobby/window/ServiziFinestraLobby.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "table/Generale_Slot.h"
+
+// The private-table and password dialog, opened for the tables below it.
+class DialogoCreaPrivatoProgramma final : public DialogoCreaPrivato
+{
+public:
+    void CambiaPassword() override;
+};
 
 class ServiziProgramma
 {
@@ -41,6 +50,9 @@ public:
     ComunitaProgramma comunita;
     // The table windows with their slots, the table cloth and the card pictures' loader.
     TavoliFinestre tavoli;
+    // What the dispatcher shows the user: the program's boxes, notices and confirmation windows.
+    VersoUtenteProgramma verso;
+    DialogoCreaPrivatoProgramma creaPrivato;
 
 private:
     bool registrati_ = false;

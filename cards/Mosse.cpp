@@ -6,6 +6,7 @@
 #include "cards/NuovoGioco.h"
 #include "cards/TavoloCarte.h"
 #include "common/DefScritte.h"
+#include "common/MessaggiClient.h"
 #include "platform/Errore.h"
 #include "platform/VbNumeri.h"
 
@@ -72,7 +73,7 @@ void Segnala(TavoloCarte& t, const ErroreVB& e, const QString& sorgente, bool ag
 
 void Scarto(TavoloCarte& t, int32_t numero)
 {
-    InviaMossa(t, AzioneClient::PacScarta, {t.IDTavolo, numero});
+    InviaMossa(t, Messaggi::Scarta(t.IDTavolo, numero));
     t.CartaPremuta = -1;
 }
 
@@ -100,13 +101,13 @@ void DisattivaCarte(TavoloCarte& t, bool Disattivo)
     }
 }
 
-bool InviaMossa(TavoloCarte& t, Generale::AzioneClient azione, const QVariantList& valori)
+bool InviaMossa(TavoloCarte& t, const Messaggi::Messaggio& mossa)
 {
     // One move at a time, and never one that would run inside a layout of the melds.
     if (t.MossaInAttesa || t.CarteDisattivate || t.MovimentoInCorso())
         return false;
     t.DisattivaCarte(true);
-    if (!t.Comandi().InviaMossa(azione, valori)) {
+    if (!t.Comandi().InviaMossa(mossa)) {
         // Nothing went: the hand must not stay frozen waiting for an answer that cannot come.
         t.DisattivaCarte(false);
         return false;
@@ -193,7 +194,7 @@ void Attacco(TavoloCarte& t, int32_t p, int32_t d)
         if (t.NumSelezionate == 0)
             Seleziona_Carta(t, d);
         // Every card the hand holds fits: the count and the numbers are taken as they come.
-        QVariantList lista{QVariant()};
+        QList<int32_t> lista;
         for (const clsCarta& carta : t.Mani[0])
             if (carta.Selezionata)
                 lista.append(carta.indiceCarta());
@@ -201,8 +202,7 @@ void Attacco(TavoloCarte& t, int32_t p, int32_t d)
         if (gioco == clsGruppi::NessunGruppo)
             gioco = 0;
         t.CartaPremuta = -1;
-        InviaMossa(t, AzioneClient::PacAttaccaCarte,
-                   {t.IDTavolo, gioco, static_cast<int32_t>(lista.size() - 1), lista});
+        InviaMossa(t, Messaggi::AttaccaCarte(t.IDTavolo, gioco, lista));
     } catch (...) {
         throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("Attacco"));
     }
@@ -375,7 +375,7 @@ void RicevitoreMosse::imgCarta_MouseUp(int Index, int Button, int Shift, float X
         if (tag == TagScarti) {
             if (Button == SinistroVb && Shift == 0) {
                 if (t.PilaScarti.Count() > 0 && !t.Fase.HaPescato() && t.Fase.MioTurno())
-                    InviaMossa(t, AzioneClient::PacPrendiScarti, {t.IDTavolo});
+                    InviaMossa(t, Messaggi::PrendiScarti(t.IDTavolo));
             } else if (Button == DestroVb && Shift == 0) {
                 t.Immagini().RaccogliScarti(t);
             }
@@ -408,7 +408,7 @@ void RicevitoreMosse::imgCarta_Click(int Index)
             if (t.Fase.HaPescato())
                 t.Comandi().MostraAvviso(DefScritte::frmMain::GiaPescato);
             else
-                InviaMossa(t, AzioneClient::PacPescaMazzo, {t.IDTavolo});
+                InviaMossa(t, Messaggi::PescaMazzo(t.IDTavolo));
         } else if (tag == TagScarti) {
             if (t.NumSelezionate != 1 || !t.Fase.MioTurno() || !t.Fase.HaPescato())
                 return;

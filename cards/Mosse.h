@@ -8,6 +8,7 @@
 
 #include "cards/EventiCarta.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 
 #include <QVariantList>
 
@@ -26,7 +27,7 @@ void DisattivaCarte(TavoloCarte& t, bool Disattivo);
 // Sends a move: the cards are disabled first and enabled again at once when the move cannot go.
 // A move while another waits for its answer, while the cards are disabled or while melds are laid
 // out is refused: false, nothing sent. Card flights do not hold a move back.
-bool InviaMossa(TavoloCarte& t, Generale::AzioneClient azione, const QVariantList& valori);
+bool InviaMossa(TavoloCarte& t, const Messaggi::Messaggio& mossa);
 
 // The drag frame over an own-hand card, and its end (-1: none).
 void IniziaTrascinamento(TavoloCarte& t, int32_t p);

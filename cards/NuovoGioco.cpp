@@ -7,6 +7,7 @@
 #include "cards/TavoloCarte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "platform/Errore.h"
 
 #include <QVariant>
@@ -30,22 +31,20 @@ bool ClickSfondo(TavoloCarte& t)
             // The numbers go in the order the cards came into the hand, never more than the table
             // holds; the count sent is the count gathered, so the message always carries every
             // card it announces.
-            QVariantList carte{QVariant::fromValue<int16_t>(0)};
+            QList<int16_t> carte;
             for (const clsCarta& carta : t.Mani[0]) {
-                if (carte.size() > TavoloCarte::NumeroImmagini)
+                if (carte.size() >= TavoloCarte::NumeroImmagini)
                     break;
                 if (carta.Selezionata)
-                    carte.append(QVariant::fromValue<int16_t>(static_cast<int16_t>(carta.indiceCarta())));
+                    carte.append(static_cast<int16_t>(carta.indiceCarta()));
             }
-            const int16_t quante = static_cast<int16_t>(carte.size() - 1);
+            const int16_t quante = static_cast<int16_t>(carte.size());
             passo = 4;
             if (quante > 2) {
                 passo = 5;
                 // Sent as every move is: the hand disabled until the answer, given back at once when
                 // the request cannot go, and after a while when no answer comes.
-                inviata =
-                    InviaMossa(t, Generale::AzioneClient::PacCalaCarte,
-                               {QVariant::fromValue<int32_t>(t.IDTavolo), QVariant::fromValue<int16_t>(quante), carte});
+                inviata = InviaMossa(t, Messaggi::CalaCarte(t.IDTavolo, carte));
             }
         }
         passo = 7;

@@ -8,6 +8,7 @@
 #include "cards/Turno.h"
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
+#include "common/MessaggiClient.h"
 #include "platform/Errore.h"
 #include "platform/VbNumeri.h"
 #include "protocol/Generale_Ricezione.h"
@@ -133,12 +134,12 @@ void VistaCarte::RaccogliScarti(TavoloCarte& t)
     Carte::RaccogliScarti(t);
 }
 
-bool VistaComandi::InviaMossa(Generale::AzioneClient azione, const QVariantList& valori)
+bool VistaComandi::InviaMossa(const Messaggi::Messaggio& mossa)
 {
     // Before the login or while the link is made again a move would go nowhere.
     if (!Generale::flgLoggato || Generale::flgRiconnessione)
         return false;
-    Generale::CreaPac(Generale::StanzaCorrente, azione, valori);
+    Generale::Invia(mossa);
     return true;
 }
 

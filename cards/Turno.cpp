@@ -6,6 +6,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/GiroPosti.h"
+#include "common/MessaggiClient.h"
 #include "platform/Errore.h"
 #include "platform/Orologio.h"
 #include "platform/VbNumeri.h"
@@ -95,7 +96,7 @@ void InizioTurnoProprio(TavoloCarte& t)
             t.Suoni().Suona(QStringLiteral("inizioturno.wav"));
         t.Comandi().FinestraInPrimoPiano();
         passo = 6;
-        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacConfermaTurno, {t.IDTavolo});
+        Generale::Invia(Messaggi::ConfermaTurno(t.IDTavolo));
     } catch (...) {
         throw PassaErrore(ComeErroreVB(std::current_exception()), QStringLiteral("InizioTurno"), passo);
     }

@@ -7,6 +7,7 @@
 
 #include "cards/MisureTavolo.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 
 #include <QString>
 #include <QStringList>
@@ -126,7 +127,7 @@ public:
     // within it enables the cards again (DisattivaCarte with false).
     virtual void AttendiRisposta(bool /*attesa*/) {}
     // Hands a move to the link; false when it cannot go at all (no link, not logged in).
-    virtual bool InviaMossa(Generale::AzioneClient azione, const QVariantList& valori);
+    virtual bool InviaMossa(const Messaggi::Messaggio& mossa);
     // The cards of table `t` are out of step with the server's: the whole table is asked again,
     // the user told.
     virtual void RiallineaTavolo(TavoloCarte& t);

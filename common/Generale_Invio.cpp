@@ -3,6 +3,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
+#include "common/MessaggiClient.h"
 
 #include <QtGlobal>
 
@@ -33,6 +34,16 @@ void CreaPac(int16_t stanza, AzioneClient azione, const QVariantList& parametri)
     AnnotaSviluppo(QStringLiteral("Messaggio %1 per la sala %2 non inviato: nessuna connessione.")
                        .arg(CodiceAzione(azione))
                        .arg(stanza));
+}
+
+void Invia(const Messaggi::Messaggio& messaggio)
+{
+    CreaPac(StanzaCorrente, messaggio.Azione(), messaggio.Valori());
+}
+
+void Invia(const Messaggi::Messaggio& messaggio, int16_t stanza)
+{
+    CreaPac(stanza, messaggio.Azione(), messaggio.Valori());
 }
 
 void RegistraCostruttorePacchetti(CostruttorePacchetti costruttore)

@@ -1,6 +1,7 @@
-// The one way to send a message to the game server: a room, an action code and the ordered
-// values of its fields. The protocol folder registers the builder that lays the message out and
-// sends it; every window, at any level, calls CreaPac.
+// The send path's face below the protocol folder: a room, an action code and the ordered values of
+// its fields go to the builder the protocol folder registers, which lays the message out and sends
+// it. Windows send typed messages (common/MessaggiClient.h), which come here; the values stay
+// untyped only from there on, as the send queue keeps them for a message that has to wait.
 #pragma once
 
 #include <QString>

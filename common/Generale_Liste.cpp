@@ -2,6 +2,7 @@
 
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 
 #include <limits>
 
@@ -42,7 +43,7 @@ void Cancella(QStringList& lista, const QString& nick)
 
 void Chiedi(uint8_t lista, uint8_t operazione, const QString& nick)
 {
-    CreaPac(StanzaCorrente, AzioneClient::PacModificaLista, {int{lista}, int{operazione}, nick});
+    Invia(Messaggi::ModificaLista(int{lista}, int{operazione}, nick));
 }
 
 void Aggiungi(uint8_t lista, const QString& nick)

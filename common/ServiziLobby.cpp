@@ -4,6 +4,7 @@
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Liste.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziPrincipali.h"
 
 namespace {
@@ -187,7 +188,7 @@ uint8_t ElenchiLobby::OldIDGioco()
 
 void ElenchiLobby::AggiornaUtenti()
 {
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacListaUtenti, {int{OldIDGioco()}});
+    Generale::Invia(Messaggi::ListaUtenti(int{OldIDGioco()}));
 }
 
 // The rooms

@@ -25,10 +25,11 @@ void ServiziTavoli::MostraDimCarte()
 
 void ServiziTavoli::CambiaPassword()
 {
-    if (CreaPrivatoAgganci().CambiaPassword) {
-        CreaPrivatoAgganci().CambiaPassword();
-        return;
-    }
+    DialogoCreaPrivato::Attuali().CambiaPassword();
+}
+
+void DialogoCreaPrivato::CambiaPassword()
+{
     Generale::AnnotaSviluppo(
         QStringLiteral("Tavoli: cambio password chiesto prima che la sua finestra esista: nessuna azione."));
 }
@@ -88,12 +89,6 @@ bool ServiziTavoli::RimandaChiusuraTavolo(int)
 void ServiziTavoli::FermaChiusuraTavolo(int) {}
 
 void ServiziTavoli::FermaChiusureTavoli() {}
-
-AgganciCreaPrivato& CreaPrivatoAgganci()
-{
-    static AgganciCreaPrivato agganci;
-    return agganci;
-}
 
 namespace Generale {
 bool flgCambioPasswordInCorso = false;

@@ -61,12 +61,14 @@ public:
 };
 
 // The private-table and password dialog of the table set-up, which sits above the folders that open
-// it: the program fills the hook, and ServiziTavoli::CambiaPassword opens the dialog through it.
-struct AgganciCreaPrivato
+// it: the program registers it, and ServiziTavoli::CambiaPassword opens the dialog through it. The
+// stand-in only notes the request.
+class DialogoCreaPrivato : public Registro<DialogoCreaPrivato>
 {
-    std::function<void()> CambiaPassword;
+public:
+    virtual ~DialogoCreaPrivato() = default;
+    virtual void CambiaPassword();
 };
-AgganciCreaPrivato& CreaPrivatoAgganci();
 
 namespace Generale {
 // A password change has been sent and its answer has not come yet: a second one waits for it, so

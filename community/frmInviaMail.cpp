@@ -3,6 +3,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/modGestione.h"
 #include "community/BozzeMail.h"
 #include "community/LetturaPosta.h"
@@ -299,10 +300,9 @@ void frmInviaMail::btnInvia_Click()
     attesaEsito_ = true;
     DisegnaInvia();
     InviiInAttesa().emplace_back(this);
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInviaMail,
-                      {Posta::RigaDaInviare(rtbDestinatario->text(), Posta::MassimoDestinatario),
-                       Posta::RigaDaInviare(rtbOggetto->text(), Posta::MassimoOggetto),
-                       Posta::TestoDaInviare(rtbTesto->toPlainText())});
+    Generale::Invia(Messaggi::InviaMail(Posta::RigaDaInviare(rtbDestinatario->text(), Posta::MassimoDestinatario),
+                                        Posta::RigaDaInviare(rtbOggetto->text(), Posta::MassimoOggetto),
+                                        Posta::TestoDaInviare(rtbTesto->toPlainText())));
 }
 
 void frmInviaMail::closeEvent(QCloseEvent* evento)

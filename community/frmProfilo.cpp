@@ -5,6 +5,7 @@
 #include "common/Generale_Avatar.h"
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/clsIni.h"
 #include "common/modGestione.h"
 #include "platform/Colori.h"
@@ -501,34 +502,29 @@ QString frmProfilo::URLencode(const QString& Text)
 void frmProfilo::ApriBacheca(const QByteArray& datiBac)
 {
     Generale::flgBachecaAperta = true;
-    if (AgganciProfilo::ApriBacheca)
-        AgganciProfilo::ApriBacheca(*this, datiBac);
+    BachecaProfilo::Attuali().ApriBacheca(*this, datiBac);
 }
 
 void frmProfilo::cmdAggiorna_Click()
 {
-    Generale::CreaPac(Generale::StanzaCorrente, PacAggiornaProfilo,
-                      {txtDescrizione->toPlainText().trimmed(), txt[0]->text().trimmed(), txt[1]->text().trimmed(),
-                       txt[2]->text().trimmed(), QString(), txt[3]->text().trimmed()});
+    Generale::Invia(Messaggi::AggiornaProfilo(txtDescrizione->toPlainText().trimmed(), txt[0]->text().trimmed(),
+                                              txt[1]->text().trimmed(), txt[2]->text().trimmed(), QString(),
+                                              txt[3]->text().trimmed()));
 }
 
 void frmProfilo::cmdBacheca_Click()
 {
     if (Generale::flgBachecaAperta) {
-        if (AgganciProfilo::ChiudiBacheca)
-            AgganciProfilo::ChiudiBacheca();
-        else
-            Generale::flgBachecaAperta = false;
+        BachecaProfilo::Attuali().ChiudiBacheca();
         return;
     }
-    Generale::CreaPac(Generale::StanzaCorrente, PacRichiediBacheca, {NickProfilo});
+    Generale::Invia(Messaggi::RichiediBacheca(NickProfilo));
 }
 
 void frmProfilo::cmdPinelle_Click()
 {
-    if (AgganciProfilo::ImpostaFiorini)
-        AgganciProfilo::ImpostaFiorini(SaldoPunti);
-    Generale::CreaPac(Generale::StanzaCorrente, PacListaPremi);
+    BachecaProfilo::Attuali().ImpostaFiorini(SaldoPunti);
+    Generale::Invia(Messaggi::ListaPremi());
 }
 
 void frmProfilo::cmdEsci_Click()
@@ -546,8 +542,8 @@ void frmProfilo::tmrSposta_Timer()
         return;
     const QPoint cursore = Finestre::PosizioneCursore();
     move(cursore.x() - Px(PresaX), cursore.y() - Px(PresaY));
-    if (Generale::flgBachecaAperta && AgganciProfilo::SpostaBacheca)
-        AgganciProfilo::SpostaBacheca(*this);
+    if (Generale::flgBachecaAperta)
+        BachecaProfilo::Attuali().SpostaBacheca(*this);
 }
 
 void frmProfilo::mousePressEvent(QMouseEvent* evento)

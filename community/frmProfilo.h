@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/Generale.h"
+#include "common/Registro.h"
 #include "ui/Superficie.h"
 
 #include <QByteArray>
@@ -27,18 +28,20 @@ class QPlainTextEdit;
 class QTimer;
 class frmProfilo;
 
-// What the profile window asks of the trophy board and of the prize shop, which the program fills:
-// opening the board beside the window from the server's notice board (the whole message), closing
-// it, keeping it at the window's right edge while the window is dragged, and giving the shop the
-// balance it compares prices with. An empty hook does nothing.
-namespace AgganciProfilo {
-
-inline std::function<void(frmProfilo& profilo, const QByteArray& datiBac)> ApriBacheca;
-inline std::function<void()> ChiudiBacheca;
-inline std::function<void(frmProfilo& profilo)> SpostaBacheca;
-inline std::function<void(int32_t saldo)> ImpostaFiorini;
-
-} // namespace AgganciProfilo
+// What the profile window asks of the trophy board and of the prize shop, which the program
+// registers: opening the board beside the window from the server's notice board (the whole
+// message), closing it, keeping it at the window's right edge while the window is dragged, and
+// giving the shop the balance it compares prices with. The stand-in does nothing, but for closing:
+// a board that nobody opened is marked closed.
+class BachecaProfilo : public Registro<BachecaProfilo>
+{
+public:
+    virtual ~BachecaProfilo() = default;
+    virtual void ApriBacheca(frmProfilo& /*profilo*/, const QByteArray& /*datiBac*/) {}
+    virtual void ChiudiBacheca() { Generale::flgBachecaAperta = false; }
+    virtual void SpostaBacheca(frmProfilo& /*profilo*/) {}
+    virtual void ImpostaFiorini(int32_t /*saldo*/) {}
+};
 
 // The birth date as the server writes it, read in fixed formats whatever the desktop's locale: a
 // day, month and year "dd/MM/yyyy" (one-digit day and month accepted), or "yyyy-MM-dd", each

@@ -3,6 +3,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/modGestione.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"
@@ -222,8 +223,7 @@ void frmSpendiFiorini::cmdAcquista_Click()
         Generale::MostraMessaggio(QStringLiteral("Seleziona un premio."), this, false, false, -1, 0);
         return;
     }
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacAcquistaPremio,
-                      {QVariant::fromValue(static_cast<int16_t>(id.toInt()))});
+    Generale::Invia(Messaggi::AcquistaPremio(static_cast<int16_t>(id.toInt())));
 }
 
 namespace SpendiFiorini {

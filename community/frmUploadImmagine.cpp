@@ -5,6 +5,7 @@
 #include "common/Generale_Avatar.h"
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
 #include "common/commonDialog.h"
@@ -499,7 +500,7 @@ void frmUploadImmagine::cmdUpload_Click()
     }
     // The cache keeps the avatar the server has: this picture goes there only when it is accepted.
     Generale::AvatarInAttesa = jpeg;
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInviaAvatar, {jpeg});
+    Generale::Invia(Messaggi::InviaAvatar(jpeg));
 }
 
 void frmUploadImmagine::cmdCancella_Click()

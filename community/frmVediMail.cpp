@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziLobby.h"
 #include "common/modGestione.h"
 #include "community/frmInviaMail.h"
@@ -199,7 +200,7 @@ void frmVediMail::ImpostaForm(bool Inviati)
 
 void frmVediMail::Ricarica()
 {
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacListaMail, {flgRicevuti ? 1 : 0});
+    Generale::Invia(Messaggi::ListaMail(flgRicevuti ? 1 : 0));
 }
 
 void frmVediMail::ListaRifiutata()
@@ -337,8 +338,7 @@ void frmVediMail::cmdLeggi_Click()
     if (!RigaDiMail())
         return;
     const ModelloGriglia& g = grdMail->Modello();
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacLeggiMail,
-                      {g.TextMatrix(g.Row(), ColID).toInt(), 1});
+    Generale::Invia(Messaggi::LeggiMail(g.TextMatrix(g.Row(), ColID).toInt(), 1));
 }
 
 void frmVediMail::cmdCancella_Click()
@@ -346,8 +346,7 @@ void frmVediMail::cmdCancella_Click()
     if (!RigaDiMail())
         return;
     const ModelloGriglia& g = grdMail->Modello();
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacLeggiMail,
-                      {g.TextMatrix(g.Row(), ColID).toInt(), 0});
+    Generale::Invia(Messaggi::LeggiMail(g.TextMatrix(g.Row(), ColID).toInt(), 0));
 }
 
 void frmVediMail::cmdRispondi_Click()

@@ -3,6 +3,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
@@ -231,9 +232,9 @@ void CollegamentoServer::tmrAggiornaLista_Timer()
             ContaSilenzio = 0;
             ServiziPrincipali::Attuali().RiconnettiSferanza(0, QString());
         } else {
-            CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
+            Invia(Messaggi::Saluto());
         }
     } catch (...) {
-        CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
+        Invia(Messaggi::Saluto());
     }
 }

@@ -6,6 +6,7 @@
 #include "common/Generale_Istruzioni.h"
 #include "common/IconeUtenti.h"
 #include "common/Impostazioni.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
 #include "common/clsIni.h"
@@ -177,7 +178,7 @@ EsitoAvvio Main()
         // Sending lets events run, and the shutdown may run there and unload the window.
         const frmMain::Guardia guardia(&principale);
         istruzione = 560;
-        CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
+        Invia(Messaggi::Saluto());
         if (guardia.Interrotta())
             return EsitoAvvio::Termina;
         // The lobby and the table options window are built once the login window has painted: what

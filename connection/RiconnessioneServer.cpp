@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziLobby.h"
 #include "common/StatoSessione.h"
 #include "common/modGestione.h"
@@ -222,7 +223,7 @@ void RiconnessioneServer::RiconnettiSferanza(uint8_t daDove, const QString& mess
             // The answer logs in again; one that never comes must not leave the user waiting.
             attesaRiconnessione_ = 0;
             collegamento_.tmrTimeOut()->start();
-            CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
+            Invia(Messaggi::Saluto());
         } else if (!flgErroreMostrato) {
             MessaggioFinale(Righe({T::NoPossibileRiconn, T::ServerManutenzione, D::ProvareRiavvio}), 30000, true);
             flgErroreMostrato = true;
@@ -274,7 +275,7 @@ void RiconnessioneServer::ConnessioneRifiutata()
     if (!Connetti())
         return;
     const CollegamentoServer::Guardia guardia(&collegamento_);
-    CreaPac(StanzaCorrente, AzioneClient::PacSaluto);
+    Invia(Messaggi::Saluto());
     if (guardia.Interrotta())
         return;
     collegamento_.tmrTimeOut()->start();

@@ -5,6 +5,7 @@
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
 #include "common/Impostazioni.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
 #include "connection/frmConnessione.h"
@@ -103,7 +104,7 @@ void frmMain::cmdLogin_Click()
     // Sending lets events run: the shutdown may run there too.
     const Guardia guardia(this);
     if (NumeroStanze == 0) {
-        CreaPac(StanzaCorrente, AzioneClient::PacListaStanze);
+        Invia(Messaggi::ListaStanze());
         if (guardia.Interrotta() || !Attesa([] { return NumeroStanze != 0; }, Tempo(5000)))
             return;
         if (NumeroStanze == 0) {
@@ -116,7 +117,7 @@ void frmMain::cmdLogin_Click()
     const bool ospite = chkOspite->isChecked();
     const QString utente = ospite ? UtenteVisitatore() : txtUserName->text();
     const QString password = ospite ? PasswordVisitatore() : txtPassword->text();
-    CreaPac(StanzaCorrente, AzioneClient::PacLogin, {utente, password});
+    Invia(Messaggi::Login(utente, password));
     if (guardia.Interrotta())
         return;
     ServiziLobby::Attuali().SetTimerLista(-1);
@@ -125,14 +126,14 @@ void frmMain::cmdLogin_Click()
 void frmMain::RichiediInfoStanza()
 {
     Generale::flgAttesaStanza = true;
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInfoStanza);
+    Generale::Invia(Messaggi::InfoStanza());
 }
 
 void frmMain::RichiediListaAmici()
 {
     try {
         if (Generale::TipoUtente > 1)
-            Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRichiediLista, {int16_t{0}});
+            Generale::Invia(Messaggi::RichiediLista(int16_t{0}));
     } catch (...) {
     }
 }
@@ -141,7 +142,7 @@ void frmMain::RichiediListaNera()
 {
     try {
         if (Generale::TipoUtente > 1)
-            Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRichiediLista, {int16_t{1}});
+            Generale::Invia(Messaggi::RichiediLista(int16_t{1}));
     } catch (...) {
     }
 }

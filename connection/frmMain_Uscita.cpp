@@ -2,6 +2,7 @@
 // shutdown request.
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziTavoli.h"
@@ -34,7 +35,7 @@ void frmMain::GestioneLogOut()
     const Guardia guardia(this);
     bool inCoda = false;
     if (!flgRiconnessione) {
-        CreaPac(StanzaCorrente, AzioneClient::PacLogout);
+        Invia(Messaggi::Logout());
         inCoda = NumeroInCoda > 0;
     }
     if (guardia.Interrotta())
@@ -81,7 +82,7 @@ void frmMain::LasciaSferanza()
             // Sending the goodbye waits for it, with events running; the shutdown may run meanwhile.
             const Guardia guardia(this);
             if (!flgRiconnessione)
-                CreaPac(StanzaCorrente, AzioneClient::PacLogout);
+                Invia(Messaggi::Logout());
             if (guardia.Interrotta() || !Attesa([] { return flgChiusura; }, Tempo(AttesaLogout)))
                 return;
         }

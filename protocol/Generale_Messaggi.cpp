@@ -3,6 +3,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Avatar.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziTavoli.h"
 #include "platform/Errore.h"
@@ -66,11 +67,9 @@ private:
     const QVariantList& p_;
 };
 
-enum class Condizione {
-    Nessuna,
-    Gioco2,       // built only for Burraco, game 2 in parameter 0
-    InvitoGioco2, // the same, and only for a team invitation (parameter 1 = 0)
-};
+// Gioco2: built only for Burraco, game 2 in parameter 0; InvitoGioco2: the same, and only for a
+// team invitation (parameter 1 = 0).
+using Messaggi::Condizione;
 
 // A layout whose fields are taken from the parameters: each field a type letter and the index of
 // its parameter, in wire order.
@@ -83,7 +82,7 @@ struct Disposizione
 };
 
 // clang-format off
-const Disposizione Disposizioni[] = {
+constexpr Disposizione Disposizioni[] = {
     // Connection, rooms and lobby lists.
     {PacSaluto, ""}, {PacListaStanze, ""}, {PacLogout, ""}, {PacInfoStanza, ""}, {PacVaiStanza, "L0"},
     {PacListaTavoli, ""}, {PacListaUtenti, "B0"}, {PacInfoTavolo, "L0"}, {PacVaiTavolo, "L0"}, {PacTavoliUtente, "S0"},
@@ -120,6 +119,42 @@ const Disposizione Disposizioni[] = {
     {PacCancellaAvatar, ""}, {PacSegnalaUtente, "L0"}, {PacInviaReport, "S0"},
 };
 // clang-format on
+
+// The typed messages that windows send carry their own copy of these layouts: the two must say the
+// same, action by action, or a window's values would land in the wrong fields.
+constexpr bool StessoTesto(const char* a, const char* b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+template <class L> constexpr bool ConcordaUno()
+{
+    int trovate = 0;
+    for (const Disposizione& d : Disposizioni)
+        if (d.azione == L::Codice) {
+            ++trovate;
+            if (!StessoTesto(d.campi, L::TestoCampi.data()) || d.condizione != L::Quando ||
+                d.zeriFinali != L::ZeriFinali)
+                return false;
+        }
+    return trovate == 1;
+}
+
+// Each layout of the table has exactly one typed message, and each typed one its layout.
+template <class... L> constexpr bool Concordano(std::tuple<L...>*)
+{
+    for (const Disposizione& d : Disposizioni)
+        if (((L::Codice == d.azione ? 1 : 0) + ... + 0) != 1)
+            return false;
+    return (ConcordaUno<L>() && ...);
+}
+
+static_assert(Concordano(static_cast<Messaggi::LayoutATabella*>(nullptr)),
+              "the typed messages and the builder's table lay the same actions out the same way");
 
 // Actions laid out by their own procedure below.
 constexpr AzioneClient LayoutPropri[] = {PacLogin,       PacAzione5,        PacChat,     PacCalaCarte, PacAttaccaCarte,

@@ -277,7 +277,7 @@ void MostraVersioneObsoleta()
         Versione::Testo() + crlf + UltimaVersione + QLatin1Char(' ') +
         TestoVersione(Generale::VersioneServer[0], Generale::VersioneServer[1], Generale::VersioneServer[2]) + crlf +
         SeVecchiaVersioneAggiorna;
-    VersoUtente::Attuale().MostraMessaggio(testo, ServiziLobby::Attuali().Finestra(), false, true, 30000, 0);
+    VersoUtente::Attuali().MostraMessaggio(testo, ServiziLobby::Attuali().Finestra(), false, true, 30000, 0);
 }
 
 // Whether the end of the dispatch writes the message's dump into the received trace.
@@ -441,12 +441,12 @@ void CoppiaCarte(int carta, int sostituita)
 
 void MostraTesto(const QString& testo, QWidget* proprietario)
 {
-    VersoUtente::Attuale().MostraMessaggio(testo, proprietario, false, false, -1, 0);
+    VersoUtente::Attuali().MostraMessaggio(testo, proprietario, false, false, -1, 0);
 }
 
 void MostraTestoModale(const QString& testo, QWidget* proprietario)
 {
-    VersoUtente::Attuale().MostraMessaggio(testo, proprietario, true, false, -1, 0);
+    VersoUtente::Attuali().MostraMessaggio(testo, proprietario, true, false, -1, 0);
 }
 
 QString DueRighe(const QString& prima, const QString& seconda)

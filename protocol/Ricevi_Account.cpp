@@ -136,7 +136,7 @@ void RicProfilo(Messaggio& m)
     Generale::TitoliProfilo1[Burraco] = titoli[5];
     comunita.SetParametri();
     if (QWidget* profilo = comunita.FinestraProfilo())
-        VersoUtente::Attuale().Mostra(profilo, false, 0, nullptr);
+        VersoUtente::Attuali().Mostra(profilo, false, 0, nullptr);
 }
 
 void RicEsitoAvatar(Messaggio& m)

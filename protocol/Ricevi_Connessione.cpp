@@ -4,6 +4,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
 #include "common/Versione.h"
@@ -34,7 +35,7 @@ void FineHandshake()
         principale.ScaricaInizializza();
         if (!Generale::flgLoggato) {
             if (QWidget* login = principale.Finestra())
-                VersoUtente::Attuale().Mostra(login, false, 0, nullptr);
+                VersoUtente::Attuali().Mostra(login, false, 0, nullptr);
         }
     }
     StatoSessione::SalutoRicevuto();
@@ -64,7 +65,7 @@ void RicSaluto(Messaggio& m)
         if (VersionePiuNuova(major, minor, revisione)) {
             principale.AvviaAggiornamento(major, minor, revisione);
         } else {
-            Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacListaStanze);
+            Generale::Invia(Messaggi::ListaStanze());
             principale.AbilitaLogin();
         }
         return;
@@ -134,7 +135,7 @@ void RicAvvisoServer(Messaggio& m)
     const int16_t numero = IntA(m, LunghezzaTestata);
     if (numero < 1 || numero > Generale::NumeroAvvisiScadenza)
         FuoriIntervallo("NumeroAvviso");
-    VersoUtente::Attuale().MostraAvvisoUrgente(QStringLiteral("Server_1"), Generale::AvvisiScadenza[numero - 1], true,
+    VersoUtente::Attuali().MostraAvvisoUrgente(QStringLiteral("Server_1"), Generale::AvvisiScadenza[numero - 1], true,
                                                5, false, false);
     if (numero == 1)
         ServiziLobby::Attuali().MostraAssociati();

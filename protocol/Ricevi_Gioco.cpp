@@ -6,6 +6,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziPrincipali.h"
 #include "common/ServiziTavoli.h"
 #include "protocol/Generale_DatiServer.h"
@@ -404,7 +405,7 @@ void RicStatoTavolo(Messaggio& m)
     principale.SetPercentualeInizializza(95);
 
     m.passo = 180;
-    VersoUtente::Attuale().Mostra(WidgetFinestra(m), false, 0, nullptr);
+    VersoUtente::Attuali().Mostra(WidgetFinestra(m), false, 0, nullptr);
     principale.ScaricaInizializza();
     Finestra(m).MostraTutorial();
     Finestra(m).SetAprendo(false);
@@ -418,7 +419,7 @@ bool AvvioApriTavolo(Messaggio& m)
     }
     // The lobby's own id names no table to open or bring forward.
     if (m.slot != Generale::SlotLobby)
-        VersoUtente::Attuale().PortaInPrimoPiano(WidgetFinestra(m));
+        VersoUtente::Attuali().PortaInPrimoPiano(WidgetFinestra(m));
     return true;
 }
 
@@ -463,7 +464,7 @@ void ChiediTavoloDaCapo(FinestraTavolo& finestra, int32_t idTavolo, bool fuoriPa
         Ricevi::MostraTesto(
             QStringLiteral("Errore nella visualizzazione delle carte. Aggiornamento del tavolo in corso."),
             proprietario);
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacAggiornaTavolo, {idTavolo});
+    Generale::Invia(Messaggi::AggiornaTavolo(idTavolo));
 }
 
 } // namespace Protocollo

@@ -8,10 +8,10 @@
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
 #include "common/ServiziTavoli.h"
+#include "common/TipoRichiesta.h"
 #include "protocol/Generale_DatiServer.h"
 #include "protocol/Ricevi.h"
 #include "protocol/SegnalazioniProtocollo.h"
-#include "ui/Generale_Conferme.h"
 
 #include <QVariant>
 
@@ -231,13 +231,13 @@ void RicChat(Messaggio& m)
         const uint8_t tipo = l.Byte();
         l.Stringa(chi);
         l.Stringa(testo);
-        VersoUtente::Attuale().MostraAvvisoUrgente(chi, testo, false, tipo, false, false);
+        VersoUtente::Attuali().MostraAvvisoUrgente(chi, testo, false, tipo, false, false);
         break;
     }
     case 5:
         l.Stringa(chi);
         l.Stringa(testo);
-        VersoUtente::Attuale().MostraAvvisoUrgente(chi, testo, true, 5, false, false);
+        VersoUtente::Attuali().MostraAvvisoUrgente(chi, testo, true, 5, false, false);
         break;
     default:
         break;
@@ -426,7 +426,7 @@ void RicInvitoCoppia(Messaggio& m)
     const int16_t stanza = l.Int();
     QString& chi = m.appunti.testo1;
     l.Stringa(chi);
-    VersoUtente::Attuale().CreaConferma(
+    VersoUtente::Attuali().CreaConferma(
         {static_cast<int>(TipoRichiesta::InvitoSquadra), 2, chi, uscita, tempo, relax, stanza, pinelle});
 }
 
@@ -443,7 +443,7 @@ void RicRichiestaCoppia(Messaggio& m)
     QString& chi = m.appunti.testo1;
     Lettore l(m.byte, 16);
     l.Stringa(chi);
-    VersoUtente::Attuale().CreaConferma(
+    VersoUtente::Attuali().CreaConferma(
         {static_cast<int>(TipoRichiesta::RichiestaInviata), gioco, chi, stato, passato});
 }
 

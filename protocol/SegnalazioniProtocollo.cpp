@@ -2,9 +2,6 @@
 
 #include "common/Generale_Errori.h"
 #include "common/Generale_Tracce.h"
-#include "ui/Generale_Conferme.h"
-#include "ui/Generale_Finestre.h"
-#include "ui/Generale_Messaggi.h"
 
 namespace Protocollo {
 
@@ -82,54 +79,6 @@ void AzzeraRegistro()
 void ImpostaSeguitoSegnalazione(std::function<void(const Segnalazione&)> seguito)
 {
     Seguito() = std::move(seguito);
-}
-
-QString VersoUtente::MostraMessaggio(const QString& testo, QWidget* proprietario, bool modo, bool conTimer,
-                                     int32_t chiudendo, int32_t Buttons)
-{
-    return Generale::MostraMessaggioDalServer(testo, proprietario, modo, conTimer, chiudendo, Buttons);
-}
-
-void VersoUtente::MostraAvvisoUrgente(const QString& mittente, const QString& testo, bool modo, uint8_t tipo,
-                                      bool posiziona, bool condividi)
-{
-    Generale::MostraAvvisoUrgente(mittente, testo, modo, tipo, posiziona, condividi);
-}
-
-void VersoUtente::CreaConferma(const QVariantList& richiesta)
-{
-    Generale::CreaConferma(richiesta);
-}
-
-void VersoUtente::Mostra(QWidget* finestra, bool conProprietario, int16_t modale, QWidget* proprietario)
-{
-    Generale::Mostra(finestra, conProprietario, modale, proprietario);
-}
-
-void VersoUtente::PortaInPrimoPiano(QWidget* finestra)
-{
-    Generale::PortaInPrimoPiano(finestra);
-}
-
-namespace {
-
-VersoUtente*& VersoRegistrato()
-{
-    static VersoUtente* registrato = nullptr;
-    return registrato;
-}
-
-} // namespace
-
-VersoUtente& VersoUtente::Attuale()
-{
-    static VersoUtente programma;
-    return VersoRegistrato() ? *VersoRegistrato() : programma;
-}
-
-void VersoUtente::Registra(VersoUtente* verso)
-{
-    VersoRegistrato() = verso;
 }
 
 } // namespace Protocollo

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/Generale_Invio.h"
+#include "common/Registro.h"
 
 #include <QByteArray>
 #include <QString>
@@ -57,29 +58,32 @@ void AzzeraRegistro();
 void ImpostaSeguitoSegnalazione(std::function<void(const Segnalazione&)> seguito);
 
 // The road to the user: what the dispatcher shows and the windows it shows or brings forward. The
-// program's own message boxes, urgent notices, confirmations and window helpers, unless another road
-// is registered (tests and tools that must show nothing).
-class VersoUtente
+// program registers its own message boxes, urgent notices, confirmations and window helpers at
+// start-up (app/); until then, and for the tools that must show nothing, the road shows nothing,
+// so the dispatcher builds and runs without any widget.
+class VersoUtente : public Registro<VersoUtente>
 {
 public:
     virtual ~VersoUtente() = default;
 
-    // Generale::MostraMessaggioDalServer.
-    virtual QString MostraMessaggio(const QString& testo, QWidget* proprietario, bool modo, bool conTimer,
-                                    int32_t chiudendo, int32_t Buttons);
-    // Generale::MostraAvvisoUrgente, without share data.
-    virtual void MostraAvvisoUrgente(const QString& mittente, const QString& testo, bool modo, uint8_t tipo,
-                                     bool posiziona, bool condividi);
-    // Generale::CreaConferma.
-    virtual void CreaConferma(const QVariantList& richiesta);
-    // Generale::Mostra and Generale::PortaInPrimoPiano.
-    virtual void Mostra(QWidget* finestra, bool conProprietario, int16_t modale, QWidget* proprietario);
-    virtual void PortaInPrimoPiano(QWidget* finestra);
-
-    // The road in use: the one registered, or the program's own.
-    static VersoUtente& Attuale();
-    // Registers a road; nullptr goes back to the program's own. Not owned.
-    static void Registra(VersoUtente* verso);
+    // A message box from the server; the answer is the button's, nothing without a box.
+    virtual QString MostraMessaggio(const QString& /*testo*/, QWidget* /*proprietario*/, bool /*modo*/,
+                                    bool /*conTimer*/, int32_t /*chiudendo*/, int32_t /*Buttons*/)
+    {
+        return {};
+    }
+    // An urgent notice, without share data.
+    virtual void MostraAvvisoUrgente(const QString& /*mittente*/, const QString& /*testo*/, bool /*modo*/,
+                                     uint8_t /*tipo*/, bool /*posiziona*/, bool /*condividi*/)
+    {
+    }
+    // A question in a confirmation window of its own.
+    virtual void CreaConferma(const QVariantList& /*richiesta*/) {}
+    // Shows a window, or brings it forward.
+    virtual void Mostra(QWidget* /*finestra*/, bool /*conProprietario*/, int16_t /*modale*/, QWidget* /*proprietario*/)
+    {
+    }
+    virtual void PortaInPrimoPiano(QWidget* /*finestra*/) {}
 };
 
 } // namespace Protocollo

@@ -5,6 +5,7 @@
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziPrincipali.h"
 #include "common/ServiziTavoli.h"
 #include "platform/Errore.h"
@@ -82,7 +83,7 @@ void TroppiTavoli(bool chiediPosto, int32_t idTavolo)
 {
     MostraMessaggio(DefScritte::frmBurraco::TroppiTavoli, nullptr, false, false, -1, 0);
     if (chiediPosto)
-        CreaPac(StanzaCorrente, AzioneClient::PacEsciTavolo, {idTavolo});
+        Invia(Messaggi::EsciTavolo(idTavolo));
 }
 
 } // namespace

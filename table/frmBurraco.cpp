@@ -7,6 +7,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziPrincipali.h"
 #include "common/modGestione.h"
 #include "platform/Errore.h"
@@ -848,8 +849,7 @@ void frmBurraco::CreaMenuTavolo()
         // The melds of this table are laid in the order the options say now, for its whole life.
         carte_.flgOrdineDiscendente = generale.mnuOpzioniOrdineCarte && generale.mnuOpzioniOrdineCarte->isChecked();
     }
-    Generale::CreaPac(static_cast<int16_t>(Generale::StanzaCorrente), Generale::AzioneClient::PacStatoTavolo,
-                      {QVariant::fromValue<int32_t>(carte_.IDTavolo)});
+    Generale::Invia(Messaggi::StatoTavolo(static_cast<int32_t>(carte_.IDTavolo)));
 }
 
 void frmBurraco::AggiornaInfo()

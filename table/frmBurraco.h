@@ -9,6 +9,7 @@
 #include "cards/superficie/TavoloSuSuperficie.h"
 #include "common/FinestraTavolo.h"
 #include "common/Generale_Avatar.h"
+#include "common/MessaggiClient.h"
 #include "platform/DownloadAsincrono.h"
 #include "table/GeometriaTavolo.h"
 #include "table/TavoloDellaFinestra.h"
@@ -247,7 +248,7 @@ public:
     // The table asked again with the notice over this window.
     void RiallineaTavolo(TavoloCarte& t) override;
     // A move goes only on a live link of a logged-in user.
-    bool InviaMossa(Generale::AzioneClient azione, const QVariantList& valori) override;
+    bool InviaMossa(const Messaggi::Messaggio& mossa) override;
     void AttendiRisposta(bool attesa) override;
     // How long a move sent waits for the server's answer before the cards are given back: a
     // reconnection that cannot connect gives up within about this time.

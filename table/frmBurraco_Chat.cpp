@@ -5,6 +5,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
 #include "platform/Colori.h"
@@ -209,8 +210,7 @@ void frmBurraco::txtChatOut_Invio()
         const ControlloSocket* socket = Protocollo::Socket();
         if (!Generale::flgLoggato || !socket || socket->State() != ControlloSocket::sckConnected)
             return;
-        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacChat,
-                          {2, QVariant::fromValue<int32_t>(carte_.IDTavolo), riga});
+        Generale::Invia(Messaggi::ChatTavolo(carte_.IDTavolo, riga));
     }
     // The line shows in the chat when the server sends it back, like everybody else's.
     txtChatOut->clear();
@@ -352,6 +352,5 @@ void frmBurraco::imgTabInfo_Click()
         scheda->move(dove);
         scheda->setVisible(visibile);
     }
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacStatoTavolo,
-                      {QVariant::fromValue<int32_t>(carte_.IDTavolo)});
+    Generale::Invia(Messaggi::StatoTavolo(static_cast<int32_t>(carte_.IDTavolo)));
 }

@@ -6,6 +6,7 @@
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/MessaggiClient.h"
 #include "common/modGestione.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"
@@ -417,8 +418,7 @@ void frmBurraco::cmdChiamaBot_Click()
     // still wants a player there, and a click that asked nothing would hide it for good.
     cmdChiamaBot->hide();
     try {
-        Generale::CreaPac(static_cast<int16_t>(Generale::StanzaCorrente), Generale::AzioneClient::PacChiamaBot,
-                          {QVariant::fromValue<int32_t>(carte_.IDTavolo)});
+        Generale::Invia(Messaggi::ChiamaBot(static_cast<int32_t>(carte_.IDTavolo)));
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
         Generale::AnnotaSviluppo(QStringLiteral("Tavolo %1: la richiesta del bot non è partita (errore %2).")

@@ -3,6 +3,7 @@
 // under it, the pointer that says a meld may be laid, and the wait for the server's answer.
 #include "cards/superficie/SuperficieCarte.h"
 #include "common/Generale.h"
+#include "common/MessaggiClient.h"
 #include "platform/ControlloSocket.h"
 #include "platform/Orologio.h"
 #include "protocol/Generale_Invio.h"
@@ -110,12 +111,12 @@ void frmBurraco::RiallineaTavolo(TavoloCarte& t)
     Protocollo::ChiediTavoloDaCapo(t, t.IDTavolo, true, this);
 }
 
-bool frmBurraco::InviaMossa(Generale::AzioneClient azione, const QVariantList& valori)
+bool frmBurraco::InviaMossa(const Messaggi::Messaggio& mossa)
 {
     const ControlloSocket* socket = Protocollo::Socket();
     if (!Generale::flgLoggato || !socket || socket->State() != ControlloSocket::sckConnected)
         return false;
-    Generale::CreaPac(Generale::StanzaCorrente, azione, valori);
+    Generale::Invia(mossa);
     return true;
 }
 

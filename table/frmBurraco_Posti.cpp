@@ -10,6 +10,7 @@
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
 #include "common/GiroPosti.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziLobby.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"
@@ -583,8 +584,7 @@ void frmBurraco::fraPosto_Click(int Index)
         return;
     // Asked once: a refusal clears it, a seating answers it.
     PostoRichiesto = posto;
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacSiediti,
-                      {carte_.IDTavolo, static_cast<int16_t>(posto), static_cast<int16_t>(0)});
+    Generale::Invia(Messaggi::Siediti(carte_.IDTavolo, static_cast<int16_t>(posto), static_cast<int16_t>(0)));
 }
 
 void frmBurraco::AggiornaOsservatori(const QString& nick, bool uscita)

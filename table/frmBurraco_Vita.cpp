@@ -4,6 +4,7 @@
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/MessaggiClient.h"
 #include "platform/Errore.h"
 #include "table/BozzeChat.h"
 #include "table/ClicEtichetta.h"
@@ -187,8 +188,8 @@ void frmBurraco::Esci()
         // A rematch question not refused yet is refused first, even one the user had accepted: the
         // server must not wait for a player who has gone, nor seat one at a table just left.
         if (carte_.Fase.flgEroGiocatore())
-            CreaPac(StanzaCorrente, AzioneClient::PacRispostaRivincita, {carte_.IDTavolo, 0});
-        CreaPac(StanzaCorrente, AzioneClient::PacEsciTavolo, {carte_.IDTavolo});
+            Invia(Messaggi::RispostaRivincita(carte_.IDTavolo, 0));
+        Invia(Messaggi::EsciTavolo(carte_.IDTavolo));
         // The scores of a table being left go with it. The slot is closing already, so the result
         // window's closing cannot bring this window back.
         ChiudiRisultato();

@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/MessaggiClient.h"
 #include "connection/frmInizializza.h"
 #include "lobby/lists/DettaglioTavolo.h"
 #include "lobby/lists/GrigliaTavoli.h"
@@ -83,8 +84,7 @@ void EntrataTavoli::TestoCaricamento()
 
 void EntrataTavoli::Vai(int32_t idTavolo)
 {
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacVaiTavolo,
-                      {QVariant::fromValue<int32_t>(idTavolo)});
+    Generale::Invia(Messaggi::VaiTavolo(static_cast<int32_t>(idTavolo)));
 }
 
 void EntrataTavoli::grdLista_DblClick()

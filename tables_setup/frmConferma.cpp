@@ -5,6 +5,7 @@
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziTavoli.h"
 #include "common/modGestione.h"
 #include "lobby/tournaments/AvvisiTornei.h"
@@ -374,9 +375,9 @@ void frmConferma::TavoloChiuso(const QString& seguito)
 
 void frmConferma::RispostaInvito(uint8_t risposta) const
 {
-    Generale::CreaPac(static_cast<int16_t>(Generale::StanzaCorrente), PacRispostaInvito,
-                      {Gioco, 0, Generale::ModoCoppia, UscitaOfferta, TempoOfferto, 4, Opzione, PinelleOfferte,
-                       risposta, static_cast<int16_t>(IDRiferimento), NickRichiedente});
+    Generale::Invia(Messaggi::RispostaInvito(Gioco, 0, Generale::ModoCoppia, UscitaOfferta, TempoOfferto, 4, Opzione,
+                                             PinelleOfferte, risposta, static_cast<int16_t>(IDRiferimento),
+                                             NickRichiedente));
 }
 
 void frmConferma::UtenteTrovato()
@@ -396,7 +397,7 @@ void frmConferma::UtenteTrovato()
         return;
     }
     if (StanzaDestinazione == StanzaCorrente || !TavoliAperti()) {
-        CreaPac(static_cast<int16_t>(StanzaDestinazione), PacVaiTavolo, {IDRiferimento});
+        Invia(Messaggi::VaiTavolo(IDRiferimento), static_cast<int16_t>(StanzaDestinazione));
         return;
     }
     // Another room while a table is open here: the room change is asked first.
@@ -421,8 +422,7 @@ void frmConferma::cmdConferma_Click()
             RispostaInvito(0);
             break;
         case TipoRichiesta::AttesaCoppia:
-            CreaPac(static_cast<int16_t>(StanzaCorrente), PacAnnullaRichiesta,
-                    {RichiestaGioco, RichiestaTipo, RichiestaModo, RichiestaNick});
+            Invia(Messaggi::AnnullaRichiesta(RichiestaGioco, RichiestaTipo, RichiestaModo, RichiestaNick));
             flgRichiestaInCorso = false;
             ServiziTavoli::Attuali().EntrataCoppia();
             break;
@@ -435,7 +435,7 @@ void frmConferma::cmdConferma_Click()
         }
         case TipoRichiesta::FaseTorneo:
             tmrUrgente->stop();
-            CreaPac(static_cast<int16_t>(StanzaCorrente), PacConfermaFase, {IDRiferimento, 1});
+            Invia(Messaggi::ConfermaFase(IDRiferimento, 1));
             break;
         case TipoRichiesta::Segnalazione:
             // A report of a table whose window has gone is not made: there is no chat left to report,
@@ -446,16 +446,16 @@ void frmConferma::cmdConferma_Click()
                 TavoloChiuso(QStringLiteral("La segnalazione non è stata inviata."));
             break;
         case TipoRichiesta::Rivincita:
-            CreaPac(static_cast<int16_t>(StanzaCorrente), PacRispostaRivincita, {IDRiferimento, 1});
+            Invia(Messaggi::RispostaRivincita(IDRiferimento, 1));
             break;
         case TipoRichiesta::Richiesta13:
-            CreaPac(static_cast<int16_t>(StanzaCorrente), PacVaiStanza, {IDRiferimento});
+            Invia(Messaggi::VaiStanza(IDRiferimento));
             break;
         case TipoRichiesta::UtenteTrovato:
             UtenteTrovato();
             break;
         case TipoRichiesta::CambioSala:
-            CreaPac(static_cast<int16_t>(StanzaDestinazione), PacVaiTavolo, {IDRiferimento});
+            Invia(Messaggi::VaiTavolo(IDRiferimento), static_cast<int16_t>(StanzaDestinazione));
             break;
         default:
             break;
@@ -479,13 +479,13 @@ void frmConferma::cmdCancella_Click()
             break;
         case TipoRichiesta::FaseTorneo:
             tmrUrgente->stop();
-            CreaPac(static_cast<int16_t>(StanzaCorrente), PacConfermaFase, {IDRiferimento, 0});
+            Invia(Messaggi::ConfermaFase(IDRiferimento, 0));
             break;
         case TipoRichiesta::Rivincita:
             // The table forgets that its player still owes an answer: leaving it sends no second no.
             if (auto* tavolo = qobject_cast<frmBurraco*>(FinestraTavolo()))
                 tavolo->RivincitaRifiutata();
-            CreaPac(static_cast<int16_t>(StanzaCorrente), PacRispostaRivincita, {IDRiferimento, 0});
+            Invia(Messaggi::RispostaRivincita(IDRiferimento, 0));
             break;
         default:
             break;

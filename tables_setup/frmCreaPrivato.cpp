@@ -3,6 +3,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziTavoli.h"
 #include "common/modGestione.h"
@@ -207,7 +208,7 @@ void frmCreaPrivato::cmdConferma_Click()
             return;
         }
         Generale::flgCambioPasswordInCorso = true;
-        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacCambiaPassword, {txtPassword->text()});
+        Generale::Invia(Messaggi::CambiaPassword(txtPassword->text()));
         close();
         return;
     }
@@ -219,8 +220,7 @@ void frmCreaPrivato::cmdConferma_Click()
         Messaggio(TestoGiocoSenzaPrivati());
         return;
     }
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacEntraTavoloPrivato,
-                      {txtPassword->text(), txtCreatore->text()});
+    Generale::Invia(Messaggi::EntraTavoloPrivato(txtPassword->text(), txtCreatore->text()));
     close();
 }
 

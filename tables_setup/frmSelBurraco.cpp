@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/MessaggiClient.h"
 #include "common/modDpiRes.h"
 #include "common/modGestione.h"
 #include "connection/frmInizializza.h"
@@ -480,9 +481,10 @@ void frmSelBurraco::cmdApriTavolo_Click()
     const int16_t stanza = Generale::StanzaCorrente;
     if (flgCoppia) {
         Generale::ModoCoppia = 1;
-        Generale::CreaPac(stanza, AzioneClient::PacCreaTavoloCoppia,
-                          {GiocoBurraco, int(Generale::ModoCoppia), int(Uscita), int(TempoMossa), 4, int(TipoPartita),
-                           int(PinelleInPalio), int(stanza), NickCompagno});
+        Generale::Invia(Messaggi::CreaTavoloCoppia(GiocoBurraco, int(Generale::ModoCoppia), int(Uscita),
+                                                   int(TempoMossa), 4, int(TipoPartita), int(PinelleInPalio),
+                                                   int(stanza), NickCompagno),
+                        stanza);
         Generale::flgRichiestaInCorso = true;
         Generale::RichiestaGioco = GiocoBurraco;
         Generale::RichiestaTipo = 0;
@@ -493,9 +495,9 @@ void frmSelBurraco::cmdApriTavolo_Click()
         Generale::Nascondi(this);
         return;
     }
-    Generale::CreaPac(
-        stanza, AzioneClient::PacCreaTavolo,
-        {GiocoBurraco, int(Uscita), int(TempoMossa), int(NumGioc), int(TipoPartita), int(PinelleInPalio)});
+    Generale::Invia(Messaggi::CreaTavolo(GiocoBurraco, int(Uscita), int(TempoMossa), int(NumGioc), int(TipoPartita),
+                                         int(PinelleInPalio)),
+                    stanza);
     Generale::flgAperturaTavolo = true;
     Generale::Nascondi(this);
     MostraCaricamento();
@@ -515,8 +517,8 @@ void frmSelBurraco::CreaTavoloPrivato()
     // The window may have gone with a room change while the question was open.
     if (Caricata() != this)
         return;
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacCreaTavoloPrivato,
-                      {GiocoBurraco, int(TipoPartita), int(Uscita), int(TempoMossa), int(NumGioc), password});
+    Generale::Invia(Messaggi::CreaTavoloPrivato(GiocoBurraco, int(TipoPartita), int(Uscita), int(TempoMossa),
+                                                int(NumGioc), password));
     Generale::Nascondi(this);
     Generale::Mostra(&frmInizializza::Istanza(), false, 0, nullptr);
     frmInizializza::Istanza().SetPercentuale(10);

@@ -3,32 +3,14 @@
 // given its kind, the values it needs and its owner.
 #pragma once
 
+#include "common/TipoRichiesta.h"
+
 #include <QVariantList>
 
 #include <functional>
 #include <memory>
 
 class QWidget;
-
-// The question kinds.
-enum class TipoRichiesta {
-    Abbandono = 0,
-    InvitoSquadra = 1,
-    Sfida = 2,
-    RichiestaInviata = 3,
-    PattaProposta = 4,
-    AttesaCoppia = 5,
-    ProponiPatta = 6,
-    ConfermaAbbandono = 7,
-    MessaggioRicevuto = 8,
-    UscitaProgramma = 9,
-    FaseTorneo = 10,
-    Segnalazione = 11,
-    Rivincita = 12,
-    Richiesta13 = 13,
-    UtenteTrovato = 14,
-    CambioSala = 15,
-};
 
 // What the opener needs of a confirmation window: it composes its question from the kind and
 // the values, sends its answer and closes itself.

@@ -4,6 +4,7 @@
 #include "common/Generale_Invio.h"
 #include "common/Generale_Istruzioni.h"
 #include "common/Generale_Tavoli.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziTavoli.h"
 #include "ui/FinestrePrincipali.h"
 #include "ui/Generale_Messaggi.h"
@@ -45,7 +46,7 @@ void SegnalaUtente(int32_t idTavolo, QWidget* proprietario)
             MostraMessaggio(TestoNonInviabile(), proprietario, false, false, -1, 0);
             return;
         }
-        CreaPac(StanzaCorrente, AzioneClient::PacSegnalaUtente, {idTavolo});
+        Invia(Messaggi::SegnalaUtente(idTavolo));
         MostraMessaggio(QStringLiteral("Segnalazione inviata"), proprietario, false, false, -1, 0);
     } catch (...) {
     }

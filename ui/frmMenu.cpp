@@ -5,6 +5,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
@@ -55,13 +56,13 @@ void Messaggio(const QString& testo, QWidget* proprietario)
 
 // A request the link would drop is said so at once: the menu's requests are answered by the server,
 // and without the answer the user would wait for nothing.
-void Invia(AzioneClient azione, const QVariantList& parametri = {})
+void Invia(const Messaggi::Messaggio& messaggio)
 {
-    if (!Generale::InvioPossibile(azione)) {
+    if (!Generale::InvioPossibile(messaggio.Azione())) {
         Messaggio(Generale::TestoNonInviabile(), Lobby());
         return;
     }
-    Generale::CreaPac(Generale::StanzaCorrente, azione, parametri);
+    Generale::Invia(messaggio);
 }
 
 bool PuoModerare()
@@ -652,7 +653,7 @@ void frmMenu::ChiediZeroUno(const QString& prompt, const QString& titolo, Genera
     // The answer may have come after a log-out or a change of kind.
     if (!PuoModerare())
         return;
-    Invia(azione, {risposta});
+    Invia(azione == PacStealth ? Messaggi::Messaggio(Messaggi::Stealth(risposta)) : Messaggi::ChatPubblica(risposta));
 }
 
 void frmMenu::mnuToolProfilo_Click()
@@ -772,7 +773,7 @@ void frmMenu::mnuStrumentiCancAvatar_Click()
         return;
     }
     if (PuoCambiareAvatar())
-        Invia(PacCancellaAvatar);
+        Invia(Messaggi::CancellaAvatar());
 }
 
 void frmMenu::mnuStrumentiCambiaPassword_Click()
@@ -800,7 +801,7 @@ void frmMenu::mnuStrumentiAzzeraAmici_Click()
     Sala().ResettaMenu();
     if (Generale::TipoUtente < 2)
         return;
-    Invia(PacModificaLista, {0, 2, QString()});
+    Invia(Messaggi::ModificaLista(0, 2, QString()));
 }
 
 void frmMenu::mnuStrumentiAzzeraNera_Click()
@@ -808,7 +809,7 @@ void frmMenu::mnuStrumentiAzzeraNera_Click()
     Sala().ResettaMenu();
     if (Generale::TipoUtente < 2)
         return;
-    Invia(PacModificaLista, {1, 2, QString()});
+    Invia(Messaggi::ModificaLista(1, 2, QString()));
 }
 
 void frmMenu::mnuStrumentiLog_Click()
@@ -858,7 +859,7 @@ void frmMenu::mnuClassificaAzzera_Click()
             return;
         }
         if (risposta == Yes.toLower()) {
-            Invia(PacAzzeraClassifica, {2});
+            Invia(Messaggi::AzzeraClassifica(2));
             return;
         }
         if (risposta.isEmpty())
@@ -882,5 +883,5 @@ void frmMenu::mnuMailDisattiva_Click()
 {
     Sala().ResettaMenu();
     // The check follows the server's answer, not the click.
-    Invia(PacDisattivaMessaggi, {mnuMailDisattiva->isChecked() ? 1 : 0});
+    Invia(Messaggi::DisattivaMessaggi(mnuMailDisattiva->isChecked() ? 1 : 0));
 }

@@ -3,6 +3,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/modGestione.h"
 #include "platform/Colori.h"
 #include "platform/Finestre.h"
@@ -107,7 +108,7 @@ void frmReport::cmdInvia_Click()
         Generale::MostraMessaggio(Generale::TestoNonInviabile(), this, false, false, -1, 0);
         return;
     }
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInviaReport, {testo});
+    Generale::Invia(Messaggi::InviaReport(testo));
     SegnalaErroreUi(false, QStringLiteral("report"), 0, testo, {QStringLiteral("0")});
     Generale::MostraMessaggio(DefScritte::dichiaro::ReportInviato, FinestrePrincipali::frmListaUtenti(), false, false,
                               -1, 0);

@@ -3,6 +3,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/modGestione.h"
 #include "lobby/chat/ScritturaChat.h"
 #include "platform/Colori.h"
@@ -238,7 +239,7 @@ void ChatPubblica::Invia()
     // Without a live link the line stays in the box, to be sent once the link is back.
     if (!ScritturaChat::PuoInviare())
         return;
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacChat, {0, riga});
+    Generale::Invia(Messaggi::ChatStanza(riga));
     // The line shows in the chat when the server relays it, like everybody else's.
     c_.txtOutChat.clear();
 }

@@ -3,6 +3,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziLobby.h"
 #include "platform/Griglia.h"
 #include "platform/Suoni.h"
@@ -142,7 +143,7 @@ void MessaggiPrivati::cmdInviaPrivato_Click()
     }
     if (!ScritturaChat::PuoInviare())
         return;
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacChat, {1, 1, QVariantList{nick}, riga});
+    Generale::Invia(Messaggi::ChatPrivata(nick, riga));
     ScriviMessaggio(Generale::NickUtente + QLatin1Char('@') + nick, riga, true);
     c_.txtOut.clear();
 }
@@ -160,8 +161,7 @@ void MessaggiPrivati::InviaTrillo(const QString& chi)
     if (!ScritturaChat::PuoInviare())
         return;
     // No echo: the buzz shows only on the side that receives it.
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacChat,
-                      {1, 1, QVariantList{nick}, MarcaTrillo});
+    Generale::Invia(Messaggi::ChatPrivata(nick, MarcaTrillo));
 }
 
 void MessaggiPrivati::Ricevuto_Messaggio(const QString& chi)

@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "platform/InputDiSistema.h"
 #include "ui/Generale_Messaggi.h"
 
@@ -59,9 +60,9 @@ std::optional<int32_t> LeggiIntero(const QString& risposta, int32_t massimo)
     return valore;
 }
 
-void Invia(AzioneClient azione, const QVariantList& parametri)
+void Invia(const Messaggi::Messaggio& messaggio)
 {
-    Generale::CreaPac(Generale::StanzaCorrente, azione, parametri);
+    Generale::Invia(messaggio);
 }
 
 QString PerGiorni(int16_t giorni)
@@ -107,8 +108,7 @@ void Moderazione::BanUtente(const QString& chi, uint8_t effetto, int16_t tempo)
     const QString nick = Destinatario(chi);
     if (nick.isEmpty() || !Ammesso(true, "BanUtente"))
         return;
-    Invia(AzioneClient::PacBanUtente,
-          {QVariant::fromValue<uint8_t>(effetto), nick, QVariant::fromValue<int16_t>(tempo)});
+    Invia(Messaggi::BanUtente(effetto, tempo, nick));
 }
 
 void Moderazione::BanCPU(const QString& chi, uint8_t effetto)
@@ -116,7 +116,7 @@ void Moderazione::BanCPU(const QString& chi, uint8_t effetto)
     const QString nick = Destinatario(chi);
     if (nick.isEmpty() || !Ammesso(true, "BanCPU"))
         return;
-    Invia(AzioneClient::PacBanCPU, {QVariant::fromValue<uint8_t>(effetto), nick});
+    Invia(Messaggi::BanCPU(effetto, nick));
 }
 
 void Moderazione::BanChat(const QString& chi, uint8_t effetto, int16_t tempo)
@@ -124,7 +124,7 @@ void Moderazione::BanChat(const QString& chi, uint8_t effetto, int16_t tempo)
     const QString nick = Destinatario(chi);
     if (nick.isEmpty() || !Ammesso(false, "BanChat"))
         return;
-    Invia(AzioneClient::PacBanChat, {QVariant::fromValue<uint8_t>(effetto), nick, QVariant::fromValue<int16_t>(tempo)});
+    Invia(Messaggi::BanChat(effetto, tempo, nick));
 }
 
 void Moderazione::KickServer(const QString& chi, const QString&)
@@ -138,7 +138,7 @@ void Moderazione::KickServer(const QString& chi, const QString&)
     if (!Conferma(QStringLiteral("Vuoi espellere l'utente %1 dal server di gioco?").arg(nick),
                   QStringLiteral("Espelli dal sever di gioco"), false))
         return;
-    Invia(AzioneClient::PacKickServer, {nick});
+    Invia(Messaggi::KickServer(nick));
 }
 
 void Moderazione::KickTavolo() {}
@@ -225,7 +225,7 @@ void Moderazione::ModificaTipoUtente()
     }
     if (!Conferma(QStringLiteral("Vuoi cambiare il tipo dell'utente %1 in %2?").arg(nick).arg(*tipo), titolo, true))
         return;
-    Invia(AzioneClient::PacModificaTipoUtente, {QVariant::fromValue<uint8_t>(*tipo), nick});
+    Invia(Messaggi::ModificaTipoUtente(uint8_t{*tipo}, nick));
 }
 
 // The prompts.

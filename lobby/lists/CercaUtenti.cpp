@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Avatar.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/modGestione.h"
 #include "lobby/lists/GrigliaUtenti.h"
 #include "platform/DownloadAsincrono.h"
@@ -59,7 +60,7 @@ void CercaUtenti::cmdCerca_Click()
     const QString testo = c_.txtCercaUtente.text();
     if (testo.isEmpty())
         return;
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacCercaUtente, {testo});
+    Generale::Invia(Messaggi::CercaUtente(testo));
 }
 
 void CercaUtenti::TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato)
@@ -76,7 +77,7 @@ void CercaUtenti::cmdProfilo_Click()
     const QString nick =
         Generale::ChiediTesto(DefScritte::frmListaUtenti::InserireNomeProfilo, Generale::NickUtente, false, nullptr);
     if (!nick.isEmpty())
-        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRichiediProfilo, {nick});
+        Generale::Invia(Messaggi::RichiediProfilo(nick));
 }
 
 void CercaUtenti::RiepilogoUtente()
@@ -88,8 +89,7 @@ void CercaUtenti::RiepilogoUtente()
     const QString nick =
         Generale::ChiediTesto(DefScritte::frmListaUtenti::InserireNomeRiepilogo, Generale::NickUtente, false, nullptr);
     if (!nick.isEmpty())
-        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRiepilogoUtente,
-                          {int(utenti_.OldIDGioco), nick});
+        Generale::Invia(Messaggi::RiepilogoUtente(int(utenti_.OldIDGioco), nick));
 }
 
 void CercaUtenti::MostraProfilo(const QString& chi)
@@ -102,7 +102,7 @@ void CercaUtenti::MostraProfilo(const QString& chi)
             return;
         const QString nick = chi.isEmpty() ? g.TextMatrix(riga, GrigliaUtenti::ColNick) : chi;
         if (!nick.isEmpty())
-            Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacRichiediProfilo, {nick});
+            Generale::Invia(Messaggi::RichiediProfilo(nick));
     } catch (...) {
     }
 }

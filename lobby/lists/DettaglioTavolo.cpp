@@ -3,6 +3,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "common/modGestione.h"
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
@@ -212,7 +213,7 @@ void DettaglioTavolo::ElencaTavoli(uint8_t numTav, const std::array<uint8_t, 10>
             PulisciInfoTavolo();
             MostraInfoTavolo(QString::number(tavolo), UtenteSelezionato ? UtenteSelezionato() : QString());
             tavoli_.TavoloSelezionato = tavolo;
-            Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInfoTavolo, {tavolo});
+            Generale::Invia(Messaggi::InfoTavolo(tavolo));
         }
     }
     if (!mostrati) {
@@ -240,7 +241,7 @@ void DettaglioTavolo::ElencaTavoli(uint8_t numTav, const std::array<uint8_t, 10>
         return;
     }
     for (const int32_t tavolo : propri)
-        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacVaiTavolo, {tavolo});
+        Generale::Invia(Messaggi::VaiTavolo(tavolo));
 }
 
 void DettaglioTavolo::RecuperaTavoli()
@@ -250,7 +251,7 @@ void DettaglioTavolo::RecuperaTavoli()
     // The users grid's requests not yet answered on this link are answered first.
     primaDelRecupero_ = utenti_.TavoliChiesti();
     Generale::flgRecuperoTavoli = true;
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacTavoliUtente, {Generale::NickUtente});
+    Generale::Invia(Messaggi::TavoliUtente(Generale::NickUtente));
     recupero_->start(AttesaRecupero);
 }
 

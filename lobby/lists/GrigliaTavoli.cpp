@@ -3,6 +3,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "lobby/lists/GrigliaUtenti.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"
@@ -154,7 +155,7 @@ void GrigliaTavoli::grdLista_Click()
     if (MostraInfoTavolo)
         MostraInfoTavolo(g.TextMatrix(g.Row(), ColTavolo), QString());
     TavoloSelezionato = TavoloCorrente();
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInfoTavolo, {TavoloSelezionato});
+    Generale::Invia(Messaggi::InfoTavolo(TavoloSelezionato));
 }
 
 int32_t GrigliaTavoli::TavoloCorrente() const
@@ -216,7 +217,7 @@ void GrigliaTavoli::SelezionaRigaIntera()
 
 void GrigliaTavoli::AggiornaTavoli()
 {
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacListaTavoli);
+    Generale::Invia(Messaggi::ListaTavoli());
 }
 
 void GrigliaTavoli::CancellaTavoliUtente()

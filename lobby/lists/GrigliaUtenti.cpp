@@ -4,6 +4,7 @@
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Liste.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziLobby.h"
 #include "common/modGestione.h"
 #include "lobby/lists/modIcone_Elenchi.h"
@@ -362,7 +363,7 @@ void GrigliaUtenti::AggiornaUtenti()
     ModelloGriglia& g = grdUtenti.Modello();
     if (g.Row() != 0 && !g.TextMatrix(g.Row(), ColNick).isEmpty())
         UtenteSelezionato = g.TextMatrix(g.Row(), ColNick);
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacListaUtenti, {int(OldIDGioco)});
+    Generale::Invia(Messaggi::ListaUtenti(int(OldIDGioco)));
 }
 
 int GrigliaUtenti::TavoliChiesti() const
@@ -406,7 +407,7 @@ void GrigliaUtenti::Rilascio(Qt::MouseButton pulsante)
             if (MostraUtente)
                 MostraUtente(nick);
             if (!Generale::flgRecuperoTavoli) {
-                Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacTavoliUtente, {nick});
+                Generale::Invia(Messaggi::TavoliUtente(nick));
                 ContaTavoliChiesti(1);
             }
         } else {

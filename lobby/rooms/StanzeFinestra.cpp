@@ -4,6 +4,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/MessaggiClient.h"
 #include "common/modGestione.h"
 #include "lobby/chat/ChatPubblica.h"
 #include "lobby/lists/GrigliaTavoli.h"
@@ -141,7 +142,7 @@ void StanzeFinestra::ChiediInfo(int16_t stanza)
         if (!tmrInfoAttese_->isActive())
             tmrInfoAttese_->start(AttesaMassimaInfo);
     }
-    Generale::CreaPac(stanza, Generale::AzioneClient::PacInfoStanza);
+    Generale::Invia(Messaggi::InfoStanza(), stanza);
 }
 
 void StanzeFinestra::DimenticaInfo()
@@ -276,7 +277,7 @@ void StanzeFinestra::cmdStanze_Click()
     }
     PulisciInfoStanza();
     listaChiesta_ = true;
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacListaStanze);
+    Generale::Invia(Messaggi::ListaStanze());
 }
 
 void StanzeFinestra::cmdListaStanze_Click(int indice)
@@ -351,7 +352,7 @@ void StanzeFinestra::cmdVaiStanza_Click()
         if (Generale::TavoliAperti())
             Generale::CreaConferma({static_cast<int>(TipoRichiesta::Richiesta13), int(StanzaSelezionata)});
         else
-            Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacVaiStanza, {int(StanzaSelezionata)});
+            Generale::Invia(Messaggi::VaiStanza(int(StanzaSelezionata)));
     }
     NascondiLista();
 }

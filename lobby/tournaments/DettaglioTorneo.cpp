@@ -5,6 +5,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
+#include "common/MessaggiClient.h"
 #include "common/ServiziPrincipali.h"
 #include "platform/Errore.h"
 #include "platform/Griglia.h"
@@ -505,8 +506,7 @@ void DettaglioTorneo::RichiediInfoTavoloTorneo()
     const ModelloGriglia& g = c_.grdTavoliTorneo.Modello();
     if (g.Row() < 1 || g.Row() >= g.Rows() || Nessuno(g.TextMatrix(g.Row(), 0)))
         return;
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInfoTavolo,
-                      {QVariant::fromValue<int32_t>(Vb::CLng(Vb::Val(g.TextMatrix(g.Row(), 0))))});
+    Generale::Invia(Messaggi::InfoTavolo(static_cast<int32_t>(Vb::CLng(Vb::Val(g.TextMatrix(g.Row(), 0))))));
 }
 
 void DettaglioTorneo::cmdOsservaTavolo_Click()
@@ -533,8 +533,7 @@ void DettaglioTorneo::cmdOsservaTavolo_Click()
         Generale::MostraMessaggio(DefScritte::frmBurraco::TroppiTavoli, &c_.finestra, false, false, -1, 0);
         return;
     }
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacVaiTavolo,
-                      {QVariant::fromValue<int32_t>(tavolo)});
+    Generale::Invia(Messaggi::VaiTavolo(static_cast<int32_t>(tavolo)));
 }
 
 void DettaglioTorneo::grdInfoTorneo_Click()

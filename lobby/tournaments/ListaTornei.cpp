@@ -4,6 +4,7 @@
 #include "common/FunzioniVarie.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "common/MessaggiClient.h"
 #include "platform/Griglia.h"
 #include "protocol/Generale_DatiServer.h"
 #include "ui/Generale_Messaggi.h"
@@ -177,7 +178,7 @@ int64_t ListaTornei::ChiaveData(const QString& testo)
 
 void ListaTornei::RichiediTornei()
 {
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacListaTornei, {int{Gioco}});
+    Generale::Invia(Messaggi::ListaTornei(int{Gioco}));
     if (PulisciInfoTavolo)
         PulisciInfoTavolo();
 }
@@ -330,8 +331,7 @@ void ListaTornei::SelezionaTorneo()
 {
     PulisciInfoTorneo();
     if (const int32_t id = TorneoSelezionato())
-        Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacInfoTorneo,
-                          {QVariant::fromValue<int32_t>(id)});
+        Generale::Invia(Messaggi::InfoTorneo(static_cast<int32_t>(id)));
 }
 
 // The mouse on the list
@@ -388,8 +388,7 @@ void ListaTornei::cmdIscriviti_Click()
         if (password.isEmpty())
             return;
     }
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacIscrizioneTorneo,
-                      {QVariant::fromValue<int32_t>(id), password});
+    Generale::Invia(Messaggi::IscrizioneTorneo(static_cast<int32_t>(id), password));
 }
 
 void ListaTornei::cmdCancellati_Click()
@@ -397,8 +396,7 @@ void ListaTornei::cmdCancellati_Click()
     const ModelloGriglia& g = c_.grdListaTornei.Modello();
     if (!RigaTorneo(g.Row()))
         return;
-    Generale::CreaPac(Generale::StanzaCorrente, Generale::AzioneClient::PacCancellaIscrizione,
-                      {QVariant::fromValue<int32_t>(g.TextMatrix(g.Row(), ColId).toInt())});
+    Generale::Invia(Messaggi::CancellaIscrizione(static_cast<int32_t>(g.TextMatrix(g.Row(), ColId).toInt())));
 }
 
 uint8_t ListaTornei::GestisciErroriIscrizioni(uint8_t ErrorCode)

@@ -59,9 +59,9 @@ public:
     bool Attesa = false;
     bool PulsantiAbilitati = true;
 
-    bool InviaMossa(AzioneClient azione, const QVariantList& valori) override
+    bool InviaMossa(const Messaggi::Messaggio& mossa) override
     {
-        Mosse << Descrivi(azione, valori);
+        Mosse << Descrivi(mossa.Azione(), mossa.Valori());
         return Inviabile;
     }
     PuntoTavolo PosizioneScarto(int32_t n) const override
@@ -552,9 +552,9 @@ public:
         Collega({.carte = this, .comandi = this});
     }
 
-    bool InviaMossa(AzioneClient azione, const QVariantList& valori) override
+    bool InviaMossa(const Messaggi::Messaggio& mossa) override
     {
-        Mosse << Descrivi(azione, valori);
+        Mosse << Descrivi(mossa.Azione(), mossa.Valori());
         return true;
     }
     QStringList Mosse;
@@ -699,7 +699,7 @@ TEST_F(MosseInVolo, AMoveOrAReorderOfTheHandGoesThroughWhileCardsFlyButNotWhileA
             Prepara(m.ms);
             ASSERT_GT(superficie->NumeroVoli(), 0);
             if (m.mossaInAttesa) {
-                ASSERT_TRUE(Carte::InviaMossa(*t, AzioneClient::PacPescaMazzo, {t->IDTavolo}));
+                ASSERT_TRUE(Carte::InviaMossa(*t, Messaggi::PescaMazzo(t->IDTavolo)));
                 t->Mosse.clear();
             }
             t->flgGruppiInMovimento = m.giochiInMovimento;

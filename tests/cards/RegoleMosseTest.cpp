@@ -21,10 +21,10 @@ using Generale::AzioneClient;
 class MosseScritte final : public VistaComandi
 {
 public:
-    bool InviaMossa(AzioneClient azione, const QVariantList& valori) override
+    bool InviaMossa(const Messaggi::Messaggio& mossa) override
     {
-        QStringList parti{QString::number(Generale::CodiceAzione(azione))};
-        for (const QVariant& valore : valori)
+        QStringList parti{QString::number(Generale::CodiceAzione(mossa.Azione()))};
+        for (const QVariant& valore : mossa.Valori())
             parti << valore.toString();
         Mosse << parti.join(QLatin1Char(' '));
         return true;

@@ -52,6 +52,37 @@ public:
     void ApriBacheca(const QByteArray& lista) override { ServiziProfilo::ApriBacheca(lista); }
 };
 
+// The trophy board and the shop as a test watches them: each call runs what the test gave it.
+class BachecaFinta : public BachecaProfilo
+{
+public:
+    std::function<void(const QByteArray&)> apri;
+    std::function<void()> chiudi;
+    std::function<void()> sposta;
+    std::function<void(int32_t)> fiorini;
+
+    void ApriBacheca(frmProfilo&, const QByteArray& dati) override
+    {
+        if (apri)
+            apri(dati);
+    }
+    void ChiudiBacheca() override
+    {
+        if (chiudi)
+            chiudi();
+    }
+    void SpostaBacheca(frmProfilo&) override
+    {
+        if (sposta)
+            sposta();
+    }
+    void ImpostaFiorini(int32_t saldo) override
+    {
+        if (fiorini)
+            fiorini(saldo);
+    }
+};
+
 // A 32-bit number, least significant byte first.
 QByteArray L(uint32_t n)
 {
@@ -95,6 +126,8 @@ struct Profilo
 class FinestraProfilo : public AmbienteClient
 {
 protected:
+    // Registered by the tests that watch the board; TearDown puts the program's stand-in back.
+    BachecaFinta bacheca;
     void SetUp() override
     {
         AmbienteClient::SetUp();
@@ -108,9 +141,7 @@ protected:
     void TearDown() override
     {
         frmProfilo::Scarica();
-        AgganciProfilo::ApriBacheca = nullptr;
-        AgganciProfilo::ChiudiBacheca = nullptr;
-        AgganciProfilo::ImpostaFiorini = nullptr;
+        BachecaProfilo::Registra(nullptr);
         Generale::flgBachecaAperta = false;
         ServiziComunita::Registra(nullptr);
         AmbienteClient::TearDown();
@@ -469,11 +500,12 @@ TEST_F(FinestraProfilo, TheTrophyButtonAsksForTheBoardAndClosesItOnceOpen)
 {
     int chiusure = 0;
     QByteArray aperta;
-    AgganciProfilo::ApriBacheca = [&](frmProfilo&, const QByteArray& dati) { aperta = dati; };
-    AgganciProfilo::ChiudiBacheca = [&] {
+    bacheca.apri = [&](const QByteArray& dati) { aperta = dati; };
+    bacheca.chiudi = [&] {
         ++chiusure;
         Generale::flgBachecaAperta = false;
     };
+    BachecaProfilo::Registra(&bacheca);
     frmProfilo* f = Ricevi(Profilo{});
     ASSERT_NE(f, nullptr);
     Clic(f->cmdBacheca);
@@ -495,7 +527,8 @@ TEST_F(FinestraProfilo, TheTrophyButtonAsksForTheBoardAndClosesItOnceOpen)
 TEST_F(FinestraProfilo, TheTopBandDragsTheWindowWithAnOpenBoardAndNothingRunsOtherwise)
 {
     int spostamenti = 0;
-    AgganciProfilo::SpostaBacheca = [&](frmProfilo&) { ++spostamenti; };
+    bacheca.sposta = [&] { ++spostamenti; };
+    BachecaProfilo::Registra(&bacheca);
     frmProfilo* f = Ricevi(Profilo{});
     ASSERT_NE(f, nullptr);
     QTest::mousePress(f, Qt::LeftButton, {}, QPoint(200, 60));
@@ -508,13 +541,13 @@ TEST_F(FinestraProfilo, TheTopBandDragsTheWindowWithAnOpenBoardAndNothingRunsOth
     EXPECT_TRUE(AttendiFinche([&] { return spostamenti > 0; }, 1000));
     QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(200, 20));
     EXPECT_FALSE(f->tmrSposta->isActive());
-    AgganciProfilo::SpostaBacheca = nullptr;
 }
 
 TEST_F(FinestraProfilo, ThePrizeButtonGivesTheShopTheBalanceAndAsksForThePrizes)
 {
     int32_t fiorini = -1;
-    AgganciProfilo::ImpostaFiorini = [&](int32_t saldo) { fiorini = saldo; };
+    bacheca.fiorini = [&](int32_t saldo) { fiorini = saldo; };
+    BachecaProfilo::Registra(&bacheca);
     Profilo propria;
     propria.nick = "Ludovica";
     propria.saldo = 777;

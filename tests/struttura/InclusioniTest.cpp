@@ -4,8 +4,9 @@
 // through an interface that the higher folder registers. Portolano (ftp/) needs nothing of the
 // program, and the program sees of it only the control's face, ftp/IMyFTP.h; the generator of the
 // program folder (resources/) builds on platform/ alone; the table windows include nothing of
-// connection/, whose main window they reach through its interface. Tests and benchmarks may
-// include anything.
+// connection/, whose main window they reach through its interface; the dispatcher (protocol/)
+// includes nothing of ui/, so that it and its fuzzer build without widgets. Tests and benchmarks
+// may include anything.
 // This reads every source's #include "..." lines and names each one that breaks the order.
 #include <QDir>
 #include <QDirIterator>
@@ -88,6 +89,9 @@ std::optional<QString> Violazione(const QString& da, const QString& incluso)
     // login window can change without the tables.
     if (da == QLatin1String("table") && verso == QLatin1String("connection"))
         return QStringLiteral("the table windows reach the main window through ServiziPrincipali");
+    // What the dispatcher shows goes through the road the program registers (VersoUtente).
+    if (da == QLatin1String("protocol") && verso == QLatin1String("ui"))
+        return QStringLiteral("the dispatcher builds without widgets: it shows through VersoUtente");
     return std::nullopt;
 }
 
@@ -151,7 +155,9 @@ TEST(Inclusioni, CheCosaUnaCartellaPuoIncludere)
         {"common", "platform/Errore.h", true},
         {"common", "ui/frmMsgBox.h", false},
         {"platform", "common/Generale.h", false},
-        {"protocol", "ui/Generale_Messaggi.h", true},
+        {"protocol", "ui/Generale_Messaggi.h", false},
+        {"protocol", "common/Generale.h", true},
+        {"connection", "ui/Generale_Messaggi.h", true},
         {"protocol", "connection/frmMain.h", false},
         {"connection", "protocol/Generale_Invio.h", true},
         {"connection", "app/ServiziProgramma.h", false},

@@ -332,26 +332,26 @@ TEST_F(MosseDalServer, TheWindowSendsOnlyOnALiveLinkAndGivesTheCardsBackWhenNoAn
     finestra.tmrRispostaMossa->setInterval(300);
 
     server.Aspetta(Client(1, 25, Esa("D2040000")));
-    ASSERT_TRUE(Carte::InviaMossa(finestra.Carte(), Generale::AzioneClient::PacPescaMazzo, {1234}));
+    ASSERT_TRUE(Carte::InviaMossa(finestra.Carte(), Messaggi::PescaMazzo(1234)));
     EXPECT_TRUE(AttendiCopione());
     EXPECT_TRUE(finestra.Carte().CarteDisattivate);
     EXPECT_FALSE(finestra.imgPerSeme->isEnabled());
     // A second move while the first waits is refused, and nothing goes twice.
-    EXPECT_FALSE(Carte::InviaMossa(finestra.Carte(), Generale::AzioneClient::PacPescaMazzo, {1234}));
+    EXPECT_FALSE(Carte::InviaMossa(finestra.Carte(), Messaggi::PescaMazzo(1234)));
     EXPECT_TRUE(AttendiFinche([&] { return !finestra.Carte().CarteDisattivate; }, 3000));
     EXPECT_TRUE(finestra.imgPerSeme->isEnabled());
     EXPECT_FALSE(server.ArrivaQualcosa(100));
 
     // An answer before the wait ends stops it.
     server.Aspetta(Client(1, 26, Esa("D2040000")));
-    ASSERT_TRUE(Carte::InviaMossa(finestra.Carte(), Generale::AzioneClient::PacPrendiScarti, {1234}));
+    ASSERT_TRUE(Carte::InviaMossa(finestra.Carte(), Messaggi::PrendiScarti(1234)));
     EXPECT_TRUE(AttendiCopione());
     finestra.Carte().DisattivaCarte(false);
     EXPECT_FALSE(finestra.tmrRispostaMossa->isActive());
 
     // Without a login nothing goes and the cards stay usable.
     StatoSessione::LogOut();
-    EXPECT_FALSE(Carte::InviaMossa(finestra.Carte(), Generale::AzioneClient::PacPescaMazzo, {1234}));
+    EXPECT_FALSE(Carte::InviaMossa(finestra.Carte(), Messaggi::PescaMazzo(1234)));
     EXPECT_FALSE(finestra.Carte().CarteDisattivate);
     EXPECT_FALSE(finestra.tmrRispostaMossa->isActive());
     EXPECT_FALSE(server.ArrivaQualcosa(100));
