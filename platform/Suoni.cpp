@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThreadPool>
 
 namespace Suoni {
 
@@ -62,6 +63,22 @@ void Suona(const QString& nome, bool spento)
     const QString file = FileSuono(nome);
     if (suona(Utf16(chiave), static_cast<int>(chiave.size()), Utf16(file), static_cast<int>(file.size())))
         NomeCorrente() = nome;
+}
+
+void Prepara()
+{
+    static bool avviato = false;
+    if (avviato || Annota() || !QCoreApplication::instance())
+        return;
+    avviato = true;
+    // The module's folder is worked out here, on the window thread, where the application keeps it.
+    QCoreApplication::applicationDirPath();
+    // The pool waits for its work when the application ends, and the modules' lock makes a sound
+    // asked for meanwhile wait for the loading.
+    QThreadPool::globalInstance()->start([] {
+        Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_suona");
+        Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_ferma");
+    });
 }
 
 void Ferma()
