@@ -24,8 +24,8 @@ public:
     // The start-up's deck: loaded as CaricaCarte does, when its pictures are first drawn.
     virtual void CaricaCarteAlPrimoUso(int16_t quali);
     // After the login, with the lobby shown: what the first table window and its first deal need
-    // (the cloth, the deck's pictures, the sound module) made ready on threads, so that they find
-    // it done; a table opened before it is done waits for it rather than making it again. Nothing
+    // (the cloth, the deck's pictures, the sound module) made ready on threads or on idle time, so
+    // that they find it done; a table opened before it is done waits for it rather than making it again. Nothing
     // until the table windows exist, and nothing for what is made or being made.
     virtual void PreparaPrimoTavolo() {}
     // Shows the card size dialog, without owner and not modal.

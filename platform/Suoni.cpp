@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QThreadPool>
+#include <QTimer>
 
 namespace Suoni {
 
@@ -71,11 +71,9 @@ void Prepara()
     if (avviato || Annota() || !QCoreApplication::instance())
         return;
     avviato = true;
-    // The module's folder is worked out here, on the window thread, where the application keeps it.
-    QCoreApplication::applicationDirPath();
-    // The pool waits for its work when the application ends, and the modules' lock makes a sound
-    // asked for meanwhile wait for the loading.
-    QThreadPool::globalInstance()->start([] {
+    // On the window thread, on a turn of the event loop of its own: the libraries under the module
+    // set themselves up as they are mapped, and Qt's among them expect the application's thread.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
         Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_suona");
         Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_ferma");
     });

@@ -87,7 +87,8 @@ class TavoliSfondo : public TavoliCarte
 {
 public:
     void PrecaricaImmagini() override;
-    // After the login: the cloth, the deck and the sound module made ready on threads.
+    // After the login: the cloth and the deck made ready on threads, the sound module loaded on a
+    // turn of the event loop.
     void PreparaPrimoTavolo() override;
     // The start-up's table-option badges: no window of this client shows them (the tables grid and
     // the table detail write a table's options as text), so the start-up has nothing to draw.

@@ -1,6 +1,6 @@
 // What the first table window and its first deal need is made while the user looks at the lobby:
-// after the login the cloth is tiled, the deck decoded and the sound module loaded, each once, on
-// threads, with nothing played; the table the server then opens takes them as they are. The
+// after the login the cloth is tiled and the deck decoded, each once, on threads, and the sound
+// module is loaded, with nothing played; the table the server then opens takes them as they are. The
 // modules and the pictures stay for the rest of a run once any test has used them, so the login
 // is looked at in a run of its own.
 #include "cards/CaricaCarte.h"
