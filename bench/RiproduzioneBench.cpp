@@ -6,7 +6,8 @@
 // causes. Reports the messages per second and the slowest message, first with that table the only
 // one open, then with nine more of the demonstration server's tables open beside it (watched,
 // their people seated, nobody moving, so that only the replayed messages are dispatched); goal:
-// every message under 8 ms in both. "--volte N" opens N tables one after another instead of 3.
+// every message under 8 ms in both. The process's first deal (goal: under 8 ms) is also given
+// beside the second deal at the same table. "--volte N" opens N tables one after another instead of 3.
 #include "bench/ClienteInSala.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
@@ -239,6 +240,12 @@ int main(int argc, char** argv)
     if (!sola.riuscita)
         return 1;
     Stampa("one table open", sola);
+    // The same table's second deal, which finds everything the first one made for the process,
+    // is the reference of the same run on a loaded machine.
+    if (sola.distribuzioni.size() >= 2)
+        std::printf("  the process's first deal %.3f ms beside the same table's second deal %.3f ms: %.2fx (goal: the "
+                    "first deal under 8 ms)\n",
+                    sola.distribuzioni[0], sola.distribuzioni[1], sola.distribuzioni[0] / sola.distribuzioni[1]);
 
     // Nine tables of the server open beside the replayed one: ten table windows.
     ClienteInSala::RiprendiLettura();

@@ -2,6 +2,7 @@
 
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
+#include "platform/Anticipo.h"
 #include "platform/Percorsi.h"
 #include "ui/FunzioniGDIp.h"
 
@@ -42,11 +43,41 @@ int16_t& InSospeso()
     return quali;
 }
 
+// The pictures of a deck as read, before they go into the holders.
+struct Decodificato
+{
+    QImage retro;
+    // Two by card from 1 to 54, the table view's then the own hand's; null where unreadable.
+    std::vector<QImage> figure;
+};
+
+// The deck noted for its first use being decoded on a thread after the login.
+Anticipo<Decodificato>& InPreparazione()
+{
+    static Anticipo<Decodificato> mazzo;
+    return mazzo;
+}
+
+std::atomic<int>& ContaDecodifiche()
+{
+    static std::atomic<int> quante{0};
+    return quante;
+}
+
+Esito Installa(int16_t quali, const QString& cartella, const Decodificato& letto);
+Decodificato Decodifica(const QString& cartella);
+
 void CaricaSospeso()
 {
     if (InSospeso() < 0)
         return;
     const int16_t quali = InSospeso();
+    if (InPreparazione().InCorso()) {
+        InSospeso() = -1;
+        // Decoded ahead: its holders are filled only once every picture is read.
+        Installa(quali, CartellaMazzo(quali), InPreparazione().Prendi());
+        return;
+    }
     CaricaCarte(quali);
 }
 
@@ -136,37 +167,51 @@ bool Esito::Completo() const
 
 void CaricaAlPrimoUso(int16_t quali)
 {
+    const int16_t prima = InSospeso();
     InSospeso() = std::max<int16_t>(quali, 0);
+    if (InSospeso() != prima)
+        InPreparazione().Lascia();
     RegistraNelPittore();
 }
 
-Esito CaricaCarte(int16_t quali)
+void Prepara()
 {
-    InSospeso() = -1;
-    Esito esito;
-    esito.cartella = CartellaMazzo(quali);
-    // The back is cleared before it is drawn: a back with transparent parts must not show the
-    // previous deck's through them. One that cannot be read leaves the holder as it was.
-    const QImage retro = Leggi(esito.cartella + FileCarta(0, Vista::Tavolo));
-    esito.retroLetto = !retro.isNull();
-    for (Vista vista : {Vista::Tavolo, Vista::Mano}) {
-        QImage& contenitore = Set(vista).contenitori[0];
-        if (esito.retroLetto)
-            contenitore = Contenuto(retro);
-        else if (contenitore.isNull())
-            contenitore = Vuoto();
-    }
-    // The 108 faces are read and placed on a few threads: decoding them one after the other would
-    // hold the start-up, which loads them before it says hello, for tens of milliseconds.
-    // QImage and a painter on an image of its own are safe off the window thread; the holders
-    // themselves are written here only.
-    std::vector<QImage> figure(size_t(2 * UltimaCarta));
+    if (InSospeso() < 0 || InPreparazione().InCorso())
+        return;
+    InPreparazione().Avvia([cartella = CartellaMazzo(InSospeso())] { return Decodifica(cartella); });
+}
+
+bool Preparato()
+{
+    return InSospeso() < 0 || InPreparazione().Fatto();
+}
+
+int Decodifiche()
+{
+    return ContaDecodifiche();
+}
+
+namespace {
+
+// Reads the back and the 108 faces of the deck in `cartella`, each placed in a holder of its own;
+// touches nothing but the files, so it may run on any thread.
+Decodificato Decodifica(const QString& cartella)
+{
+    ++ContaDecodifiche();
+    Decodificato letto;
+    const QImage retro = Leggi(cartella + FileCarta(0, Vista::Tavolo));
+    if (!retro.isNull())
+        letto.retro = Contenuto(retro);
+    // The 108 faces are read and placed on a few threads: decoding them one after the other
+    // takes tens of milliseconds. QImage and a painter on an image of its own are safe off the
+    // window thread.
+    letto.figure.resize(size_t(2 * UltimaCarta));
     std::atomic<int> prossima{0};
     const auto leggiFigure = [&] {
         for (int i = prossima++; i < 2 * UltimaCarta; i = prossima++) {
-            const QImage figura = Leggi(esito.cartella + FileCarta(i / 2 + 1, i % 2 ? Vista::Mano : Vista::Tavolo));
+            const QImage figura = Leggi(cartella + FileCarta(i / 2 + 1, i % 2 ? Vista::Mano : Vista::Tavolo));
             if (!figura.isNull())
-                figure[size_t(i)] = Contenuto(figura);
+                letto.figure[size_t(i)] = Contenuto(figura);
         }
     };
     {
@@ -176,10 +221,28 @@ Esito CaricaCarte(int16_t quali)
             aiutanti.emplace_back(leggiFigure);
         leggiFigure();
     }
+    return letto;
+}
+
+// The holders are written here only, on the window thread.
+Esito Installa(int16_t quali, const QString& cartella, const Decodificato& letto)
+{
+    Esito esito;
+    esito.cartella = cartella;
+    // The back is cleared before it is drawn: a back with transparent parts must not show the
+    // previous deck's through them. One that cannot be read leaves the holder as it was.
+    esito.retroLetto = !letto.retro.isNull();
+    for (Vista vista : {Vista::Tavolo, Vista::Mano}) {
+        QImage& contenitore = Set(vista).contenitori[0];
+        if (esito.retroLetto)
+            contenitore = letto.retro;
+        else if (contenitore.isNull())
+            contenitore = Vuoto();
+    }
     for (int n = 1; n <= UltimaCarta; ++n)
         for (Vista vista : {Vista::Tavolo, Vista::Mano}) {
             QImage& contenitore = Set(vista).contenitori[size_t(n)];
-            const QImage& figura = figure[size_t(2 * (n - 1) + (vista == Vista::Mano ? 1 : 0))];
+            const QImage& figura = letto.figure[size_t(2 * (n - 1) + (vista == Vista::Mano ? 1 : 0))];
             if (!figura.isNull())
                 contenitore = figura;
             else {
@@ -196,6 +259,16 @@ Esito CaricaCarte(int16_t quali)
     return esito;
 }
 
+} // namespace
+
+Esito CaricaCarte(int16_t quali)
+{
+    InSospeso() = -1;
+    InPreparazione().Lascia();
+    const QString cartella = CartellaMazzo(quali);
+    return Installa(quali, cartella, Decodifica(cartella));
+}
+
 const QImage& Contenitore(int numero, Vista vista)
 {
     static const QImage nessuna;
@@ -208,6 +281,7 @@ const QImage& Contenitore(int numero, Vista vista)
 void Dimentica()
 {
     InSospeso() = -1;
+    InPreparazione().Lascia();
     for (Vista vista : {Vista::Tavolo, Vista::Mano})
         for (QImage& contenitore : Set(vista).contenitori)
             contenitore = QImage();
@@ -230,4 +304,9 @@ bool TavoliCarte::CaricaCarte(int16_t quali)
 void TavoliCarte::CaricaCarteAlPrimoUso(int16_t quali)
 {
     MazziCarte::CaricaAlPrimoUso(quali);
+}
+
+void TavoliCarte::PreparaPrimoTavolo()
+{
+    MazziCarte::Prepara();
 }

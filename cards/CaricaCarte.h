@@ -55,6 +55,16 @@ Esito CaricaCarte(int16_t quali);
 // pictures are decoded and held only once a card is drawn. A later CaricaCarte takes its place.
 void CaricaAlPrimoUso(int16_t quali);
 
+// Starts decoding the deck noted for its first use on a thread, so that the first table window
+// finds its pictures read: the holders take them at their first use, which waits for the decoding
+// when it is not done yet and never decodes the deck again. Nothing when no deck is noted or its
+// decoding has started; a later CaricaCarte or another deck noted drops it.
+void Prepara();
+// True when no deck waits for its first use, or the one noted has been decoded ahead.
+bool Preparato();
+// How many times this run has decoded a deck (each reads its 109 files).
+int Decodifiche();
+
 // Holder n of a view: 100 x 140, the picture at the top left corner over the window colour,
 // cut at the right and bottom edges. A null image before the first load or outside 0-54; a deck
 // noted for its first use is loaded here.
@@ -76,4 +86,5 @@ class TavoliCarte : public ServiziTavoli
 public:
     bool CaricaCarte(int16_t quali) override;
     void CaricaCarteAlPrimoUso(int16_t quali) override;
+    void PreparaPrimoTavolo() override;
 };

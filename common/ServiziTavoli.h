@@ -23,6 +23,11 @@ public:
     virtual bool CaricaCarte(int16_t quali);
     // The start-up's deck: loaded as CaricaCarte does, when its pictures are first drawn.
     virtual void CaricaCarteAlPrimoUso(int16_t quali);
+    // After the login, with the lobby shown: what the first table window and its first deal need
+    // (the cloth, the deck's pictures, the sound module) made ready on threads or on idle time, so
+    // that they find it done; a table opened before it is done waits for it rather than making it again. Nothing
+    // until the table windows exist, and nothing for what is made or being made.
+    virtual void PreparaPrimoTavolo() {}
     // Shows the card size dialog, without owner and not modal.
     virtual void MostraDimCarte();
     // Prepares the small dialog for the account password change and shows it without owner.

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace Suoni {
 
@@ -62,6 +63,20 @@ void Suona(const QString& nome, bool spento)
     const QString file = FileSuono(nome);
     if (suona(Utf16(chiave), static_cast<int>(chiave.size()), Utf16(file), static_cast<int>(file.size())))
         NomeCorrente() = nome;
+}
+
+void Prepara()
+{
+    static bool avviato = false;
+    if (avviato || Annota() || !QCoreApplication::instance())
+        return;
+    avviato = true;
+    // On the window thread, on a turn of the event loop of its own: the libraries under the module
+    // set themselves up as they are mapped, and Qt's among them expect the application's thread.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_suona");
+        Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_ferma");
+    });
 }
 
 void Ferma()

@@ -12,6 +12,10 @@ namespace Suoni {
 // With `spento` (the user turned sounds off) nothing is played and nothing is stopped; a file
 // that does not exist plays nothing and stops the sound playing all the same.
 void Suona(const QString& nome, bool spento = false);
+// Loads the sound module and the audio library under it on the next turn of the event loop, so
+// that the first sound finds them mapped; nothing is played or stopped. Nothing while sounds are
+// only noted.
+void Prepara();
 // Stops the sound playing, if any.
 void Ferma();
 // Only notes what would play, never reaching the sound system (whose threads the leak checker of

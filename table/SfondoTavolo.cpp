@@ -1,14 +1,18 @@
 #include "table/SfondoTavolo.h"
 
 #include "common/Generale.h"
+#include "platform/Anticipo.h"
 #include "platform/Errore.h"
 #include "platform/Finestre.h"
 #include "platform/Percorsi.h"
+#include "platform/Suoni.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Superficie.h"
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
+#include <QScreen>
 
 namespace SfondoTavolo {
 
@@ -91,18 +95,87 @@ QList<Quadrato> Posa(QSize dimensione)
     return posa;
 }
 
+namespace {
+
+// What the cloth is tiled from, taken on the window thread: the pieces, each already at the
+// square's size, and the picture a hidden holder of that size would start from (its back colour
+// at the screen's resolution). The tiling itself touches nothing else, so it can run on a thread.
+struct Materiale
+{
+    std::array<QImage, NumeroPezzi> quadrati;
+    QSize dimensione;
+    uint32_t sfondo = 0;
+    double puntiPerPollice = 96;
+    bool disegna = false;
+};
+
+Materiale Prepara(const std::array<QImage, NumeroPezzi>& pezzi, QSize dimensione)
+{
+    Materiale m;
+    m.dimensione = dimensione;
+    const Superficie modello;
+    m.sfondo = modello.BackColor();
+    if (const QScreen* schermo = modello.screen())
+        m.puntiPerPollice = schermo->logicalDotsPerInchX();
+    m.disegna = FunzioniGDIp::Attivo();
+    for (int i = 0; i < NumeroPezzi; ++i) {
+        const QImage& pezzo = pezzi[size_t(i)];
+        // A piece of another size is resampled smoothly into its square, as the drawing kit does.
+        m.quadrati[size_t(i)] = pezzo.isNull() || pezzo.size() == QSize(Lato, Lato)
+                                    ? pezzo
+                                    : pezzo.copy().scaled(Lato, Lato, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return m;
+}
+
+QImage Tessi(const Materiale& m)
+{
+    QImage telo = Superficie::NuovaTela(m.dimensione, m.sfondo, m.puntiPerPollice);
+    if (!m.disegna)
+        return telo;
+    QPainter pittore(&telo);
+    pittore.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Quadrato& q : Posa(m.dimensione)) {
+        const QImage& quadrato = m.quadrati[size_t(q.pezzo)];
+        if (!quadrato.isNull())
+            pittore.drawImage(q.posizione, quadrato, quadrato.rect());
+    }
+    return telo;
+}
+
+// The cloth being tiled on a thread after the login, for the work area of that moment.
+Anticipo<QImage>& InPreparazione()
+{
+    static Anticipo<QImage> telo;
+    return telo;
+}
+
+QSize& DimensionePreparata()
+{
+    static QSize dimensione;
+    return dimensione;
+}
+
+int& ContaTessiture()
+{
+    static int quante = 0;
+    return quante;
+}
+
+std::array<QImage, NumeroPezzi> PezziCaricati()
+{
+    std::array<QImage, NumeroPezzi> pezzi;
+    for (int i = 0; i < NumeroPezzi; ++i)
+        pezzi[size_t(i)] = Pezzi()[size_t(i)];
+    return pezzi;
+}
+
+} // namespace
+
 QImage Componi(const std::array<QImage, NumeroPezzi>& pezzi, QSize dimensione)
 {
-    // The holder is hidden and borderless; its drawing persists as its picture.
-    Superficie contenitore;
-    contenitore.setAttribute(Qt::WA_DontShowOnScreen);
-    contenitore.resize(dimensione);
-    for (const Quadrato& q : Posa(dimensione)) {
-        const QImage& pezzo = pezzi[size_t(q.pezzo)];
-        FunzioniGDIp::DisegnaFigura(&contenitore, pezzo, q.posizione.x(), q.posizione.y(), Lato, Lato, 0, 0,
-                                    pezzo.width(), pezzo.height());
-    }
-    return contenitore.Immagine().copy();
+    ++ContaTessiture();
+    return Tessi(Prepara(pezzi, dimensione));
 }
 
 // Set once every piece has been read: the cloth is tiled when a table window first asks for it.
@@ -114,12 +187,32 @@ bool& DaComporre()
 
 void PrecaricaImmagini()
 {
+    InPreparazione().Lascia();
     DaComporre() = false;
     Telo() = QImage();
     for (int i = 0; i < NumeroPezzi; ++i)
         Pezzi()[size_t(i)] = LeggiPezzo(i);
-    // A cloth as large as the work area is several megabytes: nobody holds it while no table is open.
+    // A cloth as large as the work area is several megabytes: nobody holds it before the login.
     DaComporre() = true;
+}
+
+void PreparaTelo()
+{
+    if (!DaComporre() || InPreparazione().InCorso())
+        return;
+    DimensionePreparata() = Finestre::AreaDiLavoro().size();
+    ++ContaTessiture();
+    InPreparazione().Avvia([materiale = Prepara(PezziCaricati(), DimensionePreparata())] { return Tessi(materiale); });
+}
+
+bool TeloPronto()
+{
+    return !DaComporre() || InPreparazione().Fatto();
+}
+
+int Tessiture()
+{
+    return ContaTessiture();
 }
 
 const QImage& PezzoSfondo(int indice)
@@ -134,16 +227,22 @@ const QImage& picSfondoTavolo()
 {
     if (DaComporre()) {
         DaComporre() = false;
-        std::array<QImage, NumeroPezzi> pezzi;
-        for (int i = 0; i < NumeroPezzi; ++i)
-            pezzi[size_t(i)] = Pezzi()[size_t(i)];
-        Telo() = Componi(pezzi, Finestre::AreaDiLavoro().size());
+        const QSize area = Finestre::AreaDiLavoro().size();
+        if (InPreparazione().InCorso()) {
+            // Tiled ahead: taken, once done, unless the work area has changed size since.
+            Telo() = InPreparazione().Prendi();
+            if (DimensionePreparata() != area)
+                Telo() = Componi(PezziCaricati(), area);
+        } else {
+            Telo() = Componi(PezziCaricati(), area);
+        }
     }
     return Telo();
 }
 
 void Dimentica()
 {
+    InPreparazione().Lascia();
     DaComporre() = false;
     for (QImage& pezzo : Pezzi())
         pezzo = QImage();
@@ -155,4 +254,11 @@ void Dimentica()
 void TavoliSfondo::PrecaricaImmagini()
 {
     SfondoTavolo::PrecaricaImmagini();
+}
+
+void TavoliSfondo::PreparaPrimoTavolo()
+{
+    TavoliCarte::PreparaPrimoTavolo();
+    SfondoTavolo::PreparaTelo();
+    Suoni::Prepara();
 }

@@ -49,20 +49,31 @@ struct Quadrato
 // square that ends exactly where the far border begins.
 QList<Quadrato> Posa(QSize dimensione);
 
-// Loads the nine pieces in index order; the cloth is tiled at the size of the work area when first
-// asked for. A piece that cannot be read throws (53 for a missing file, 481 for one that is not a
-// picture): the pieces after it and the cloth are not loaded, and the start-up's failure path takes
-// over.
+// Loads the nine pieces in index order; the cloth is tiled at the size of the work area after the
+// login (PreparaTelo) or, at the latest, when first asked for. A piece that cannot be read throws (53 for a missing
+// file, 481 for one that is not a picture): the pieces after it and the cloth are not loaded, and the start-up's
+// failure path takes over.
 void PrecaricaImmagini();
 
 // The cloth tiled from the pieces at the given size; a missing piece leaves its squares out.
 QImage Componi(const std::array<QImage, NumeroPezzi>& pezzi, QSize dimensione);
 
+// Starts tiling the cloth on a thread, at the work area's size of now, so that the first table
+// window finds it made; nothing when the pieces are not loaded or the cloth is made or being made.
+void PreparaTelo();
+// True once the cloth is made or no pieces wait for it (it is not being made any more).
+bool TeloPronto();
+// How many times this run has tiled a cloth (a test sees that the first table window takes the
+// cloth tiled ahead).
+int Tessiture();
+
 // The pieces as last loaded (a null image for one not loaded).
 const QImage& PezzoSfondo(int indice);
 
-// The table windows' background: the tiled cloth (tiled by the first call after the pieces were
-// loaded), null before the start-up has read the pieces or when one failed.
+// The table windows' background: the tiled cloth, null before the start-up has read the pieces or
+// when one failed. The first call after the pieces were loaded takes the cloth tiled ahead,
+// waiting for it when it is still being tiled, or tiles it itself when none was started (or the
+// work area has changed size since).
 const QImage& picSfondoTavolo();
 
 // Forgets the pieces and the cloth (a test that needs a fresh start).
@@ -76,6 +87,9 @@ class TavoliSfondo : public TavoliCarte
 {
 public:
     void PrecaricaImmagini() override;
+    // After the login: the cloth and the deck made ready on threads, the sound module loaded on a
+    // turn of the event loop.
+    void PreparaPrimoTavolo() override;
     // The start-up's table-option badges: no window of this client shows them (the tables grid and
     // the table detail write a table's options as text), so the start-up has nothing to draw.
     void DisegnaOpzioniTavolo() override {}

@@ -418,8 +418,11 @@ QImage TeloTinto(const QSize& dimensione, int tinta)
     ::Superficie fondo;
     fondo.resize(dimensione);
     if (telo.size() == dimensione) {
-        // The cloth was tiled for this very work area: it is the picture to start from.
-        fondo.Immagine() = telo.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // The cloth was tiled for this very work area: it is the picture to start from, taken as
+        // it is rather than over a cleared picture of its size made only to be thrown away.
+        QImage partenza = telo.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (!fondo.Adotta(partenza, fondo.BackColor()))
+            fondo.Immagine() = partenza;
     } else {
         fondo.Immagine() = QImage(dimensione, QImage::Format_ARGB32_Premultiplied);
         fondo.Immagine().fill(QColor(modGestione::ColoreSfondo & 0xFF, modGestione::ColoreSfondo >> 8 & 0xFF,

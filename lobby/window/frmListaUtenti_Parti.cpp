@@ -26,6 +26,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -45,6 +46,27 @@ protected:
             evento->ignore();
             ServiziTavoli::Attuali().ConfermaUscita(false, false);
             return true;
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
+// The lobby's first paint after the login: what the first table window and its first deal need is
+// made ready from the next turn of the event loop on, while the user looks at the lobby.
+class PrimaVistaDopoIlLogin : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint && oggetto == parent() && Generale::flgLoggato) {
+            oggetto->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                ServiziTavoli::Attuali().PreparaPrimoTavolo();
+                deleteLater();
+            });
         }
         return QObject::eventFilter(oggetto, evento);
     }
@@ -99,6 +121,7 @@ void frmListaUtenti::OspitaParti()
     Entrata = OspitaEntrata() ? OspitaEntrata()(*this) : nullptr;
     CollegaComandi();
     installEventFilter(new ChiusuraDelSistema(this));
+    installEventFilter(new PrimaVistaDopoIlLogin(this));
     connect(cmdAggiorna, &Superficie::Click, this, [this] { Tavoli->cmdAggiorna_Click(); });
 
     Tornei = std::make_unique<ListaTornei>(ListaTornei::Controlli{

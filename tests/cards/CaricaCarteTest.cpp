@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -352,6 +353,55 @@ TEST_F(Caricamento, IlPittoreDelleCarteCopiaLaVistaDelGruppo)
     EXPECT_TRUE(Vicini(carta.Immagine().pixelColor(50, 70), Colore(0, Vista::Mano, 11)));
     FunzioniGDIp::DisegnaCarta(&carta, 11, 1.0f, 0, false);
     EXPECT_TRUE(Vicini(carta.Immagine().pixelColor(50, 70), Colore(0, Vista::Tavolo, 11)));
+}
+
+// The start-up names its deck and the lobby has it decoded ahead: however the first use falls (while
+// the decoding runs, once it is done, or with no decoding started), the holders take the whole deck
+// and it is decoded once; a deck loaded meanwhile replaces the one decoded ahead.
+TEST_F(Caricamento, UnMazzoDecodificatoInAnticipoSiDecodificaUnaVoltaEArrivaIntero)
+{
+    Mazzo(0);
+    Mazzo(1);
+    const struct
+    {
+        const char* caso;
+        bool prepara;
+        bool attendi;
+        int16_t cambio; // a deck loaded before the first use, -1 none
+        int decodifiche;
+        int mazzo;
+    } casi[] = {
+        {"first use while decoding", true, false, -1, 1, 0},
+        {"first use once decoded", true, true, -1, 1, 0},
+        {"no decoding ahead", false, false, -1, 1, 0},
+        {"another deck loaded meanwhile", true, true, 1, 2, 1},
+    };
+    for (const auto& c : casi) {
+        MazziCarte::Dimentica();
+        QThreadPool::globalInstance()->waitForDone();
+        const int prima = MazziCarte::Decodifiche();
+        const uint32_t generazione = MazziCarte::Generazione();
+        MazziCarte::CaricaAlPrimoUso(0);
+        if (c.prepara) {
+            MazziCarte::Prepara();
+            // Asked again, as a second lobby would: the decoding under way is the one.
+            MazziCarte::Prepara();
+        }
+        if (c.attendi) {
+            QThreadPool::globalInstance()->waitForDone();
+            EXPECT_TRUE(MazziCarte::Preparato()) << c.caso;
+        }
+        if (c.cambio >= 0)
+            MazziCarte::CaricaCarte(c.cambio);
+        for (int n = 0; n <= 54; ++n)
+            for (Vista vista : {Vista::Tavolo, Vista::Mano})
+                ASSERT_TRUE(Vicini(Centro(n, vista), Colore(c.mazzo, n == 0 ? Vista::Tavolo : vista, n)))
+                    << c.caso << ": card " << n;
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_EQ(MazziCarte::Decodifiche() - prima, c.decodifiche) << c.caso;
+        EXPECT_EQ(MazziCarte::Generazione(), generazione + 1) << c.caso << ": the holders filled more than once";
+        EXPECT_TRUE(MazziCarte::Preparato()) << c.caso;
+    }
 }
 
 TEST_F(Caricamento, IlProgrammaRegistraIlCaricatoreDeiTavoli)

@@ -10,10 +10,13 @@
 #include "platform/Finestre.h"
 #include "resources/CodificaGif.h"
 #include "tests/support/CartellaTemporanea.h"
+#include "ui/FunzioniGDIp.h"
+#include "ui/Superficie.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -202,6 +205,71 @@ TEST(Componi, PezziDiOgniMisuraRiempionoIlLoroQuadrato)
     }
 }
 
+// The cloth as a hidden holder of the drawing kit tiles it, square by square: what the table
+// windows showed before the cloth was tiled on a thread.
+QImage ComeNelContenitore(const std::array<QImage, NumeroPezzi>& pezzi, QSize dimensione)
+{
+    Superficie contenitore;
+    contenitore.setAttribute(Qt::WA_DontShowOnScreen);
+    contenitore.resize(dimensione);
+    for (const Quadrato& q : SfondoTavolo::Posa(dimensione)) {
+        const QImage& pezzo = pezzi[size_t(q.pezzo)];
+        FunzioniGDIp::DisegnaFigura(&contenitore, pezzo, q.posizione.x(), q.posizione.y(), Lato, Lato, 0, 0,
+                                    pezzo.width(), pezzo.height());
+    }
+    return contenitore.Immagine().copy();
+}
+
+// Pixel for pixel, with the resolution that sizes text drawn on it.
+void Uguali(const QImage& a, const QImage& b, const char* caso)
+{
+    ASSERT_EQ(a.size(), b.size()) << caso;
+    EXPECT_EQ(a.format(), b.format()) << caso;
+    EXPECT_EQ(a.dotsPerMeterX(), b.dotsPerMeterX()) << caso;
+    EXPECT_TRUE(a == b) << caso;
+}
+
+// Pieces with a pattern of their own, where a resampling shows how it was done.
+std::array<QImage, NumeroPezzi> PezziARighe(QSize dimensione)
+{
+    std::array<QImage, NumeroPezzi> pezzi;
+    for (int i = 0; i < NumeroPezzi; ++i) {
+        QImage im(dimensione, QImage::Format_RGB32);
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                im.setPixelColor(x, y, (x + y + i) % 3 ? ColorePezzo(i) : QColor(Qt::white));
+        pezzi[size_t(i)] = im;
+    }
+    return pezzi;
+}
+
+TEST(Componi, LoStessoTeloDelContenitoreDelKitDiDisegno)
+{
+    const QString prima = Generale::PercorsoApp;
+    Generale::PercorsoApp = QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA);
+    SfondoTavolo::Dimentica();
+    ASSERT_NO_THROW(SfondoTavolo::PrecaricaImmagini());
+    std::array<QImage, NumeroPezzi> programma;
+    for (int i = 0; i < NumeroPezzi; ++i)
+        programma[size_t(i)] = SfondoTavolo::PezzoSfondo(i);
+    const struct
+    {
+        const char* caso;
+        std::array<QImage, NumeroPezzi> pezzi;
+        QSize dimensione;
+    } casi[] = {
+        {"the program's pieces, 1920 x 1080", programma, {1920, 1080}},
+        {"the program's pieces, 1366 x 728", programma, {1366, 728}},
+        {"pieces of 37 x 61", PezziARighe({37, 61}), {1050, 750}},
+        {"pieces of 250 x 40", PezziARighe({250, 40}), {400, 300}},
+        {"pieces of 100 x 100", PezziARighe({100, 100}), {777, 555}},
+    };
+    for (const auto& c : casi)
+        Uguali(SfondoTavolo::Componi(c.pezzi, c.dimensione), ComeNelContenitore(c.pezzi, c.dimensione), c.caso);
+    Generale::PercorsoApp = prima;
+    SfondoTavolo::Dimentica();
+}
+
 // The pieces in a program folder of the test's own, with one left out or broken when asked.
 class Precarica : public ::testing::Test
 {
@@ -284,6 +352,57 @@ TEST_F(Precarica, UnPezzoMancanteOGuastoFermaIlCaricamento)
             EXPECT_EQ(SfondoTavolo::PezzoSfondo(i).isNull(), i >= c.escluso) << c.escluso << " " << i;
         EXPECT_TRUE(SfondoTavolo::picSfondoTavolo().isNull()) << c.escluso;
     }
+}
+
+// The lobby has the cloth tiled ahead: the first table window takes it, waiting when it is still
+// being tiled, and it is tiled once, at the work area's size, as it would have been at the table;
+// a work area that changed size since is tiled again at its new size.
+TEST_F(Precarica, IlTeloTessutoInAnticipoSiTesseUnaVoltaAllaMisuraDellAreaDiLavoro)
+{
+    Pezzi();
+    const struct
+    {
+        const char* caso;
+        bool prepara;
+        bool attendi;
+        QRect areaDopo; // the work area at the first table, empty for unchanged
+        int tessiture;
+    } casi[] = {
+        {"first table while tiling", true, false, {}, 1},
+        {"first table once tiled", true, true, {}, 1},
+        {"no tiling ahead", false, false, {}, 1},
+        {"the work area changed since", true, true, QRect(0, 0, 1100, 650), 2},
+    };
+    for (const auto& c : casi) {
+        Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1280, 984), QSize(1280, 1024));
+        ASSERT_NO_THROW(SfondoTavolo::PrecaricaImmagini());
+        QThreadPool::globalInstance()->waitForDone();
+        const int prima = SfondoTavolo::Tessiture();
+        if (c.prepara) {
+            SfondoTavolo::PreparaTelo();
+            SfondoTavolo::PreparaTelo();
+        }
+        if (!c.prepara) {
+            EXPECT_FALSE(SfondoTavolo::TeloPronto()) << c.caso << ": ready before it is tiled";
+        }
+        if (c.attendi) {
+            QThreadPool::globalInstance()->waitForDone();
+            EXPECT_TRUE(SfondoTavolo::TeloPronto()) << c.caso;
+        }
+        if (!c.areaDopo.isEmpty())
+            Finestre::ImpostaSchermoDiProva(c.areaDopo, QSize(1280, 1024));
+        const QImage telo = SfondoTavolo::picSfondoTavolo();
+        const QSize area = Finestre::AreaDiLavoro().size();
+        std::array<QImage, NumeroPezzi> pezzi;
+        for (int i = 0; i < NumeroPezzi; ++i)
+            pezzi[size_t(i)] = SfondoTavolo::PezzoSfondo(i);
+        Uguali(telo, ComeNelContenitore(pezzi, area), c.caso);
+        EXPECT_EQ(SfondoTavolo::picSfondoTavolo().cacheKey(), telo.cacheKey()) << c.caso << ": one cloth for all";
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_EQ(SfondoTavolo::Tessiture() - prima, c.tessiture) << c.caso;
+        EXPECT_TRUE(SfondoTavolo::TeloPronto()) << c.caso;
+    }
+    Finestre::ImpostaSchermoDiProva({}, {});
 }
 
 TEST(PezziDelProgramma, LeNoveFigureDellaCartellaDelProgramma)

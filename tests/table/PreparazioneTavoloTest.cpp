@@ -1,0 +1,125 @@
+// What the first table window and its first deal need is made while the user looks at the lobby:
+// after the login the cloth is tiled and the deck decoded, each once, on threads, and the sound
+// module is loaded, with nothing played; the table the server then opens takes them as they are. The
+// modules and the pictures stay for the rest of a run once any test has used them, so the login
+// is looked at in a run of its own.
+#include "cards/CaricaCarte.h"
+#include "common/Generale.h"
+#include "common/Generale_Tavoli.h"
+#include "connection/frmMain.h"
+#include "platform/Finestre.h"
+#include "platform/Moduli.h"
+#include "platform/Suoni.h"
+#include "table/SfondoTavolo.h"
+#include "table/frmBurraco.h"
+#include "tests/connection/AmbienteClient.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr bool SoloAnnotati =
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+    true;
+#else
+    false;
+#endif
+
+// Set in the run of its own.
+constexpr char RunPropria[] = "TESSIMORA_PREPARAZIONE_RUN_PROPRIA";
+
+// Outside the run of its own: this test program again with the current test alone, which must
+// pass there; true then, and the caller has nothing more to do.
+bool InUnaRunPropria()
+{
+    if (qEnvironmentVariableIsSet(RunPropria))
+        return false;
+    const ::testing::TestInfo* prova = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess run;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(RunPropria), QStringLiteral("1"));
+    run.setProcessEnvironment(ambiente);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=%1.%2")
+                   .arg(QLatin1String(prova->test_suite_name()), QLatin1String(prova->name()))});
+    EXPECT_TRUE(run.waitForFinished(120000));
+    const QString uscita = QString::fromLocal8Bit(run.readAll());
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("[  PASSED  ] 1 test."))) << uscita.toStdString();
+    return true;
+}
+
+class PreparazioneTavolo : public AmbienteClient
+{
+protected:
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet(RunPropria))
+            return;
+        Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1280, 984), QSize(1280, 1024));
+        AmbienteClient::SetUp();
+    }
+    void TearDown() override
+    {
+        if (!qEnvironmentVariableIsSet(RunPropria))
+            return;
+        AmbienteClient::TearDown();
+        Finestre::ImpostaSchermoDiProva({}, {});
+    }
+
+    static bool TuttoPronto()
+    {
+        return MazziCarte::Preparato() && SfondoTavolo::TeloPronto() &&
+               (SoloAnnotati || Moduli::Caricato(Moduli::Suoni));
+    }
+};
+
+TEST_F(PreparazioneTavolo, AfterTheLoginTheClothDeckAndSoundAreMadeOnceAndTheFirstTableTakesThem)
+{
+    if (InUnaRunPropria())
+        return;
+    AvviaFinoAlLogin();
+    ASSERT_FALSE(HasFatalFailure());
+    // The login window waits for the user: nothing of the tables is made yet.
+    Attendi(300);
+    EXPECT_EQ(MazziCarte::Decodifiche(), 0);
+    EXPECT_EQ(SfondoTavolo::Tessiture(), 0);
+    EXPECT_FALSE(Moduli::Caricato(Moduli::Suoni));
+
+    AccediComeMembro();
+    ASSERT_FALSE(HasFatalFailure());
+    server.Tollera(Wire::Saluto);
+    if (frmMain* principale = frmMain::Istanza())
+        principale->tmrAggiornaLista()->stop();
+    ASSERT_TRUE(AttendiFinche([] { return TuttoPronto(); })) << "the lobby's first minutes make nothing ready";
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(MazziCarte::Decodifiche(), 1);
+    EXPECT_EQ(SfondoTavolo::Tessiture(), 1);
+    EXPECT_TRUE(Suoni::Corrente().isEmpty()) << "getting ready plays nothing";
+    const uint32_t generazione = MazziCarte::Generazione();
+
+    // Table 77 to watch (game 2, 30 s a move, four players, three hands, relax, nothing at stake),
+    // the whole set-up of its window run.
+    server.Invia(Server(58, Esa("02 1E 04 0300 01 00000000"), 77));
+    ASSERT_TRUE(AttendiFinche([] {
+        const uint8_t slot = Generale::IndiceTavolo(77);
+        const auto* t = slot < Generale::NumeroSlotTavoli
+                            ? qobject_cast<frmBurraco*>(Generale::FinestreTavolo[slot].data())
+                            : nullptr;
+        return t && t->isVisible() && t->Pronto();
+    }));
+    EXPECT_EQ(MazziCarte::Decodifiche(), 1) << "the table decoded the deck again";
+    EXPECT_EQ(MazziCarte::Generazione(), generazione) << "the holders were filled more than once";
+    EXPECT_EQ(SfondoTavolo::Tessiture(), 1) << "the table tiled the cloth again";
+    EXPECT_EQ(SfondoTavolo::picSfondoTavolo().size(), Finestre::AreaDiLavoro().size());
+    EXPECT_FALSE(MazziCarte::Contenitore(1, MazziCarte::Vista::Tavolo).isNull());
+}
+
+} // namespace
