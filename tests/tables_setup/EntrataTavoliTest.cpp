@@ -92,6 +92,10 @@ protected:
         ASSERT_TRUE(AttendiFinche([] { return !Generale::flgRecuperoTavoli; }));
         server.Invia(ListaTavoli({71, 72, 73}));
         ASSERT_TRUE(AttendiFinche([this] { return f->grdLista->Modello().Rows() > 3; }));
+        // The list selects its first table and asks for its information, which waits in the send
+        // queue behind whatever is still in flight: a slow machine sends it later.
+        ASSERT_TRUE(AttendiFinche([this] { return server.Ricevuti().contains(InfoTavolo(71)); }, 5000))
+            << server.Ricevuti().toHex(' ').toStdString();
         Attendi(50);
         server.PrendiRicevuti();
     }
