@@ -9,6 +9,7 @@
 #include "common/Impostazioni.h"
 #include "common/ServiziLobby.h"
 #include "common/ServiziPrincipali.h"
+#include "common/StatoSessione.h"
 #include "common/Versione.h"
 #include "common/modGestione.h"
 #include "connection/Generale_Avvio.h"
@@ -484,6 +485,15 @@ QByteArray AmbienteClient::Inviato(int millisecondi)
     for (const QByteArray& t : {Client(1, 9999, {}), Client(1, 43, QByteArray(1, '\x02')), Client(1, 42, {})})
         tutto.replace(t, {});
     return tutto;
+}
+
+bool AmbienteClient::AttendiInvii(int millisecondi)
+{
+    if (!AttendiFinche([] { return Generale::NumeroInCoda == 0 && !Generale::flgInvioInCorso; }, millisecondi))
+        return false;
+    // The last one written is read by the server on its next turn.
+    Attendi(50);
+    return true;
 }
 
 bool AmbienteClient::AttendiFinche(const std::function<bool()>& condizione, int millisecondi)

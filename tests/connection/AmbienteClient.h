@@ -105,6 +105,9 @@ protected:
     // What reached the server so far and in the next `millisecondi` ms, taken from it, the Hall's
     // keep-alive and list refreshes left out.
     QByteArray Inviato(int millisecondi = 300);
+    // Lets events run until nothing waits in the send queue and no send is in flight, so that what
+    // a case has caused so far has reached the server; false on time-out.
+    bool AttendiInvii(int millisecondi = 5000);
     // Lets events run until the condition holds; false on time-out.
     static bool AttendiFinche(const std::function<bool()>& condizione, int millisecondi = 5000);
 

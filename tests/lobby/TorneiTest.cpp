@@ -265,6 +265,7 @@ TEST_F(Tornei, TheFiltersAskAgainAndTakeEffectWithTheNextList)
     EXPECT_EQ(f->NomiTornei.value(107), QStringLiteral("Finito"));
 
     // A list where the filters hide everything shows the "none" row, and nothing acts on it.
+    ASSERT_TRUE(AttendiInvii());
     server.PrendiRicevuti();
     server.Invia(Lista({{107, "Finito", 32, 32, "NULL", 16}}));
     ASSERT_TRUE(AttendiFinche([&] { return G().TextMatrix(1, 0) == QStringLiteral("Nessuno"); }));
