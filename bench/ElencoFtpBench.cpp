@@ -4,12 +4,12 @@
 // of one name in it, as a download's size check runs it, and by the listing of every entry, which
 // the library refuses past its limit.
 #include "ftp/cFTP.h"
+#include "tests/support/MemoriaProcesso.h"
 #include "tests/support/ServerFtpLocale.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <cstdio>
 
@@ -18,21 +18,8 @@ namespace {
 // A line of /proc/self/status, in megabytes.
 double StatoMB(const char* voce)
 {
-    QFile stato(QStringLiteral("/proc/self/status"));
-    if (!stato.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray chiave = QByteArray(voce) + ':';
-    for (const QByteArray& riga : stato.readAll().split('\n'))
-        if (riga.startsWith(chiave))
-            return riga.mid(chiave.size()).trimmed().split(' ').first().toDouble() / 1024;
-    return -1;
-}
-
-void AzzeraPicco()
-{
-    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
-    if (azzera.open(QIODevice::WriteOnly))
-        azzera.write("5");
+    const qint64 kilobyte = MemoriaProcesso::Voce(voce);
+    return kilobyte < 0 ? -1 : static_cast<double>(kilobyte) / 1024;
 }
 
 // The length of one generated entry line in the machine form, its CR LF included.
@@ -63,7 +50,7 @@ int main(int argc, char** argv)
     std::printf("listing of %lld MiB (%lld entries), resident at start %.1f MB\n", static_cast<long long>(mebibyte),
                 static_cast<long long>(voci), StatoMB("VmRSS"));
 
-    AzzeraPicco();
+    MemoriaProcesso::AzzeraPicco();
     double prima = StatoMB("VmHWM");
     QElapsedTimer orologio;
     orologio.start();
@@ -71,7 +58,7 @@ int main(int argc, char** argv)
     std::printf("  find of one name: size %d (77 expected), %.1f s, peak +%.1f MB\n", dimensione,
                 static_cast<double>(orologio.elapsed()) / 1000, StatoMB("VmHWM") - prima);
 
-    AzzeraPicco();
+    MemoriaProcesso::AzzeraPicco();
     prima = StatoMB("VmHWM");
     orologio.restart();
     const cDirList* elenco = ftp.GetDirectoryListing(QStringLiteral("*.*"));

@@ -12,6 +12,7 @@
 #include "platform/ProfiloIni.h"
 #include "platform/Suoni.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/RunPropria.h"
 #include "tests/support/ServerFtpLocale.h"
 
 #include <QCoreApplication>
@@ -30,49 +31,26 @@ QByteArray Mappe()
 }
 
 // Set in the run of its own.
-constexpr char RunPropria[] = "TESSIMORA_MODULI_RUN_PROPRIA";
+constexpr char Propria[] = "TESSIMORA_MODULI_RUN_PROPRIA";
 
 class ModuliAvvio : public AmbienteClient
 {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsSet(RunPropria))
+        if (RunPropria::Dentro(Propria))
             AmbienteClient::SetUp();
     }
     void TearDown() override
     {
-        if (qEnvironmentVariableIsSet(RunPropria))
+        if (RunPropria::Dentro(Propria))
             AmbienteClient::TearDown();
     }
 };
 
-// Outside the run of its own: this test program again, with the current test alone in it, which
-// must pass there; true then, and the caller has nothing more to do.
-bool InUnaRunPropria()
-{
-    if (qEnvironmentVariableIsSet(RunPropria))
-        return false;
-    const ::testing::TestInfo* prova = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcess run;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QString::fromLatin1(RunPropria), QStringLiteral("1"));
-    run.setProcessEnvironment(ambiente);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=%1.%2")
-                   .arg(QLatin1String(prova->test_suite_name()), QLatin1String(prova->name()))});
-    EXPECT_TRUE(run.waitForFinished(120000));
-    const QString uscita = QString::fromLocal8Bit(run.readAll());
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 0) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains(QStringLiteral("[  PASSED  ] 1 test."))) << uscita.toStdString();
-    return true;
-}
-
 TEST_F(ModuliAvvio, TheHelloGoesWithoutTheModulesWhichLoadAtTheirFirstUse)
 {
-    if (InUnaRunPropria())
+    if (RunPropria::Avvia(Propria))
         return;
     server.Aspetta(Wire::Saluto);
     ASSERT_EQ(Avvia(), Generale::EsitoAvvio::Continua);
@@ -106,7 +84,7 @@ TEST_F(ModuliAvvio, TheHelloGoesWithoutTheModulesWhichLoadAtTheirFirstUse)
 
 TEST_F(ModuliAvvio, TheFtpLibraryWaitsForTheFirstReportWhichReachesTheLogServer)
 {
-    if (InUnaRunPropria())
+    if (RunPropria::Avvia(Propria))
         return;
     ServerFtpLocale ftp;
     ASSERT_TRUE(ftp.Avviato()) << ftp.Errore().toStdString();

@@ -13,6 +13,7 @@
 #include "table/SfondoTavolo.h"
 #include "table/frmBurraco.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/RunPropria.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -31,44 +32,21 @@ constexpr bool SoloAnnotati =
 #endif
 
 // Set in the run of its own.
-constexpr char RunPropria[] = "TESSIMORA_PREPARAZIONE_RUN_PROPRIA";
-
-// Outside the run of its own: this test program again with the current test alone, which must
-// pass there; true then, and the caller has nothing more to do.
-bool InUnaRunPropria()
-{
-    if (qEnvironmentVariableIsSet(RunPropria))
-        return false;
-    const ::testing::TestInfo* prova = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcess run;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QString::fromLatin1(RunPropria), QStringLiteral("1"));
-    run.setProcessEnvironment(ambiente);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=%1.%2")
-                   .arg(QLatin1String(prova->test_suite_name()), QLatin1String(prova->name()))});
-    EXPECT_TRUE(run.waitForFinished(120000));
-    const QString uscita = QString::fromLocal8Bit(run.readAll());
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 0) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains(QStringLiteral("[  PASSED  ] 1 test."))) << uscita.toStdString();
-    return true;
-}
+constexpr char Propria[] = "TESSIMORA_PREPARAZIONE_RUN_PROPRIA";
 
 class PreparazioneTavolo : public AmbienteClient
 {
 protected:
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsSet(RunPropria))
+        if (!RunPropria::Dentro(Propria))
             return;
         Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1280, 984), QSize(1280, 1024));
         AmbienteClient::SetUp();
     }
     void TearDown() override
     {
-        if (!qEnvironmentVariableIsSet(RunPropria))
+        if (!RunPropria::Dentro(Propria))
             return;
         AmbienteClient::TearDown();
         Finestre::ImpostaSchermoDiProva({}, {});
@@ -83,7 +61,7 @@ protected:
 
 TEST_F(PreparazioneTavolo, AfterTheLoginTheClothDeckAndSoundAreMadeOnceAndTheFirstTableTakesThem)
 {
-    if (InUnaRunPropria())
+    if (RunPropria::Avvia(Propria))
         return;
     AvviaFinoAlLogin();
     ASSERT_FALSE(HasFatalFailure());
