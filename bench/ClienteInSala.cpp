@@ -1,5 +1,6 @@
 #include "bench/ClienteInSala.h"
 
+#include "cards/CaricaCarte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
@@ -7,10 +8,14 @@
 #include "connection/Generale_Avvio.h"
 #include "connection/ProcessRunning.h"
 #include "connection/frmMain.h"
+#include "lobby/window/frmListaUtenti.h"
 #include "platform/Eventi.h"
 #include "platform/Finestre.h"
+#include "platform/Griglia.h"
+#include "platform/Moduli.h"
 #include "platform/Percorsi.h"
 #include "protocol/Generale_Ricezione.h"
+#include "table/SfondoTavolo.h"
 #include "table/frmBurraco.h"
 
 #include <QApplication>
@@ -18,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -139,6 +146,30 @@ void ClienteInSala::ChiudiTavolo(int32_t id)
 void ClienteInSala::RiprendiLettura()
 {
     StatoSessione::FineLettura();
+}
+
+bool ClienteInSala::VersoUnTavolo(const char* nome)
+{
+    frmListaUtenti* lobby = frmListaUtenti::Istanza();
+    QWidget* verso = lobby && lobby->grdLista->isVisible() ? static_cast<QWidget*>(lobby->grdLista)
+                     : lobby                               ? static_cast<QWidget*>(lobby->cmdVaiPrivato)
+                                                           : nullptr;
+    if (!verso || !verso->isVisible() || !lobby->windowHandle()) {
+        std::fprintf(stderr, "%s: no table command on the lobby\n", nome);
+        return false;
+    }
+    // The pointer comes into the window, then onto the command.
+    QTest::mouseMove(lobby->windowHandle(), verso->mapTo(lobby, QPoint(10, 10)));
+    QTest::mouseMove(lobby->windowHandle(), verso->mapTo(lobby, QPoint(12, 12)));
+    const bool fatto = Eventi::AttendiFinche(
+        [] {
+            return MazziCarte::Preparato() && SfondoTavolo::TeloPronto() && Moduli::Caricato(Moduli::Suoni) &&
+                   QThreadPool::globalInstance()->activeThreadCount() == 0;
+        },
+        10000);
+    if (!fatto)
+        std::fprintf(stderr, "%s: the first table was not made ready\n", nome);
+    return fatto;
 }
 
 bool ClienteInSala::GuardaTavoli(const char* nome, const std::vector<int32_t>& ids)

@@ -47,6 +47,11 @@ public:
     // the benchmark's messages reach the windows it times (the server answers a table that exists
     // only in those messages by closing it). This takes the link's reading up again.
     static void RiprendiLettura();
+    // The user goes for a table as at the lobby: the pointer onto the first table command the room
+    // shows (the tables list in a room of tables, the private table's button in the Hall); then
+    // waits, as the user would read the lobby, until what a first table needs is made. False, with
+    // the reason headed by `nome`, when it is not made.
+    static bool VersoUnTavolo(const char* nome);
     // Goes to each of the demonstration server's listed tables as the lobby does (the go-to
     // request) and waits until every window is set up and shown with the table's state; false,
     // with the reason headed by `nome`, when one does not come.

@@ -3,7 +3,9 @@
 // resident memory (VmHWM) and what is resident now, split into the heap the allocator holds and the
 // rest, and where the resident memory lies by /proc/self/smaps: the heap and the other anonymous
 // memory, the code and data of the shared libraries (Qt's, the system's, the FTP library's), the
-// fonts and their caches, and every other mapped file. Goal: a peak under 50 MB. The client runs in
+// fonts and their caches, and every other mapped file. Goal: a peak under 50 MB. Then what going for
+// a table adds (the first table's cloth, deck and sound module, made as the pointer reaches a table
+// command). The client runs in
 // this process, as the program would; the server runs in a process of its own.
 #include "bench/ClienteInSala.h"
 #include "common/Generale.h"
@@ -152,6 +154,13 @@ int main(int argc, char** argv)
     malloc_trim(0);
     std::printf("  resident once the allocator has handed back its free memory (malloc_trim): %.1f MB\n",
                 Stato("VmRSS"));
+    // What going for a table then adds: the cloth, the decoded deck and the sound module.
+    if (ClienteInSala::VersoUnTavolo("bench_memoria")) {
+        Eventi::Attendi(500);
+        std::printf("  once the pointer has gone for a table and the first table is made ready: peak %.1f MB, "
+                    "resident %.1f MB\n",
+                    Stato("VmHWM"), Stato("VmRSS"));
+    }
     std::fflush(stdout);
     cliente.Chiudi();
     return 0;

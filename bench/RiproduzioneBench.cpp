@@ -235,6 +235,8 @@ int main(int argc, char** argv)
         return 1;
     frmMenu::Predefinita().mnuOpzioniNoAnim->setChecked(true);
     Eventi::Attendi(300);
+    if (!ClienteInSala::VersoUnTavolo("bench_riproduzione"))
+        return 1;
 
     const Misura sola = Replica(volte, 9100);
     if (!sola.riuscita)

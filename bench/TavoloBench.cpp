@@ -111,6 +111,8 @@ int main(int argc, char** argv)
                          QStringLiteral("--privati"), QStringLiteral("0")}))
         return 1;
     Eventi::Attendi(500);
+    if (!ClienteInSala::VersoUnTavolo("bench_tavolo"))
+        return 1;
 
     // The timing: each window opened alone and closed again.
     std::vector<double> tempi;

@@ -28,6 +28,9 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <initializer_list>
+#include <vector>
+
 namespace {
 
 // A close asked by the window system (Alt+F4, the desktop's window list) while logged in is the
@@ -51,18 +54,33 @@ protected:
     }
 };
 
-// The lobby's first paint after the login: what the first table window and its first deal need is
-// made ready from the next turn of the event loop on, while the user looks at the lobby.
-class PrimaVistaDopoIlLogin : public QObject
+// What the first table window and its first deal need (the cloth at the screen's size, the
+// decoded deck, the sound module: about 17 MB) is made once the user goes for a table: the pointer
+// on the tables lists or on a command that opens or joins one, or the keyboard's focus in a list.
+// A user who only chats in the lobby does not carry it, and a table the server opens before any
+// of that makes what it lacks itself.
+class VersoUnTavolo : public QObject
 {
 public:
-    using QObject::QObject;
+    VersoUnTavolo(QObject* padre, std::initializer_list<QWidget*> accessi) : QObject(padre), accessi_(accessi)
+    {
+        for (QWidget* accesso : accessi_)
+            if (accesso)
+                accesso->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::Paint && oggetto == parent() && Generale::flgLoggato) {
-            oggetto->removeEventFilter(this);
+        const QEvent::Type tipo = evento->type();
+        const bool verso = tipo == QEvent::Enter || tipo == QEvent::MouseMove || tipo == QEvent::FocusIn ||
+                           tipo == QEvent::MouseButtonPress;
+        if (verso && Generale::flgLoggato && !avviato_) {
+            avviato_ = true;
+            for (QWidget* accesso : accessi_)
+                if (accesso)
+                    accesso->removeEventFilter(this);
+            // From the next turn, so that the event that brought the user here is handled first.
             QTimer::singleShot(0, this, [this] {
                 ServiziTavoli::Attuali().PreparaPrimoTavolo();
                 deleteLater();
@@ -70,6 +88,10 @@ protected:
         }
         return QObject::eventFilter(oggetto, evento);
     }
+
+private:
+    std::vector<QWidget*> accessi_;
+    bool avviato_ = false;
 };
 
 } // namespace
@@ -121,7 +143,8 @@ void frmListaUtenti::OspitaParti()
     Entrata = OspitaEntrata() ? OspitaEntrata()(*this) : nullptr;
     CollegaComandi();
     installEventFilter(new ChiusuraDelSistema(this));
-    installEventFilter(new PrimaVistaDopoIlLogin(this));
+    new VersoUnTavolo(this, {grdLista, grdTavoliTorneo, cmdApriTavolo, cmdVaiTavolo, cmdEntraCoppia, cmdVaiPrivato,
+                             cmdOsservaTavolo});
     connect(cmdAggiorna, &Superficie::Click, this, [this] { Tavoli->cmdAggiorna_Click(); });
 
     Tornei = std::make_unique<ListaTornei>(ListaTornei::Controlli{

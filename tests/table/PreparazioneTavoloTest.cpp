@@ -1,13 +1,16 @@
-// What the first table window and its first deal need is made while the user looks at the lobby:
-// after the login the cloth is tiled and the deck decoded, each once, on threads, and the sound
-// module is loaded, with nothing played; the table the server then opens takes them as they are. The
-// modules and the pictures stay for the rest of a run once any test has used them, so the login
-// is looked at in a run of its own.
+// What the first table window and its first deal need is made while the user goes for a table: the
+// lobby after the login carries none of it; once the pointer is on the tables list the cloth is
+// tiled and the deck decoded, each once, on threads, and the sound module is loaded, with nothing
+// played; the table the server then opens takes them as they are. The modules and the pictures
+// stay for the rest of a run once any test has used them, so the login is looked at in a run of
+// its own.
 #include "cards/CaricaCarte.h"
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"
+#include "lobby/window/frmListaUtenti.h"
 #include "platform/Finestre.h"
+#include "platform/Griglia.h"
 #include "platform/Moduli.h"
 #include "platform/Suoni.h"
 #include "table/SfondoTavolo.h"
@@ -16,7 +19,9 @@
 #include "tests/support/RunPropria.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QProcess>
+#include <QTest>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -59,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(PreparazioneTavolo, AfterTheLoginTheClothDeckAndSoundAreMadeOnceAndTheFirstTableTakesThem)
+TEST_F(PreparazioneTavolo, ThePointerOnTheTablesListMakesTheClothDeckAndSoundOnceAndTheFirstTableTakesThem)
 {
     if (RunPropria::Avvia(Propria))
         return;
@@ -76,7 +81,31 @@ TEST_F(PreparazioneTavolo, AfterTheLoginTheClothDeckAndSoundAreMadeOnceAndTheFir
     server.Tollera(Wire::Saluto);
     if (frmMain* principale = frmMain::Istanza())
         principale->tmrAggiornaLista()->stop();
-    ASSERT_TRUE(AttendiFinche([] { return TuttoPronto(); })) << "the lobby's first minutes make nothing ready";
+    // The lobby, its lists and chat, the pointer over the chat: nothing of the tables.
+    frmListaUtenti* lobby = frmListaUtenti::Istanza();
+    ASSERT_TRUE(AttendiFinche([lobby] { return lobby->isVisible(); }));
+    // Through the window, as the pointer moves: the widgets under it are told it came in.
+    const auto muovi = [lobby](QWidget* sopra, QPoint punto) {
+        QTest::mouseMove(lobby->windowHandle(), sopra->mapTo(lobby, punto));
+    };
+    muovi(lobby->txtOutChat, QPoint(5, 5));
+    Attendi(500);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(MazziCarte::Decodifiche(), 0) << "the lobby alone decoded the deck";
+    EXPECT_EQ(SfondoTavolo::Tessiture(), 0) << "the lobby alone tiled the cloth";
+    EXPECT_FALSE(Moduli::Caricato(Moduli::Suoni)) << "the lobby alone loaded the sound module";
+
+    // The server moves the user to the friendly room, whose tables are listed: still nothing.
+    server.Invia(Server(148, Esa("0200 00 00000000")));
+    ASSERT_TRUE(AttendiFinche([lobby] { return lobby->grdLista->isVisible(); }));
+    Attendi(300);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(MazziCarte::Decodifiche() + SfondoTavolo::Tessiture(), 0) << "a room alone made the table ready";
+
+    // The pointer goes to the tables list, and on over it.
+    muovi(lobby->grdLista, QPoint(20, 30));
+    muovi(lobby->grdLista, QPoint(40, 50));
+    ASSERT_TRUE(AttendiFinche([] { return TuttoPronto(); })) << "going for a table makes nothing ready";
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(MazziCarte::Decodifiche(), 1);
     EXPECT_EQ(SfondoTavolo::Tessiture(), 1);
