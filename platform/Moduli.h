@@ -14,6 +14,9 @@ extern "C" {
 using SuoniSuona = int (*)(const char16_t* chiave, int lunghezzaChiave, const char16_t* file, int lunghezzaFile);
 // Stops the sound last started, if it still plays.
 using SuoniFerma = void (*)();
+// Loads `file` under the name `chiave` without playing it, so that its first play finds the audio
+// output and the sound ready; 1 when loaded, 0 when the file does not exist.
+using SuoniPrepara = int (*)(const char16_t* chiave, int lunghezzaChiave, const char16_t* file, int lunghezzaFile);
 
 // libtessimora_segreti.so: the desktop's secret store. A job reads (0), writes (1) or deletes (2)
 // one secret of `servizio` and ends through the event loop, calling `fatto` once with its outcome

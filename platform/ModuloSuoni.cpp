@@ -69,6 +69,13 @@ extern "C" __attribute__((visibility("default"))) void tessimora_suoni_ferma()
     InCorso() = nullptr;
 }
 
+extern "C" __attribute__((visibility("default"))) int
+tessimora_suoni_prepara(const char16_t* chiave, int lunghezzaChiave, const char16_t* file, int lunghezzaFile)
+{
+    return Effetto(Testo(chiave, lunghezzaChiave), Testo(file, lunghezzaFile)) ? 1 : 0;
+}
+
 // Checked at build time against the types the program calls through.
 static_assert(std::is_same_v<decltype(&tessimora_suoni_suona), SuoniSuona>);
 static_assert(std::is_same_v<decltype(&tessimora_suoni_ferma), SuoniFerma>);
+static_assert(std::is_same_v<decltype(&tessimora_suoni_prepara), SuoniPrepara>);

@@ -73,9 +73,21 @@ void Prepara()
     avviato = true;
     // On the window thread, on a turn of the event loop of its own: the libraries under the module
     // set themselves up as they are mapped, and Qt's among them expect the application's thread.
+    // The sounds of a hand are loaded too: the first effect made sets up the audio output, which
+    // would otherwise fall on the first deal.
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_suona");
         Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_ferma");
+        auto prepara = reinterpret_cast<SuoniPrepara>(Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_prepara"));
+        if (!prepara)
+            return;
+        for (const QString& nome :
+             {QStringLiteral("swish_carta.wav"), QStringLiteral("inizioturno.wav"), QStringLiteral("tic.wav"),
+              QStringLiteral("tac.wav"), QStringLiteral("fineturno.wav")}) {
+            const QString chiave = nome.toLower();
+            const QString file = FileSuono(nome);
+            prepara(Utf16(chiave), static_cast<int>(chiave.size()), Utf16(file), static_cast<int>(file.size()));
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "table/SfondoTavolo.h"
 
+#include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "platform/Anticipo.h"
 #include "platform/Errore.h"
@@ -13,6 +14,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QScreen>
+#include <QStringList>
 
 namespace SfondoTavolo {
 
@@ -261,4 +263,16 @@ void TavoliSfondo::PreparaPrimoTavolo()
     TavoliCarte::PreparaPrimoTavolo();
     SfondoTavolo::PreparaTelo();
     Suoni::Prepara();
+    // The pictures of a table window's furniture and seats: the rooms' logos, the chat box, the
+    // seat frame, the compass points and the players' titles.
+    QStringList figure{QStringLiteral("chatTavolo.png"), QStringLiteral("posto.png"), QStringLiteral("south.png"),
+                       QStringLiteral("west.png"),       QStringLiteral("north.png"), QStringLiteral("east.png"),
+                       QStringLiteral("staff.png")};
+    for (int logo = 1; logo <= 3; ++logo)
+        figure << QStringLiteral("logo-tavolo-%1.png").arg(logo);
+    for (int titolo = 0; titolo <= 20; ++titolo)
+        figure << QStringLiteral("titoli\\t%1.png").arg(titolo);
+    for (QString& figura : figure)
+        figura.prepend(DefScritte::PercorsoImmagini);
+    FunzioniGDIp::Anticipa(figure);
 }

@@ -2,6 +2,7 @@
 
 #include "common/DefScritte.h"
 #include "common/modGestione.h"
+#include "platform/Anticipo.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"
 #include "platform/MessaggioDiSistema.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace FunzioniGDIp {
 
@@ -48,20 +50,52 @@ struct FileLetto
     QDateTime modificato;
 };
 
+QCache<QString, FileLetto>& Letti()
+{
+    static QCache<QString, FileLetto> letti(48 * 1024 * 1024);
+    return letti;
+}
+
+// Pictures being read ahead on the thread pool, by path, with the size and time the file had.
+struct LetturaAnticipata
+{
+    Anticipo<QImage> lettura;
+    qint64 byte = -1;
+    QDateTime modificato;
+};
+
+std::map<QString, LetturaAnticipata>& Anticipate()
+{
+    static std::map<QString, LetturaAnticipata> anticipate;
+    return anticipate;
+}
+
+bool Attuale(const FileLetto& letto, const QFileInfo& info)
+{
+    return letto.byte == info.size() && letto.modificato == info.lastModified();
+}
+
 QImage Carica(const QString& file)
 {
     if (file.isEmpty())
         return {};
-    static QCache<QString, FileLetto> letti(48 * 1024 * 1024);
     const QString percorso = Percorsi::Risolvi(file);
     const QFileInfo info(percorso);
-    if (FileLetto* letto = letti.object(percorso);
-        letto && letto->byte == info.size() && letto->modificato == info.lastModified())
+    if (FileLetto* letto = Letti().object(percorso); letto && Attuale(*letto, info))
         return letto->immagine;
-    auto* letto = new FileLetto{QImage(percorso), info.size(), info.lastModified()};
+    auto* letto = new FileLetto{QImage(), info.size(), info.lastModified()};
+    // A picture read ahead is taken as it is, unless the file changed since.
+    if (auto anticipata = Anticipate().find(percorso); anticipata != Anticipate().end()) {
+        QImage letta = anticipata->second.lettura.Prendi();
+        if (anticipata->second.byte == letto->byte && anticipata->second.modificato == letto->modificato)
+            letto->immagine = std::move(letta);
+        Anticipate().erase(anticipata);
+    }
+    if (letto->immagine.isNull())
+        letto->immagine = QImage(percorso);
     const QImage immagine = letto->immagine;
     const qint64 costo = std::max<qint64>(1, immagine.sizeInBytes());
-    letti.insert(percorso, letto, costo);
+    Letti().insert(percorso, letto, costo);
     return immagine;
 }
 
@@ -183,6 +217,22 @@ QRectF Adatta(const QImage& destinazione, Testo& t, const QRectF& box, float& di
 }
 
 } // namespace
+
+void Anticipa(const QStringList& files)
+{
+    for (const QString& file : files) {
+        const QString percorso = Percorsi::Risolvi(file);
+        const QFileInfo info(percorso);
+        if (!info.isFile() || Anticipate().count(percorso))
+            continue;
+        if (const FileLetto* letto = Letti().object(percorso); letto && Attuale(*letto, info))
+            continue;
+        LetturaAnticipata& anticipata = Anticipate()[percorso];
+        anticipata.byte = info.size();
+        anticipata.modificato = info.lastModified();
+        anticipata.lettura.Avvia([percorso] { return QImage(percorso); });
+    }
+}
 
 void AvviaGDIp()
 {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,10 @@ namespace FunzioniGDIp {
 void AvviaGDIp();
 void ChiudiGDIp();
 bool Attivo();
+
+// Reads the picture files that drawing will soon ask for on the thread pool, so that the first
+// drawing of each finds it decoded; files already read, or missing, are passed over.
+void Anticipa(const QStringList& files);
 
 // The bytes the resampled pieces kept for drawing them again hold now (at most 32 MB).
 qint64 CostoPezziRicampionati();

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QThreadPool>
 
 namespace {
 
@@ -115,6 +116,32 @@ TEST_F(Disegno, UnFileRiscrittoSiRilegge)
     aggiornato.close();
     FunzioniGDIp::DisegnaFile(&tela, file, 0, 0, 20, 20, 0, 0, 0, 0);
     EXPECT_EQ(Pixel(tela.Immagine(), 15, 15), 0x00FF00u);
+}
+
+TEST_F(Disegno, UnaFiguraLettaInAnticipoSiDisegnaComeIlFileEUnFileCambiatoNelFrattempoSiRilegge)
+{
+    const QString rossa = File(QStringLiteral("anticipata.png"), Tinta(10, 10, Qt::red));
+    const QString cambia = File(QStringLiteral("cambiata.png"), Tinta(10, 10, Qt::red));
+    FunzioniGDIp::Anticipa({rossa, cambia, DefScritte::PercorsoImmagini + QStringLiteral("assente.png")});
+    QThreadPool::globalInstance()->waitForDone();
+    // Rewritten after it was read ahead, with the same size and a later time.
+    File(QStringLiteral("cambiata.png"), Tinta(10, 10, Qt::green));
+    QFile aggiornato(dir.File(QStringLiteral("immagini/cambiata.png")));
+    ASSERT_TRUE(aggiornato.open(QIODevice::ReadWrite));
+    aggiornato.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    aggiornato.close();
+
+    FunzioniGDIp::DisegnaFile(&tela, rossa, 0, 0, 20, 20, 0, 0, 0, 0);
+    FunzioniGDIp::DisegnaFile(&tela, cambia, 50, 0, 20, 20, 0, 0, 0, 0);
+    FunzioniGDIp::DisegnaFile(&tela, DefScritte::PercorsoImmagini + QStringLiteral("assente.png"), 100, 0, 20, 20, 0, 0,
+                              0, 0);
+    EXPECT_EQ(Pixel(tela.Immagine(), 15, 15), 0xFF0000u);
+    EXPECT_EQ(Pixel(tela.Immagine(), 65, 15), 0x00FF00u) << "a picture read ahead hid the file as it is now";
+    EXPECT_EQ(Pixel(tela.Immagine(), 115, 15), 0xFFFFFFu);
+    // Read ahead again once drawn: the picture kept is drawn, nothing is read.
+    FunzioniGDIp::Anticipa({rossa});
+    FunzioniGDIp::DisegnaFile(&tela, rossa, 150, 0, 20, 20, 0, 0, 0, 0);
+    EXPECT_EQ(Pixel(tela.Immagine(), 165, 15), 0xFF0000u);
 }
 
 TEST_F(Disegno, IlTestoCheEntraSiDisegnaAllaSuaDimensione)
