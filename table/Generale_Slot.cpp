@@ -16,6 +16,7 @@
 #include "ui/Generale_Messaggi.h"
 #include "ui/frmMenu.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
@@ -166,8 +167,11 @@ void ApriTavolo(uint8_t gioco, bool chiediPosto, const std::array<int32_t, 7>& p
         passo = 90;
         NumeroTavoliAperti = TrovaSlotLibero();
         passo = 100;
-        if (QWidget* opzioni = ServiziTavoli::Attuali().frmSelBurraco())
-            Nascondi(opzioni);
+        // The table options window on screen gives way to the table; it is looked for, not asked
+        // for, so that none is made only to be hidden.
+        for (QWidget* opzioni : QApplication::topLevelWidgets())
+            if (opzioni->objectName() == QLatin1String("frmSelBurraco") && opzioni->isVisible())
+                Nascondi(opzioni);
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
         if (slot >= 0) {

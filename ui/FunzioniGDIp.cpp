@@ -18,7 +18,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageWriter>
+#include <QMutex>
 #include <QPainter>
 
 #include <algorithm>
@@ -164,13 +166,23 @@ void DisegnaConDefault(QImage& destinazione, const QImage& figura, int dx, int d
 
 // A face is there when it is installed or one of its look-alikes is: a look-alike that is named
 // but missing would leave the choice to the system.
+// The answer is kept, by the name and its look-alikes of the moment: asking the font database goes
+// through fontconfig's substitutions every time, about 0.1 ms a text, and the installed faces do
+// not change while the program runs.
 bool FamigliaPresente(const QString& famiglia)
 {
-    if (QFontDatabase::hasFamily(famiglia))
-        return true;
+    static QMutex guardia;
+    static QHash<QString, bool> presenti;
     const QStringList sostituti = QFont::substitutes(famiglia);
-    return std::any_of(sostituti.begin(), sostituti.end(),
-                       [](const QString& sostituto) { return QFontDatabase::hasFamily(sostituto); });
+    const QString chiave = famiglia + QLatin1Char('\n') + sostituti.join(QLatin1Char('\n'));
+    const QMutexLocker chiuso(&guardia);
+    if (const auto trovata = presenti.constFind(chiave); trovata != presenti.constEnd())
+        return *trovata;
+    const bool presente = QFontDatabase::hasFamily(famiglia) ||
+                          std::any_of(sostituti.begin(), sostituti.end(),
+                                      [](const QString& sostituto) { return QFontDatabase::hasFamily(sostituto); });
+    presenti.insert(chiave, presente);
+    return presente;
 }
 
 struct Testo

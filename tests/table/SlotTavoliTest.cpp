@@ -5,6 +5,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Tavoli.h"
 #include "common/ServiziPrincipali.h"
+#include "common/ServiziTavoli.h"
 #include "connection/frmInizializza.h"
 #include "platform/Errore.h"
 #include "protocol/Generale_Ricezione.h"
@@ -141,6 +142,42 @@ TEST_F(SlotTavoli, ATableWindowTakesTheNextSlotWithItsValuesAndIsShownWhole)
     EXPECT_EQ(Generale::NumeroTavoliAperti, 2);
     EXPECT_EQ(primo->Carte().NumeroGiocatori, 4);
     EXPECT_EQ(FinestreDeiTavoli().size(), 2);
+}
+
+// The table services with a table options window that counts how often it is asked for.
+class OpzioniContate : public ServiziTavoli
+{
+public:
+    QWidget* frmSelBurraco() override
+    {
+        ++chieste;
+        if (!finestra) {
+            finestra = new QWidget;
+            finestra->setObjectName(QStringLiteral("frmSelBurraco"));
+        }
+        return finestra;
+    }
+    int chieste = 0;
+    QPointer<QWidget> finestra;
+};
+
+TEST_F(SlotTavoli, AnOpeningTableHidesTheTableOptionsOnScreenAndMakesNoneWhenThereIsNone)
+{
+    OpzioniContate opzioni;
+    ServiziTavoli* prima = &ServiziTavoli::Attuali();
+    ServiziTavoli::Registra(&opzioni);
+    // No options window yet: the table opens without one being made for it.
+    ASSERT_NE(Apri(21), nullptr);
+    EXPECT_EQ(opzioni.chieste, 0) << "an options window was made only to be hidden";
+    EXPECT_EQ(opzioni.finestra, nullptr);
+
+    // The user's options window on screen gives way to the next table.
+    QWidget* aperta = opzioni.frmSelBurraco();
+    aperta->show();
+    ASSERT_NE(Apri(22), nullptr);
+    EXPECT_FALSE(aperta->isVisible());
+    ServiziTavoli::Registra(prima);
+    delete aperta;
 }
 
 TEST_F(SlotTavoli, TheNextTableTakesTheSlotJustFreedThenTheLowestFreeOne)

@@ -243,6 +243,25 @@ TEST_F(Disegno, IlNomeDelProdottoHaUnaFacciaDiScritturaAMano)
     EXPECT_NE(nome, disegnato("Georgia"));
 }
 
+TEST_F(Disegno, UnaFacciaCheTrovaUnSosiaDopoIlPrimoTestoSiDisegnaNelSosia)
+{
+    // The answer whether a face is there is kept, but a look-alike given to the name later counts.
+    auto disegnato = [](const char* famiglia) {
+        Superficie superficie;
+        superficie.resize(400, 90);
+        superficie.SetBackColor(RGB(255, 255, 255));
+        DisegnaTesto(&superficie, QStringLiteral("Tessimora"), 0, 0, 400, 85, 40, 0xFF000000u, famiglia, 3, 0);
+        return superficie.Immagine();
+    };
+    const char* nessuna = "Faccia Che Non Esiste";
+    EXPECT_EQ(disegnato(nessuna), disegnato("Georgia"));
+    QFont::insertSubstitution(QString::fromLatin1(nessuna), QStringLiteral("DejaVu Sans Mono"));
+    const QImage sosia = disegnato(nessuna);
+    QFont::removeSubstitutions(QString::fromLatin1(nessuna));
+    EXPECT_EQ(sosia, disegnato("DejaVu Sans Mono"));
+    EXPECT_NE(sosia, disegnato("Georgia"));
+}
+
 class Carte : public Disegno
 {
 protected:
