@@ -70,6 +70,26 @@ protected:
         return DefScritte::PercorsoImmagini + nome;
     }
 
+    // "Tessimora" written in the face on a white box of 400 x 90.
+    static QImage Tessimora(const char* famiglia, float dimensione, uint32_t colore)
+    {
+        Superficie superficie;
+        superficie.resize(400, 90);
+        superficie.SetBackColor(RGB(255, 255, 255));
+        DisegnaTesto(&superficie, QStringLiteral("Tessimora"), 0, 0, 400, 85, dimensione, colore, famiglia, 3, 0);
+        return superficie.Immagine();
+    }
+
+    // Writes the picture over the file of that name and dates it a few seconds on, as a file changed
+    // on disk later: same size, later time.
+    void Riscrivi(const QString& nome, const QImage& im)
+    {
+        File(nome, im);
+        QFile aggiornato(dir.File(QStringLiteral("immagini/") + nome));
+        ASSERT_TRUE(aggiornato.open(QIODevice::ReadWrite));
+        aggiornato.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    }
+
     CartellaTemporanea dir;
     Superficie tela;
     QString immagini_;
@@ -109,11 +129,7 @@ TEST_F(Disegno, UnFileRiscrittoSiRilegge)
     const QString file = File(QStringLiteral("cambia.png"), Tinta(10, 10, Qt::red));
     FunzioniGDIp::DisegnaFile(&tela, file, 0, 0, 20, 20, 0, 0, 0, 0);
     EXPECT_EQ(Pixel(tela.Immagine(), 15, 15), 0xFF0000u);
-    File(QStringLiteral("cambia.png"), Tinta(10, 10, Qt::green));
-    QFile aggiornato(dir.File(QStringLiteral("immagini/cambia.png")));
-    ASSERT_TRUE(aggiornato.open(QIODevice::ReadWrite));
-    aggiornato.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
-    aggiornato.close();
+    Riscrivi(QStringLiteral("cambia.png"), Tinta(10, 10, Qt::green));
     FunzioniGDIp::DisegnaFile(&tela, file, 0, 0, 20, 20, 0, 0, 0, 0);
     EXPECT_EQ(Pixel(tela.Immagine(), 15, 15), 0x00FF00u);
 }
@@ -125,11 +141,7 @@ TEST_F(Disegno, UnaFiguraLettaInAnticipoSiDisegnaComeIlFileEUnFileCambiatoNelFra
     FunzioniGDIp::Anticipa({rossa, cambia, DefScritte::PercorsoImmagini + QStringLiteral("assente.png")});
     QThreadPool::globalInstance()->waitForDone();
     // Rewritten after it was read ahead, with the same size and a later time.
-    File(QStringLiteral("cambiata.png"), Tinta(10, 10, Qt::green));
-    QFile aggiornato(dir.File(QStringLiteral("immagini/cambiata.png")));
-    ASSERT_TRUE(aggiornato.open(QIODevice::ReadWrite));
-    aggiornato.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
-    aggiornato.close();
+    Riscrivi(QStringLiteral("cambiata.png"), Tinta(10, 10, Qt::green));
 
     FunzioniGDIp::DisegnaFile(&tela, rossa, 0, 0, 20, 20, 0, 0, 0, 0);
     FunzioniGDIp::DisegnaFile(&tela, cambia, 50, 0, 20, 20, 0, 0, 0, 0);
@@ -231,13 +243,7 @@ TEST_F(Disegno, IlNomeDelProdottoHaUnaFacciaDiScritturaAMano)
         GTEST_SKIP() << "Segoe Print itself is installed";
     // The login window's product name comes out in the handwriting look-alike, pixel for pixel,
     // not in the serif that stands in for a face the system lacks.
-    auto disegnato = [](const char* famiglia) {
-        Superficie superficie;
-        superficie.resize(400, 90);
-        superficie.SetBackColor(RGB(255, 255, 255));
-        DisegnaTesto(&superficie, QStringLiteral("Tessimora"), 0, 0, 400, 85, 60, 0xFFF36528u, famiglia, 3, 0);
-        return superficie.Immagine();
-    };
+    auto disegnato = [](const char* famiglia) { return Tessimora(famiglia, 60, 0xFFF36528u); };
     const QImage nome = disegnato("Segoe Print");
     EXPECT_EQ(nome, disegnato("Comic Neue"));
     EXPECT_NE(nome, disegnato("Georgia"));
@@ -246,13 +252,7 @@ TEST_F(Disegno, IlNomeDelProdottoHaUnaFacciaDiScritturaAMano)
 TEST_F(Disegno, UnaFacciaCheTrovaUnSosiaDopoIlPrimoTestoSiDisegnaNelSosia)
 {
     // The answer whether a face is there is kept, but a look-alike given to the name later counts.
-    auto disegnato = [](const char* famiglia) {
-        Superficie superficie;
-        superficie.resize(400, 90);
-        superficie.SetBackColor(RGB(255, 255, 255));
-        DisegnaTesto(&superficie, QStringLiteral("Tessimora"), 0, 0, 400, 85, 40, 0xFF000000u, famiglia, 3, 0);
-        return superficie.Immagine();
-    };
+    auto disegnato = [](const char* famiglia) { return Tessimora(famiglia, 40, 0xFF000000u); };
     const char* nessuna = "Faccia Che Non Esiste";
     EXPECT_EQ(disegnato(nessuna), disegnato("Georgia"));
     QFont::insertSubstitution(QString::fromLatin1(nessuna), QStringLiteral("DejaVu Sans Mono"));
