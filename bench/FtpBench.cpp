@@ -188,6 +188,11 @@ int main(int argc, char** argv)
         double cpu[4] = {};
         double cpuCliente[2] = {};
         const auto misura = [&](int quale, std::vector<double>& serie, auto&& upload) {
+            // Every upload meets a server without its file: replacing one of 64 MiB that was just
+            // written makes the server's file system drop its pages first, 20 to 200 ms that
+            // depend on the disk and on nothing the client does.
+            static const char* const remoti[] = {"uppa.bin", "blocchi.bin", "curl.bin", "curl.bin"};
+            QFile::remove(server.File(QString::fromLatin1(remoti[quale])));
             const double prima = SecondiServer();
             const double primaCliente = SecondiCliente();
             serie.push_back(upload());
