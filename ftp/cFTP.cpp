@@ -63,6 +63,10 @@ public:
     // the local file's error when it ends before them.
     const char* Prossimi(qsizetype quanti)
     {
+        // A file of 2 GiB or more has a length that does not fit the count: what is left of it
+        // comes out negative, and no read can give that.
+        if (quanti < 0)
+            FileLocaleInutilizzabile(file_);
         if (fine_ - inizio_ < quanti)
             Riempi(quanti);
         const char* blocco = dati_.get() + inizio_;

@@ -188,6 +188,23 @@ TEST_F(FTPClasse, UnFileLocaleCheSiAccorciaFallisceAlBloccoCheNonPuoRiempire)
     ftp.CloseConnection();
 }
 
+TEST_F(FTPClasse, UnFileLocaleDaDueGiBInSuEUnErrorePerIlProprietario)
+{
+    // Its length does not fit the library's 32-bit count; a sparse file costs no disk.
+    Connetti();
+    ftp.SetTransferBinary();
+    const QString locale = ScriviLocale(QStringLiteral("enorme.bin"), QByteArray());
+    ASSERT_TRUE(QFile::resize(locale, (qint64(1) << 31) + 100));
+    try {
+        ftp.FTPUploadFile(locale, QStringLiteral("enorme.bin"));
+        FAIL() << "nessun errore";
+    } catch (const ErrorePortolano& errore) {
+        EXPECT_EQ(errore.Numero, ErroriPortolano::ErroreAccessoFile);
+    }
+    EXPECT_TRUE(caricamento.empty());
+    ftp.CloseConnection();
+}
+
 TEST_F(FTPClasse, GliEventiDelProgrammaCorronoPerTuttoIlCaricamento)
 {
     // Not only at its start: once the blocks have taken more than a moment, the host's timer
