@@ -179,7 +179,10 @@ bool ConnessioneFtp::ScriviFile(const char* dati, qsizetype quanti)
         return Fallisci(CodiciInternet::HandleNonValido);
     if (finito_)
         return Esito() && Fallisci(CodiciInternet::SessioneCaduta);
-    buffer_.append(dati, quanti);
+    // A block costs a copy and no more: the buffer keeps its memory, so it only grows in place.
+    const qsizetype fine = buffer_.size();
+    buffer_.resize(fine + quanti);
+    std::memcpy(buffer_.data() + fine, dati, static_cast<size_t>(quanti));
     if (Disponibili() >= SogliaInvio) {
         // Until curl has taken a piece: on a slow line the caller gets back to its events sooner.
         Riprendi();

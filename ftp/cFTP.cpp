@@ -9,6 +9,8 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -18,6 +20,7 @@ constexpr qsizetype LunghezzaCartella = 1023;
 constexpr double IntervalliGiorno = 864000000000.0;
 constexpr double GiorniFino1899 = 109205.0;
 constexpr int64_t MillisecondiFino1970 = 11644473600000LL;
+constexpr int32_t BlocchiPerControlloEventi = 8;
 
 void Solleva(const std::function<void(int32_t, int32_t)>& evento, int32_t correnti, int32_t totali)
 {
@@ -42,6 +45,61 @@ void LasciaCorrereEventi()
         throw ErrorePortolano(ErroriPortolano::FileNonTrovato, QStringLiteral("File not found"));
     throw ErrorePortolano(ErroriPortolano::ErroreAccessoFile, QStringLiteral("Path/File access error"));
 }
+
+// The blocks of an upload in the order of the file, read ahead a large piece at a time straight
+// into memory of our own: a read per block through the file's buffer cost more than sending the
+// block. Reading stops at the length taken when the upload began, and a file that turns out
+// shorter fails at the block that it cannot fill, as a read per block would.
+class LetturaABlocchi
+{
+public:
+    LetturaABlocchi(QFile& file, qint64 totale)
+        : file_(file), daLeggere_(totale), capacita_(std::clamp<qint64>(totale, 1, Pezzo)),
+          dati_(new char[static_cast<size_t>(capacita_)])
+    {
+    }
+
+    // The next `quanti` bytes (at most a block, within the length), valid until the next call;
+    // the local file's error when it ends before them.
+    const char* Prossimi(qsizetype quanti)
+    {
+        // A file of 2 GiB or more has a length that does not fit the count: what is left of it
+        // comes out negative, and no read can give that.
+        if (quanti < 0)
+            FileLocaleInutilizzabile(file_);
+        if (fine_ - inizio_ < quanti)
+            Riempi(quanti);
+        const char* blocco = dati_.get() + inizio_;
+        inizio_ += quanti;
+        return blocco;
+    }
+
+private:
+    static constexpr qint64 Pezzo = 64 * 1024;
+
+    void Riempi(qsizetype quanti)
+    {
+        // What a short read left goes to the front, so that a block is always in one piece.
+        fine_ -= inizio_;
+        std::memmove(dati_.get(), dati_.get() + inizio_, static_cast<size_t>(fine_));
+        inizio_ = 0;
+        while (fine_ < quanti) {
+            const qint64 letti =
+                daLeggere_ > 0 ? file_.read(dati_.get() + fine_, std::min(capacita_ - fine_, daLeggere_)) : 0;
+            if (letti <= 0)
+                FileLocaleInutilizzabile(file_);
+            fine_ += letti;
+            daLeggere_ -= letti;
+        }
+    }
+
+    QFile& file_;
+    qint64 daLeggere_;
+    const qint64 capacita_;
+    std::unique_ptr<char[]> dati_;
+    qint64 inizio_ = 0;
+    qint64 fine_ = 0;
+};
 
 int32_t Basso32(uint64_t valore)
 {
@@ -129,19 +187,20 @@ bool cFTP::FTPUploadFile(const QString& sLocal, const QString& sRemote)
     if (!connessione_.ApriFile(remoto, true, tipoTrasferimento_ == TipoAscii))
         return Fallito(QStringLiteral("FtpOpenFile:PutFile"));
     QFile file(locale);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         FileLocaleInutilizzabile(file);
     const auto totale = static_cast<int32_t>(file.size());
-    char blocco[Blocco];
+    LetturaABlocchi lettura(file, totale);
     int32_t inviati = 0;
     for (int32_t i = 0; i < totale / Blocco; ++i) {
-        if (file.read(blocco, Blocco) != Blocco)
-            FileLocaleInutilizzabile(file);
-        if (!connessione_.ScriviFile(blocco, Blocco)) {
+        if (!connessione_.ScriviFile(lettura.Prossimi(Blocco), Blocco)) {
             file.close();
             return FallitoTrasferimento(QStringLiteral("InternetWriteFile"));
         }
-        LasciaCorrereEventi();
+        // A block is a copy into memory until a piece of them goes to the socket: the clock that
+        // shares a round of events among the blocks of a millisecond is read every few blocks.
+        if (i % BlocchiPerControlloEventi == 0)
+            LasciaCorrereEventi();
         inviati += Blocco;
         // The event of the block that ends the file waits for the server's word on the whole file.
         if (inviati < totale)
@@ -149,9 +208,7 @@ bool cFTP::FTPUploadFile(const QString& sLocal, const QString& sRemote)
     }
     const int32_t resto = totale % Blocco;
     if (resto != 0) {
-        if (file.read(blocco, resto) != resto)
-            FileLocaleInutilizzabile(file);
-        if (!connessione_.ScriviFile(blocco, resto)) {
+        if (!connessione_.ScriviFile(lettura.Prossimi(resto), resto)) {
             file.close();
             return FallitoTrasferimento(QStringLiteral("InternetWriteFile2"));
         }

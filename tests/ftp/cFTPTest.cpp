@@ -9,7 +9,9 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <limits>
@@ -135,6 +137,97 @@ TEST_F(FTPClasse, CaricamentoAUnServerLentoArrivaIntatto)
         ASSERT_EQ(caricamento[i],
                   std::make_pair(static_cast<int32_t>((i + 1) * 512), static_cast<int32_t>(dati.size())));
     EXPECT_EQ(caricamento.back(), std::make_pair(static_cast<int32_t>(dati.size()), static_cast<int32_t>(dati.size())));
+}
+
+TEST_F(FTPClasse, CaricamentoAiConfiniDeiBlocchiEDelleLetture)
+{
+    // The local file is read far ahead of the blocks: sizes at the edges of a block and of a read
+    // arrive whole, with one event per full block but the last and the confirmed end.
+    const qsizetype lettura = 64 * 1024;
+    const qsizetype dimensioni[] = {0,           1,       511,         512,           513,
+                                    lettura - 1, lettura, lettura + 1, lettura + 512, 3 * lettura + 700};
+    Connetti();
+    ftp.SetTransferBinary();
+    for (const qsizetype dimensione : dimensioni) {
+        SCOPED_TRACE(dimensione);
+        caricamento.clear();
+        const QString nome = QStringLiteral("confine%1.bin").arg(dimensione);
+        const QByteArray dati = Dati(dimensione);
+        ASSERT_TRUE(ftp.FTPUploadFile(ScriviLocale(nome, dati), nome)) << ftp.GetLastErrorMessage().toStdString();
+        EXPECT_EQ(LeggiRemoto(nome), dati);
+        const auto totale = static_cast<int32_t>(dimensione);
+        Eventi attesi;
+        for (int32_t inviati = 512; inviati < totale; inviati += 512)
+            attesi.emplace_back(inviati, totale);
+        attesi.emplace_back(totale, totale);
+        EXPECT_EQ(caricamento, attesi);
+    }
+}
+
+TEST_F(FTPClasse, UnFileLocaleCheSiAccorciaFallisceAlBloccoCheNonPuoRiempire)
+{
+    // Cut short after its first block was sent, past the first read: the blocks it still holds
+    // go, and the one it cannot fill is the owner's error.
+    Connetti();
+    ftp.SetTransferBinary();
+    const QString locale = ScriviLocale(QStringLiteral("corto.bin"), Dati(200000));
+    ftp.FileUploadProgress = [&](int32_t c, int32_t t) {
+        if (caricamento.empty())
+            QFile::resize(locale, 70000);
+        caricamento.emplace_back(c, t);
+    };
+    try {
+        ftp.FTPUploadFile(locale, QStringLiteral("corto.bin"));
+        FAIL() << "nessun errore";
+    } catch (const ErrorePortolano& errore) {
+        EXPECT_EQ(errore.Numero, ErroriPortolano::ErroreAccessoFile);
+    }
+    ASSERT_FALSE(caricamento.empty());
+    EXPECT_EQ(caricamento.size(), static_cast<size_t>(70000 / 512));
+    EXPECT_EQ(caricamento.back(), std::make_pair(70000 / 512 * 512, 200000));
+    ftp.CloseConnection();
+}
+
+TEST_F(FTPClasse, UnFileLocaleDaDueGiBInSuEUnErrorePerIlProprietario)
+{
+    // Its length does not fit the library's 32-bit count; a sparse file costs no disk.
+    Connetti();
+    ftp.SetTransferBinary();
+    const QString locale = ScriviLocale(QStringLiteral("enorme.bin"), QByteArray());
+    ASSERT_TRUE(QFile::resize(locale, (qint64(1) << 31) + 100));
+    try {
+        ftp.FTPUploadFile(locale, QStringLiteral("enorme.bin"));
+        FAIL() << "nessun errore";
+    } catch (const ErrorePortolano& errore) {
+        EXPECT_EQ(errore.Numero, ErroriPortolano::ErroreAccessoFile);
+    }
+    EXPECT_TRUE(caricamento.empty());
+    ftp.CloseConnection();
+}
+
+TEST_F(FTPClasse, GliEventiDelProgrammaCorronoPerTuttoIlCaricamento)
+{
+    // Not only at its start: once the blocks have taken more than a moment, the host's timer
+    // runs again before the upload ends.
+    Connetti();
+    ftp.SetTransferBinary();
+    QTimer timer;
+    int giri = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&giri] { ++giri; });
+    timer.start(0);
+    const int32_t totale = 128 * 512;
+    int giriAMeta = -1;
+    ftp.FileUploadProgress = [&](int32_t c, int32_t) {
+        if (c == totale / 2) {
+            giriAMeta = giri;
+            QThread::msleep(3);
+        }
+    };
+    ASSERT_TRUE(
+        ftp.FTPUploadFile(ScriviLocale(QStringLiteral("eventi.bin"), Dati(totale)), QStringLiteral("eventi.bin")))
+        << ftp.GetLastErrorMessage().toStdString();
+    ASSERT_GE(giriAMeta, 0);
+    EXPECT_GT(giri, giriAMeta);
 }
 
 TEST_F(FTPClasse, CaricamentoAscii)
