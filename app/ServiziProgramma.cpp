@@ -25,6 +25,16 @@ ServiziProgramma::~ServiziProgramma()
     Ritira();
 }
 
+QWidget* TavoliProgramma::frmSelBurraco()
+{
+    return &::frmSelBurraco::Istanza();
+}
+
+void TavoliProgramma::EntrataCoppia()
+{
+    ::frmSelBurraco::Istanza().EntrataCoppia();
+}
+
 void ServiziProgramma::Registra()
 {
     // The main window registers itself as it loads, the start-up registers the packet builder.
@@ -70,9 +80,6 @@ void ServiziProgramma::Registra()
     };
     elenchi.UtenteDelMenu = [this] { return moderazione.Bersaglio(); };
     chat.UtenteDelMenu = [this] { return moderazione.Bersaglio(); };
-    // The table options window, loaded on first use, and its entry as a pair.
-    tavoli.OpzioniTavolo = []() -> QWidget* { return &frmSelBurraco::Istanza(); };
-    tavoli.EntrataInCoppia = [] { frmSelBurraco::Istanza().EntrataCoppia(); };
     ServiziTavoli::Registra(&tavoli);
     ServiziComunita::Registra(&comunita);
     ComunitaProgramma::Collega();
@@ -102,8 +109,6 @@ void ServiziProgramma::Ritira()
     Generale::RegistraFabbricaConferme({});
     frmListaUtenti::OspitaEntrata() = {};
     DialogoCreaPrivato::Registra(nullptr);
-    tavoli.OpzioniTavolo = {};
-    tavoli.EntrataInCoppia = {};
     if (&Protocollo::VersoUtente::Attuali() == &verso)
         Protocollo::VersoUtente::Registra(nullptr);
     registrati_ = false;

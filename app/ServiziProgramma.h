@@ -20,6 +20,15 @@ public:
     void CambiaPassword() override;
 };
 
+// The table services of the program: the table windows' own, and the table options window, which
+// lives above the tables, loaded on first use, with its entry as a pair.
+class TavoliProgramma final : public TavoliFinestre
+{
+public:
+    QWidget* frmSelBurraco() override;
+    void EntrataCoppia() override;
+};
+
 class ServiziProgramma
 {
 public:
@@ -48,8 +57,9 @@ public:
     PacchettiFinestraLobby pacchetti;
     // The community windows: profile, avatar, mail, trophies and the prize shop.
     ComunitaProgramma comunita;
-    // The table windows with their slots, the table cloth and the card pictures' loader.
-    TavoliFinestre tavoli;
+    // The table windows with their slots, the table cloth, the card pictures' loader and the table
+    // options window.
+    TavoliProgramma tavoli;
     // What the dispatcher shows the user: the program's boxes, notices and confirmation windows.
     VersoUtenteProgramma verso;
     DialogoCreaPrivatoProgramma creaPrivato;

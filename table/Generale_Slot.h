@@ -55,16 +55,5 @@ public:
 public:
     // The slots' close timers.
     ChiusureTavoli Chiusure;
-    // The table options window, which lives above this folder: the program fills these with the
-    // window's accessor (loading it on first use) and its entry as a pair; empty, the stand-ins'.
-    std::function<QWidget*()> OpzioniTavolo;
-    std::function<void()> EntrataInCoppia;
-    QWidget* frmSelBurraco() override { return OpzioniTavolo ? OpzioniTavolo() : ServiziTavoli::frmSelBurraco(); }
-    void EntrataCoppia() override
-    {
-        if (EntrataInCoppia)
-            EntrataInCoppia();
-        else
-            ServiziTavoli::EntrataCoppia();
-    }
+    // The table options window lives above this folder: the program's services add it.
 };
