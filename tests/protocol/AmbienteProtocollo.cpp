@@ -49,7 +49,7 @@ void AmbienteProtocollo::TearDown()
     Protocollo::ImpostaSeguitoSegnalazione({});
     collegamento.wskClient().Close();
     Generale::AzzeraCoda();
-    Generale::RegistraCostruttorePacchetti({});
+    Generale::CostruttorePacchetti::Registra(nullptr);
 }
 
 bool AmbienteProtocollo::AttendiQuiete(int millisecondi)
