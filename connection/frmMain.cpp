@@ -265,25 +265,27 @@ frmMain::frmMain()
     connect(this, &Superficie::MouseUp, this, [this] { Form_MouseUp(); });
 
     ServiziPrincipali::Registra(this);
-    // Watched: a window whose load failed goes later, without being the loaded window any more.
-    Generale::RegistraCaricaFTPMain([finestra = QPointer<frmMain>(this)] {
-        if (finestra)
-            finestra->CaricaFTP();
-    });
+    Generale::CaricaFTPMain::Registra(this);
 }
 
 frmMain::~frmMain()
 {
     // Unless a newer window has registered its own since.
-    if (Unica::Caricata() == this || !Unica::Caricata())
-        Generale::RegistraCaricaFTPMain({});
+    if (&Generale::CaricaFTPMain::Attuali() == this)
+        Generale::CaricaFTPMain::Registra(nullptr);
     if (FTPMain && &Generale::FTPMain() == FTPMain.get())
         Generale::RegistraFTPMain(nullptr);
     if (&ServiziPrincipali::Attuali() == this)
         ServiziPrincipali::Registra(nullptr);
-    modGestione::ImpostaAvvisoPortachiavi({});
+    modGestione::AvvisoPortachiavi::Registra(nullptr);
+    modGestione::RipetiAvvisoPortachiavi();
     if (Unica::Caricata() == this)
         Unica::Imposta(nullptr);
+}
+
+void frmMain::AvvisaPortachiavi(const QString& testo)
+{
+    avvisoPortachiavi_ = Generale::MostraMessaggio(testo, nullptr, false, true, -1, 0);
 }
 
 void frmMain::CaricaFTP()
@@ -365,9 +367,8 @@ void frmMain::Form_Load()
     avanza(58);
     // A password that cannot be remembered is said once, on screen, where it matters: when it would
     // be stored (at an accepted login with remember-me ticked, or moving an earlier version's one).
-    // It comes forward, since the lobby opens over it right after the login.
-    modGestione::ImpostaAvvisoPortachiavi(
-        [this](const QString& testo) { avvisoPortachiavi_ = MostraMessaggio(testo, nullptr, false, true, -1, 0); });
+    modGestione::AvvisoPortachiavi::Registra(this);
+    modGestione::RipetiAvvisoPortachiavi();
     const Guardia guardia(this);
     try {
         // Reading the remembered password asks the secret store, with events running.
