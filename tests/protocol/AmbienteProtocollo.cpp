@@ -46,7 +46,7 @@ void AmbienteProtocollo::SetUp()
 void AmbienteProtocollo::TearDown()
 {
     MessaggioDiSistema::ImpostaGestore({});
-    Protocollo::ImpostaSeguitoSegnalazione({});
+    Protocollo::SeguitoSegnalazione::Registra(nullptr);
     collegamento.wskClient().Close();
     Generale::AzzeraCoda();
     Generale::CostruttorePacchetti::Registra(nullptr);
