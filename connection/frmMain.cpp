@@ -15,6 +15,7 @@
 #include "connection/Generale_Avvio.h"
 #include "connection/Generale_IDMacchina.h"
 #include "connection/Generale_TestiAvvio.h"
+#include "connection/ProcessRunning.h"
 #include "connection/frmConnessione.h"
 #include "connection/frmInizializza.h"
 #include "platform/Colori.h"
@@ -80,12 +81,6 @@ std::future<QImage>& TelaAnticipata()
 QString FileSfondo()
 {
     return Percorsi::Risolvi(Percorsi::CartellaProgramma() + QStringLiteral("\\immagini\\sfondologin.png"));
-}
-
-std::function<void()>& FineProcesso()
-{
-    static std::function<void()> fine;
-    return fine;
 }
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -180,11 +175,6 @@ void frmMain::ImpostaScalaTempi(double scala)
 int frmMain::Tempo(int millisecondi)
 {
     return Orologio::Tempo(millisecondi);
-}
-
-void frmMain::ImpostaFineProcesso(std::function<void()> fine)
-{
-    FineProcesso() = std::move(fine);
 }
 
 frmMain::frmMain()
@@ -916,8 +906,5 @@ void frmMain::ChiudiSferanza0()
     Unica::Imposta(nullptr);
     ServiziPrincipali::Registra(nullptr);
     deleteLater();
-    if (FineProcesso())
-        FineProcesso()();
-    else
-        QCoreApplication::exit(0);
+    ProcessRunning::Processi::Attuali().FineProcesso();
 }

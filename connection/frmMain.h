@@ -59,9 +59,6 @@ public:
     // program), so that keep-alive ticks and time-outs pass in a fraction of their time.
     static void ImpostaScalaTempi(double scala);
     static int Tempo(int millisecondi);
-    // For tests only: what the final shutdown does to end the process (quitting the event loop in
-    // the program).
-    static void ImpostaFineProcesso(std::function<void()> fine);
 
     ~frmMain() override;
 
