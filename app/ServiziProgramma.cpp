@@ -83,8 +83,7 @@ void ServiziProgramma::Registra()
     ServiziTavoli::Registra(&tavoli);
     ServiziComunita::Registra(&comunita);
     ComunitaProgramma::Collega();
-    // Every question of play and of the lobby gets a window of its own.
-    Generale::RegistraFabbricaConferme([] { return std::make_unique<frmConferma>(); });
+    Generale::FabbricaConferme::Registra(&conferme);
     // Joining tables from each lobby window, and the private-table and password dialog.
     frmListaUtenti::OspitaEntrata() = [](frmListaUtenti& f) -> QObject* { return new EntrataTavoli(f); };
     DialogoCreaPrivato::Registra(&creaPrivato);
@@ -106,7 +105,7 @@ void ServiziProgramma::Ritira()
     ServiziTavoli::Registra(nullptr);
     ServiziComunita::Registra(nullptr);
     ComunitaProgramma::Stacca();
-    Generale::RegistraFabbricaConferme({});
+    Generale::FabbricaConferme::Registra(nullptr);
     frmListaUtenti::OspitaEntrata() = {};
     DialogoCreaPrivato::Registra(nullptr);
     if (&Protocollo::VersoUtente::Attuali() == &verso)

@@ -12,6 +12,7 @@
 #include "lobby/window/ServiziFinestraLobby.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "table/Generale_Slot.h"
+#include "tables_setup/frmConferma.h"
 
 // The private-table and password dialog, opened for the tables below it.
 class DialogoCreaPrivatoProgramma final : public DialogoCreaPrivato
@@ -63,6 +64,8 @@ public:
     // What the dispatcher shows the user: the program's boxes, notices and confirmation windows.
     VersoUtenteProgramma verso;
     DialogoCreaPrivatoProgramma creaPrivato;
+    // The confirmation windows of every question.
+    ConfermeTavoli conferme;
 
 private:
     bool registrati_ = false;

@@ -81,7 +81,13 @@ bool ClienteInSala::Accedi(const QTemporaryDir& casa, const char* nome, const QS
     Percorsi::ImpostaCartellaProgramma(QStringLiteral(TESSIMORA_CARTELLA_PROGRAMMA));
     // This process is not named after the product and must not end the user's own copy.
     ProcessRunning::ImpostaNomeEseguibile(QStringLiteral("Tessimora"));
-    ProcessRunning::ImpostaTerminazione([] {});
+    static struct : ProcessRunning::Processi
+    {
+        void CercaCopie() override {}
+        void TerminaCopie() override {}
+        void AscoltaRichieste(std::function<void()>) override {}
+    } soloQuesta;
+    ProcessRunning::Processi::Registra(&soloQuesta);
     servizi.Registra();
     if (Generale::Main() != Generale::EsitoAvvio::Continua) {
         std::fprintf(stderr, "%s: the start-up did not complete\n", nome);

@@ -18,6 +18,7 @@
 #include "platform/Griglia.h"
 #include "platform/Percorsi.h"
 #include "protocol/Generale_Ricezione.h"
+#include "tests/support/CostruttoreFinto.h"
 #include "ui/FunzioniGDIp.h"
 
 #include <QApplication>
@@ -124,7 +125,9 @@ int main(int argc, char** argv)
     Generale::NickUtente = QStringLiteral("giocatore_74");
     Generale::TipoUtente = 2;
     Generale::StanzaCorrente = 3;
-    Generale::RegistraCostruttorePacchetti([](int16_t, Generale::AzioneClient, const QVariantList&) {});
+    // What the lists send goes nowhere.
+    CostruttoreFinto invio;
+    Generale::CostruttorePacchetti::Registra(&invio);
     Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1024, 768), QSize(1024, 768));
 
     // The lobby window with its grids and the lists over them, as the login loads it.

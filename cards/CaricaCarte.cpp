@@ -108,12 +108,21 @@ QImage Leggi(const QString& file)
     return QImage(Percorsi::Risolvi(file));
 }
 
-void RegistraNelPittore()
+// The loaded decks as the painter's card faces.
+class FacceCaricate final : public FunzioniGDIp::FacceCarte
 {
-    FunzioniGDIp::RegistraFacceCarte([](int numero, bool grandi) -> const QImage* {
+public:
+    const QImage* Faccia(int numero, bool grandi) override
+    {
         const QImage& im = Contenitore(numero, grandi ? Vista::Mano : Vista::Tavolo);
         return im.isNull() ? nullptr : &im;
-    });
+    }
+};
+
+void RegistraNelPittore()
+{
+    static FacceCaricate facce;
+    FunzioniGDIp::FacceCarte::Registra(&facce);
 }
 
 } // namespace

@@ -37,12 +37,6 @@ ControlloFTP*& ControlloRegistrato()
     return controllo;
 }
 
-std::function<void()>& CaricaRegistrato()
-{
-    static std::function<void()> carica;
-    return carica;
-}
-
 } // namespace
 
 ControlloFTP::ControlloFTP(QWidget* contenitore)
@@ -108,8 +102,8 @@ namespace Generale {
 
 ControlloFTP& FTPMain()
 {
-    if (!ControlloRegistrato() && CaricaRegistrato())
-        CaricaRegistrato()();
+    if (!ControlloRegistrato())
+        CaricaFTPMain::Attuali().CaricaFTP();
     if (ControlloRegistrato())
         return *ControlloRegistrato();
     // A library that could not be loaded is tried again at the next use.
@@ -130,11 +124,6 @@ void RegistraFTPMain(ControlloFTP* controllo)
     ControlloRegistrato() = controllo;
     if (controllo)
         ControlloProprio().reset();
-}
-
-void RegistraCaricaFTPMain(std::function<void()> carica)
-{
-    CaricaRegistrato() = std::move(carica);
 }
 
 } // namespace Generale

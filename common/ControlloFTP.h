@@ -4,11 +4,10 @@
 // registers it; until then the error reporter makes and owns its own.
 #pragma once
 
+#include "common/Registro.h"
 #include "ftp/IMyFTP.h"
 
 #include <QString>
-
-#include <functional>
 
 class QWidget;
 
@@ -51,9 +50,14 @@ namespace Generale {
 ControlloFTP& FTPMain();
 // The main window registers its control (not owned) and takes it back with nullptr.
 void RegistraFTPMain(ControlloFTP* controllo);
-// The main window registers how it makes and registers its control when it is first needed: the
-// control's library is large and maps a network stack of its own, which a run without an error
-// report never needs. An empty function takes it back.
-void RegistraCaricaFTPMain(std::function<void()> carica);
+// How the main window makes and registers its control when it is first needed: the control's
+// library is large and maps a network stack of its own, which a run without an error report never
+// needs. The main window registers itself; the stand-in makes none, and the reporter has its own.
+class CaricaFTPMain : public Registro<CaricaFTPMain>
+{
+public:
+    virtual ~CaricaFTPMain() = default;
+    virtual void CaricaFTP() {}
+};
 
 } // namespace Generale

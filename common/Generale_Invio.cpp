@@ -9,31 +9,21 @@
 
 namespace Generale {
 
-namespace {
-
-CostruttorePacchetti& Costruttore()
+void CostruttorePacchetti::Costruisci(int16_t stanza, AzioneClient azione, const QVariantList&)
 {
-    static CostruttorePacchetti costruttore;
-    return costruttore;
-}
-
-std::function<bool(AzioneClient)>& StatoInvio()
-{
-    static std::function<bool(AzioneClient)> stato;
-    return stato;
-}
-
-} // namespace
-
-void CreaPac(int16_t stanza, AzioneClient azione, const QVariantList& parametri)
-{
-    if (Costruttore()) {
-        Costruttore()(stanza, azione, parametri);
-        return;
-    }
     AnnotaSviluppo(QStringLiteral("Messaggio %1 per la sala %2 non inviato: nessuna connessione.")
                        .arg(CodiceAzione(azione))
                        .arg(stanza));
+}
+
+bool CostruttorePacchetti::Prende(AzioneClient)
+{
+    return this != &Provvisori();
+}
+
+void CreaPac(int16_t stanza, AzioneClient azione, const QVariantList& parametri)
+{
+    CostruttorePacchetti::Attuali().Costruisci(stanza, azione, parametri);
 }
 
 void Invia(const Messaggi::Messaggio& messaggio)
@@ -46,17 +36,9 @@ void Invia(const Messaggi::Messaggio& messaggio, int16_t stanza)
     CreaPac(stanza, messaggio.Azione(), messaggio.Valori());
 }
 
-void RegistraCostruttorePacchetti(CostruttorePacchetti costruttore)
-{
-    Costruttore() = std::move(costruttore);
-    StatoInvio() = {};
-}
-
 bool InvioPossibile(AzioneClient azione)
 {
-    if (!Costruttore())
-        return false;
-    return !StatoInvio() || StatoInvio()(azione);
+    return CostruttorePacchetti::Attuali().Prende(azione);
 }
 
 QString TestoNonInviabile()
@@ -65,11 +47,6 @@ QString TestoNonInviabile()
         return DefScritte::Generico::NonHaiLogin;
     return QStringLiteral("Il collegamento con il server non è attivo: non è stato inviato niente. Riprova tra "
                           "poco.");
-}
-
-void RegistraStatoInvio(std::function<bool(AzioneClient)> stato)
-{
-    StatoInvio() = std::move(stato);
 }
 
 } // namespace Generale

@@ -4,11 +4,12 @@
 // untyped only from there on, as the send queue keeps them for a message that has to wait.
 #pragma once
 
+#include "common/Registro.h"
+
 #include <QString>
 #include <QVariantList>
 
 #include <cstdint>
-#include <functional>
 
 namespace Generale {
 
@@ -123,13 +124,22 @@ constexpr int16_t CodiceAzione(AzioneClient azione)
     return static_cast<int16_t>(azione);
 }
 
-using CostruttorePacchetti = std::function<void(int16_t stanza, AzioneClient azione, const QVariantList& parametri)>;
+// The builder CreaPac hands messages to, which the protocol folder registers. The stand-in builds
+// nothing: it logs the message, sends nothing and takes no message.
+class CostruttorePacchetti : public Registro<CostruttorePacchetti>
+{
+public:
+    virtual ~CostruttorePacchetti() = default;
+
+    // Lays the message out and sends it, queues it or drops it.
+    virtual void Costruisci(int16_t stanza, AzioneClient azione, const QVariantList& parametri);
+    // Whether a message of `azione` given now would go out rather than be dropped: a builder that
+    // does not know the link's state takes all, the stand-in none.
+    virtual bool Prende(AzioneClient azione);
+};
 
 // Hands the message to the registered builder; with none registered yet, logs it and sends nothing.
 void CreaPac(int16_t stanza, AzioneClient azione, const QVariantList& parametri = {});
-
-// Registers the builder (an empty function removes it), and forgets the link's state below.
-void RegistraCostruttorePacchetti(CostruttorePacchetti costruttore);
 
 // Whether a message of `azione` given to CreaPac now would go out rather than be dropped: a builder
 // is registered and the link, as far as it says, takes the message (a login active, or an action
@@ -137,7 +147,5 @@ void RegistraCostruttorePacchetti(CostruttorePacchetti costruttore);
 bool InvioPossibile(AzioneClient azione);
 // What a window tells the user when InvioPossibile says no: not logged in, or no link now.
 QString TestoNonInviabile();
-// Registered by the send path after its builder; without it, a registered builder takes all.
-void RegistraStatoInvio(std::function<bool(AzioneClient)> stato);
 
 } // namespace Generale

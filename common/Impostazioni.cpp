@@ -253,12 +253,6 @@ namespace {
 
 bool mailDisattiva = false;
 
-std::function<void(bool)>& MostraMail()
-{
-    static std::function<void(bool)> mostra;
-    return mostra;
-}
-
 } // namespace
 
 bool MailDisattiva()
@@ -269,15 +263,7 @@ bool MailDisattiva()
 void ImpostaMailDisattiva(bool disattiva)
 {
     mailDisattiva = disattiva;
-    if (MostraMail())
-        MostraMail()(disattiva);
-}
-
-void MostraMailDisattivaCon(std::function<void(bool)> mostra)
-{
-    MostraMail() = std::move(mostra);
-    if (MostraMail())
-        MostraMail()(mailDisattiva);
+    VoceMailDisattiva::Attuali().MostraMailDisattiva(disattiva);
 }
 
 } // namespace Impostazioni

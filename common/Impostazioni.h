@@ -5,11 +5,12 @@
 // and the login window apply what they give.
 #pragma once
 
+#include "common/Registro.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace Impostazioni {
@@ -108,8 +109,13 @@ void TogliResiduiDiSalvataggio();
 // it. The protocol sets it here; the menu item "Disattiva messaggi" shows it.
 bool MailDisattiva();
 void ImpostaMailDisattiva(bool disattiva);
-// What shows the value: called with it now and after every change. One at a time; an empty
-// function stops the showing.
-void MostraMailDisattivaCon(std::function<void(bool)> mostra);
+// What shows the value after every change: the shared menu registers its item when it is made, and
+// shows the value then; the stand-in shows it nowhere.
+class VoceMailDisattiva : public Registro<VoceMailDisattiva>
+{
+public:
+    virtual ~VoceMailDisattiva() = default;
+    virtual void MostraMailDisattiva(bool /*disattiva*/) {}
+};
 
 } // namespace Impostazioni

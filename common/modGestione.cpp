@@ -54,12 +54,6 @@ namespace {
 const QString MarcaPortachiavi = QStringLiteral("{portachiavi}");
 const QString ChiavePortachiavi = QStringLiteral("Login/Password");
 
-std::function<void(const QString&)>& Avviso()
-{
-    static std::function<void(const QString&)> avviso;
-    return avviso;
-}
-
 // The user is told once; a new place to tell has not been told yet.
 bool& Avvisato()
 {
@@ -210,10 +204,7 @@ QString CodificaPassword(const QString& password)
         Avvisato() = true;
         const QString testo = QStringLiteral("Il portachiavi del sistema non risponde: la password non può essere "
                                              "memorizzata e andrà digitata a ogni accesso.");
-        if (Avviso())
-            Avviso()(testo);
-        else
-            qWarning("%s", qUtf8Printable(testo));
+        AvvisoPortachiavi::Attuali().AvvisaPortachiavi(testo);
     }
     return {};
 }
@@ -237,10 +228,9 @@ void DimenticaPassword()
     ArchivioSegreti::Attuale().Cancella(ChiavePortachiavi);
 }
 
-void ImpostaAvvisoPortachiavi(std::function<void(const QString&)> avviso)
+void AvvisoPortachiavi::AvvisaPortachiavi(const QString& testo)
 {
-    Avviso() = std::move(avviso);
-    Avvisato() = false;
+    qWarning("%s", qUtf8Printable(testo));
 }
 
 void RipetiAvvisoPortachiavi()

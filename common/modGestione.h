@@ -3,6 +3,8 @@
 // the stored form of the remembered password.
 #pragma once
 
+#include "common/Registro.h"
+
 #include <QFont>
 #include <QString>
 #include <QVariantList>
@@ -84,11 +86,16 @@ QString DecodificaPassword(const QString& valore);
 bool FormaAntica(const QString& valore);
 // Removes the remembered password from the secret store.
 void DimenticaPassword();
-// Where the user is told, once from then on, that the password cannot be remembered (a message
-// box, once windows exist).
-void ImpostaAvvisoPortachiavi(std::function<void(const QString&)> avviso);
-// The notice went unread (its box was closed for the user, not by the user): the next password
-// that cannot be stored tells the user again.
+// Where the user is told, once from then on, that the password cannot be remembered: a message box
+// of the login window, which registers itself once it has loaded; the stand-in writes it to the log.
+class AvvisoPortachiavi : public Registro<AvvisoPortachiavi>
+{
+public:
+    virtual ~AvvisoPortachiavi() = default;
+    virtual void AvvisaPortachiavi(const QString& testo);
+};
+// The next password that cannot be stored tells the user again: the notice went unread (its box
+// was closed for the user, not by the user), or there is a new place to tell.
 void RipetiAvvisoPortachiavi();
 
 } // namespace modGestione

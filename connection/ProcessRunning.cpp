@@ -24,12 +24,6 @@ QString& NomeImpostato()
     return nome;
 }
 
-std::function<void()>& Terminazione()
-{
-    static std::function<void()> terminazione;
-    return terminazione;
-}
-
 std::future<std::vector<pid_t>>& CopieTrovate()
 {
     static std::future<std::vector<pid_t>> trovate;
@@ -38,22 +32,38 @@ std::future<std::vector<pid_t>>& CopieTrovate()
 
 } // namespace
 
-bool TerminaProcessi(const QString&)
+void Processi::CercaCopie()
 {
-    if (Terminazione()) {
-        Terminazione()();
-        return false;
-    }
+    if (CopieTrovate().valid())
+        return;
+    CopieTrovate() = std::async(std::launch::async, [] { return IstanzaUnica::AltreCopie(); });
+}
+
+void Processi::TerminaCopie()
+{
     std::future<std::vector<pid_t>> trovate = std::move(CopieTrovate());
     IstanzaUnica::Termina(trovate.valid() ? trovate.get() : IstanzaUnica::AltreCopie(), AttesaRisposta, AttesaFine);
+}
+
+void Processi::AscoltaRichieste(std::function<void()> richiesta)
+{
+    IstanzaUnica::Ascolta(QCoreApplication::instance(), std::move(richiesta));
+}
+
+void Processi::FineProcesso()
+{
+    QCoreApplication::exit(0);
+}
+
+bool TerminaProcessi(const QString&)
+{
+    Processi::Attuali().TerminaCopie();
     return false;
 }
 
 void CercaCopie()
 {
-    if (Terminazione() || CopieTrovate().valid())
-        return;
-    CopieTrovate() = std::async(std::launch::async, [] { return IstanzaUnica::AltreCopie(); });
+    Processi::Attuali().CercaCopie();
 }
 
 QString NomeEseguibile()
@@ -74,19 +84,12 @@ bool NomeDelProdotto(const QString& nomeEseguibile)
 
 void AscoltaRichieste(std::function<void()> richiesta)
 {
-    if (Terminazione())
-        return;
-    IstanzaUnica::Ascolta(QCoreApplication::instance(), std::move(richiesta));
+    Processi::Attuali().AscoltaRichieste(std::move(richiesta));
 }
 
 void ImpostaNomeEseguibile(const QString& nome)
 {
     NomeImpostato() = nome;
-}
-
-void ImpostaTerminazione(std::function<void()> terminazione)
-{
-    Terminazione() = std::move(terminazione);
 }
 
 } // namespace ProcessRunning

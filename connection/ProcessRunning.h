@@ -2,11 +2,28 @@
 // program, and a copy whose executable is not named after the product does not run at all.
 #pragma once
 
+#include "common/Registro.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace ProcessRunning {
+
+// What the start-up and the shutdown do to processes: look for the other running copies and end
+// them, answer later copies that ask this one to end, and end this process once the shutdown is
+// done. The stand-in is the system's own; tests, which run beside other copies of their own program
+// and go on after a shutdown, register theirs.
+class Processi : public Registro<Processi>
+{
+public:
+    virtual ~Processi() = default;
+    virtual void CercaCopie();
+    virtual void TerminaCopie();
+    virtual void AscoltaRichieste(std::function<void()> richiesta);
+    // Quits the event loop, so that main returns.
+    virtual void FineProcesso();
+};
 
 // Ends every other running copy of this program of this user: each is asked to log out and quit,
 // and one that does not answer within a few seconds gets SIGTERM. A copy is a process of the same
@@ -28,9 +45,7 @@ bool NomeDelProdotto(const QString& nomeEseguibile);
 // Starts answering later copies that ask this one to end: `richiesta` runs then.
 void AscoltaRichieste(std::function<void()> richiesta);
 
-// For tests, which run under another executable's name and beside other copies of their own
-// program: the name the start-up sees, and what ending the other copies does.
+// For tests, which run under another executable's name: the name the start-up sees.
 void ImpostaNomeEseguibile(const QString& nome);
-void ImpostaTerminazione(std::function<void()> terminazione);
 
 } // namespace ProcessRunning

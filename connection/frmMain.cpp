@@ -15,6 +15,7 @@
 #include "connection/Generale_Avvio.h"
 #include "connection/Generale_IDMacchina.h"
 #include "connection/Generale_TestiAvvio.h"
+#include "connection/ProcessRunning.h"
 #include "connection/frmConnessione.h"
 #include "connection/frmInizializza.h"
 #include "platform/Colori.h"
@@ -80,12 +81,6 @@ std::future<QImage>& TelaAnticipata()
 QString FileSfondo()
 {
     return Percorsi::Risolvi(Percorsi::CartellaProgramma() + QStringLiteral("\\immagini\\sfondologin.png"));
-}
-
-std::function<void()>& FineProcesso()
-{
-    static std::function<void()> fine;
-    return fine;
 }
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -182,11 +177,6 @@ int frmMain::Tempo(int millisecondi)
     return Orologio::Tempo(millisecondi);
 }
 
-void frmMain::ImpostaFineProcesso(std::function<void()> fine)
-{
-    FineProcesso() = std::move(fine);
-}
-
 frmMain::frmMain()
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -265,25 +255,27 @@ frmMain::frmMain()
     connect(this, &Superficie::MouseUp, this, [this] { Form_MouseUp(); });
 
     ServiziPrincipali::Registra(this);
-    // Watched: a window whose load failed goes later, without being the loaded window any more.
-    Generale::RegistraCaricaFTPMain([finestra = QPointer<frmMain>(this)] {
-        if (finestra)
-            finestra->CaricaFTP();
-    });
+    Generale::CaricaFTPMain::Registra(this);
 }
 
 frmMain::~frmMain()
 {
     // Unless a newer window has registered its own since.
-    if (Unica::Caricata() == this || !Unica::Caricata())
-        Generale::RegistraCaricaFTPMain({});
+    if (&Generale::CaricaFTPMain::Attuali() == this)
+        Generale::CaricaFTPMain::Registra(nullptr);
     if (FTPMain && &Generale::FTPMain() == FTPMain.get())
         Generale::RegistraFTPMain(nullptr);
     if (&ServiziPrincipali::Attuali() == this)
         ServiziPrincipali::Registra(nullptr);
-    modGestione::ImpostaAvvisoPortachiavi({});
+    modGestione::AvvisoPortachiavi::Registra(nullptr);
+    modGestione::RipetiAvvisoPortachiavi();
     if (Unica::Caricata() == this)
         Unica::Imposta(nullptr);
+}
+
+void frmMain::AvvisaPortachiavi(const QString& testo)
+{
+    avvisoPortachiavi_ = Generale::MostraMessaggio(testo, nullptr, false, true, -1, 0);
 }
 
 void frmMain::CaricaFTP()
@@ -365,9 +357,8 @@ void frmMain::Form_Load()
     avanza(58);
     // A password that cannot be remembered is said once, on screen, where it matters: when it would
     // be stored (at an accepted login with remember-me ticked, or moving an earlier version's one).
-    // It comes forward, since the lobby opens over it right after the login.
-    modGestione::ImpostaAvvisoPortachiavi(
-        [this](const QString& testo) { avvisoPortachiavi_ = MostraMessaggio(testo, nullptr, false, true, -1, 0); });
+    modGestione::AvvisoPortachiavi::Registra(this);
+    modGestione::RipetiAvvisoPortachiavi();
     const Guardia guardia(this);
     try {
         // Reading the remembered password asks the secret store, with events running.
@@ -915,8 +906,5 @@ void frmMain::ChiudiSferanza0()
     Unica::Imposta(nullptr);
     ServiziPrincipali::Registra(nullptr);
     deleteLater();
-    if (FineProcesso())
-        FineProcesso()();
-    else
-        QCoreApplication::exit(0);
+    ProcessRunning::Processi::Attuali().FineProcesso();
 }

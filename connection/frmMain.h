@@ -7,6 +7,7 @@
 
 #include "common/ControlloFTP.h"
 #include "common/ServiziPrincipali.h"
+#include "common/modGestione.h"
 #include "connection/CollegamentoServer.h"
 #include "connection/RiconnessioneServer.h"
 #include "platform/DownloadAsincrono.h"
@@ -29,6 +30,8 @@ class QTimer;
 
 class frmMain : public Superficie,
                 public ServiziPrincipali,
+                public Generale::CaricaFTPMain,
+                public modGestione::AvvisoPortachiavi,
                 private CollegamentoServer::Titolare,
                 private RiconnessioneServer::Vista
 {
@@ -56,9 +59,6 @@ public:
     // program), so that keep-alive ticks and time-outs pass in a fraction of their time.
     static void ImpostaScalaTempi(double scala);
     static int Tempo(int millisecondi);
-    // For tests only: what the final shutdown does to end the process (quitting the event loop in
-    // the program).
-    static void ImpostaFineProcesso(std::function<void()> fine);
 
     ~frmMain() override;
 
@@ -175,7 +175,10 @@ public:
 
     // Loads the FTP control that the error reporter uploads through. The reporter asks for it at its
     // first upload: the control's library is large, and a run without a report never needs it.
-    void CaricaFTP();
+    void CaricaFTP() override;
+    // Tells that the password cannot be remembered, in a box that comes forward, since the lobby
+    // opens over it right after the login.
+    void AvvisaPortachiavi(const QString& testo) override;
 
     // The texts of the login refusals and of the move errors, and the login window's drawing
     // that needs the connection (its rounded frame and the product name).

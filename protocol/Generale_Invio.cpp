@@ -129,15 +129,23 @@ void CreaPacchetto(int16_t stanza, AzioneClient azione, const QVariantList& para
     }
 }
 
-void Registra()
+void Costruttore::Costruisci(int16_t stanza, AzioneClient azione, const QVariantList& parametri)
 {
-    Generale::RegistraCostruttorePacchetti(&CreaPacchetto);
+    CreaPacchetto(stanza, azione, parametri);
+}
+
+bool Costruttore::Prende(AzioneClient azione)
+{
     // A message that would have to wait in a queue with no row left would be lost: those who ask
     // before sending are told it cannot go.
-    Generale::RegistraStatoInvio([](AzioneClient azione) {
-        const bool attenderebbe = Generale::flgInvioInCorso || Generale::NumeroInCoda > 0;
-        return Inoltrabile(azione) && Connesso() && !(attenderebbe && Generale::UltimoCoda >= Generale::RigheCoda);
-    });
+    const bool attenderebbe = Generale::flgInvioInCorso || Generale::NumeroInCoda > 0;
+    return Inoltrabile(azione) && Connesso() && !(attenderebbe && Generale::UltimoCoda >= Generale::RigheCoda);
+}
+
+void Registra()
+{
+    static Costruttore costruttore;
+    Generale::CostruttorePacchetti::Registra(&costruttore);
 }
 
 void ImpostaSocket(ControlloSocket* socket)

@@ -41,7 +41,16 @@ namespace Protocollo {
 // The builder that Generale::CreaPac forwards to.
 void CreaPacchetto(int16_t stanza, Generale::AzioneClient azione, const QVariantList& parametri);
 
-// Makes CreaPacchetto the builder of Generale::CreaPac.
+// The send path as the builder of Generale::CreaPac: CreaPacchetto, over a link that takes a message
+// when it can send it now or keep it in the send queue.
+class Costruttore : public Generale::CostruttorePacchetti
+{
+public:
+    void Costruisci(int16_t stanza, Generale::AzioneClient azione, const QVariantList& parametri) override;
+    bool Prende(Generale::AzioneClient azione) override;
+};
+
+// Makes the send path the builder of Generale::CreaPac.
 void Registra();
 
 // The socket of the link; the send path reads its state and sends through it. Not owned.

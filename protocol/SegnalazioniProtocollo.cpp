@@ -29,12 +29,6 @@ std::vector<VoceTraccia>& Tracce()
     return tracce;
 }
 
-std::function<void(const Segnalazione&)>& Seguito()
-{
-    static std::function<void(const Segnalazione&)> seguito;
-    return seguito;
-}
-
 } // namespace
 
 void SegnalaErroreProtocollo(bool riconnetti, const QString& procedura, int32_t numero, const QString& descrizione,
@@ -43,8 +37,7 @@ void SegnalaErroreProtocollo(bool riconnetti, const QString& procedura, int32_t 
     const Segnalazione segnalazione{riconnetti, procedura, numero, descrizione, righe};
     Aggiungi(Segnalazioni(), segnalazione);
     Generale::SegnalaErrore(riconnetti, procedura, numero, descrizione, righe);
-    if (Seguito())
-        Seguito()(segnalazione);
+    SeguitoSegnalazione::Attuali().DopoSegnalazione(segnalazione);
 }
 
 void TracciaInviatoProtocollo(const QByteArray& pacchetto, Generale::AzioneClient azione, bool soloMarca)
@@ -74,11 +67,6 @@ void AzzeraRegistro()
 {
     Segnalazioni().clear();
     Tracce().clear();
-}
-
-void ImpostaSeguitoSegnalazione(std::function<void(const Segnalazione&)> seguito)
-{
-    Seguito() = std::move(seguito);
 }
 
 } // namespace Protocollo

@@ -14,7 +14,6 @@
 #include <QVariantList>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QWidget;
@@ -54,8 +53,14 @@ const std::vector<Segnalazione>& SegnalazioniRegistrate();
 const std::vector<VoceTraccia>& TracceRegistrate();
 void AzzeraRegistro();
 
-// Runs after each report is filed (tests imitate the reconnection with it); an empty function removes it.
-void ImpostaSeguitoSegnalazione(std::function<void(const Segnalazione&)> seguito);
+// What follows each report once it is filed; the stand-in does nothing more (tests imitate the
+// reconnection with it).
+class SeguitoSegnalazione : public Registro<SeguitoSegnalazione>
+{
+public:
+    virtual ~SeguitoSegnalazione() = default;
+    virtual void DopoSegnalazione(const Segnalazione& /*segnalazione*/) {}
+};
 
 // The road to the user: what the dispatcher shows and the windows it shows or brings forward. The
 // program registers its own message boxes, urgent notices, confirmations and window helpers at

@@ -542,3 +542,8 @@ bool frmConferma::eventFilter(QObject* oggetto, QEvent* evento)
     }
     return Superficie::eventFilter(oggetto, evento);
 }
+
+std::unique_ptr<FinestraConferma> ConfermeTavoli::Nuova()
+{
+    return std::make_unique<frmConferma>();
+}

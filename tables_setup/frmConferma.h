@@ -15,6 +15,7 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 class QLabel;
@@ -94,4 +95,11 @@ private:
     bool flgTrascina = false;
     QPoint Trascina;
     bool risposto_ = false;
+};
+
+// Every question of play and of the lobby gets a window of its own.
+class ConfermeTavoli final : public Generale::FabbricaConferme
+{
+public:
+    std::unique_ptr<FinestraConferma> Nuova() override;
 };

@@ -37,12 +37,6 @@ bool& Chiuso()
     return chiuso;
 }
 
-FacceCarte& Facce()
-{
-    static FacceCarte facce;
-    return facce;
-}
-
 // Pictures drawn again and again (seat frames, panels, logos of every table window) are read and
 // decoded once: a file is read again only when its size or time changes.
 struct FileLetto
@@ -360,17 +354,12 @@ void DisegnaRitaglio(Superficie* destinazione, const QString& file, int sx, int 
     Disegna(destinazione->Immagine(), Carica(file), QRect(0, 0, 80, 80), QRect(sx, sy, sw, sh));
 }
 
-void RegistraFacceCarte(FacceCarte facce)
-{
-    Facce() = std::move(facce);
-}
-
 void DisegnaCarta(Superficie* carta, int numero, float scala, float angolo, bool grandi)
 {
     if (!carta || !Attivo())
         return;
     carta->Cls();
-    const QImage* faccia = Facce() ? Facce()(numero, grandi) : nullptr;
+    const QImage* faccia = FacceCarte::Attuali().Faccia(numero, grandi);
     if (faccia && !faccia->isNull()) {
         // The card design is 100 x 140; turned, one more unit covers the seam the rotation leaves.
         double larghezza = 100;

@@ -5,13 +5,14 @@
 // is drawn into the persistent picture of a window or picture box; rectangles are pixels.
 #pragma once
 
+#include "common/Registro.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 
 class Superficie;
 
@@ -86,9 +87,14 @@ bool SovrapponiImmagine(const Superficie* sfondo, Superficie* destinazione, cons
 void DisegnaRitaglio(Superficie* destinazione, const QString& file, int sx, int sy, int sw, int sh);
 
 // The faces of the cards by card number (0 the back), the large set or the other: the card
-// loader of the main window registers them. nullptr for a face that is not loaded.
-using FacceCarte = std::function<const QImage*(int numero, bool grandi)>;
-void RegistraFacceCarte(FacceCarte facce);
+// loader of the main window registers them. nullptr for a face that is not loaded; the stand-in
+// has none.
+class FacceCarte : public Registro<FacceCarte>
+{
+public:
+    virtual ~FacceCarte() = default;
+    virtual const QImage* Faccia(int /*numero*/, bool /*grandi*/) { return nullptr; }
+};
 
 // Clears the picture box and draws card `numero` at `scala` of its 100 x 140 design, turned by
 // `angolo` degrees (0, 90 or -90) about the box's top left corner and shifted back into view, then

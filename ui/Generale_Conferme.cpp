@@ -16,10 +16,10 @@ namespace Generale {
 
 namespace {
 
-FabbricaConferme& Fabbrica()
+// A folder has registered its windows: the stand-in makes none.
+bool Registrata()
 {
-    static FabbricaConferme fabbrica;
-    return fabbrica;
+    return &FabbricaConferme::Attuali() != &FabbricaConferme::Provvisori();
 }
 
 const QVariant& Valore(const QVariantList& richiesta, int indice)
@@ -139,21 +139,14 @@ Apertura Prepara(int tipo, const QVariantList& r)
 
 } // namespace
 
-void RegistraFabbricaConferme(FabbricaConferme fabbrica)
-{
-    Fabbrica() = std::move(fabbrica);
-}
-
 std::unique_ptr<FinestraConferma> NuovaConferma()
 {
-    if (!Fabbrica())
-        return nullptr;
-    return Fabbrica()();
+    return FabbricaConferme::Attuali().Nuova();
 }
 
 bool ConfermeDisponibili()
 {
-    return static_cast<bool>(Fabbrica());
+    return Registrata();
 }
 
 void CreaConferma(const QVariantList& richiesta)
@@ -161,7 +154,7 @@ void CreaConferma(const QVariantList& richiesta)
     int passo = 10;
     int tipo = -1;
     try {
-        if (!Fabbrica()) {
+        if (!Registrata()) {
             Generale::AnnotaSviluppo(
                 QStringLiteral("Domanda di conferma %1 senza finestra delle conferme: non mostrata.")
                     .arg(richiesta.isEmpty() ? QString() : Vb::CStrValore(richiesta.first())));
@@ -170,7 +163,7 @@ void CreaConferma(const QVariantList& richiesta)
         // The kind first, so that a quit question whose window cannot even be made stays silent.
         tipo = Intero(Valore(richiesta, 0));
         passo = 20;
-        std::unique_ptr<FinestraConferma> conferma = Fabbrica()();
+        std::unique_ptr<FinestraConferma> conferma = FabbricaConferme::Attuali().Nuova();
         if (!conferma || !conferma->Finestra())
             throw ErroreVB::Standard(Errori::OggettoNonImpostato);
         const Apertura apertura = Prepara(tipo, richiesta);

@@ -3,11 +3,11 @@
 // given its kind, the values it needs and its owner.
 #pragma once
 
+#include "common/Registro.h"
 #include "common/TipoRichiesta.h"
 
 #include <QVariantList>
 
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -27,8 +27,13 @@ namespace Generale {
 
 // Makes a new confirmation window; the folder of the confirmations registers it. Without one,
 // questions are only written to the log.
-using FabbricaConferme = std::function<std::unique_ptr<FinestraConferma>()>;
-void RegistraFabbricaConferme(FabbricaConferme fabbrica);
+class FabbricaConferme : public Registro<FabbricaConferme>
+{
+public:
+    virtual ~FabbricaConferme() = default;
+    // A new window, or nullptr when it cannot be made; the stand-in makes none.
+    virtual std::unique_ptr<FinestraConferma> Nuova() { return nullptr; }
+};
 
 // Opens the question `richiesta`: element 0 the kind, then its values. A kind that is not
 // opened shows nothing; a failure is reported and asks for a reconnection, except for the quit

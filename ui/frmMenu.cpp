@@ -82,6 +82,18 @@ ServiziLobby& Sala()
     return ServiziLobby::Attuali();
 }
 
+// The shared menu's mail item, while that menu lives.
+class VoceMailDelMenu final : public Impostazioni::VoceMailDisattiva
+{
+public:
+    void MostraMailDisattiva(bool disattiva) override
+    {
+        if (voce)
+            voce->setChecked(disattiva);
+    }
+    QPointer<QAction> voce;
+};
+
 } // namespace
 
 frmMenu::frmMenu()
@@ -101,10 +113,10 @@ frmMenu& frmMenu::Predefinita()
     return FinestraUnica<frmMenu>::Istanza([] {
         auto* menu = new frmMenu;
         // The shared menu's mail item shows what the server last said of the user's messages.
-        Impostazioni::MostraMailDisattivaCon([voce = QPointer<QAction>(menu->mnuMailDisattiva)](bool spento) {
-            if (voce)
-                voce->setChecked(spento);
-        });
+        static VoceMailDelMenu voce;
+        voce.voce = menu->mnuMailDisattiva;
+        Impostazioni::VoceMailDisattiva::Registra(&voce);
+        menu->mnuMailDisattiva->setChecked(Impostazioni::MailDisattiva());
         return menu;
     });
 }

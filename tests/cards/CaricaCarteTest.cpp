@@ -110,7 +110,7 @@ public:
     {
         Generale::PercorsoApp = percorsoApp_;
         MazziCarte::Dimentica();
-        FunzioniGDIp::RegistraFacceCarte({});
+        FunzioniGDIp::FacceCarte::Registra(nullptr);
     }
 
     QString File(int mazzo, int numero, Vista vista) const

@@ -581,7 +581,7 @@ public:
         Generale::PercorsoApp = percorsoApp_;
         DefScritte::PercorsoImmagini = immagini_;
         MazziCarte::Dimentica();
-        FunzioniGDIp::RegistraFacceCarte({});
+        FunzioniGDIp::FacceCarte::Registra(nullptr);
     }
 
     // A new laid table in the own turn, three of the partner's cards sent flying from the stock to

@@ -443,7 +443,7 @@ TEST_F(GiochiCalati, UnResocontoCheNonTornaLasciaLaManoLibera)
 // The click on the table's background, without a link: what it does to the hand.
 TEST_F(GiochiCalati, IlClicSulTavoloChiedeUnGiocoSoloConTreCarte)
 {
-    Generale::RegistraCostruttorePacchetti({});
+    Generale::CostruttorePacchetti::Registra(nullptr);
     StatoSessione::LogOut();
     Dai(0, {5, 6, 7, 8});
     Seleziona({InMano(5), InMano(6)});
@@ -475,7 +475,7 @@ TEST_F(GiochiCalati, IlClicSulTavoloChiedeUnGiocoSoloConTreCarte)
 // The click on the bare table reaches the meld request through the card events of the table.
 TEST_F(GiochiCalati, IlClicSulTavoloArrivaDagliEventiDelTavolo)
 {
-    Generale::RegistraCostruttorePacchetti({});
+    Generale::CostruttorePacchetti::Registra(nullptr);
     StatoSessione::LogOut();
     Dai(0, {5, 6, 7});
     Seleziona({InMano(5), InMano(6), InMano(7)});
@@ -511,7 +511,7 @@ protected:
     {
         collegamento.wskClient().Close();
         Generale::AzzeraCoda();
-        Generale::RegistraCostruttorePacchetti({});
+        Generale::CostruttorePacchetti::Registra(nullptr);
         StatoSessione::LogOut();
         GiochiCalati::TearDown();
     }

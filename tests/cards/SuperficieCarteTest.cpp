@@ -56,7 +56,7 @@ protected:
         DefScritte::PercorsoImmagini = immagini_;
         modGestione::RaggioAngoli = raggio_;
         MazziCarte::Dimentica();
-        FunzioniGDIp::RegistraFacceCarte({});
+        FunzioniGDIp::FacceCarte::Registra(nullptr);
     }
 
     // A surface of the size at 15 twips a pixel on a plain cloth, painted once.

@@ -12,6 +12,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale_Invio.h"
 #include "tests/cards/TavoloFinto.h"
+#include "tests/support/CostruttoreFinto.h"
 
 #include <array>
 #include <functional>
@@ -29,15 +30,15 @@ protected:
     {
         PreparaTestiCarte();
         Carte::ImpostaFonteOra([this] { return ora; });
-        Generale::RegistraCostruttorePacchetti(
-            [this](int16_t, Generale::AzioneClient azione, const QVariantList& valori) {
-                inviati.push_back({Generale::CodiceAzione(azione), valori});
-            });
+        invio.costruisci = [this](int16_t, Generale::AzioneClient azione, const QVariantList& valori) {
+            inviati.push_back({Generale::CodiceAzione(azione), valori});
+        };
+        Generale::CostruttorePacchetti::Registra(&invio);
     }
     void TearDown() override
     {
         Carte::ImpostaFonteOra({});
-        Generale::RegistraCostruttorePacchetti({});
+        Generale::CostruttorePacchetti::Registra(nullptr);
     }
 
     // A turn of seat `posto` begun so that `restanti` seconds are left now.
@@ -49,6 +50,7 @@ protected:
 
     double ora = 1000;
     std::vector<std::pair<int16_t, QVariantList>> inviati;
+    CostruttoreFinto invio;
 };
 
 TEST_F(Turno, IlTicchettioIlConteggioEIlSuonoDiFineSeguonoIlTempoRimasto)

@@ -43,7 +43,7 @@ protected:
         Generale::PercorsoApp = percorsoApp_;
         DefScritte::PercorsoImmagini = immagini_;
         MazziCarte::Dimentica();
-        FunzioniGDIp::RegistraFacceCarte({});
+        FunzioniGDIp::FacceCarte::Registra(nullptr);
     }
 
     QImage Tutto()

@@ -64,7 +64,8 @@ protected:
     void TearDown() override
     {
         QFile::remove(Impostazioni::FileImpostazioni());
-        modGestione::ImpostaAvvisoPortachiavi({});
+        modGestione::AvvisoPortachiavi::Registra(nullptr);
+        modGestione::RipetiAvvisoPortachiavi();
     }
     ArchivioInMemoria archivio;
 };
@@ -348,8 +349,13 @@ TEST_F(FileImpostazioni, LaFormaAnticaSiSpostaNelPortachiavi)
 TEST_F(FileImpostazioni, SenzaPortachiaviLaPasswordNonSiRicorda)
 {
     archivio.risponde = false;
-    QStringList avvisi;
-    modGestione::ImpostaAvvisoPortachiavi([&](const QString& t) { avvisi << t; });
+    struct : modGestione::AvvisoPortachiavi
+    {
+        void AvvisaPortachiavi(const QString& testo) override { avvisi << testo; }
+        QStringList avvisi;
+    } avviso;
+    modGestione::AvvisoPortachiavi::Registra(&avviso);
+    modGestione::RipetiAvvisoPortachiavi();
     Scrivi("[Login]\r\nUsername=mario\r\nPassword=" + modBase64::CodificaStringa(QStringLiteral("pippo")).toLatin1() +
            "\r\n");
     // Read for this run's password box, and gone from the file.

@@ -191,7 +191,11 @@ TEST_F(Impostazioni, ApplicaFontUsaLaDimensioneDataOQuellaDiBase)
 class PasswordRicordata : public ::testing::Test
 {
 protected:
-    void TearDown() override { modGestione::ImpostaAvvisoPortachiavi({}); }
+    void TearDown() override
+    {
+        modGestione::AvvisoPortachiavi::Registra(nullptr);
+        modGestione::RipetiAvvisoPortachiavi();
+    }
     ArchivioInMemoria archivio;
 };
 
@@ -225,13 +229,18 @@ TEST_F(PasswordRicordata, LaFormaAnticaInBase64SiLeggeAncora)
 TEST_F(PasswordRicordata, SenzaPortachiaviLaPasswordNonSiRicordaELUtenteLoSaUnaVolta)
 {
     archivio.risponde = false;
-    QStringList avvisi;
-    modGestione::ImpostaAvvisoPortachiavi([&](const QString& testo) { avvisi << testo; });
+    struct : modGestione::AvvisoPortachiavi
+    {
+        void AvvisaPortachiavi(const QString& testo) override { avvisi << testo; }
+        QStringList avvisi;
+    } avviso;
+    modGestione::AvvisoPortachiavi::Registra(&avviso);
+    modGestione::RipetiAvvisoPortachiavi();
     EXPECT_EQ(modGestione::CodificaPassword(QStringLiteral("pippo")), QString());
     EXPECT_EQ(modGestione::CodificaPassword(QStringLiteral("pippo")), QString());
-    EXPECT_EQ(avvisi.size(), 1);
-    for (const QString& avviso : avvisi)
-        EXPECT_TRUE(avviso.contains(QStringLiteral("password")));
+    EXPECT_EQ(avviso.avvisi.size(), 1);
+    for (const QString& testo : avviso.avvisi)
+        EXPECT_TRUE(testo.contains(QStringLiteral("password")));
     EXPECT_EQ(modGestione::DecodificaPassword(QStringLiteral("{portachiavi}")), QString());
 }
 

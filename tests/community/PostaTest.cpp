@@ -14,6 +14,7 @@
 #include "protocol/Generale_Invio.h"
 #include "tests/community/ComunitaPosta.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/InvioRifiutato.h"
 #include "ui/frmMenu.h"
 
 #include <QAction>
@@ -932,7 +933,7 @@ TEST_F(Posta, AMailTheLinkCannotTakeStaysInItsWindowAndSaysSo)
     s->rtbOggetto->setText(QStringLiteral("Partita"));
     s->rtbTesto->setPlainText(QStringLiteral("Ci sei?"));
     // The link, as the send path sees it, takes nothing now.
-    Generale::RegistraStatoInvio([](Generale::AzioneClient) { return false; });
+    InvioRifiutato::Registra();
     Clic(s->btnInvia);
     EXPECT_EQ(Inviato(), QByteArray());
     EXPECT_EQ(TestiMessaggi(), QStringList{Generale::TestoNonInviabile()});

@@ -10,6 +10,7 @@
 #include "connection/frmMain.h"
 #include "protocol/Generale_Invio.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/InvioRifiutato.h"
 #include "ui/frmMsgBox.h"
 
 #include <QBuffer>
@@ -316,7 +317,7 @@ TEST_F(UploadImmagine, APictureTheLinkCannotTakeIsNotAwaitedAndTheNextSalvaGoes)
 {
     frmUploadImmagine& f = Aperta();
     // The link, as the send path sees it, takes nothing now.
-    Generale::RegistraStatoInvio([](Generale::AzioneClient) { return false; });
+    InvioRifiutato::Registra();
     EXPECT_EQ(Salvato(f), QByteArray());
     EXPECT_EQ(TestiMessaggi(), QStringList{Generale::TestoNonInviabile()});
     EXPECT_TRUE(Generale::AvatarInAttesa.isEmpty()) << "no answer is awaited";

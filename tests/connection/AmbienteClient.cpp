@@ -315,9 +315,8 @@ void AmbienteClient::SetUp()
         return true;
     });
     ProcessRunning::ImpostaNomeEseguibile(QStringLiteral("Tessimora"));
-    ProcessRunning::ImpostaTerminazione([this] { ++terminazioni; });
+    ProcessRunning::Processi::Registra(&processi);
     frmMain::ImpostaScalaTempi(0.05);
-    frmMain::ImpostaFineProcesso([this] { ++finiProcesso; });
     servizi.Registra();
     osservatore_ = new OsservaFinestre(messaggiAperti, loginMostrato);
     QCoreApplication::instance()->installEventFilter(osservatore_);
@@ -360,9 +359,8 @@ void AmbienteClient::TearDown()
     Shell::ImpostaApertura({});
     Shell::ImpostaAvvio({});
     ProcessRunning::ImpostaNomeEseguibile(QString());
-    ProcessRunning::ImpostaTerminazione({});
+    ProcessRunning::Processi::Registra(nullptr);
     frmMain::ImpostaScalaTempi(1.0);
-    frmMain::ImpostaFineProcesso({});
     DatiMacchina::ImpostaRadice(QString());
     AzzeraStato();
     if (statoPrima_)

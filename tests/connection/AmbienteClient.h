@@ -8,6 +8,7 @@
 #include "app/ServiziProgramma.h"
 #include "common/ServiziLobby.h"
 #include "connection/Generale_Avvio.h"
+#include "connection/ProcessRunning.h"
 #include "tests/peer/ServerScriptato.h"
 #include "tests/support/CartellaTemporanea.h"
 
@@ -144,6 +145,20 @@ protected:
     QStringList programmiAvviati;
     int finiProcesso = 0;
     int terminazioni = 0;
+    // No other copy of the test program is looked for, ended or heard, and the end of the process
+    // is only counted.
+    class ProcessiContati final : public ProcessRunning::Processi
+    {
+    public:
+        explicit ProcessiContati(AmbienteClient& ambiente) : ambiente_(ambiente) {}
+        void CercaCopie() override {}
+        void TerminaCopie() override { ++ambiente_.terminazioni; }
+        void AscoltaRichieste(std::function<void()>) override {}
+        void FineProcesso() override { ++ambiente_.finiProcesso; }
+
+    private:
+        AmbienteClient& ambiente_;
+    } processi{*this};
 
 private:
     QTimer* chiudiModali_ = nullptr;

@@ -35,6 +35,7 @@
 #include "tests/e2e/GestiDimostrativi.h"
 #include "tests/e2e/PartitaDimostrativa.h"
 #include "tests/e2e/ServerDimostrativo.h"
+#include "tests/support/FabbricaConfermeFinte.h"
 #include "tests/table/ConfermaFinta.h"
 #include "ui/Generale_Conferme.h"
 #include "ui/frmMenu.h"
@@ -1568,7 +1569,8 @@ TEST_F(ServerDimostrativo, AUserIsFoundAnywhereAndTheSelectedPlayerShowsWithTheA
     frmListaUtenti* f = frmListaUtenti::Istanza();
     ASSERT_TRUE(f && f->Cerca);
     std::vector<QPointer<ConfermaFinta>> domande;
-    Generale::RegistraFabbricaConferme([&domande] { return std::make_unique<ConfermaFinta>(domande); });
+    FabbricaConfermeFinte<ConfermaFinta> fabbrica{domande};
+    Generale::FabbricaConferme::Registra(&fabbrica);
     auto cerca = [&](const char* nick, int16_t tipo, const char* risposta) {
         const size_t prima = Ricevuti().size();
         f->txtCercaUtente->setText(QString::fromLatin1(nick));
@@ -1625,7 +1627,7 @@ TEST_F(ServerDimostrativo, AUserIsFoundAnywhereAndTheSelectedPlayerShowsWithTheA
         return f->Cerca->DownloadAvatar() == nullptr &&
                barra.Immagine().pixelColor(punto) != f->Immagine().pixelColor(barra.pos() + punto);
     }));
-    Generale::RegistraFabbricaConferme({});
+    Generale::FabbricaConferme::Registra(nullptr);
     for (const QPointer<ConfermaFinta>& d : domande)
         delete d.data();
 }

@@ -6,6 +6,7 @@
 
 #include "common/DefScritte.h"
 #include "platform/Suoni.h"
+#include "tests/support/FabbricaConfermeFinte.h"
 #include "tests/table/ConfermaFinta.h"
 #include "ui/Generale_Conferme.h"
 #include "ui/Generale_Messaggi.h"
@@ -79,12 +80,12 @@ protected:
         Imposta(TT::VittoriaTorneo, "Hai vinto il torneo");
         Imposta(TT::ConsultaListaPremi, "Consulta la lista dei premi.");
         Imposta(DefScritte::dichiaro::AvvisoDa, "Avviso da");
-        Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(conferme); });
+        Generale::FabbricaConferme::Registra(&fabbrica);
         Suoni::Ferma();
     }
     void TearDown() override
     {
-        Generale::RegistraFabbricaConferme({});
+        Generale::FabbricaConferme::Registra(nullptr);
         for (const QPointer<ConfermaFinta>& c : conferme)
             delete c.data();
         Generale::CodaUrgenti().ScartaInAttesa();
@@ -124,6 +125,7 @@ protected:
     QMap<int32_t, QString> nomi;
     AvvisiTornei avvisi{nomi};
     std::vector<QPointer<ConfermaFinta>> conferme;
+    FabbricaConfermeFinte<ConfermaFinta> fabbrica{conferme};
 
 private:
     std::vector<std::pair<QString*, QString>> salvati_;

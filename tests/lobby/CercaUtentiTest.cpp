@@ -15,6 +15,7 @@
 #include "platform/DownloadAsincrono.h"
 #include "platform/Griglia.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/FabbricaConfermeFinte.h"
 #include "tests/support/ServerHttpLocale.h"
 #include "tests/table/ConfermaFinta.h"
 #include "ui/Generale_Conferme.h"
@@ -103,12 +104,12 @@ protected:
         ASSERT_TRUE(http.Avvia());
         DefScritte::UrlScaricamenti = http.Indirizzo(QStringLiteral("/avatar/"));
         QDir(Generale::CartellaAvatar()).removeRecursively();
-        Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(conferme); });
+        Generale::FabbricaConferme::Registra(&fabbrica);
     }
 
     void TearDown() override
     {
-        Generale::RegistraFabbricaConferme({});
+        Generale::FabbricaConferme::Registra(nullptr);
         for (const QPointer<ConfermaFinta>& c : conferme)
             delete c.data();
         AmbienteClient::TearDown();
@@ -202,6 +203,7 @@ protected:
     frmListaUtenti* f = nullptr;
     ServerHttpLocale http;
     std::vector<QPointer<ConfermaFinta>> conferme;
+    FabbricaConfermeFinte<ConfermaFinta> fabbrica{conferme};
 };
 
 TEST_F(Cerca, TheLoadPaintsThePanelForNobodyAndTheOwnRowNamesNobodyOnTheBar)

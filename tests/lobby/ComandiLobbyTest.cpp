@@ -12,6 +12,7 @@
 #include "platform/Percorsi.h"
 #include "protocol/Generale_DatiServer.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/FabbricaConfermeFinte.h"
 #include "ui/Generale_Conferme.h"
 
 #include <QApplication>
@@ -61,13 +62,13 @@ protected:
         if (HasFatalFailure())
             return;
         ServiziTavoli::Registra(&tavoli);
-        Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(conferme); });
+        Generale::FabbricaConferme::Registra(&fabbrica);
         f = frmListaUtenti::Istanza();
         ASSERT_NE(f, nullptr);
     }
     void TearDown() override
     {
-        Generale::RegistraFabbricaConferme({});
+        Generale::FabbricaConferme::Registra(nullptr);
         ServiziTavoli::Registra(&servizi.tavoli);
         Generale::flgRichiestaInCorso = false;
         AmbienteClient::TearDown();
@@ -77,6 +78,7 @@ protected:
 
     TavoliFinti tavoli;
     QList<int> conferme;
+    FabbricaConfermeFinte<ConfermaFinta, QList<int>> fabbrica{conferme};
     frmListaUtenti* f = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/CostruttoreFinto.h"
 #include "ui/Superficie.h"
 
 #include <QLabel>
@@ -107,13 +108,13 @@ protected:
         frmListaUtenti::Parti() = {};
         Finestre::ImpostaSchermoDiProva({0, 0, 1024, 768}, QSize(1024, 768));
         testi = std::make_unique<TestiNoti>();
-        Generale::RegistraCostruttorePacchetti(
-            [this](int16_t stanza, Generale::AzioneClient azione, const QVariantList& valori) {
-                QStringList v;
-                for (const QVariant& x : valori)
-                    v << x.toString();
-                inviati << QStringLiteral("%1:%2(%3)").arg(stanza).arg(Generale::CodiceAzione(azione)).arg(v.join(','));
-            });
+        invio.costruisci = [this](int16_t stanza, Generale::AzioneClient azione, const QVariantList& valori) {
+            QStringList v;
+            for (const QVariant& x : valori)
+                v << x.toString();
+            inviati << QStringLiteral("%1:%2(%3)").arg(stanza).arg(Generale::CodiceAzione(azione)).arg(v.join(','));
+        };
+        Generale::CostruttorePacchetti::Registra(&invio);
         lobby = std::make_unique<frmListaUtenti>();
         d = lobby->DettaglioTornei.get();
         ASSERT_NE(d, nullptr);
@@ -121,7 +122,7 @@ protected:
     void TearDown() override
     {
         lobby.reset();
-        Generale::RegistraCostruttorePacchetti({});
+        Generale::CostruttorePacchetti::Registra(nullptr);
         Generale::AzzeraTavoli();
         frmListaUtenti::Parti() = {};
         Finestre::ImpostaSchermoDiProva({}, {});
@@ -203,6 +204,7 @@ protected:
     std::unique_ptr<frmListaUtenti> lobby;
     DettaglioTorneo* d = nullptr;
     QStringList inviati;
+    CostruttoreFinto invio;
 };
 
 struct CasoInfo

@@ -99,13 +99,13 @@ void GriglieListe::SetUp()
     DefScritte::frmListaUtenti::StatoPartita = QStringLiteral("Stato");
     DefScritte::frmListaUtenti::InAttesa = QStringLiteral("In attesa");
     DefScritte::frmListaUtenti::InCorso = QStringLiteral("In corso");
-    Generale::RegistraCostruttorePacchetti([this](int16_t stanza, Generale::AzioneClient azione,
-                                                  const QVariantList& valori) {
+    invio.costruisci = [this](int16_t stanza, Generale::AzioneClient azione, const QVariantList& valori) {
         QStringList testi;
         for (const QVariant& v : valori)
             testi << v.toString();
         inviati_ << QStringLiteral("%1:%2(%3)").arg(stanza).arg(Generale::CodiceAzione(azione)).arg(testi.join(','));
-    });
+    };
+    Generale::CostruttorePacchetti::Registra(&invio);
     grdUtenti.resize(300, 18 + 10 * GrigliaUtenti::AltezzaRiga);
     grdLista.resize(360, 200);
     utenti.Prepara();
@@ -121,7 +121,7 @@ void GriglieListe::SetUp()
 void GriglieListe::TearDown()
 {
     ElenchiLobby::Registra(nullptr);
-    Generale::RegistraCostruttorePacchetti({});
+    Generale::CostruttorePacchetti::Registra(nullptr);
     Generale::NickUtente.clear();
     Generale::TipoUtente = 0;
     Generale::StanzaCorrente = 1;

@@ -7,6 +7,7 @@
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
 #include "platform/Griglia.h"
+#include "tests/support/CostruttoreFinto.h"
 
 #include <QByteArray>
 #include <QString>
@@ -80,4 +81,5 @@ protected:
 
 private:
     QStringList inviati_;
+    CostruttoreFinto invio;
 };

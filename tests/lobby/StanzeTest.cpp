@@ -19,6 +19,7 @@
 #include "platform/Griglia.h"
 #include "protocol/Generale_DatiServer.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/FabbricaConfermeFinte.h"
 #include "ui/Generale_Conferme.h"
 
 #include <QEvent>
@@ -120,7 +121,7 @@ protected:
     void TearDown() override
     {
         StanzeLobby::Registra(nullptr);
-        Generale::RegistraFabbricaConferme({});
+        Generale::FabbricaConferme::Registra(nullptr);
         Generale::AzzeraTavoli();
         for (const QPointer<ConfermaFinta>& c : conferme)
             delete c.data();
@@ -196,6 +197,7 @@ protected:
     StanzeFinestra* stanze = nullptr;
     int richiesteTornei = 0;
     std::vector<QPointer<ConfermaFinta>> conferme;
+    FabbricaConfermeFinte<ConfermaFinta> fabbrica{conferme};
 };
 
 TEST_F(Stanze, LaListaDisponeIlPannelloNascostoELaListaChiestaLoApreScorrendo)
@@ -467,7 +469,7 @@ TEST_F(Stanze, VaiAllaSalaSenzaTavoloApertoChiedeIlCambio)
 
 TEST_F(Stanze, VaiAllaSalaConUnTavoloApertoPassaDallaDomanda)
 {
-    Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(conferme); });
+    Generale::FabbricaConferme::Registra(&fabbrica);
     QWidget tavolo;
     Generale::FinestreTavolo[0] = &tavolo;
     Generale::IDTavoli[0] = 77;

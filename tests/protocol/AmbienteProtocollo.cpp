@@ -46,10 +46,10 @@ void AmbienteProtocollo::SetUp()
 void AmbienteProtocollo::TearDown()
 {
     MessaggioDiSistema::ImpostaGestore({});
-    Protocollo::ImpostaSeguitoSegnalazione({});
+    Protocollo::SeguitoSegnalazione::Registra(nullptr);
     collegamento.wskClient().Close();
     Generale::AzzeraCoda();
-    Generale::RegistraCostruttorePacchetti({});
+    Generale::CostruttorePacchetti::Registra(nullptr);
 }
 
 bool AmbienteProtocollo::AttendiQuiete(int millisecondi)

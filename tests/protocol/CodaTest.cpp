@@ -102,10 +102,15 @@ TEST_F(CodaTest, HundredMessagesWaitAndTheHundredAndFirstIsRefusedAndReported)
 TEST_F(CodaTest, TheReconnectionThatTheFullQueueAsksForEmptiesIt)
 {
     // As the reconnection does after the report: the queue is emptied and the link starts afresh.
-    Protocollo::ImpostaSeguitoSegnalazione([](const Protocollo::Segnalazione& s) {
-        if (s.Riconnetti)
-            Generale::AzzeraCoda();
-    });
+    static struct : Protocollo::SeguitoSegnalazione
+    {
+        void DopoSegnalazione(const Protocollo::Segnalazione& s) override
+        {
+            if (s.Riconnetti)
+                Generale::AzzeraCoda();
+        }
+    } riconnessione;
+    Protocollo::SeguitoSegnalazione::Registra(&riconnessione);
     StatoSessione::InizioInvio();
     for (int id = 1; id <= 101; ++id)
         Generale::CreaPac(1, PacInfoTavolo, {id});

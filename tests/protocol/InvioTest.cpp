@@ -274,12 +274,17 @@ TEST_F(RegoleInvioTest, AnIncompleteLoginLeavesNoLoginPending)
 TEST_F(RegoleInvioTest, AReconnectionStartedByTheReportKeepsItsOwnSendInFlight)
 {
     // The reporter reconnects before it returns: the queue is emptied and the hello goes out.
-    Protocollo::ImpostaSeguitoSegnalazione([](const Protocollo::Segnalazione& s) {
-        if (s.Riconnetti) {
-            Generale::AzzeraCoda();
-            Generale::CreaPac(1, PacSaluto);
+    static struct : Protocollo::SeguitoSegnalazione
+    {
+        void DopoSegnalazione(const Protocollo::Segnalazione& s) override
+        {
+            if (s.Riconnetti) {
+                Generale::AzzeraCoda();
+                Generale::CreaPac(1, PacSaluto);
+            }
         }
-    });
+    } riconnessione;
+    Protocollo::SeguitoSegnalazione::Registra(&riconnessione);
     QObject::disconnect(&collegamento.wskClient(), &ControlloSocket::SendComplete, &collegamento, nullptr);
     Generale::CreaPac(1, PacListaUtenti, {256});
     ASSERT_TRUE(server.AttendiByte(8));

@@ -735,17 +735,17 @@ Proprietari::Proprietari()
     ServiziTavoli::Registra(&tavoli);
     ServiziComunita::Registra(&comunita);
     Protocollo::VersoUtente::Registra(&utente);
-    Generale::RegistraCostruttorePacchetti([](int16_t stanza, Generale::AzioneClient azione,
-                                              const QVariantList& parametri) {
+    invio.costruisci = [](int16_t stanza, Generale::AzioneClient azione, const QVariantList& parametri) {
         Registrato().Chiama(
             QStringLiteral("CreaPac(%1, %2, %3)").arg(stanza).arg(Generale::CodiceAzione(azione)).arg(A(parametri)));
-    });
+    };
+    Generale::CostruttorePacchetti::Registra(&invio);
 }
 
 Proprietari::~Proprietari()
 {
     ChiudiTavoli();
-    Generale::RegistraCostruttorePacchetti({});
+    Generale::CostruttorePacchetti::Registra(nullptr);
     Protocollo::VersoUtente::Registra(nullptr);
     ServiziComunita::Registra(nullptr);
     ServiziTavoli::Registra(nullptr);

@@ -11,6 +11,7 @@
 #include "common/ServiziPrincipali.h"
 #include "common/ServiziTavoli.h"
 #include "protocol/SegnalazioniProtocollo.h"
+#include "tests/support/CostruttoreFinto.h"
 
 #include <QSet>
 #include <QString>
@@ -223,6 +224,7 @@ public:
     Tavoli tavoli;
     Comunita comunita;
     Utente utente;
+    CostruttoreFinto invio;
     std::vector<std::unique_ptr<Tavolo>> finestre;
 };
 

@@ -16,6 +16,7 @@
 #include "table/frmBurraco.h"
 #include "table/frmDimCarte.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/FabbricaConfermeFinte.h"
 #include "tests/table/ConfermaFinta.h"
 #include "ui/Generale_Conferme.h"
 #include "ui/Superficie.h"
@@ -124,7 +125,7 @@ protected:
         Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1280, 984), QSize(1280, 1024));
         AmbienteClient::SetUp();
         AccediComeMembro();
-        Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(domande); });
+        Generale::FabbricaConferme::Registra(&fabbrica);
         tavolo = std::make_unique<frmBurraco>();
         tavolo->Carte().TempoMax = 30;
         tavolo->Carte().NumeroGiocatori = 4;
@@ -142,7 +143,7 @@ protected:
         Generale::TipoUtente = tipoUtente_;
         for (const QPointer<ConfermaFinta>& domanda : domande)
             delete domanda.data();
-        Generale::RegistraFabbricaConferme({});
+        Generale::FabbricaConferme::Registra(nullptr);
         delete Generale::MenuTavolo[0];
         tavolo.reset();
         Generale::AzzeraTavoli();
@@ -167,6 +168,7 @@ protected:
 
     std::unique_ptr<frmBurraco> tavolo;
     std::vector<QPointer<ConfermaFinta>> domande;
+    FabbricaConfermeFinte<ConfermaFinta> fabbrica{domande};
 
 private:
     uint8_t tipoUtente_ = 0;

@@ -690,7 +690,7 @@ protected:
     {
         collegamento.wskClient().Close();
         Generale::AzzeraCoda();
-        Generale::RegistraCostruttorePacchetti({});
+        Generale::CostruttorePacchetti::Registra(nullptr);
         PostiTest::TearDown();
     }
 

@@ -16,6 +16,7 @@
 #include "table/frmGratz.h"
 #include "tables_setup/frmConferma.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/FabbricaConfermeFinte.h"
 #include "tests/table/ConfermaFinta.h"
 #include "tests/table/TavoloPronto.h"
 #include "ui/Generale_Conferme.h"
@@ -186,7 +187,7 @@ protected:
         Generale::AzzeraTavoli();
         Generale::NickUtente = Io;
         TestiDelleTabelle();
-        Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(domande); });
+        Generale::FabbricaConferme::Registra(&fabbrica);
     }
 
     void TearDown() override
@@ -195,7 +196,7 @@ protected:
         for (const QPointer<ConfermaFinta>& d : domande)
             delete d.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Generale::RegistraFabbricaConferme({});
+        Generale::FabbricaConferme::Registra(nullptr);
         Generale::AzzeraTavoli();
     }
 
@@ -221,6 +222,7 @@ protected:
 
     std::unique_ptr<frmBurraco> t;
     std::vector<QPointer<ConfermaFinta>> domande;
+    FabbricaConfermeFinte<ConfermaFinta> fabbrica{domande};
 };
 
 TEST_F(Punteggi, AHandsEndShowsAFreshScoreTableAndKeepsEachTeamsTotalForItsSeats)
@@ -387,14 +389,14 @@ protected:
     {
         AmbienteClient::SetUp();
         Generale::ImpostaPreparazioneTavolo([](frmBurraco& finestra) { SegnaTavoloPronto::Segna(finestra); });
-        Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(domande); });
+        Generale::FabbricaConferme::Registra(&fabbrica);
     }
 
     void TearDown() override
     {
         for (const QPointer<ConfermaFinta>& d : domande)
             delete d.data();
-        Generale::RegistraFabbricaConferme({});
+        Generale::FabbricaConferme::Registra(nullptr);
         Generale::ImpostaPreparazioneTavolo({});
         AmbienteClient::TearDown();
     }
@@ -402,6 +404,7 @@ protected:
     frmBurraco* Tavolo() const { return qobject_cast<frmBurraco*>(Generale::FinestreTavolo[0].data()); }
 
     std::vector<QPointer<ConfermaFinta>> domande;
+    FabbricaConfermeFinte<ConfermaFinta> fabbrica{domande};
 };
 
 // A player seated: nick, seat, four unused bytes, games, title, abandonments, kind (chat on),
@@ -474,7 +477,7 @@ protected:
         AmbienteClient::SetUp();
         AccediComeMembro();
         TestiDelleTabelle();
-        Generale::RegistraFabbricaConferme([] { return std::make_unique<frmConferma>(); });
+        Generale::FabbricaConferme::Registra(&conferme);
     }
     void TearDown() override
     {
@@ -482,13 +485,14 @@ protected:
             if (qobject_cast<frmConferma*>(w))
                 delete w;
         t.reset();
-        Generale::RegistraFabbricaConferme({});
+        Generale::FabbricaConferme::Registra(nullptr);
         Generale::AzzeraTavoli();
         AmbienteClient::TearDown();
         Finestre::ImpostaSchermoDiProva({}, {});
     }
 
     std::unique_ptr<frmBurraco> t;
+    ConfermeTavoli conferme;
 };
 
 // The rematch question, and once it has gone unanswered the server's word that no rematch follows,

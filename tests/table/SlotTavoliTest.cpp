@@ -11,6 +11,7 @@
 #include "protocol/Generale_Ricezione.h"
 #include "table/Generale_Slot.h"
 #include "table/frmBurraco.h"
+#include "tests/support/FabbricaConfermeFinte.h"
 #include "tests/table/ConfermaFinta.h"
 #include "tests/table/TavoloPronto.h"
 #include "ui/Generale_Conferme.h"
@@ -72,7 +73,7 @@ protected:
     {
         Azzera();
         Generale::ImpostaPreparazioneTavolo([](frmBurraco& finestra) { SegnaTavoloPronto::Segna(finestra); });
-        Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(domande); });
+        Generale::FabbricaConferme::Registra(&fabbrica);
         ServiziPrincipali::Registra(&principale);
     }
 
@@ -84,7 +85,7 @@ protected:
             delete domanda.data();
         EliminaRimandati();
         Generale::ImpostaPreparazioneTavolo({});
-        Generale::RegistraFabbricaConferme({});
+        Generale::FabbricaConferme::Registra(nullptr);
         ServiziPrincipali::Registra(nullptr);
         frmInizializza::Scarica();
         Azzera();
@@ -110,6 +111,7 @@ protected:
     ConfermaFinta* UltimaDomanda() const { return domande.empty() ? nullptr : domande.back().data(); }
 
     std::vector<QPointer<ConfermaFinta>> domande;
+    FabbricaConfermeFinte<ConfermaFinta> fabbrica{domande};
     PrincipaleFinto principale;
 };
 
@@ -573,7 +575,7 @@ TEST_F(SlotTavoli, AFailingSetUpLeavesItsSlotFreeAndNoWindowBehind)
 // program: the questions are skipped and the user goes as after a yes.
 TEST_F(SlotTavoli, WithoutTheConfirmationWindowTheUserLeavesAndQuitsUnasked)
 {
-    Generale::RegistraFabbricaConferme(nullptr);
+    Generale::FabbricaConferme::Registra(nullptr);
     frmBurraco* finestra = Apri(90);
     ASSERT_NE(finestra, nullptr);
     finestra->Carte().Fase.Siede();

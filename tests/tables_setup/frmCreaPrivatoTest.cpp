@@ -11,6 +11,7 @@
 #include "lobby/window/frmListaUtenti.h"
 #include "protocol/Generale_Invio.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/InvioRifiutato.h"
 #include "ui/frmMsgBox.h"
 
 #include <QLabel>
@@ -218,7 +219,7 @@ TEST_F(CreaPrivato, ASecondPasswordChangeWaitsForTheFirstsAnswer)
 TEST_F(CreaPrivato, APasswordChangeTheLinkCannotTakeStaysOpenWithWhatWasTypedAndSaysSo)
 {
     // The link, as the send path sees it, takes nothing now.
-    Generale::RegistraStatoInvio([](Generale::AzioneClient) { return false; });
+    InvioRifiutato::Registra();
     ServiziTavoli::Attuali().CambiaPassword();
     frmCreaPrivato* d = frmCreaPrivato::Caricata();
     ASSERT_NE(d, nullptr);

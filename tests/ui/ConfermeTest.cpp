@@ -1,4 +1,5 @@
 #include "common/Generale_Tavoli.h"
+#include "tests/support/FabbricaConfermeFinte.h"
 #include "tests/ui/KitUi.h"
 #include "ui/FinestrePrincipali.h"
 #include "ui/Generale_Conferme.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override
     {
         ProvaKit::SetUp();
-        Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(fatte); });
+        Generale::FabbricaConferme::Registra(&fabbrica);
         RegistraLobby(&lobby);
         lobby.show();
         tavolo.show();
@@ -48,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        Generale::RegistraFabbricaConferme({});
+        Generale::FabbricaConferme::Registra(nullptr);
         for (QWidget* finestra : QApplication::topLevelWidgets())
             if (dynamic_cast<ConfermaFinta*>(finestra))
                 delete finestra;
@@ -64,6 +65,7 @@ protected:
     }
 
     std::vector<QPointer<ConfermaFinta>> fatte;
+    FabbricaConfermeFinte<ConfermaFinta> fabbrica{fatte};
     QWidget lobby;
     QWidget tavolo;
 };
@@ -152,13 +154,15 @@ TEST_F(Conferme, UnaRivincitaPerUnTavoloChiusoSiSegnalaEChiedeLaRiconnessione)
 TEST_F(Conferme, LaDomandaDUscitaCheFallisceTace)
 {
     Generale::CreaConferma({9});
-    Generale::RegistraFabbricaConferme([] { return std::unique_ptr<FinestraConferma>(); });
+    // A folder whose windows cannot be made.
+    Generale::FabbricaConferme nessuna;
+    Generale::FabbricaConferme::Registra(&nessuna);
     Generale::CreaConferma({9, true});
     EXPECT_TRUE(Segnalazioni().isEmpty());
     Generale::CreaConferma({12, 321});
     ASSERT_EQ(Segnalazioni().size(), 1);
     EXPECT_TRUE(Segnalazioni()[0].startsWith(QLatin1String("Errore 91 in CreaConferma")));
-    Generale::RegistraFabbricaConferme([this] { return std::make_unique<ConfermaFinta>(fatte); });
+    Generale::FabbricaConferme::Registra(&fabbrica);
     // Other kinds report a value that does not convert.
     Generale::CreaConferma({12, QStringLiteral("dodici")});
     ASSERT_EQ(Segnalazioni().size(), 2);
@@ -167,7 +171,7 @@ TEST_F(Conferme, LaDomandaDUscitaCheFallisceTace)
 
 TEST_F(Conferme, SenzaLaFinestraDelleConfermeNonSiApreNulla)
 {
-    Generale::RegistraFabbricaConferme({});
+    Generale::FabbricaConferme::Registra(nullptr);
     Generale::CreaConferma({12, 321});
     EXPECT_TRUE(fatte.empty());
     EXPECT_TRUE(Segnalazioni().isEmpty());

@@ -58,7 +58,7 @@ protected:
     void TearDown() override
     {
         DefScritte::PercorsoImmagini = immagini_;
-        FunzioniGDIp::RegistraFacceCarte({});
+        FunzioniGDIp::FacceCarte::Registra(nullptr);
         ProvaKit::TearDown();
     }
     QString File(const QString& nome, const QImage& im)
@@ -268,17 +268,25 @@ protected:
     void SetUp() override
     {
         Disegno::SetUp();
+        facce.prova = this;
         faccia = Tinta(100, 140, Qt::blue);
         QPainter(&faccia).fillRect(0, 0, 50, 70, Qt::red);
-        FunzioniGDIp::RegistraFacceCarte([this](int numero, bool grandi) -> const QImage* {
-            richieste << qMakePair(numero, grandi);
-            return &faccia;
-        });
+        FunzioniGDIp::FacceCarte::Registra(&facce);
         carta.SetBackColor(RGB(255, 255, 255));
     }
     QImage faccia;
     Superficie carta;
     QList<QPair<int, bool>> richieste;
+    // One face for every card, and the faces asked for.
+    struct : FunzioniGDIp::FacceCarte
+    {
+        const QImage* Faccia(int numero, bool grandi) override
+        {
+            prova->richieste << qMakePair(numero, grandi);
+            return &prova->faccia;
+        }
+        Carte* prova = nullptr;
+    } facce;
 };
 
 TEST_F(Carte, LaCartaDrittaRiempieLaSuaFigura)
@@ -314,7 +322,9 @@ TEST_F(Carte, GirataDiNovantaGradiHaILatiScambiati)
 
 TEST_F(Carte, UnaFacciaMancanteLasciaLaCartaVuota)
 {
-    FunzioniGDIp::RegistraFacceCarte([](int, bool) -> const QImage* { return nullptr; });
+    // A deck loaded without this face.
+    FunzioniGDIp::FacceCarte nessuna;
+    FunzioniGDIp::FacceCarte::Registra(&nessuna);
     carta.resize(60, 84);
     FunzioniGDIp::DisegnaCarta(&carta, 3, 0.6f, 0, true);
     EXPECT_EQ(Pixel(carta.Immagine(), 30, 40), 0xFFFFFFu);

@@ -1,6 +1,7 @@
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "common/Generale_Invio.h"
+#include "tests/support/CostruttoreFinto.h"
 #include "tests/ui/KitUi.h"
 #include "ui/FinestrePrincipali.h"
 #include "ui/Generale_Messaggi.h"
@@ -28,10 +29,10 @@ protected:
     void SetUp() override
     {
         ProvaKit::SetUp();
-        Generale::RegistraCostruttorePacchetti(
-            [this](int16_t stanza, Generale::AzioneClient azione, const QVariantList& parametri) {
-                inviati.push_back({stanza, Generale::CodiceAzione(azione), parametri});
-            });
+        invio.costruisci = [this](int16_t stanza, Generale::AzioneClient azione, const QVariantList& parametri) {
+            inviati.push_back({stanza, Generale::CodiceAzione(azione), parametri});
+        };
+        Generale::CostruttorePacchetti::Registra(&invio);
         stanza_ = Generale::StanzaCorrente;
         Generale::StanzaCorrente = 3;
         finestra = new frmReport;
@@ -39,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        Generale::RegistraCostruttorePacchetti({});
+        Generale::CostruttorePacchetti::Registra(nullptr);
         Generale::StanzaCorrente = stanza_;
         ProvaKit::TearDown();
     }
@@ -54,6 +55,7 @@ protected:
     }
 
     std::vector<Invio> inviati;
+    CostruttoreFinto invio;
     QPointer<frmReport> finestra;
     int16_t stanza_ = 1;
 };
@@ -123,7 +125,7 @@ TEST_F(Segnalazione, UnReportCheIlCollegamentoNonPrendeRestaQuiESiDiceNonPartito
     } casi[] = {{false, DefScritte::Generico::NonHaiLogin},
                 {true, QStringLiteral("Il collegamento con il server non è attivo: non è stato inviato niente. "
                                       "Riprova tra poco.")}};
-    Generale::RegistraStatoInvio([](Generale::AzioneClient) { return false; });
+    invio.prende = false;
     QTest::keyClicks(finestra->txtReport, QStringLiteral("il tavolo si blocca"));
     for (const auto& c : casi) {
         c.loggato ? StatoSessione::LoginAccettato() : StatoSessione::LogOut();

@@ -15,6 +15,7 @@
 #include "platform/InputDiSistema.h"
 #include "platform/MessaggioDiSistema.h"
 #include "tests/support/ArchivioInMemoria.h"
+#include "tests/support/CostruttoreFinto.h"
 #include "tests/ui/KitUi.h"
 #include "ui/FinestrePrincipali.h"
 #include "ui/Generale_Messaggi.h"
@@ -145,10 +146,10 @@ protected:
         ServiziLobby::Registra(&lobby);
         ServiziTavoli::Registra(&tavoli);
         ServiziComunita::Registra(&comunita);
-        Generale::RegistraCostruttorePacchetti(
-            [this](int16_t stanza, Generale::AzioneClient azione, const QVariantList& p) {
-                inviati.push_back({stanza, Generale::CodiceAzione(azione), p});
-            });
+        invio.costruisci = [this](int16_t stanza, Generale::AzioneClient azione, const QVariantList& p) {
+            inviati.push_back({stanza, Generale::CodiceAzione(azione), p});
+        };
+        Generale::CostruttorePacchetti::Registra(&invio);
         MessaggioDiSistema::ImpostaGestore([this](const QString& testo, const QString&) { diSistema << testo; });
         QFile::remove(Impostazioni::FileImpostazioni());
         Chiamate().clear();
@@ -166,7 +167,7 @@ protected:
     {
         frmMenu::ScaricaPredefinita();
         InputDiSistema::ImpostaGestore({});
-        Generale::RegistraCostruttorePacchetti({});
+        Generale::CostruttorePacchetti::Registra(nullptr);
         ServiziLobby::Registra(nullptr);
         ServiziTavoli::Registra(nullptr);
         ServiziComunita::Registra(nullptr);
@@ -234,6 +235,7 @@ protected:
     ComunitaFinta comunita;
     ArchivioInMemoria archivio;
     std::vector<Pacchetto> inviati;
+    CostruttoreFinto invio;
     QStringList diSistema;
     QStringList domande;
 };
@@ -816,7 +818,7 @@ TEST_F(Menu, UnaRichiestaCheIlCollegamentoNonPrendeNonParteESiDice)
     // Logged in as staff, with a link that takes nothing: every request of the menus is told over
     // the lobby at once, and nothing reaches the send path.
     Generale::TipoUtente = 5;
-    Generale::RegistraStatoInvio([](Generale::AzioneClient) { return false; });
+    invio.prende = false;
     InputDiSistema::ImpostaGestore([](const QString&, const QString&, const QString&) { return QStringLiteral("1"); });
     Rispondi({DefScritte::Generico::Yes});
     QAction* voci[] = {m().mnuStrumentiAzzeraAmici, m().mnuStrumentiAzzeraNera, m().mnuStrumentiCancAvatar,
@@ -935,9 +937,10 @@ TEST_F(Menu, SegnalareLaChatDiUnTavolo)
     EXPECT_EQ(Messaggi()[0].proprietario, &tavolo);
 
     // A send path that fails ends the report quietly.
-    Generale::RegistraCostruttorePacchetti([](int16_t, Generale::AzioneClient, const QVariantList&) {
+    invio.costruisci = [](int16_t, Generale::AzioneClient, const QVariantList&) {
         throw ErroreVB::Standard(Errori::OggettoNonImpostato);
-    });
+    };
+    Generale::CostruttorePacchetti::Registra(&invio);
     Generale::SegnalaUtente(4567, &tavolo);
     EXPECT_EQ(Messaggi().size(), 1);
 }
