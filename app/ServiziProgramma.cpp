@@ -20,6 +20,33 @@ void DialogoCreaPrivatoProgramma::CambiaPassword()
     frmCreaPrivato::ApriCambioPassword();
 }
 
+StanzeLobby* PartiProgramma::OspitaStanze(frmListaUtenti& f)
+{
+    auto* stanze = new StanzeFinestra(f, *f.Chat, *f.Utenti, *f.Tavoli);
+    stanze->DisponiChat = [&f] { f.DisponiChat(); };
+    stanze->RichiediTornei = [&f] {
+        if (f.Tornei)
+            f.Tornei->RichiediTornei();
+    };
+    return stanze;
+}
+
+QObject* PartiProgramma::OspitaEntrata(frmListaUtenti& f)
+{
+    return new EntrataTavoli(f);
+}
+
+void PartiProgramma::AzzeraStanze(frmListaUtenti& f)
+{
+    if (auto* stanze = dynamic_cast<StanzeFinestra*>(f.Stanze))
+        stanze->NumeroStanzeDisegnate = 0;
+}
+
+void PartiProgramma::RilasciaIcone()
+{
+    modIcone::RilasciaIcone();
+}
+
 ServiziProgramma::~ServiziProgramma()
 {
     Ritira();
@@ -32,22 +59,9 @@ void ServiziProgramma::Registra()
     ElenchiLobby::Registra(&elenchi);
     StanzeLobby::Registra(&stanze);
     ChatLobby::Registra(&chat);
-    // The rooms part of each lobby window, and what the window's unload releases.
-    frmListaUtenti::Parti().OspitaStanze = [](frmListaUtenti& f) -> StanzeLobby* {
-        auto* stanze = new StanzeFinestra(f, *f.Chat, *f.Utenti, *f.Tavoli);
-        stanze->DisponiChat = [&f] { f.DisponiChat(); };
-        stanze->RichiediTornei = [&f] {
-            if (f.Tornei)
-                f.Tornei->RichiediTornei();
-        };
-        return stanze;
-    };
-    frmListaUtenti::AlloScarico().AzzeraStanze = [] {
-        if (frmListaUtenti* f = frmListaUtenti::Istanza())
-            if (auto* stanze = dynamic_cast<StanzeFinestra*>(f->Stanze))
-                stanze->NumeroStanzeDisegnate = 0;
-    };
-    frmListaUtenti::AlloScarico().RilasciaIcone = [] { modIcone::RilasciaIcone(); };
+    // The rooms part and the table entry of each lobby window, and what the window's unload
+    // releases.
+    PartiLobby::Registra(&parti);
     // The lists' menu commands act on the user chosen in the loaded lobby's users grid.
     liste.UtenteCorrente = [] {
         frmListaUtenti* f = frmListaUtenti::Istanza();
@@ -78,8 +92,7 @@ void ServiziProgramma::Registra()
     ComunitaProgramma::Collega();
     // Every question of play and of the lobby gets a window of its own.
     Generale::RegistraFabbricaConferme([] { return std::make_unique<frmConferma>(); });
-    // Joining tables from each lobby window, and the private-table and password dialog.
-    frmListaUtenti::OspitaEntrata() = [](frmListaUtenti& f) -> QObject* { return new EntrataTavoli(f); };
+    // The private-table and password dialog.
     DialogoCreaPrivato::Registra(&creaPrivato);
     // What the dispatcher shows goes to the program's windows, unless a road of one's own (a test
     // that watches what would be shown) is in place already.
@@ -94,13 +107,11 @@ void ServiziProgramma::Ritira()
         return;
     // Every concern of the lobby, also those not registered here, goes back to its stand-in.
     ServiziLobby::Registra(nullptr);
-    frmListaUtenti::Parti().OspitaStanze = {};
-    frmListaUtenti::AlloScarico() = {};
+    PartiLobby::Registra(nullptr);
     ServiziTavoli::Registra(nullptr);
     ServiziComunita::Registra(nullptr);
     ComunitaProgramma::Stacca();
     Generale::RegistraFabbricaConferme({});
-    frmListaUtenti::OspitaEntrata() = {};
     DialogoCreaPrivato::Registra(nullptr);
     tavoli.OpzioniTavolo = {};
     tavoli.EntrataInCoppia = {};

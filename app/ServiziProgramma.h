@@ -9,6 +9,7 @@
 #include "common/ServiziTavoli.h"
 #include "lobby/community/ListeAmici.h"
 #include "lobby/community/Moderazione.h"
+#include "lobby/window/PartiLobby.h"
 #include "lobby/window/ServiziFinestraLobby.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "table/Generale_Slot.h"
@@ -18,6 +19,17 @@ class DialogoCreaPrivatoProgramma final : public DialogoCreaPrivato
 {
 public:
     void CambiaPassword() override;
+};
+
+// What each lobby window hosts of the folders above it, the rooms and the table entry, and what
+// its unload releases; the load's counters and panels as a window on its own paints them.
+class PartiProgramma : public PartiLobby
+{
+public:
+    StanzeLobby* OspitaStanze(frmListaUtenti& f) override;
+    QObject* OspitaEntrata(frmListaUtenti& f) override;
+    void AzzeraStanze(frmListaUtenti& f) override;
+    void RilasciaIcone() override;
 };
 
 class ServiziProgramma
@@ -53,6 +65,8 @@ public:
     // What the dispatcher shows the user: the program's boxes, notices and confirmation windows.
     VersoUtenteProgramma verso;
     DialogoCreaPrivatoProgramma creaPrivato;
+    // The parts each lobby window hosts and releases.
+    PartiProgramma parti;
 
 private:
     bool registrati_ = false;

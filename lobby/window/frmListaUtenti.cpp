@@ -100,12 +100,6 @@ frmListaUtenti* frmListaUtenti::Istanza()
     return FinestraUnica<frmListaUtenti>::Caricata();
 }
 
-frmListaUtenti::Agganci& frmListaUtenti::Parti()
-{
-    static Agganci agganci;
-    return agganci;
-}
-
 void frmListaUtenti::CostruisciControlli()
 {
     lblTitolo = Etichetta(this, QStringLiteral("lblTitolo"));
@@ -256,10 +250,8 @@ QWidget* ArrediFinestraLobby::Finestra()
 
 void ArrediFinestraLobby::Carica()
 {
-    if (!frmListaUtenti::Istanza()) {
-        frmListaUtenti::AgganciaArredi();
+    if (!frmListaUtenti::Istanza())
         new frmListaUtenti();
-    }
 }
 
 void ArrediFinestraLobby::SetTitolo(const QString& testo)

@@ -16,6 +16,7 @@
 #include "lobby/tournaments/AvvisiTornei.h"
 #include "lobby/tournaments/DettaglioTorneo.h"
 #include "lobby/tournaments/ListaTornei.h"
+#include "lobby/window/PartiLobby.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Colori.h"
 #include "platform/Griglia.h"
@@ -90,12 +91,6 @@ void frmListaUtenti::OspitaParti()
                                           *Tavoli, *Utenti);
     Elenchi = std::make_unique<ElenchiConDettaglio>(*Utenti, *Tavoli, *Dettaglio);
     // The load painted the information panel's place before the panel existed.
-    // The hook outlives this window: it goes to whichever lobby is loaded.
-    Parti().MostraInfoTavolo = [](const QString& testo, const QString& chi) {
-        frmListaUtenti* f = Istanza();
-        if (f && f->Dettaglio)
-            f->Dettaglio->MostraInfoTavolo(testo, chi);
-    };
     Dettaglio->MostraInfoTavolo({}, {});
 
     DettaglioTornei = std::make_unique<DettaglioTorneo>(
@@ -118,7 +113,7 @@ void frmListaUtenti::OspitaParti()
     Privati = std::make_unique<MessaggiPrivati>(
         MessaggiPrivati::Controlli{*this, *txtMessaggio, *txtOut, *cmdInviaPrivato, *chkSound, *lblSound, *grdUtenti});
 
-    Entrata = OspitaEntrata() ? OspitaEntrata()(*this) : nullptr;
+    Entrata = PartiLobby::Attuali().OspitaEntrata(*this);
     CollegaComandi();
     installEventFilter(new ChiusuraDelSistema(this));
     installEventFilter(new PrimaVistaDopoIlLogin(this));
@@ -131,8 +126,7 @@ void frmListaUtenti::OspitaParti()
     Tornei->PulisciInfoTavolo = [this] { Dettaglio->PulisciInfoTavolo(); };
     Tavoli->RichiediTornei = [this] { Tornei->RichiediTornei(); };
 
-    if (Parti().OspitaStanze)
-        Stanze = Parti().OspitaStanze(*this);
+    Stanze = PartiLobby::Attuali().OspitaStanze(*this);
     // What the load's room title gives a window on its own: the Hall.
     if (Stanze)
         Stanze->ScriviStanza(QStringLiteral("Hall"));

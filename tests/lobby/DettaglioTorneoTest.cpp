@@ -11,6 +11,7 @@
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"
+#include "lobby/window/PartiLobby.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
@@ -104,7 +105,7 @@ protected:
         Generale::DimFontChat = 10;
         StatoSessione::Azzera();
         Generale::StanzaCorrente = 6;
-        frmListaUtenti::Parti() = {};
+        PartiLobby::Registra(nullptr);
         Finestre::ImpostaSchermoDiProva({0, 0, 1024, 768}, QSize(1024, 768));
         testi = std::make_unique<TestiNoti>();
         Generale::RegistraCostruttorePacchetti(
@@ -123,7 +124,7 @@ protected:
         lobby.reset();
         Generale::RegistraCostruttorePacchetti({});
         Generale::AzzeraTavoli();
-        frmListaUtenti::Parti() = {};
+        PartiLobby::Registra(nullptr);
         Finestre::ImpostaSchermoDiProva({}, {});
         Generale::StanzaCorrente = 1;
         testi.reset();

@@ -105,7 +105,7 @@ protected:
             return;
         Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1024, 768), QSize(1024, 768));
         // These tests make the rooms over parts of their own: the window gets none of the program's.
-        frmListaUtenti::Parti().OspitaStanze = {};
+        PartiLobby::Registra(&senzaStanze);
         f = new frmListaUtenti();
         chat = new ChatPubblica(
             {*f, *f->txtChat[0], *f->txtOutChat, *f->cmdInvia, *f->lblTest, *f->picDivisore, *f->txtMessaggio}, f);
@@ -189,6 +189,11 @@ protected:
         }
     }
 
+    // The program's parts but for the rooms.
+    struct SenzaStanze final : PartiProgramma
+    {
+        StanzeLobby* OspitaStanze(frmListaUtenti&) override { return nullptr; }
+    } senzaStanze;
     QPointer<frmListaUtenti> f;
     ChatPubblica* chat = nullptr;
     std::unique_ptr<GrigliaUtenti> utenti;
