@@ -47,6 +47,11 @@ void PartiProgramma::RilasciaIcone()
     modIcone::RilasciaIcone();
 }
 
+void VistaPacchettiProgramma::GestisciListe(int16_t IdAzione, const QByteArray& lista)
+{
+    liste_.GestisciListe(IdAzione, lista);
+}
+
 ServiziProgramma::~ServiziProgramma()
 {
     Ritira();
@@ -71,7 +76,7 @@ void ServiziProgramma::Registra()
         return griglia.Row() < 1 ? QString() : griglia.TextMatrix(griglia.Row(), 1);
     };
     AmiciLobby::Registra(&liste);
-    pacchetti.GestisciListe = [this](int16_t tipo, const QByteArray& m) { return liste.GestisciListe(tipo, m); };
+    pacchetti.Collega(vistaPacchetti);
     PacchettiLobby::Registra(&pacchetti);
     // The staff's commands act on the same user of the users grid as the lists' commands.
     moderazione.UtenteCorrente = liste.UtenteCorrente;

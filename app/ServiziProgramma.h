@@ -32,6 +32,18 @@ public:
     void RilasciaIcone() override;
 };
 
+// What the lobby's own messages show: the tournaments in the loaded window, the friend and black
+// lists' messages applied by the lists.
+class VistaPacchettiProgramma final : public VistaPacchettiFinestra
+{
+public:
+    explicit VistaPacchettiProgramma(ListeAmici& liste) : liste_(liste) {}
+    void GestisciListe(int16_t IdAzione, const QByteArray& lista) override;
+
+private:
+    ListeAmici& liste_;
+};
+
 class ServiziProgramma
 {
 public:
@@ -58,6 +70,7 @@ public:
     Moderazione moderazione;
     // The lobby's own packets: tournaments, and the list messages handed on to `liste`.
     PacchettiFinestraLobby pacchetti;
+    VistaPacchettiProgramma vistaPacchetti{liste};
     // The community windows: profile, avatar, mail, trophies and the prize shop.
     ComunitaProgramma comunita;
     // The table windows with their slots, the table cloth and the card pictures' loader.

@@ -95,6 +95,12 @@ frmListaUtenti::~frmListaUtenti()
     SmontaArredi();
 }
 
+void frmListaUtenti::PulisciInfoTavolo()
+{
+    if (Dettaglio)
+        Dettaglio->PulisciInfoTavolo();
+}
+
 frmListaUtenti* frmListaUtenti::Istanza()
 {
     return FinestraUnica<frmListaUtenti>::Caricata();

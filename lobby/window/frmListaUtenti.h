@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/ServiziLobby.h"
+#include "lobby/tournaments/VistaTornei.h"
 #include "lobby/window/DisposizioneLobby.h"
 #include "ui/Superficie.h"
 
@@ -35,7 +36,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 
-class frmListaUtenti : public Superficie
+class frmListaUtenti : public Superficie, public VistaTornei
 {
     Q_OBJECT
 
@@ -225,6 +226,8 @@ public:
     // Tournaments: the list of the tournament room with its filters, sorting, enrolment and
     // withdrawal, over the panel's grids.
     std::unique_ptr<ListaTornei> Tornei;
+    // What the tournament list and detail ask of the window: its table detail cleared.
+    void PulisciInfoTavolo() override;
 
     // Joining tables: the tables grid's double click and the go-to-table and private-table
     // buttons, made over the window by the registered PartiLobby (the table set-up sits above the

@@ -97,7 +97,7 @@ void frmListaUtenti::OspitaParti()
         DettaglioTorneo::Controlli{*this, *grdListaTornei, *grdInfoTorneo, *grdTavoliTorneo, *grdUtentiIscritti,
                                    *lblTest2, *cmdOsservaTavolo, RigaTavoliTorneo, ColonnaOrdineTavoliTorneo,
                                    TipiOrdineTavoliTorneo, RigaIscritti, ColonnaOrdineIscritti, TipiOrdineIscritti});
-    DettaglioTornei->PulisciInfoTavolo = [this] { Dettaglio->PulisciInfoTavolo(); };
+    DettaglioTornei->Collega(*this);
     AvvisiTorneo = std::make_unique<AvvisiTornei>(NomiTornei);
 
     Chat = std::make_unique<ChatPubblica>(
@@ -123,7 +123,7 @@ void frmListaUtenti::OspitaParti()
         *this, *grdListaTornei, *grdInfoTorneo, *grdTavoliTorneo, *grdUtentiIscritti, *chkMostraTornei, *chkNoTerminati,
         *lblMostraTornei, *lblNoTerminati, *cmdIscriviti, *cmdCancellati, *lblTestTornei, TipiOrdineTornei, RigaTornei,
         ColonnaOrdineTornei, NomiTornei});
-    Tornei->PulisciInfoTavolo = [this] { Dettaglio->PulisciInfoTavolo(); };
+    Tornei->Collega(*this);
     Tavoli->RichiediTornei = [this] { Tornei->RichiediTornei(); };
 
     Stanze = PartiLobby::Attuali().OspitaStanze(*this);
