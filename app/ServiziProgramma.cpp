@@ -22,13 +22,7 @@ void DialogoCreaPrivatoProgramma::CambiaPassword()
 
 StanzeLobby* PartiProgramma::OspitaStanze(frmListaUtenti& f)
 {
-    auto* stanze = new StanzeFinestra(f, *f.Chat, *f.Utenti, *f.Tavoli);
-    stanze->DisponiChat = [&f] { f.DisponiChat(); };
-    stanze->RichiediTornei = [&f] {
-        if (f.Tornei)
-            f.Tornei->RichiediTornei();
-    };
-    return stanze;
+    return new StanzeFinestra(f, *f.Chat, *f.Utenti, *f.Tavoli);
 }
 
 QObject* PartiProgramma::OspitaEntrata(frmListaUtenti& f)
@@ -67,28 +61,12 @@ void ServiziProgramma::Registra()
     // The rooms part and the table entry of each lobby window, and what the window's unload
     // releases.
     PartiLobby::Registra(&parti);
-    // The lists' menu commands act on the user chosen in the loaded lobby's users grid.
-    liste.UtenteCorrente = [] {
-        frmListaUtenti* f = frmListaUtenti::Istanza();
-        if (!f || !f->grdUtenti)
-            return QString();
-        const ModelloGriglia& griglia = f->grdUtenti->Modello();
-        return griglia.Row() < 1 ? QString() : griglia.TextMatrix(griglia.Row(), 1);
-    };
     AmiciLobby::Registra(&liste);
     pacchetti.Collega(vistaPacchetti);
     PacchettiLobby::Registra(&pacchetti);
-    // The staff's commands act on the same user of the users grid as the lists' commands.
-    moderazione.UtenteCorrente = liste.UtenteCorrente;
+    // The staff's commands remember the user the users grid's menu was opened on; the lists, the
+    // profile and the buzz of the same menu act on that user too.
     ModerazioneLobby::Registra(&moderazione);
-    // The other commands of the users grid's menu act, like the staff's, on the user the menu was
-    // opened on: a users list that comes meanwhile and refills the grid does not redirect them.
-    liste.UtenteCorrente = [this, riga = liste.UtenteCorrente] {
-        const QString chi = moderazione.Bersaglio();
-        return chi.isEmpty() ? riga() : chi;
-    };
-    elenchi.UtenteDelMenu = [this] { return moderazione.Bersaglio(); };
-    chat.UtenteDelMenu = [this] { return moderazione.Bersaglio(); };
     // The table options window, loaded on first use, and its entry as a pair.
     tavoli.OpzioniTavolo = []() -> QWidget* { return &frmSelBurraco::Istanza(); };
     tavoli.EntrataInCoppia = [] { frmSelBurraco::Istanza().EntrataCoppia(); };

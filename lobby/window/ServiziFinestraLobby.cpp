@@ -146,6 +146,15 @@ void ElenchiFinestraLobby::AggiornaUtenti()
     Elenchi().AggiornaUtenti();
 }
 
+QString ElenchiFinestraLobby::UtenteDellaRiga()
+{
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    if (!f || !f->grdUtenti)
+        return {};
+    const ModelloGriglia& griglia = f->grdUtenti->Modello();
+    return griglia.Row() < 1 ? QString() : griglia.TextMatrix(griglia.Row(), 1);
+}
+
 // User search and profiles
 
 void ElenchiFinestraLobby::TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato)
@@ -161,7 +170,7 @@ void ElenchiFinestraLobby::MostraProfilo()
 {
     frmListaUtenti* f = frmListaUtenti::Istanza();
     if (f && f->Cerca)
-        f->Cerca->MostraProfilo(UtenteDelMenu ? UtenteDelMenu() : QString());
+        f->Cerca->MostraProfilo(ModerazioneLobby::Attuali().UtenteDelMenu());
     else
         ElenchiLobby::MostraProfilo();
 }
@@ -265,7 +274,7 @@ void ChatFinestraLobby::InviaTrillo()
 {
     frmListaUtenti* f = frmListaUtenti::Istanza();
     if (f && f->Privati)
-        f->Privati->InviaTrillo(UtenteDelMenu ? UtenteDelMenu() : QString());
+        f->Privati->InviaTrillo(ModerazioneLobby::Attuali().UtenteDelMenu());
     else
         ChatLobby::InviaTrillo();
 }

@@ -7,8 +7,6 @@
 #include "common/ServiziLobby.h"
 #include "lobby/tournaments/PacchettiTornei.h"
 
-#include <functional>
-
 // The users and tables grids.
 class ElenchiFinestraLobby : public ElenchiLobby
 {
@@ -41,14 +39,13 @@ public:
     void RecuperaTavoli() override;
     uint8_t OldIDGioco() override;
     void AggiornaUtenti() override;
+    QString UtenteDellaRiga() override;
 
-    // User search and profiles: the server's answer to a search, and the user menu's profile.
+    // User search and profiles: the server's answer to a search, and the user menu's profile, of
+    // the user the menu was opened on whatever the grid does meanwhile (none: the grid's current
+    // row).
     void TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato) override;
     void MostraProfilo() override;
-
-    // The user the users grid's menu was opened on, which its profile item asks for whatever the
-    // grid does meanwhile; empty, or not given, the grid's current row.
-    std::function<QString()> UtenteDelMenu;
 };
 
 // The rooms: the loaded window's rooms part when it has one. A window without it (a test's) keeps
@@ -73,11 +70,9 @@ public:
 
     // The private messages and the buzz.
     void ScriviMessaggio(const QString& chi, const QString& testo, bool SonoIo) override;
+    // The buzz goes to the user the users grid's menu was opened on, as the profile does.
     void InviaTrillo() override;
     void Ricevuto_Messaggio(const QString& chi) override;
-
-    // The user the users grid's menu was opened on, whom its buzz goes to; as for the profile.
-    std::function<QString()> UtenteDelMenu;
 };
 
 // What the lobby's own messages show in the loaded window: the tournament list, the detail and the

@@ -101,6 +101,12 @@ void frmListaUtenti::PulisciInfoTavolo()
         Dettaglio->PulisciInfoTavolo();
 }
 
+void frmListaUtenti::RichiediTornei()
+{
+    if (Tornei)
+        Tornei->RichiediTornei();
+}
+
 frmListaUtenti* frmListaUtenti::Istanza()
 {
     return FinestraUnica<frmListaUtenti>::Caricata();

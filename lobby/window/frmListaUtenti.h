@@ -7,6 +7,7 @@
 #include "common/ServiziLobby.h"
 #include "lobby/tournaments/VistaTornei.h"
 #include "lobby/window/DisposizioneLobby.h"
+#include "lobby/window/VistaStanze.h"
 #include "ui/Superficie.h"
 
 #include <QMap>
@@ -36,7 +37,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 
-class frmListaUtenti : public Superficie, public VistaTornei
+class frmListaUtenti : public Superficie, public VistaTornei, public VistaStanze
 {
     Q_OBJECT
 
@@ -183,7 +184,9 @@ public:
     void MostraChatStanza();
     // Repaints the chat panel: its frame and titles, the two input boxes and the rounded boxes of
     // the private pane and of the current room's grid.
-    void DisponiChat();
+    void DisponiChat() override;
+    // Asks the server for the tournament list, once the window has its list.
+    void RichiediTornei() override;
 
 public:
     // User search, profile requests and the selected-user panel: the search box and button, the

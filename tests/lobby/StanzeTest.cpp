@@ -112,7 +112,7 @@ protected:
         utenti = std::make_unique<GrigliaUtenti>(*f->grdUtenti);
         tavoli = std::make_unique<GrigliaTavoli>(*f->grdLista, *f->grdTavoliUtente, *utenti);
         stanze = new StanzeFinestra(*f, *chat, *utenti, *tavoli);
-        stanze->RichiediTornei = [this] { ++richiesteTornei; };
+        stanze->Collega(tornei);
         StanzeLobby::Registra(stanze);
         f->show();
     }
@@ -199,7 +199,12 @@ protected:
     std::unique_ptr<GrigliaUtenti> utenti;
     std::unique_ptr<GrigliaTavoli> tavoli;
     StanzeFinestra* stanze = nullptr;
-    int richiesteTornei = 0;
+    // Counts the tournament lists a room change asks for; the chat panel is not repainted.
+    struct TorneiContati final : VistaStanze
+    {
+        void RichiediTornei() override { ++richieste; }
+        int richieste = 0;
+    } tornei;
     std::vector<QPointer<ConfermaFinta>> conferme;
 };
 
@@ -566,7 +571,7 @@ TEST_F(Stanze, LaLobbySiDisponePerIlTipoDiSala)
         EXPECT_FALSE(server.ArrivaQualcosa(100));
         EXPECT_EQ(pannelli(), p.pannelli);
         EXPECT_EQ(chatVisibili(), QString::number(p.numero));
-        EXPECT_EQ(richiesteTornei, p.tornei);
+        EXPECT_EQ(tornei.richieste, p.tornei);
         EXPECT_EQ(f->picStanza->accessibleName(), QString::fromUtf8(p.titolo));
         if (p.numero != 1 && p.numero != 6) {
             EXPECT_EQ(f->txtParam->geometry(), incassato);
