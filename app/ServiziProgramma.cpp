@@ -20,6 +20,32 @@ void DialogoCreaPrivatoProgramma::CambiaPassword()
     frmCreaPrivato::ApriCambioPassword();
 }
 
+StanzeLobby* PartiProgramma::OspitaStanze(frmListaUtenti& f)
+{
+    return new StanzeFinestra(f, *f.Chat, *f.Utenti, *f.Tavoli);
+}
+
+QObject* PartiProgramma::OspitaEntrata(frmListaUtenti& f)
+{
+    return new EntrataTavoli(f);
+}
+
+void PartiProgramma::AzzeraStanze(frmListaUtenti& f)
+{
+    if (auto* stanze = dynamic_cast<StanzeFinestra*>(f.Stanze))
+        stanze->NumeroStanzeDisegnate = 0;
+}
+
+void PartiProgramma::RilasciaIcone()
+{
+    modIcone::RilasciaIcone();
+}
+
+void VistaPacchettiProgramma::GestisciListe(int16_t IdAzione, const QByteArray& lista)
+{
+    liste_.GestisciListe(IdAzione, lista);
+}
+
 ServiziProgramma::~ServiziProgramma()
 {
     Ritira();
@@ -42,50 +68,21 @@ void ServiziProgramma::Registra()
     ElenchiLobby::Registra(&elenchi);
     StanzeLobby::Registra(&stanze);
     ChatLobby::Registra(&chat);
-    // The rooms part of each lobby window, and what the window's unload releases.
-    frmListaUtenti::Parti().OspitaStanze = [](frmListaUtenti& f) -> StanzeLobby* {
-        auto* stanze = new StanzeFinestra(f, *f.Chat, *f.Utenti, *f.Tavoli);
-        stanze->DisponiChat = [&f] { f.DisponiChat(); };
-        stanze->RichiediTornei = [&f] {
-            if (f.Tornei)
-                f.Tornei->RichiediTornei();
-        };
-        return stanze;
-    };
-    frmListaUtenti::AlloScarico().AzzeraStanze = [] {
-        if (frmListaUtenti* f = frmListaUtenti::Istanza())
-            if (auto* stanze = dynamic_cast<StanzeFinestra*>(f->Stanze))
-                stanze->NumeroStanzeDisegnate = 0;
-    };
-    frmListaUtenti::AlloScarico().RilasciaIcone = [] { modIcone::RilasciaIcone(); };
-    // The lists' menu commands act on the user chosen in the loaded lobby's users grid.
-    liste.UtenteCorrente = [] {
-        frmListaUtenti* f = frmListaUtenti::Istanza();
-        if (!f || !f->grdUtenti)
-            return QString();
-        const ModelloGriglia& griglia = f->grdUtenti->Modello();
-        return griglia.Row() < 1 ? QString() : griglia.TextMatrix(griglia.Row(), 1);
-    };
+    // The rooms part and the table entry of each lobby window, and what the window's unload
+    // releases.
+    PartiLobby::Registra(&parti);
     AmiciLobby::Registra(&liste);
-    pacchetti.GestisciListe = [this](int16_t tipo, const QByteArray& m) { return liste.GestisciListe(tipo, m); };
+    pacchetti.Collega(vistaPacchetti);
     PacchettiLobby::Registra(&pacchetti);
-    // The staff's commands act on the same user of the users grid as the lists' commands.
-    moderazione.UtenteCorrente = liste.UtenteCorrente;
+    // The staff's commands remember the user the users grid's menu was opened on; the lists, the
+    // profile and the buzz of the same menu act on that user too.
     ModerazioneLobby::Registra(&moderazione);
-    // The other commands of the users grid's menu act, like the staff's, on the user the menu was
-    // opened on: a users list that comes meanwhile and refills the grid does not redirect them.
-    liste.UtenteCorrente = [this, riga = liste.UtenteCorrente] {
-        const QString chi = moderazione.Bersaglio();
-        return chi.isEmpty() ? riga() : chi;
-    };
-    elenchi.UtenteDelMenu = [this] { return moderazione.Bersaglio(); };
-    chat.UtenteDelMenu = [this] { return moderazione.Bersaglio(); };
     ServiziTavoli::Registra(&tavoli);
     ServiziComunita::Registra(&comunita);
     ComunitaProgramma::Collega();
+    // Every question of play and of the lobby gets a window of its own.
     Generale::FabbricaConferme::Registra(&conferme);
-    // Joining tables from each lobby window, and the private-table and password dialog.
-    frmListaUtenti::OspitaEntrata() = [](frmListaUtenti& f) -> QObject* { return new EntrataTavoli(f); };
+    // The private-table and password dialog.
     DialogoCreaPrivato::Registra(&creaPrivato);
     // What the dispatcher shows goes to the program's windows, unless a road of one's own (a test
     // that watches what would be shown) is in place already.
@@ -100,13 +97,11 @@ void ServiziProgramma::Ritira()
         return;
     // Every concern of the lobby, also those not registered here, goes back to its stand-in.
     ServiziLobby::Registra(nullptr);
-    frmListaUtenti::Parti().OspitaStanze = {};
-    frmListaUtenti::AlloScarico() = {};
+    PartiLobby::Registra(nullptr);
     ServiziTavoli::Registra(nullptr);
     ServiziComunita::Registra(nullptr);
     ComunitaProgramma::Stacca();
     Generale::FabbricaConferme::Registra(nullptr);
-    frmListaUtenti::OspitaEntrata() = {};
     DialogoCreaPrivato::Registra(nullptr);
     if (&Protocollo::VersoUtente::Attuali() == &verso)
         Protocollo::VersoUtente::Registra(nullptr);

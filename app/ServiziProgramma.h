@@ -9,6 +9,7 @@
 #include "common/ServiziTavoli.h"
 #include "lobby/community/ListeAmici.h"
 #include "lobby/community/Moderazione.h"
+#include "lobby/window/PartiLobby.h"
 #include "lobby/window/ServiziFinestraLobby.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "table/Generale_Slot.h"
@@ -28,6 +29,29 @@ class TavoliProgramma final : public TavoliFinestre
 public:
     QWidget* frmSelBurraco() override;
     void EntrataCoppia() override;
+};
+
+// What each lobby window hosts of the folders above it, the rooms and the table entry, and what
+// its unload releases; the load's counters and panels as a window on its own paints them.
+class PartiProgramma : public PartiLobby
+{
+public:
+    StanzeLobby* OspitaStanze(frmListaUtenti& f) override;
+    QObject* OspitaEntrata(frmListaUtenti& f) override;
+    void AzzeraStanze(frmListaUtenti& f) override;
+    void RilasciaIcone() override;
+};
+
+// What the lobby's own messages show: the tournaments in the loaded window, the friend and black
+// lists' messages applied by the lists.
+class VistaPacchettiProgramma final : public VistaPacchettiFinestra
+{
+public:
+    explicit VistaPacchettiProgramma(ListeAmici& liste) : liste_(liste) {}
+    void GestisciListe(int16_t IdAzione, const QByteArray& lista) override;
+
+private:
+    ListeAmici& liste_;
 };
 
 class ServiziProgramma
@@ -56,6 +80,7 @@ public:
     Moderazione moderazione;
     // The lobby's own packets: tournaments, and the list messages handed on to `liste`.
     PacchettiFinestraLobby pacchetti;
+    VistaPacchettiProgramma vistaPacchetti{liste};
     // The community windows: profile, avatar, mail, trophies and the prize shop.
     ComunitaProgramma comunita;
     // The table windows with their slots, the table cloth, the card pictures' loader and the table
@@ -66,6 +91,8 @@ public:
     DialogoCreaPrivatoProgramma creaPrivato;
     // The confirmation windows of every question.
     ConfermeTavoli conferme;
+    // The parts each lobby window hosts and releases.
+    PartiProgramma parti;
 
 private:
     bool registrati_ = false;

@@ -186,6 +186,11 @@ uint8_t ElenchiLobby::OldIDGioco()
     return 0;
 }
 
+QString ElenchiLobby::UtenteDellaRiga()
+{
+    return {};
+}
+
 void ElenchiLobby::AggiornaUtenti()
 {
     Generale::Invia(Messaggi::ListaUtenti(int{OldIDGioco()}));
@@ -336,6 +341,11 @@ void ModerazioneLobby::KickServer(const QString& chi, const QString&)
 
 void ModerazioneLobby::MenuAperto() {}
 
+QString ModerazioneLobby::UtenteDelMenu()
+{
+    return {};
+}
+
 // The lobby's own packets
 
 void PacchettiLobby::GestisciPacchetti(int32_t, int16_t, const QByteArray&)
@@ -415,6 +425,7 @@ public:
     void MostraProfilo() override { ElenchiLobby::Attuali().MostraProfilo(); }
     uint8_t OldIDGioco() override { return ElenchiLobby::Attuali().OldIDGioco(); }
     void AggiornaUtenti() override { ElenchiLobby::Attuali().AggiornaUtenti(); }
+    QString UtenteDellaRiga() override { return ElenchiLobby::Attuali().UtenteDellaRiga(); }
     void CambiaStanza(int16_t NewID, uint8_t accesso, int32_t tipo) override
     {
         StanzeLobby::Attuali().CambiaStanza(NewID, accesso, tipo);
@@ -457,6 +468,7 @@ public:
         ModerazioneLobby::Attuali().KickServer(chi, testo);
     }
     void MenuAperto() override { ModerazioneLobby::Attuali().MenuAperto(); }
+    QString UtenteDelMenu() override { return ModerazioneLobby::Attuali().UtenteDelMenu(); }
     void GestisciPacchetti(int32_t LPacchetto, int16_t IdAzione, const QByteArray& lista) override
     {
         PacchettiLobby::Attuali().GestisciPacchetti(LPacchetto, IdAzione, lista);

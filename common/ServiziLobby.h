@@ -86,6 +86,9 @@ public:
     virtual void MostraProfilo();
     // The game whose lists the lobby shows now (2 Burraco); 0 while there is no lobby.
     virtual uint8_t OldIDGioco();
+    // The nick in column 1 of the users grid's current row, which the users grid's commands act
+    // on; "" when the current row is the header or holds no nick, and while there is no lobby.
+    virtual QString UtenteDellaRiga();
     // Asks the server for the room's users again. The users grid first remembers the user of its
     // current row, whom the answer selects again wherever the new list puts them; the stand-in
     // only sends the request.
@@ -165,6 +168,9 @@ public:
     // The tools menu is opening: the commands chosen from it act on the user it was opened on,
     // whatever the list does meanwhile. The stand-in has nobody to remember.
     virtual void MenuAperto();
+    // The user the tools menu was last opened on, "" once a command has used them; the stand-in's
+    // is nobody.
+    virtual QString UtenteDelMenu();
 };
 
 // The lobby's own packets: tournaments, friend and black lists, the notice board.

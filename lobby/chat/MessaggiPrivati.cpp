@@ -70,7 +70,6 @@ MessaggiPrivati::MessaggiPrivati(const Controlli& controlli, QObject* genitore) 
     c_.lblSound.installEventFilter(this);
     c_.txtMessaggio.installEventFilter(this);
     connect(&c_.txtMessaggio, &Griglia::Scroll, this, [this] { txtMessaggio_Scroll(); });
-    SelezionaUtente = [](const QString& chi) { ElenchiLobby::Attuali().SelezionaUtente(chi, false); };
 }
 
 bool MessaggiPrivati::IsCopiaPropria(const QString& chi)
@@ -167,8 +166,7 @@ void MessaggiPrivati::InviaTrillo(const QString& chi)
 void MessaggiPrivati::Ricevuto_Messaggio(const QString& chi)
 {
     Generale::PortaInPrimoPiano(c_.finestra.window());
-    if (SelezionaUtente)
-        SelezionaUtente(chi);
+    ElenchiLobby::Attuali().SelezionaUtente(chi, false);
 }
 
 void MessaggiPrivati::ImpostaFontChat(int16_t punti)

@@ -71,8 +71,6 @@ public:
 
     // The clock the lines are stamped with.
     std::function<QTime()> Ora = [] { return QTime::currentTime(); };
-    // The users grid's selection of a nick; by default the lobby's lists.
-    std::function<void(const QString&)> SelezionaUtente;
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

@@ -29,26 +29,29 @@ void Avviso(const QString& testo)
 
 } // namespace
 
-ListeAmici::ListeAmici()
-{
-    // Through the users grid, which remembers the user of its current row first: the answer,
-    // where the change may have moved that user, selects them again.
-    AggiornaUtenti = [] { ElenchiLobby::Attuali().AggiornaUtenti(); };
-}
-
 ListeAmici::~ListeAmici()
 {
     delete finestra_.data();
 }
 
-QString ListeAmici::Selezionato() const
+QString ListeAmici::Selezionato()
 {
-    return UtenteCorrente ? UtenteCorrente() : QString();
+    // The menu's user first: a users list that comes meanwhile and refills the grid does not
+    // redirect the command.
+    const QString delMenu = ModerazioneLobby::Attuali().UtenteDelMenu();
+    return delMenu.isEmpty() ? ElenchiLobby::Attuali().UtenteDellaRiga() : delMenu;
+}
+
+void ListeAmici::AggiornaUtenti()
+{
+    // Through the users grid, which remembers the user of its current row first: the answer,
+    // where the change may have moved that user, selects them again.
+    ElenchiLobby::Attuali().AggiornaUtenti();
 }
 
 void ListeAmici::DopoComando()
 {
-    if (Generale::TipoUtente == TipoTurista && AggiornaUtenti)
+    if (Generale::TipoUtente == TipoTurista)
         AggiornaUtenti();
 }
 
@@ -162,7 +165,7 @@ bool ListeAmici::GestisciListe(int16_t IdAzione, const QByteArray& lista)
         Generale::flgAttesaListe = false;
         if (finestra_)
             finestra_->CaricaListe();
-    } else if (AggiornaUtenti) {
+    } else {
         AggiornaUtenti();
     }
     return true;

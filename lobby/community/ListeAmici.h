@@ -2,11 +2,10 @@
 // menu, the list window, and the server's list messages (158 a whole list, 159 one change), which
 // the lobby reads itself. The lists live in Generale (common/Generale_Liste.h).
 //
-// The lobby window joins it by giving UtenteCorrente (the nick in column 1 of the users grid's
-// current row, "" when the current row is the header or holds no nick) and by handing the server's
-// 158 and 159 to GestisciListe from its own GestisciPacchetti; the users are asked for again
-// through the lobby's own refresh of the users grid. The program registers it for the AmiciLobby
-// concern.
+// The commands act on the user the tools menu was opened on (ModerazioneLobby), or else on the user
+// of the users grid's current row (ElenchiLobby); the program hands the server's 158 and 159 to
+// GestisciListe; the users are asked for again through the lobby's own refresh of the users grid.
+// The program registers it for the AmiciLobby concern.
 #pragma once
 
 #include "common/ServiziLobby.h"
@@ -14,22 +13,13 @@
 
 #include <QPointer>
 
-#include <functional>
-
 class ListeAmici : public AmiciLobby, public PacchettiLobby
 {
 public:
-    ListeAmici();
     ~ListeAmici() override;
 
     // The most friends the client asks for; the server's own adds are taken whatever the count.
     static constexpr int16_t MassimoAmici = 50;
-
-    // The nick the menu commands act on. Until the lobby window gives it, none.
-    std::function<QString()> UtenteCorrente;
-    // Asks the server for the users of the room again, so the users grid shows the new marks; by
-    // default the lobby's own refresh, which keeps the user of the grid's current row selected.
-    std::function<void()> AggiornaUtenti;
 
     void SvuotaListe() override;
     void MostraListe() override;
@@ -48,7 +38,11 @@ public:
     frmListe* Finestra() const { return finestra_; }
 
 private:
-    QString Selezionato() const;
+    // The nick the menu commands act on: the menu's user, or else the grid's current row's.
+    static QString Selezionato();
+    // Asks the server for the users of the room again, so the users grid shows the new marks:
+    // through the lobby's own refresh, which keeps the user of the grid's current row selected.
+    static void AggiornaUtenti();
     // After a menu command: a tourist's change is local only, so the grid is refreshed now.
     void DopoComando();
 

@@ -93,7 +93,7 @@ std::optional<int16_t> Moderazione::LeggiGiorni(const QString& risposta)
 
 void Moderazione::MenuAperto()
 {
-    bersaglio_ = UtenteCorrente ? UtenteCorrente() : QString();
+    bersaglio_ = ElenchiLobby::Attuali().UtenteDellaRiga();
 }
 
 QString Moderazione::Destinatario(const QString& chi) const

@@ -15,16 +15,11 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 class Moderazione : public ModerazioneLobby
 {
 public:
-    // The nick in column 1 of the users grid's current row, "" when there is none. Until the lobby
-    // window gives it, none.
-    std::function<QString()> UtenteCorrente;
-
     // The senders: each sends its message for the current room when the own user may, on `chi`
     // or, when it is empty, on the user the menu was opened on; with nobody to act on nothing goes.
     // The ban and the chat ban send effect, days and nick in that order.
@@ -42,7 +37,9 @@ public:
     void DebannaChat() override;
     void ModificaTipoUtente() override;
 
+    // Remembers the user of the users grid's current row (the lobby's ElenchiLobby).
     void MenuAperto() override;
+    QString UtenteDelMenu() override { return bersaglio_; }
     // The user the last menu was opened on, "" once a command has used it.
     const QString& Bersaglio() const { return bersaglio_; }
 

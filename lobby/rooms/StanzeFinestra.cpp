@@ -67,8 +67,8 @@ QString Didascalia(const Generale::Stanza& s)
 
 StanzeFinestra::StanzeFinestra(frmListaUtenti& finestra, ChatPubblica& chat, GrigliaUtenti& utenti,
                                GrigliaTavoli& tavoli, QObject* genitore)
-    : QObject(genitore ? genitore : &finestra), f_(finestra), chat_(chat), utenti_(utenti), tavoli_(tavoli),
-      tmrInfoAttese_(new QTimer(this))
+    : QObject(genitore ? genitore : &finestra), f_(finestra), vista_(&finestra), chat_(chat), utenti_(utenti),
+      tavoli_(tavoli), tmrInfoAttese_(new QTimer(this))
 {
     tmrInfoAttese_->setSingleShot(true);
     connect(tmrInfoAttese_, &QTimer::timeout, this, &StanzeFinestra::DimenticaInfo);
@@ -405,8 +405,7 @@ void StanzeFinestra::CambiaStanza(int16_t NewID, uint8_t accesso, int32_t tipo)
         Modifica_Sala();
     SetChat();
     if (NewID == Tornei) {
-        if (RichiediTornei)
-            RichiediTornei();
+        vista_->RichiediTornei();
     } else {
         utenti_.flgCambioStanza = true;
         utenti_.AggiornaUtenti();
@@ -446,8 +445,7 @@ void StanzeFinestra::SetChat()
     const int16_t corrente = Generale::StanzaCorrente;
     f_.txtChat[0]->hide();
     chat_.MostraSoloStanza(corrente);
-    if (DisponiChat)
-        DisponiChat();
+    vista_->DisponiChat();
     f_.picListaStanze->raise();
 
     // The tournament panel covers the left of the window.

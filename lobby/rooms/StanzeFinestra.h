@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/ServiziLobby.h"
+#include "lobby/window/VistaStanze.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +14,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <vector>
 
 class ChatPubblica;
@@ -66,9 +66,9 @@ public:
     void cmdListaStanze_Click(int indice);
     void cmdVaiStanza_Click();
 
-    // What the lobby's other parts do on a room change; either may stay empty.
-    std::function<void()> DisponiChat;    // the chat panel repainted
-    std::function<void()> RichiediTornei; // the tournament list asked for
+    // What the room change asks of the window, its chat panel and its tournament list, goes to
+    // `vista` from now on (not owned) instead of the window itself.
+    void Collega(VistaStanze& vista) { vista_ = &vista; }
 
     // Room whose button was chosen last; the room the panel presents and "Vai alla sala
     // selezionata" goes to.
@@ -103,6 +103,7 @@ private:
     static void ScaricaOpzioniTavolo();
 
     frmListaUtenti& f_;
+    VistaStanze* vista_;
     ChatPubblica& chat_;
     GrigliaUtenti& utenti_;
     GrigliaTavoli& tavoli_;

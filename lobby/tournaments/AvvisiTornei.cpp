@@ -36,8 +36,7 @@ QString AvvisiTornei::Qualificato(const QString& turno)
 void AvvisiTornei::AvvisoInizioFase(int32_t IDTorneo, uint8_t Fase)
 {
     Generale::CreaConferma({static_cast<int>(TipoRichiesta::FaseTorneo), IDTorneo, int(Fase) + 1});
-    const bool spenti = SuoniSpenti ? SuoniSpenti() : frmMenu::Predefinita().mnuOpzioniNoSuoni->isChecked();
-    Suoni::Suona(QStringLiteral("inizioturno.wav"), spenti);
+    Suoni::Suona(QStringLiteral("inizioturno.wav"), frmMenu::Predefinita().mnuOpzioniNoSuoni->isChecked());
 }
 
 void AvvisiTornei::AvvisoEsclusoTorneo()

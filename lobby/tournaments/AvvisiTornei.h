@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 class AvvisiTornei
 {
@@ -35,9 +34,6 @@ public:
     static QString NomeTurno(int32_t turno, int32_t iscritti, bool coppie);
     // The tournament's name without a leading "torneo ", or "ID " and the id when it is not known.
     QString Nome_Torneo(int32_t id) const;
-
-    // Whether the user has turned sounds off; by default the options menu's item.
-    std::function<bool()> SuoniSpenti;
 
 private:
     static void Mostra(const QString& testo, bool posiziona);

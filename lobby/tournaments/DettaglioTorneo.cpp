@@ -501,8 +501,7 @@ void DettaglioTorneo::ColoreSelezione(Griglia& griglia)
 
 void DettaglioTorneo::RichiediInfoTavoloTorneo()
 {
-    if (PulisciInfoTavolo)
-        PulisciInfoTavolo();
+    vista_->PulisciInfoTavolo();
     const ModelloGriglia& g = c_.grdTavoliTorneo.Modello();
     if (g.Row() < 1 || g.Row() >= g.Rows() || Nessuno(g.TextMatrix(g.Row(), 0)))
         return;

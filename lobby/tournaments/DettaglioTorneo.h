@@ -5,13 +5,14 @@
 // header sorting of the tables and entrants grids.
 #pragma once
 
+#include "lobby/tournaments/VistaTornei.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -135,8 +136,9 @@ public:
     std::array<bool, 3> VersiOrdineTavoliTorneo{};
     std::array<bool, 5> VersiOrdineIscritti{};
 
-    // Clears the table detail grid and gives it its headings (the lists' table detail).
-    std::function<void()> PulisciInfoTavolo;
+    // The window's view, whose table detail (the lists') is cleared before a tournament table's
+    // is asked for. Not owned; until one is given, the stand-in.
+    void Collega(VistaTornei& vista) { vista_ = &vista; }
 
 private:
     void AggiungiRigaInfoTorneo(const QString& testo, int32_t& riga);
@@ -154,4 +156,6 @@ private:
     void ColoreSelezione(Griglia& griglia);
 
     Controlli c_;
+    VistaTornei nessuna_;
+    VistaTornei* vista_ = &nessuna_;
 };

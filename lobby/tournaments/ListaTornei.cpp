@@ -9,7 +9,6 @@
 #include "protocol/Generale_DatiServer.h"
 #include "ui/Generale_Messaggi.h"
 #include "ui/Superficie.h"
-#include "ui/frmInputBox.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -80,8 +79,6 @@ ListaTornei::ListaTornei(const Controlli& controlli, QObject* genitore) : QObjec
     }
     // Tournament names come from the server: measured as plain text.
     c_.lblTestTornei.setTextFormat(Qt::PlainText);
-
-    ChiediPassword = [this](const QString& domanda) { return Generale::ChiediParolaSegreta(domanda, &c_.finestra); };
 
     connect(&c_.chkMostraTornei, &QCheckBox::clicked, this, [this] { RichiediTornei(); });
     connect(&c_.chkNoTerminati, &QCheckBox::clicked, this, [this] { RichiediTornei(); });
@@ -179,8 +176,7 @@ int64_t ListaTornei::ChiaveData(const QString& testo)
 void ListaTornei::RichiediTornei()
 {
     Generale::Invia(Messaggi::ListaTornei(int{Gioco}));
-    if (PulisciInfoTavolo)
-        PulisciInfoTavolo();
+    vista_->PulisciInfoTavolo();
 }
 
 void ListaTornei::AggiungiNomeTorneo(int32_t id, const QString& nome)
@@ -383,8 +379,9 @@ void ListaTornei::cmdIscriviti_Click()
     const int32_t id = g.TextMatrix(riga, ColId).toInt();
     QString password;
     if (g.TextMatrix(riga, ColRiservato).toInt() > 0) {
-        password = ChiediPassword(
-            QStringLiteral("Questo è un torneo riservato. Inserisci la password del torneo per iscriverti."));
+        password = vista_->ChiediPassword(
+            QStringLiteral("Questo è un torneo riservato. Inserisci la password del torneo per iscriverti."),
+            c_.finestra);
         if (password.isEmpty())
             return;
     }

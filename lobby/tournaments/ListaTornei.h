@@ -10,6 +10,7 @@
 #pragma once
 
 #include "lobby/tournaments/PacchettiTornei.h"
+#include "lobby/tournaments/VistaTornei.h"
 
 #include <QColor>
 #include <QMap>
@@ -17,7 +18,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class Griglia;
@@ -89,10 +89,9 @@ public:
     static QString TestoData(const QString& testo);
     static int64_t ChiaveData(const QString& testo);
 
-    // The table detail cleared when a new list is asked for; set by the window.
-    std::function<void()> PulisciInfoTavolo;
-    // Asks for the password of a reserved tournament; the masked input box unless a test sets it.
-    std::function<QString(const QString& domanda)> ChiediPassword;
+    // The window's view: the table detail cleared when a new list is asked for, the password of a
+    // reserved tournament asked. Not owned; until one is given, the stand-in.
+    void Collega(VistaTornei& vista) { vista_ = &vista; }
 
     // Per column 0 to 8: true when its order now is descending (its next header click ascends).
     bool VersiOrdineTornei[9] = {};
@@ -106,4 +105,6 @@ private:
     bool RigaTorneo(int32_t riga) const;
 
     Controlli c_;
+    VistaTornei nessuna_;
+    VistaTornei* vista_ = &nessuna_;
 };

@@ -48,19 +48,69 @@ void NonCollegato(const char* chi)
     Generale::AnnotaSviluppo(QStringLiteral("Tornei: %1 non ancora collegato.").arg(QLatin1String(chi)));
 }
 
-template <typename Gancio, typename... Valori> void Chiama(const Gancio& gancio, const char* nome, Valori&&... valori)
-{
-    if (gancio)
-        gancio(std::forward<Valori>(valori)...);
-    else
-        NonCollegato(nome);
-}
-
 } // namespace
 
-PacchettiTornei::PacchettiTornei()
+void VistaPacchettiLobby::ScriviTornei(const std::vector<TorneoInLista>&, int32_t)
 {
-    ApriBacheca = [](const QByteArray& lista) { ServiziComunita::Attuali().ApriBacheca(lista); };
+    NonCollegato("ScriviTornei");
+}
+
+void VistaPacchettiLobby::ScriviInfoTorneo(uint8_t, const std::vector<int32_t>&, uint8_t,
+                                           const std::array<QVariant, 6>&, uint8_t, int16_t, uint8_t, bool)
+{
+    NonCollegato("ScriviInfoTorneo");
+}
+
+void VistaPacchettiLobby::ScriviTavoliTorneo(const std::vector<int32_t>&, const std::vector<int32_t>&,
+                                             const std::vector<uint8_t>&, int16_t)
+{
+    NonCollegato("ScriviTavoliTorneo");
+}
+
+void VistaPacchettiLobby::ScriviIscrittiTorneo(const std::vector<QString>&, const std::vector<int32_t>&, int16_t,
+                                               const std::vector<uint8_t>&, const std::vector<uint8_t>&,
+                                               const std::vector<int16_t>&, const std::vector<int16_t>&,
+                                               const std::vector<int16_t>&, bool)
+{
+    NonCollegato("ScriviIscrittiTorneo");
+}
+
+void VistaPacchettiLobby::AvvisoInizioFase(int32_t, uint8_t)
+{
+    NonCollegato("AvvisoInizioFase");
+}
+
+void VistaPacchettiLobby::AvvisoQualificazione(int32_t, uint8_t, uint8_t, uint8_t, bool, int16_t, const QString&,
+                                               uint8_t, uint8_t, const QString&)
+{
+    NonCollegato("AvvisoQualificazione");
+}
+
+void VistaPacchettiLobby::AvvisoRisultatoPartita(int32_t, uint8_t, uint8_t, uint8_t, bool, uint8_t, int16_t,
+                                                 const QString&, uint8_t, uint8_t, const QString&)
+{
+    NonCollegato("AvvisoRisultatoPartita");
+}
+
+void VistaPacchettiLobby::AvvisoTorneoVinto(int32_t, uint8_t, const QString&)
+{
+    NonCollegato("AvvisoTorneoVinto");
+}
+
+void VistaPacchettiLobby::GestisciListe(int16_t, const QByteArray&)
+{
+    NonCollegato("GestisciListe");
+}
+
+void VistaPacchettiLobby::ApriBacheca(const QByteArray& lista)
+{
+    ServiziComunita::Attuali().ApriBacheca(lista);
+}
+
+VistaPacchettiLobby& PacchettiTornei::Nessuna()
+{
+    static VistaPacchettiLobby nessuna;
+    return nessuna;
 }
 
 void PacchettiTornei::GestisciPacchetti(int32_t, int16_t IdAzione, const QByteArray& lista)
@@ -94,7 +144,7 @@ void PacchettiTornei::Leggi(int16_t IdAzione, const QByteArray& lista)
     case RicTurnoTorneo: {
         const int32_t id = LeggiLong(lista, c);
         const uint8_t fase = LeggiByte(lista, c);
-        Chiama(DettaglioEAvvisi.AvvisoInizioFase, "AvvisoInizioFase", id, fase);
+        vista_->AvvisoInizioFase(id, fase);
         return;
     }
     case RicTorneo134:
@@ -112,8 +162,8 @@ void PacchettiTornei::Leggi(int16_t IdAzione, const QByteArray& lista)
         const uint8_t chiamata = LeggiByte(lista, c);
         const uint8_t motivo = LeggiByte(lista, c);
         const QString ultimo = LeggiStringa(lista, c);
-        Chiama(DettaglioEAvvisi.AvvisoQualificazione, "AvvisoQualificazione", id, turno, vittoriaGirone, esito, coppie,
-               iscritti, nome, chiamata, motivo, ultimo);
+        vista_->AvvisoQualificazione(id, turno, vittoriaGirone, esito, coppie, iscritti, nome, chiamata, motivo,
+                                     ultimo);
         return;
     }
     case RicRisultatoTorneo: {
@@ -128,26 +178,23 @@ void PacchettiTornei::Leggi(int16_t IdAzione, const QByteArray& lista)
         const QString nome = LeggiStringa(lista, c);
         const uint8_t chiamata = LeggiByte(lista, c);
         const QString ultimo = LeggiStringa(lista, c);
-        Chiama(DettaglioEAvvisi.AvvisoRisultatoPartita, "AvvisoRisultatoPartita", id, risultato, tipoPartita, ultima,
-               coppie, turno, iscritti, nome, Generale::IndiceTavolo(idTavolo), chiamata, ultimo);
+        vista_->AvvisoRisultatoPartita(id, risultato, tipoPartita, ultima, coppie, turno, iscritti, nome,
+                                       Generale::IndiceTavolo(idTavolo), chiamata, ultimo);
         return;
     }
     case RicTorneoVinto: {
         const int32_t id = LeggiLong(lista, c);
         const uint8_t conPremi = LeggiByte(lista, c);
         const QString nome = LeggiStringa(lista, c);
-        Chiama(DettaglioEAvvisi.AvvisoTorneoVinto, "AvvisoTorneoVinto", id, conPremi, nome);
+        vista_->AvvisoTorneoVinto(id, conPremi, nome);
         return;
     }
     case RicListaAmici:
     case RicModificaLista:
-        if (GestisciListe)
-            GestisciListe(IdAzione, lista);
-        else
-            NonCollegato("GestisciListe");
+        vista_->GestisciListe(IdAzione, lista);
         return;
     case RicBacheca:
-        Chiama(ApriBacheca, "ApriBacheca", lista);
+        vista_->ApriBacheca(lista);
         return;
     default:
         return;
@@ -177,7 +224,7 @@ void PacchettiTornei::ListaTornei(const QByteArray& lista)
         t.StatoTorneo = LeggiByte(lista, c);
         tornei.push_back(std::move(t));
     }
-    Chiama(ScriviTornei, "ScriviTornei", tornei, n);
+    vista_->ScriviTornei(tornei, n);
 }
 
 void PacchettiTornei::InfoTorneo(const QByteArray& lista)
@@ -236,9 +283,7 @@ void PacchettiTornei::InfoTorneo(const QByteArray& lista)
     }
 
     // Everything is read before any of it is shown, so a cut message leaves the panel as it was.
-    Chiama(DettaglioEAvvisi.ScriviInfoTorneo, "ScriviInfoTorneo", p, premi, turniGirone, opzioni, gioco, durataFase,
-           coppie, t > 0);
-    Chiama(DettaglioEAvvisi.ScriviTavoliTorneo, "ScriviTavoliTorneo", idTavolo, giocatori, statoTavolo, t);
-    Chiama(DettaglioEAvvisi.ScriviIscrittiTorneo, "ScriviIscrittiTorneo", nome, punti, e, stato, fase, posFinale,
-           pindiVinti, chiave, coppie == 1 && inGioco);
+    vista_->ScriviInfoTorneo(p, premi, turniGirone, opzioni, gioco, durataFase, coppie, t > 0);
+    vista_->ScriviTavoliTorneo(idTavolo, giocatori, statoTavolo, t);
+    vista_->ScriviIscrittiTorneo(nome, punti, e, stato, fase, posFinale, pindiVinti, chiave, coppie == 1 && inGioco);
 }

@@ -146,6 +146,15 @@ void ElenchiFinestraLobby::AggiornaUtenti()
     Elenchi().AggiornaUtenti();
 }
 
+QString ElenchiFinestraLobby::UtenteDellaRiga()
+{
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    if (!f || !f->grdUtenti)
+        return {};
+    const ModelloGriglia& griglia = f->grdUtenti->Modello();
+    return griglia.Row() < 1 ? QString() : griglia.TextMatrix(griglia.Row(), 1);
+}
+
 // User search and profiles
 
 void ElenchiFinestraLobby::TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato)
@@ -161,7 +170,7 @@ void ElenchiFinestraLobby::MostraProfilo()
 {
     frmListaUtenti* f = frmListaUtenti::Istanza();
     if (f && f->Cerca)
-        f->Cerca->MostraProfilo(UtenteDelMenu ? UtenteDelMenu() : QString());
+        f->Cerca->MostraProfilo(ModerazioneLobby::Attuali().UtenteDelMenu());
     else
         ElenchiLobby::MostraProfilo();
 }
@@ -265,7 +274,7 @@ void ChatFinestraLobby::InviaTrillo()
 {
     frmListaUtenti* f = frmListaUtenti::Istanza();
     if (f && f->Privati)
-        f->Privati->InviaTrillo(UtenteDelMenu ? UtenteDelMenu() : QString());
+        f->Privati->InviaTrillo(ModerazioneLobby::Attuali().UtenteDelMenu());
     else
         ChatLobby::InviaTrillo();
 }
@@ -281,61 +290,92 @@ void ChatFinestraLobby::Ricevuto_Messaggio(const QString& chi)
 
 // The lobby's own packets
 
-PacchettiFinestraLobby::PacchettiFinestraLobby()
+namespace {
+
+// The loaded window, when it has its tournament detail and notices.
+frmListaUtenti* ConDettaglioTornei()
 {
-    ScriviTornei = [](const std::vector<TorneoInLista>& tornei, int32_t n) {
-        frmListaUtenti* f = frmListaUtenti::Istanza();
-        if (f && f->Tornei)
-            f->Tornei->ScriviTornei(tornei, n);
-    };
-    // The detail and the notices of the loaded window; with none they show nothing.
-    AgganciDettaglio& d = DettaglioEAvvisi;
-    d.ScriviInfoTorneo = [](uint8_t p, const std::vector<int32_t>& premi, uint8_t TurniGirone,
-                            const std::array<QVariant, 6>& opzioni, uint8_t Gioco, int16_t DurataFase, uint8_t Coppie,
-                            bool conTavoli) {
-        frmListaUtenti* f = frmListaUtenti::Istanza();
-        if (!f || !f->DettaglioTornei)
-            return;
-        // The message's prizes go by position from 1; the detail takes them from its first element.
-        const std::span<const int32_t> perPosto =
-            premi.empty() ? std::span<const int32_t>() : std::span<const int32_t>(premi).subspan(1);
-        f->DettaglioTornei->ScriviInfoTorneo(p, perPosto, TurniGirone, opzioni, Gioco, DurataFase, Coppie, conTavoli);
-    };
-    d.ScriviTavoliTorneo = [](const std::vector<int32_t>& IDTavolo, const std::vector<int32_t>& Giocatori,
-                              const std::vector<uint8_t>& StatoTavolo, int16_t t) {
-        if (frmListaUtenti* f = frmListaUtenti::Istanza(); f && f->DettaglioTornei)
-            f->DettaglioTornei->ScriviTavoliTorneo(IDTavolo, Giocatori, StatoTavolo, t);
-    };
-    d.ScriviIscrittiTorneo = [](const std::vector<QString>& Nome, const std::vector<int32_t>& Punti, int16_t e,
-                                const std::vector<uint8_t>& Stato, const std::vector<uint8_t>& Fase,
-                                const std::vector<int16_t>& PosFinale, const std::vector<int16_t>& PindiVinti,
-                                const std::vector<int16_t>& Chiave, bool coppie) {
-        if (frmListaUtenti* f = frmListaUtenti::Istanza(); f && f->DettaglioTornei)
-            f->DettaglioTornei->ScriviIscrittiTorneo(Nome, Punti, e, Stato, Fase, PosFinale, PindiVinti, Chiave,
-                                                     coppie);
-    };
-    d.AvvisoInizioFase = [](int32_t IDTorneo, uint8_t Fase) {
-        if (frmListaUtenti* f = frmListaUtenti::Istanza(); f && f->AvvisiTorneo)
-            f->AvvisiTorneo->AvvisoInizioFase(IDTorneo, Fase);
-    };
-    d.AvvisoQualificazione = [](int32_t IDTorneo, uint8_t Turno, uint8_t VittoriaGirone, uint8_t Esito, bool Coppie,
-                                int16_t Iscritti, const QString& NomeTorneo, uint8_t Chiamata, uint8_t Motivo,
-                                const QString& ultimo) {
-        if (frmListaUtenti* f = frmListaUtenti::Istanza(); f && f->AvvisiTorneo)
-            f->AvvisiTorneo->AvvisoQualificazione(IDTorneo, Turno, VittoriaGirone, Esito, Coppie, Iscritti, NomeTorneo,
-                                                  Chiamata, Motivo, ultimo);
-    };
-    d.AvvisoRisultatoPartita = [](int32_t IDTorneo, uint8_t Risultato, uint8_t TipoPartita, uint8_t Ultima, bool Coppie,
-                                  uint8_t Turno, int16_t Iscritti, const QString& NomeTorneo, uint8_t slot,
-                                  uint8_t Chiamata, const QString& ultimo) {
-        if (frmListaUtenti* f = frmListaUtenti::Istanza(); f && f->AvvisiTorneo)
-            f->AvvisiTorneo->AvvisoRisultatoPartita(IDTorneo, Risultato, TipoPartita, Ultima, Coppie, Turno, Iscritti,
-                                                    NomeTorneo, slot, Chiamata, ultimo);
-    };
-    d.AvvisoTorneoVinto = [](int32_t IDTorneo, uint8_t ConPremi, const QString& NomeTorneo) {
-        if (frmListaUtenti* f = frmListaUtenti::Istanza(); f && f->AvvisiTorneo)
-            f->AvvisiTorneo->AvvisoTorneoVinto(IDTorneo, ConPremi, NomeTorneo);
-    };
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    return f && f->DettaglioTornei ? f : nullptr;
+}
+
+frmListaUtenti* ConAvvisiTornei()
+{
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    return f && f->AvvisiTorneo ? f : nullptr;
+}
+
+} // namespace
+
+void VistaPacchettiFinestra::ScriviTornei(const std::vector<TorneoInLista>& tornei, int32_t n)
+{
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    if (f && f->Tornei)
+        f->Tornei->ScriviTornei(tornei, n);
+}
+
+void VistaPacchettiFinestra::ScriviInfoTorneo(uint8_t p, const std::vector<int32_t>& premi, uint8_t TurniGirone,
+                                              const std::array<QVariant, 6>& opzioni, uint8_t Gioco, int16_t DurataFase,
+                                              uint8_t Coppie, bool conTavoli)
+{
+    frmListaUtenti* f = ConDettaglioTornei();
+    if (!f)
+        return;
+    // The message's prizes go by position from 1; the detail takes them from its first element.
+    const std::span<const int32_t> perPosto =
+        premi.empty() ? std::span<const int32_t>() : std::span<const int32_t>(premi).subspan(1);
+    f->DettaglioTornei->ScriviInfoTorneo(p, perPosto, TurniGirone, opzioni, Gioco, DurataFase, Coppie, conTavoli);
+}
+
+void VistaPacchettiFinestra::ScriviTavoliTorneo(const std::vector<int32_t>& IDTavolo,
+                                                const std::vector<int32_t>& Giocatori,
+                                                const std::vector<uint8_t>& StatoTavolo, int16_t t)
+{
+    if (frmListaUtenti* f = ConDettaglioTornei())
+        f->DettaglioTornei->ScriviTavoliTorneo(IDTavolo, Giocatori, StatoTavolo, t);
+}
+
+void VistaPacchettiFinestra::ScriviIscrittiTorneo(const std::vector<QString>& Nome, const std::vector<int32_t>& Punti,
+                                                  int16_t e, const std::vector<uint8_t>& Stato,
+                                                  const std::vector<uint8_t>& Fase,
+                                                  const std::vector<int16_t>& PosFinale,
+                                                  const std::vector<int16_t>& PindiVinti,
+                                                  const std::vector<int16_t>& Chiave, bool coppie)
+{
+    if (frmListaUtenti* f = ConDettaglioTornei())
+        f->DettaglioTornei->ScriviIscrittiTorneo(Nome, Punti, e, Stato, Fase, PosFinale, PindiVinti, Chiave, coppie);
+}
+
+void VistaPacchettiFinestra::AvvisoInizioFase(int32_t IDTorneo, uint8_t Fase)
+{
+    if (frmListaUtenti* f = ConAvvisiTornei())
+        f->AvvisiTorneo->AvvisoInizioFase(IDTorneo, Fase);
+}
+
+void VistaPacchettiFinestra::AvvisoQualificazione(int32_t IDTorneo, uint8_t Turno, uint8_t VittoriaGirone,
+                                                  uint8_t Esito, bool Coppie, int16_t Iscritti,
+                                                  const QString& NomeTorneo, uint8_t Chiamata, uint8_t Motivo,
+                                                  const QString& ultimo)
+{
+    if (frmListaUtenti* f = ConAvvisiTornei())
+        f->AvvisiTorneo->AvvisoQualificazione(IDTorneo, Turno, VittoriaGirone, Esito, Coppie, Iscritti, NomeTorneo,
+                                              Chiamata, Motivo, ultimo);
+}
+
+void VistaPacchettiFinestra::AvvisoRisultatoPartita(int32_t IDTorneo, uint8_t Risultato, uint8_t TipoPartita,
+                                                    uint8_t Ultima, bool Coppie, uint8_t Turno, int16_t Iscritti,
+                                                    const QString& NomeTorneo, uint8_t slot, uint8_t Chiamata,
+                                                    const QString& ultimo)
+{
+    if (frmListaUtenti* f = ConAvvisiTornei())
+        f->AvvisiTorneo->AvvisoRisultatoPartita(IDTorneo, Risultato, TipoPartita, Ultima, Coppie, Turno, Iscritti,
+                                                NomeTorneo, slot, Chiamata, ultimo);
+}
+
+void VistaPacchettiFinestra::AvvisoTorneoVinto(int32_t IDTorneo, uint8_t ConPremi, const QString& NomeTorneo)
+{
+    if (frmListaUtenti* f = ConAvvisiTornei())
+        f->AvvisiTorneo->AvvisoTorneoVinto(IDTorneo, ConPremi, NomeTorneo);
 }
 
 uint8_t PacchettiFinestraLobby::GestisciErroriIscrizioni(uint8_t ErrorCode)

@@ -7,8 +7,6 @@
 #include "common/ServiziLobby.h"
 #include "lobby/tournaments/PacchettiTornei.h"
 
-#include <functional>
-
 // The users and tables grids.
 class ElenchiFinestraLobby : public ElenchiLobby
 {
@@ -41,14 +39,13 @@ public:
     void RecuperaTavoli() override;
     uint8_t OldIDGioco() override;
     void AggiornaUtenti() override;
+    QString UtenteDellaRiga() override;
 
-    // User search and profiles: the server's answer to a search, and the user menu's profile.
+    // User search and profiles: the server's answer to a search, and the user menu's profile, of
+    // the user the menu was opened on whatever the grid does meanwhile (none: the grid's current
+    // row).
     void TrovaUtente(int16_t stanza, int32_t idTavolo, uint8_t privato) override;
     void MostraProfilo() override;
-
-    // The user the users grid's menu was opened on, which its profile item asks for whatever the
-    // grid does meanwhile; empty, or not given, the grid's current row.
-    std::function<QString()> UtenteDelMenu;
 };
 
 // The rooms: the loaded window's rooms part when it has one. A window without it (a test's) keeps
@@ -73,19 +70,41 @@ public:
 
     // The private messages and the buzz.
     void ScriviMessaggio(const QString& chi, const QString& testo, bool SonoIo) override;
+    // The buzz goes to the user the users grid's menu was opened on, as the profile does.
     void InviaTrillo() override;
     void Ricevuto_Messaggio(const QString& chi) override;
-
-    // The user the users grid's menu was opened on, whom its buzz goes to; as for the profile.
-    std::function<QString()> UtenteDelMenu;
 };
 
-// The lobby's own packets: the tournament list goes to the loaded window's list, and an enrolment's
-// result is read against the tournament selected there. The detail, the notices and the friend and
-// black lists go where the program joins them (PacchettiTornei's hooks).
+// What the lobby's own messages show in the loaded window: the tournament list, the detail and the
+// notices; with no window, or a window without them, nothing. The friend and black lists and the
+// notice board go where the program hands them on.
+class VistaPacchettiFinestra : public VistaPacchettiLobby
+{
+public:
+    void ScriviTornei(const std::vector<TorneoInLista>& tornei, int32_t n) override;
+    void ScriviInfoTorneo(uint8_t p, const std::vector<int32_t>& premi, uint8_t TurniGirone,
+                          const std::array<QVariant, 6>& opzioni, uint8_t Gioco, int16_t DurataFase, uint8_t Coppie,
+                          bool conTavoli) override;
+    void ScriviTavoliTorneo(const std::vector<int32_t>& IDTavolo, const std::vector<int32_t>& Giocatori,
+                            const std::vector<uint8_t>& StatoTavolo, int16_t t) override;
+    void ScriviIscrittiTorneo(const std::vector<QString>& Nome, const std::vector<int32_t>& Punti, int16_t e,
+                              const std::vector<uint8_t>& Stato, const std::vector<uint8_t>& Fase,
+                              const std::vector<int16_t>& PosFinale, const std::vector<int16_t>& PindiVinti,
+                              const std::vector<int16_t>& Chiave, bool coppie) override;
+    void AvvisoInizioFase(int32_t IDTorneo, uint8_t Fase) override;
+    void AvvisoQualificazione(int32_t IDTorneo, uint8_t Turno, uint8_t VittoriaGirone, uint8_t Esito, bool Coppie,
+                              int16_t Iscritti, const QString& NomeTorneo, uint8_t Chiamata, uint8_t Motivo,
+                              const QString& ultimo) override;
+    void AvvisoRisultatoPartita(int32_t IDTorneo, uint8_t Risultato, uint8_t TipoPartita, uint8_t Ultima, bool Coppie,
+                                uint8_t Turno, int16_t Iscritti, const QString& NomeTorneo, uint8_t slot,
+                                uint8_t Chiamata, const QString& ultimo) override;
+    void AvvisoTorneoVinto(int32_t IDTorneo, uint8_t ConPremi, const QString& NomeTorneo) override;
+};
+
+// The lobby's own packets, shown where the program's view (a VistaPacchettiFinestra) puts them; an
+// enrolment's result is read against the tournament selected in the loaded window.
 class PacchettiFinestraLobby : public PacchettiTornei
 {
 public:
-    PacchettiFinestraLobby();
     uint8_t GestisciErroriIscrizioni(uint8_t ErrorCode) override;
 };

@@ -95,15 +95,21 @@ frmListaUtenti::~frmListaUtenti()
     SmontaArredi();
 }
 
+void frmListaUtenti::PulisciInfoTavolo()
+{
+    if (Dettaglio)
+        Dettaglio->PulisciInfoTavolo();
+}
+
+void frmListaUtenti::RichiediTornei()
+{
+    if (Tornei)
+        Tornei->RichiediTornei();
+}
+
 frmListaUtenti* frmListaUtenti::Istanza()
 {
     return FinestraUnica<frmListaUtenti>::Caricata();
-}
-
-frmListaUtenti::Agganci& frmListaUtenti::Parti()
-{
-    static Agganci agganci;
-    return agganci;
 }
 
 void frmListaUtenti::CostruisciControlli()
@@ -256,10 +262,8 @@ QWidget* ArrediFinestraLobby::Finestra()
 
 void ArrediFinestraLobby::Carica()
 {
-    if (!frmListaUtenti::Istanza()) {
-        frmListaUtenti::AgganciaArredi();
+    if (!frmListaUtenti::Istanza())
         new frmListaUtenti();
-    }
 }
 
 void ArrediFinestraLobby::SetTitolo(const QString& testo)

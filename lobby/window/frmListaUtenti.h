@@ -5,7 +5,9 @@
 #pragma once
 
 #include "common/ServiziLobby.h"
+#include "lobby/tournaments/VistaTornei.h"
 #include "lobby/window/DisposizioneLobby.h"
+#include "lobby/window/VistaStanze.h"
 #include "ui/Superficie.h"
 
 #include <QMap>
@@ -14,7 +16,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class CercaUtenti;
@@ -36,7 +37,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 
-class frmListaUtenti : public Superficie
+class frmListaUtenti : public Superficie, public VistaTornei, public VistaStanze
 {
     Q_OBJECT
 
@@ -46,21 +47,6 @@ public:
 
     // The one lobby window while it is loaded, else nullptr.
     static frmListaUtenti* Istanza();
-
-    // What the load calls of the lobby's other parts, joined by them; an empty one does nothing.
-    struct Agganci
-    {
-        std::function<void()> CaricaIcone;
-        std::function<void(const QString&)> ScriviTavoliOccupati;
-        std::function<void(const QString& testo, const QString& chi)> MostraInfoTavolo;
-        std::function<void(const QString&)> MostraUtenteSelezionato;
-        std::function<void(const QString&)> ScriviUtentiConnessi;
-        std::function<void(const QString&)> ScriviStanza;
-        // Makes the rooms' part over a window whose other parts are hosted (the rooms sit above
-        // the window); the window owns what it returns.
-        std::function<StanzeLobby*(frmListaUtenti&)> OspitaStanze;
-    };
-    static Agganci& Parti();
 
     // The title label and the window caption, and the title painted across the top band.
     void SetTitolo(const QString& testo);
@@ -151,16 +137,6 @@ public:
     // Kept by the program, not by the window: a log-out unloads the window, a login loads a new
     // one, and these carry on (the tutorial comes once per run).
     static StatoArredi& Arredi();
-    // What the unload releases of the lobby's other parts; an empty one does nothing.
-    struct AgganciScarico
-    {
-        std::function<void()> AzzeraStanze;
-        std::function<void()> RilasciaIcone;
-    };
-    static AgganciScarico& AlloScarico();
-    // The load's writers of the two counters, joined into Parti().
-    static void AgganciaArredi();
-
     void ResettaMenu();
     void AggiornaOrario();
     void MostraAssociati();
@@ -200,7 +176,7 @@ public:
     std::unique_ptr<DettaglioTavolo> Dettaglio;
     std::unique_ptr<ElenchiGriglie> Elenchi;
     std::unique_ptr<ChatPubblica> Chat;
-    // The rooms, made by Parti().OspitaStanze as a child of the window; nullptr without one.
+    // The rooms, made by the registered PartiLobby as a child of the window; nullptr without one.
     StanzeLobby* Stanze = nullptr;
     // The room title strip above the lists; the rooms' chat grids are made when they are missing.
     void ScriviStanza(const QString& cosa);
@@ -208,7 +184,9 @@ public:
     void MostraChatStanza();
     // Repaints the chat panel: its frame and titles, the two input boxes and the rounded boxes of
     // the private pane and of the current room's grid.
-    void DisponiChat();
+    void DisponiChat() override;
+    // Asks the server for the tournament list, once the window has its list.
+    void RichiediTornei() override;
 
 public:
     // User search, profile requests and the selected-user panel: the search box and button, the
@@ -251,15 +229,12 @@ public:
     // Tournaments: the list of the tournament room with its filters, sorting, enrolment and
     // withdrawal, over the panel's grids.
     std::unique_ptr<ListaTornei> Tornei;
+    // What the tournament list and detail ask of the window: its table detail cleared.
+    void PulisciInfoTavolo() override;
 
     // Joining tables: the tables grid's double click and the go-to-table and private-table
-    // buttons, made over the window by the hook the program fills (the table set-up sits above the
-    // lobby); the window owns what it returns. Without a hook they do nothing.
-    static std::function<QObject*(frmListaUtenti&)>& OspitaEntrata()
-    {
-        static std::function<QObject*(frmListaUtenti&)> ospita;
-        return ospita;
-    }
+    // buttons, made over the window by the registered PartiLobby (the table set-up sits above the
+    // lobby); the window owns it. Without one they do nothing.
     QObject* Entrata = nullptr;
 
 private:

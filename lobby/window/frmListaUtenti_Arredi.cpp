@@ -6,6 +6,7 @@
 #include "common/Generale.h"
 #include "common/ServiziPrincipali.h"
 #include "common/modGestione.h"
+#include "lobby/window/PartiLobby.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Colori.h"
 #include "platform/Finestre.h"
@@ -99,24 +100,6 @@ frmListaUtenti::StatoArredi& frmListaUtenti::Arredi()
 {
     static StatoArredi stato;
     return stato;
-}
-
-frmListaUtenti::AgganciScarico& frmListaUtenti::AlloScarico()
-{
-    static AgganciScarico agganci;
-    return agganci;
-}
-
-void frmListaUtenti::AgganciaArredi()
-{
-    Parti().ScriviTavoliOccupati = [](const QString& n) {
-        if (auto* f = Istanza())
-            f->ScriviTavoliOccupati(n);
-    };
-    Parti().ScriviUtentiConnessi = [](const QString& n) {
-        if (auto* f = Istanza())
-            f->ScriviUtentiConnessi(n);
-    };
 }
 
 void frmListaUtenti::Arreda()
@@ -340,11 +323,9 @@ void frmListaUtenti::tmrTutorial_Timer()
 void frmListaUtenti::Form_Unload()
 {
     try {
-        if (AlloScarico().AzzeraStanze)
-            AlloScarico().AzzeraStanze();
+        PartiLobby::Attuali().AzzeraStanze(*this);
         ServiziLobby::Attuali().CheckAggiornamento(false);
-        if (AlloScarico().RilasciaIcone)
-            AlloScarico().RilasciaIcone();
+        PartiLobby::Attuali().RilasciaIcone();
     } catch (...) {
         // The lobby never refuses its unload.
     }

@@ -5,6 +5,7 @@
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
 #include "common/modGestione.h"
+#include "lobby/window/PartiLobby.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"
@@ -401,25 +402,17 @@ void frmListaUtenti::Carica(int& passo)
                                          modGestione::ColoreChiaro);
 
     passo = 21;
-    if (Parti().CaricaIcone)
-        Parti().CaricaIcone();
+    PartiLobby::Attuali().CaricaIcone();
 
     passo = 22;
     Applica(picTavoliOccupati, QStringLiteral("picTavoliOccupati"));
-    if (Parti().ScriviTavoliOccupati)
-        Parti().ScriviTavoliOccupati(QStringLiteral("0"));
+    PartiLobby::Attuali().ScriviTavoliOccupati(*this, QStringLiteral("0"));
     Applica(picInfoTavolo, QStringLiteral("picInfoTavolo"));
-    // The information panel's painter lays the band under the panel itself.
-    if (Parti().MostraInfoTavolo)
-        Parti().MostraInfoTavolo({}, {});
-    else
-        FunzioniGDIp::CopiaSfondo(picInfoTavolo, Immagine());
+    PartiLobby::Attuali().MostraInfoTavolo(*this, {}, {});
     Applica(picInfoUtente, QStringLiteral("picInfoUtente"));
-    if (Parti().MostraUtenteSelezionato)
-        Parti().MostraUtenteSelezionato({});
+    PartiLobby::Attuali().MostraUtenteSelezionato(*this, {});
     Applica(picUtentiConnessi, QStringLiteral("picUtentiConnessi"));
-    if (Parti().ScriviUtentiConnessi)
-        Parti().ScriviUtentiConnessi(QStringLiteral("1"));
+    PartiLobby::Attuali().ScriviUtentiConnessi(*this, QStringLiteral("1"));
     // Until its painter joins, the selected user's box shows the panel's band under it.
     for (Superficie* s : {picInfoUtente})
         FunzioniGDIp::CopiaSfondo(s, Immagine());
@@ -430,8 +423,7 @@ void frmListaUtenti::Carica(int& passo)
                               stanze.y(), 150, 30, Generale::DimFontBaseEffettiva() * 1.5, -1, SegoeUI);
     Applica(picStanza, QStringLiteral("picStanza"));
     FunzioniGDIp::CopiaSfondo(picStanza, Immagine());
-    if (Parti().ScriviStanza)
-        Parti().ScriviStanza(QStringLiteral("Hall"));
+    PartiLobby::Attuali().ScriviStanza(*this, QStringLiteral("Hall"));
 
     passo = 24;
     picInfoUtente->hide();

@@ -21,12 +21,6 @@ void frmListaUtenti::AgganciaCerca()
             Cerca->MostraDestinatario(nick);
     };
     Dettaglio->ScaricaAvatar = [this](const QString& nome) { Cerca->ScaricaAvatar(nome); };
-    // The hook outlives this window: it goes to whichever lobby is loaded.
-    Parti().MostraUtenteSelezionato = [](const QString& nick) {
-        frmListaUtenti* f = Istanza();
-        if (f && f->Cerca)
-            f->Cerca->MostraUtenteSelezionato(nick);
-    };
     // The load painted the panel's place before the panel existed.
     Cerca->MostraUtenteSelezionato({});
 }

@@ -16,6 +16,7 @@
 #include "lobby/tournaments/AvvisiTornei.h"
 #include "lobby/tournaments/DettaglioTorneo.h"
 #include "lobby/tournaments/ListaTornei.h"
+#include "lobby/window/PartiLobby.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Colori.h"
 #include "platform/Griglia.h"
@@ -112,19 +113,13 @@ void frmListaUtenti::OspitaParti()
                                           *Tavoli, *Utenti);
     Elenchi = std::make_unique<ElenchiConDettaglio>(*Utenti, *Tavoli, *Dettaglio);
     // The load painted the information panel's place before the panel existed.
-    // The hook outlives this window: it goes to whichever lobby is loaded.
-    Parti().MostraInfoTavolo = [](const QString& testo, const QString& chi) {
-        frmListaUtenti* f = Istanza();
-        if (f && f->Dettaglio)
-            f->Dettaglio->MostraInfoTavolo(testo, chi);
-    };
     Dettaglio->MostraInfoTavolo({}, {});
 
     DettaglioTornei = std::make_unique<DettaglioTorneo>(
         DettaglioTorneo::Controlli{*this, *grdListaTornei, *grdInfoTorneo, *grdTavoliTorneo, *grdUtentiIscritti,
                                    *lblTest2, *cmdOsservaTavolo, RigaTavoliTorneo, ColonnaOrdineTavoliTorneo,
                                    TipiOrdineTavoliTorneo, RigaIscritti, ColonnaOrdineIscritti, TipiOrdineIscritti});
-    DettaglioTornei->PulisciInfoTavolo = [this] { Dettaglio->PulisciInfoTavolo(); };
+    DettaglioTornei->Collega(*this);
     AvvisiTorneo = std::make_unique<AvvisiTornei>(NomiTornei);
 
     Chat = std::make_unique<ChatPubblica>(
@@ -140,7 +135,7 @@ void frmListaUtenti::OspitaParti()
     Privati = std::make_unique<MessaggiPrivati>(
         MessaggiPrivati::Controlli{*this, *txtMessaggio, *txtOut, *cmdInviaPrivato, *chkSound, *lblSound, *grdUtenti});
 
-    Entrata = OspitaEntrata() ? OspitaEntrata()(*this) : nullptr;
+    Entrata = PartiLobby::Attuali().OspitaEntrata(*this);
     CollegaComandi();
     installEventFilter(new ChiusuraDelSistema(this));
     new VersoUnTavolo(this, {grdLista, grdTavoliTorneo, cmdApriTavolo, cmdVaiTavolo, cmdEntraCoppia, cmdVaiPrivato,
@@ -151,11 +146,10 @@ void frmListaUtenti::OspitaParti()
         *this, *grdListaTornei, *grdInfoTorneo, *grdTavoliTorneo, *grdUtentiIscritti, *chkMostraTornei, *chkNoTerminati,
         *lblMostraTornei, *lblNoTerminati, *cmdIscriviti, *cmdCancellati, *lblTestTornei, TipiOrdineTornei, RigaTornei,
         ColonnaOrdineTornei, NomiTornei});
-    Tornei->PulisciInfoTavolo = [this] { Dettaglio->PulisciInfoTavolo(); };
+    Tornei->Collega(*this);
     Tavoli->RichiediTornei = [this] { Tornei->RichiediTornei(); };
 
-    if (Parti().OspitaStanze)
-        Stanze = Parti().OspitaStanze(*this);
+    Stanze = PartiLobby::Attuali().OspitaStanze(*this);
     // What the load's room title gives a window on its own: the Hall.
     if (Stanze)
         Stanze->ScriviStanza(QStringLiteral("Hall"));

@@ -9,6 +9,7 @@
 #include "platform/Griglia.h"
 #include "tests/connection/AmbienteClient.h"
 #include "tests/e2e/AvvioDimostrativo.h"
+#include "tests/lobby/PasswordTorneo.h"
 #include "ui/Superficie.h"
 
 #include <QProcess>
@@ -90,7 +91,7 @@ TEST_F(TorneiDimostrativi, TheTournamentRoomListsTheTournamentsAndAnswersEnrolme
         Premi(203, f->cmdCancellati, QStringLiteral("La tua iscrizione al torneo è stata cancellata.")));
     ASSERT_TRUE(AttendiFinche([&] { return G().TextMatrix(RigaDi(203), ListaTornei::ColIscritti) == "12/16"; }));
     // The reserved one with its password.
-    f->Tornei->ChiediPassword = [](const QString&) { return QStringLiteral("circolo"); };
+    const PasswordTorneo password(*f, QStringLiteral("circolo"));
     ASSERT_NO_FATAL_FAILURE(Premi(204, f->cmdIscriviti, QStringLiteral("Iscrizione al torneo effettuata.")));
 }
 

@@ -9,6 +9,7 @@
 #include "common/ServiziPrincipali.h"
 #include "common/modGestione.h"
 #include "lobby/lists/GrigliaTavoli.h"
+#include "lobby/window/PartiLobby.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
@@ -85,8 +86,7 @@ protected:
         Generale::flgAperturaTavolo = false;
         Generale::StanzaCorrente = 1;
         Generale::NickUtente = QStringLiteral("Mario");
-        frmListaUtenti::Parti() = {};
-        frmListaUtenti::AlloScarico() = {};
+        PartiLobby::Registra(nullptr);
         frmListaUtenti::Arredi() = {};
         ServiziPrincipali::Registra(&principale);
         ArrediLobby::Registra(&arredi);
@@ -115,8 +115,7 @@ protected:
         ArrediLobby::Registra(nullptr);
         ElenchiLobby::Registra(nullptr);
         ServiziPrincipali::Registra(nullptr);
-        frmListaUtenti::Parti() = {};
-        frmListaUtenti::AlloScarico() = {};
+        PartiLobby::Registra(nullptr);
         Finestre::ImpostaSchermoDiProva({}, {});
         StatoSessione::LogOut();
         Generale::flgIstruzioniCaricate = false;
@@ -549,9 +548,14 @@ TEST_F(Arredi, ScaricoRilasciaEPortaAvantiLaFinestraDiLogin)
 {
     for (bool chiusura : {false, true}) {
         SCOPED_TRACE(chiusura);
-        std::vector<std::string> fatti;
-        frmListaUtenti::AlloScarico().AzzeraStanze = [&] { fatti.push_back("stanze"); };
-        frmListaUtenti::AlloScarico().RilasciaIcone = [&] { fatti.push_back("icone"); };
+        struct PartiScaricate final : PartiLobby
+        {
+            void AzzeraStanze(frmListaUtenti&) override { fatti.push_back("stanze"); }
+            void RilasciaIcone() override { fatti.push_back("icone"); }
+            std::vector<std::string> fatti;
+        } parti;
+        std::vector<std::string>& fatti = parti.fatti;
+        PartiLobby::Registra(&parti);
         elenchi.controlli.clear();
         principale.finestra.showMinimized();
         frmListaUtenti::Arredi().flgMenuMessaggi = true;
@@ -569,7 +573,7 @@ TEST_F(Arredi, ScaricoRilasciaEPortaAvantiLaFinestraDiLogin)
         EXPECT_TRUE(frmListaUtenti::Arredi().flgMenuMessaggi) << "i segni dei menu sopravvivono allo scarico";
 
         principale.finestra.hide();
-        frmListaUtenti::AlloScarico() = {};
+        PartiLobby::Registra(nullptr);
         arredi.Carica();
         lobby = frmListaUtenti::Istanza();
     }

@@ -11,6 +11,8 @@
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
 #include "connection/frmMain.h"
+#include "lobby/tournaments/ListaTornei.h"
+#include "lobby/window/PartiLobby.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -105,7 +108,7 @@ protected:
         Generale::DimFontChat = 10;
         StatoSessione::Azzera();
         Generale::StanzaCorrente = 6;
-        frmListaUtenti::Parti() = {};
+        PartiLobby::Registra(nullptr);
         Finestre::ImpostaSchermoDiProva({0, 0, 1024, 768}, QSize(1024, 768));
         testi = std::make_unique<TestiNoti>();
         invio.costruisci = [this](int16_t stanza, Generale::AzioneClient azione, const QVariantList& valori) {
@@ -124,7 +127,7 @@ protected:
         lobby.reset();
         Generale::CostruttorePacchetti::Registra(nullptr);
         Generale::AzzeraTavoli();
-        frmListaUtenti::Parti() = {};
+        PartiLobby::Registra(nullptr);
         Finestre::ImpostaSchermoDiProva({}, {});
         Generale::StanzaCorrente = 1;
         testi.reset();
@@ -361,6 +364,29 @@ TEST_F(DettaglioTorneoSuLobby, TavoliConStatiRigheDiRiempimentoERichiestaDelPrim
     Tavoli({9}, {2}, {0}, 5);
     EXPECT_EQ(lobby->RigaTavoliTorneo, 2);
     EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("9"));
+}
+
+// Asking for the players of a tournament table, or for the tournament list again, first clears the
+// table detail of the lobby the tournament panel sits in.
+TEST_F(DettaglioTorneoSuLobby, TavoloEListaDelTorneoPulisconoIlDettaglioDelTavolo)
+{
+    ModelloGriglia& dettaglio = lobby->grdInfoTavoloTorneo->Modello();
+    const struct
+    {
+        const char* nome;
+        std::function<void()> chiedi;
+    } casi[] = {
+        {"il primo tavolo del torneo", [this] { Tavoli({12}, {3}, {0}); }},
+        {"la lista dei tornei", [this] { lobby->Tornei->RichiediTornei(); }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        dettaglio.SetTextMatrix(0, 0, QStringLiteral("Altro"));
+        dettaglio.SetTextMatrix(1, 0, QStringLiteral("Bea"));
+        c.chiedi();
+        EXPECT_EQ(dettaglio.TextMatrix(0, 0), DefScritte::frmListaUtenti::NomeGiocatore);
+        EXPECT_EQ(dettaglio.TextMatrix(1, 0), QString());
+    }
 }
 
 TEST_F(DettaglioTorneoSuLobby, UnClicSullaTestataOrdinaPerNumeroENonPerTesto)

@@ -47,7 +47,7 @@ protected:
         AmbienteClient::SetUp();
         server.Tollera(Wire::Saluto);
         AccediComeMembro();
-        servizi.liste.UtenteCorrente = [this] { return selezionato; };
+        ElenchiLobby::Registra(&elenchi);
     }
 
     // The server's whole list, and waits until it has been read.
@@ -96,6 +96,13 @@ protected:
     static void Premi(QWidget* pulsante) { QTest::mouseClick(pulsante, Qt::LeftButton, {}, QPoint(10, 10)); }
 
     QString selezionato;
+    // The program's lists with `selezionato` as the user of the users grid's current row.
+    struct RigaScelta final : ElenchiFinestraLobby
+    {
+        explicit RigaScelta(const QString& nick) : nick_(nick) {}
+        QString UtenteDellaRiga() override { return nick_; }
+        const QString& nick_;
+    } elenchi{selezionato};
 };
 
 TEST_F(Liste, TheServersWholeListsAreTakenAsTheyComeAndAnswerWithoutRegardToCase)

@@ -9,6 +9,7 @@
 #include "lobby/lists/GrigliaUtenti.h"
 #include "lobby/lists/modIcone_Elenchi.h"
 #include "lobby/rooms/StanzeFinestra.h"
+#include "lobby/window/PartiLobby.h"
 #include "lobby/window/frmListaUtenti.h"
 #include "platform/Finestre.h"
 #include "platform/Griglia.h"
@@ -43,7 +44,7 @@ protected:
         Generale::TipoUtente = 2;
         Generale::StanzaCorrente = 1;
         Generale::ElencoStanze = {{1, QStringLiteral("Hall"), 90, 0}, {2, QStringLiteral("Sala amichevole"), 40, 0}};
-        frmListaUtenti::Parti() = {};
+        PartiLobby::Registra(nullptr);
         servizi.Registra();
     }
     void TearDown() override

@@ -374,3 +374,35 @@ TEST_F(ComandiStaff, TheUserTheMenuWasOpenedOnIsTheOneActedOnWhateverTheListDoes
 }
 
 } // namespace
+
+namespace {
+
+// The same menu's other commands, a friend added, the profile and the buzz, act on the user it was
+// opened on too.
+TEST_F(ComandiStaff, TheMenusOtherCommandsActOnTheUserItWasOpenedOnToo)
+{
+    const struct
+    {
+        const char* voce;
+        QAction* frmMenu::*azione;
+        QByteArray atteso;
+    } casi[] = {
+        {"amico", &frmMenu::mnuToolAmico, Client(1, 90, Esa("00 00") + Campo("Piero"))},
+        {"profilo", &frmMenu::mnuToolProfilo, Client(1, 67, Campo("Piero"))},
+        {"trillo", &frmMenu::mnuToolTrillo,
+         Client(1, 8, Esa("01 01") + Campo("Piero") + Campo("Hai ricevuto un trillo da "))},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.voce);
+        Utenti({{"Anna"}, {"Bruno"}, {"Piero"}});
+        ApriMenuSu(QStringLiteral("Piero"));
+        Utenti({{"Bruno"}, {"Carla", 5}, {"Anna", 4}, {"Dario"}});
+        ASSERT_NE(RigaCorrente(), QStringLiteral("Piero"));
+        ASSERT_FALSE(RigaCorrente().isEmpty());
+        server.Aspetta(c.atteso);
+        (frmMenu::Predefinita().*c.azione)->trigger();
+        Copione();
+    }
+}
+
+} // namespace

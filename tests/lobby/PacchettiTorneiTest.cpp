@@ -42,101 +42,115 @@ QString Elenco(const auto& valori)
     return parti.join(u',');
 }
 
+// Notes each value handed on, in the order it comes.
+class VistaAnnotata final : public VistaPacchettiLobby
+{
+public:
+    void ScriviTornei(const std::vector<TorneoInLista>& tornei, int32_t n) override
+    {
+        QStringList r{QStringLiteral("ScriviTornei n=%1").arg(n)};
+        for (const TorneoInLista& t : tornei)
+            r << QStringLiteral("%1 %2/%3 %4 [%5] [%6] [%7] [%8] %9 %10 %11")
+                     .arg(t.IDTorneo)
+                     .arg(t.Iscritti)
+                     .arg(t.MaxIscritti)
+                     .arg(t.NomeTorneo, t.AperturaIscrizioni, t.ChiusuraIscrizioni, t.InizioTorneo, t.ProssimaFase)
+                     .arg(t.FasiConsecutive)
+                     .arg(t.FaseCorrente)
+                     .arg(t.StatoTorneo);
+        chiamate << r.join(QStringLiteral(" | "));
+    }
+    void ScriviInfoTorneo(uint8_t n, const std::vector<int32_t>& premi, uint8_t turni,
+                          const std::array<QVariant, 6>& opzioni, uint8_t gioco, int16_t durata, uint8_t coppie,
+                          bool conTavoli) override
+    {
+        QStringList o;
+        for (const QVariant& v : opzioni)
+            o << (v.isValid() ? v.toString() : QStringLiteral("-"));
+        chiamate << QStringLiteral("Info p=%1 premi=%2 turni=%3 opzioni=%4 gioco=%5 durata=%6 coppie=%7 tavoli=%8")
+                        .arg(n)
+                        .arg(Elenco(premi))
+                        .arg(turni)
+                        .arg(o.join(u','))
+                        .arg(gioco)
+                        .arg(durata)
+                        .arg(coppie)
+                        .arg(V(conTavoli));
+    }
+    void ScriviTavoliTorneo(const std::vector<int32_t>& id, const std::vector<int32_t>& giocatori,
+                            const std::vector<uint8_t>& stato, int16_t t) override
+    {
+        chiamate << QStringLiteral("Tavoli t=%1 id=%2 giocatori=%3 stato=%4")
+                        .arg(t)
+                        .arg(Elenco(id), Elenco(giocatori), Elenco(stato));
+    }
+    void ScriviIscrittiTorneo(const std::vector<QString>& nome, const std::vector<int32_t>& punti, int16_t e,
+                              const std::vector<uint8_t>& stato, const std::vector<uint8_t>& fase,
+                              const std::vector<int16_t>& pos, const std::vector<int16_t>& pin,
+                              const std::vector<int16_t>& chiave, bool coppie) override
+    {
+        chiamate << QStringLiteral("Iscritti e=%1 nomi=%2 punti=%3 stato=%4 fase=%5 pos=%6 pin=%7 chiave=%8 coppie=%9")
+                        .arg(e)
+                        .arg(QStringList(nome.begin(), nome.end()).join(u','), Elenco(punti), Elenco(stato),
+                             Elenco(fase), Elenco(pos), Elenco(pin), Elenco(chiave))
+                        .arg(V(coppie));
+    }
+    void AvvisoInizioFase(int32_t id, uint8_t fase) override
+    {
+        chiamate << QStringLiteral("InizioFase %1 %2").arg(id).arg(fase);
+    }
+    void AvvisoQualificazione(int32_t id, uint8_t turno, uint8_t vittoria, uint8_t esito, bool coppie, int16_t iscritti,
+                              const QString& nome, uint8_t chiamata, uint8_t motivo, const QString& ultimo) override
+    {
+        chiamate << QStringLiteral("Qualificazione %1 %2 %3 %4 coppie=%5 %6 [%7] %8 %9 [%10]")
+                        .arg(id)
+                        .arg(turno)
+                        .arg(vittoria)
+                        .arg(esito)
+                        .arg(V(coppie))
+                        .arg(iscritti)
+                        .arg(nome)
+                        .arg(chiamata)
+                        .arg(motivo)
+                        .arg(ultimo);
+    }
+    void AvvisoRisultatoPartita(int32_t id, uint8_t risultato, uint8_t tipo, uint8_t ultima, bool coppie, uint8_t turno,
+                                int16_t iscritti, const QString& nome, uint8_t slot, uint8_t chiamata,
+                                const QString& ultimo) override
+    {
+        chiamate << QStringLiteral("Risultato %1 %2 %3 %4 coppie=%5 %6 %7 [%8] slot=%9 %10 [%11]")
+                        .arg(id)
+                        .arg(risultato)
+                        .arg(tipo)
+                        .arg(ultima)
+                        .arg(V(coppie))
+                        .arg(turno)
+                        .arg(iscritti)
+                        .arg(nome)
+                        .arg(slot)
+                        .arg(chiamata)
+                        .arg(ultimo);
+    }
+    void AvvisoTorneoVinto(int32_t id, uint8_t premi, const QString& nome) override
+    {
+        chiamate << QStringLiteral("Vinto %1 %2 [%3]").arg(id).arg(premi).arg(nome);
+    }
+    void GestisciListe(int16_t tipo, const QByteArray& m) override
+    {
+        chiamate << QStringLiteral("Liste %1 %2").arg(tipo).arg(QString::fromLatin1(m.mid(13).toHex(' ')));
+    }
+    void ApriBacheca(const QByteArray& m) override { chiamate << QStringLiteral("Bacheca %1 byte").arg(m.size()); }
+
+    QStringList chiamate;
+};
+
 class PacchettiTorneiTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         urgentiPrima_ = Generale::CodaUrgenti().Count();
-        p.ScriviTornei = [this](const std::vector<TorneoInLista>& tornei, int32_t n) {
-            QStringList r{QStringLiteral("ScriviTornei n=%1").arg(n)};
-            for (const TorneoInLista& t : tornei)
-                r << QStringLiteral("%1 %2/%3 %4 [%5] [%6] [%7] [%8] %9 %10 %11")
-                         .arg(t.IDTorneo)
-                         .arg(t.Iscritti)
-                         .arg(t.MaxIscritti)
-                         .arg(t.NomeTorneo, t.AperturaIscrizioni, t.ChiusuraIscrizioni, t.InizioTorneo, t.ProssimaFase)
-                         .arg(t.FasiConsecutive)
-                         .arg(t.FaseCorrente)
-                         .arg(t.StatoTorneo);
-            chiamate << r.join(QStringLiteral(" | "));
-        };
-        p.DettaglioEAvvisi.ScriviInfoTorneo = [this](uint8_t n, const std::vector<int32_t>& premi, uint8_t turni,
-                                                     const std::array<QVariant, 6>& opzioni, uint8_t gioco,
-                                                     int16_t durata, uint8_t coppie, bool conTavoli) {
-            QStringList o;
-            for (const QVariant& v : opzioni)
-                o << (v.isValid() ? v.toString() : QStringLiteral("-"));
-            chiamate << QStringLiteral("Info p=%1 premi=%2 turni=%3 opzioni=%4 gioco=%5 durata=%6 coppie=%7 tavoli=%8")
-                            .arg(n)
-                            .arg(Elenco(premi))
-                            .arg(turni)
-                            .arg(o.join(u','))
-                            .arg(gioco)
-                            .arg(durata)
-                            .arg(coppie)
-                            .arg(V(conTavoli));
-        };
-        p.DettaglioEAvvisi.ScriviTavoliTorneo = [this](const std::vector<int32_t>& id,
-                                                       const std::vector<int32_t>& giocatori,
-                                                       const std::vector<uint8_t>& stato, int16_t t) {
-            chiamate << QStringLiteral("Tavoli t=%1 id=%2 giocatori=%3 stato=%4")
-                            .arg(t)
-                            .arg(Elenco(id), Elenco(giocatori), Elenco(stato));
-        };
-        p.DettaglioEAvvisi.ScriviIscrittiTorneo =
-            [this](const std::vector<QString>& nome, const std::vector<int32_t>& punti, int16_t e,
-                   const std::vector<uint8_t>& stato, const std::vector<uint8_t>& fase, const std::vector<int16_t>& pos,
-                   const std::vector<int16_t>& pin, const std::vector<int16_t>& chiave, bool coppie) {
-                chiamate << QStringLiteral(
-                                "Iscritti e=%1 nomi=%2 punti=%3 stato=%4 fase=%5 pos=%6 pin=%7 chiave=%8 coppie=%9")
-                                .arg(e)
-                                .arg(QStringList(nome.begin(), nome.end()).join(u','), Elenco(punti), Elenco(stato),
-                                     Elenco(fase), Elenco(pos), Elenco(pin), Elenco(chiave))
-                                .arg(V(coppie));
-            };
-        p.DettaglioEAvvisi.AvvisoInizioFase = [this](int32_t id, uint8_t fase) {
-            chiamate << QStringLiteral("InizioFase %1 %2").arg(id).arg(fase);
-        };
-        p.DettaglioEAvvisi.AvvisoQualificazione = [this](int32_t id, uint8_t turno, uint8_t vittoria, uint8_t esito,
-                                                         bool coppie, int16_t iscritti, const QString& nome,
-                                                         uint8_t chiamata, uint8_t motivo, const QString& ultimo) {
-            chiamate << QStringLiteral("Qualificazione %1 %2 %3 %4 coppie=%5 %6 [%7] %8 %9 [%10]")
-                            .arg(id)
-                            .arg(turno)
-                            .arg(vittoria)
-                            .arg(esito)
-                            .arg(V(coppie))
-                            .arg(iscritti)
-                            .arg(nome)
-                            .arg(chiamata)
-                            .arg(motivo)
-                            .arg(ultimo);
-        };
-        p.DettaglioEAvvisi.AvvisoRisultatoPartita =
-            [this](int32_t id, uint8_t risultato, uint8_t tipo, uint8_t ultima, bool coppie, uint8_t turno,
-                   int16_t iscritti, const QString& nome, uint8_t slot, uint8_t chiamata, const QString& ultimo) {
-                chiamate << QStringLiteral("Risultato %1 %2 %3 %4 coppie=%5 %6 %7 [%8] slot=%9 %10 [%11]")
-                                .arg(id)
-                                .arg(risultato)
-                                .arg(tipo)
-                                .arg(ultima)
-                                .arg(V(coppie))
-                                .arg(turno)
-                                .arg(iscritti)
-                                .arg(nome)
-                                .arg(slot)
-                                .arg(chiamata)
-                                .arg(ultimo);
-            };
-        p.DettaglioEAvvisi.AvvisoTorneoVinto = [this](int32_t id, uint8_t premi, const QString& nome) {
-            chiamate << QStringLiteral("Vinto %1 %2 [%3]").arg(id).arg(premi).arg(nome);
-        };
-        p.GestisciListe = [this](int16_t tipo, const QByteArray& m) {
-            chiamate << QStringLiteral("Liste %1 %2").arg(tipo).arg(QString::fromLatin1(m.mid(13).toHex(' ')));
-            return true;
-        };
-        p.ApriBacheca = [this](const QByteArray& m) { chiamate << QStringLiteral("Bacheca %1 byte").arg(m.size()); };
+        p.Collega(vista);
     }
 
     void TearDown() override
@@ -150,8 +164,9 @@ protected:
                 voci[i]->Finestra->close();
     }
 
+    VistaAnnotata vista;
     PacchettiTornei p;
-    QStringList chiamate;
+    QStringList& chiamate = vista.chiamate;
 
 private:
     int32_t urgentiPrima_ = 0;

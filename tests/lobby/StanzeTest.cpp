@@ -106,14 +106,14 @@ protected:
             return;
         Finestre::ImpostaSchermoDiProva(QRect(0, 0, 1024, 768), QSize(1024, 768));
         // These tests make the rooms over parts of their own: the window gets none of the program's.
-        frmListaUtenti::Parti().OspitaStanze = {};
+        PartiLobby::Registra(&senzaStanze);
         f = new frmListaUtenti();
         chat = new ChatPubblica(
             {*f, *f->txtChat[0], *f->txtOutChat, *f->cmdInvia, *f->lblTest, *f->picDivisore, *f->txtMessaggio}, f);
         utenti = std::make_unique<GrigliaUtenti>(*f->grdUtenti);
         tavoli = std::make_unique<GrigliaTavoli>(*f->grdLista, *f->grdTavoliUtente, *utenti);
         stanze = new StanzeFinestra(*f, *chat, *utenti, *tavoli);
-        stanze->RichiediTornei = [this] { ++richiesteTornei; };
+        stanze->Collega(tornei);
         StanzeLobby::Registra(stanze);
         f->show();
     }
@@ -190,12 +190,22 @@ protected:
         }
     }
 
+    // The program's parts but for the rooms.
+    struct SenzaStanze final : PartiProgramma
+    {
+        StanzeLobby* OspitaStanze(frmListaUtenti&) override { return nullptr; }
+    } senzaStanze;
     QPointer<frmListaUtenti> f;
     ChatPubblica* chat = nullptr;
     std::unique_ptr<GrigliaUtenti> utenti;
     std::unique_ptr<GrigliaTavoli> tavoli;
     StanzeFinestra* stanze = nullptr;
-    int richiesteTornei = 0;
+    // Counts the tournament lists a room change asks for; the chat panel is not repainted.
+    struct TorneiContati final : VistaStanze
+    {
+        void RichiediTornei() override { ++richieste; }
+        int richieste = 0;
+    } tornei;
     std::vector<QPointer<ConfermaFinta>> conferme;
     FabbricaConfermeFinte<ConfermaFinta> fabbrica{conferme};
 };
@@ -563,7 +573,7 @@ TEST_F(Stanze, LaLobbySiDisponePerIlTipoDiSala)
         EXPECT_FALSE(server.ArrivaQualcosa(100));
         EXPECT_EQ(pannelli(), p.pannelli);
         EXPECT_EQ(chatVisibili(), QString::number(p.numero));
-        EXPECT_EQ(richiesteTornei, p.tornei);
+        EXPECT_EQ(tornei.richieste, p.tornei);
         EXPECT_EQ(f->picStanza->accessibleName(), QString::fromUtf8(p.titolo));
         if (p.numero != 1 && p.numero != 6) {
             EXPECT_EQ(f->txtParam->geometry(), incassato);

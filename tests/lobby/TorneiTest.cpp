@@ -13,6 +13,7 @@
 #include "platform/Errore.h"
 #include "platform/Griglia.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/lobby/PasswordTorneo.h"
 #include "ui/Superficie.h"
 #include "ui/frmInputBox.h"
 
@@ -328,7 +329,7 @@ TEST_F(Tornei, EnrolmentAndWithdrawalSendTheSelectedIdAndAReservedOneAsksAMasked
     // A password left empty sends nothing; neither does a guest's enrolment, which is told why,
     // while a guest's withdrawal goes.
     server.PrendiRicevuti();
-    f->Tornei->ChiediPassword = [](const QString&) { return QString(); };
+    const PasswordTorneo vuota(*f, QString());
     Premi(f->cmdIscriviti);
     Generale::TipoUtente = 0;
     ASSERT_NO_FATAL_FAILURE(Seleziona(104));

@@ -57,7 +57,6 @@ int main(int argc, char** argv)
     if (dimensione.isValid())
         Finestre::ImpostaSchermoDiProva(QRect(QPoint(0, 0), dimensione), dimensione);
 
-    frmListaUtenti::AgganciaArredi();
     auto* lobby = new frmListaUtenti();
     if (torneo)
         lobby->picSfondoTornei->show();

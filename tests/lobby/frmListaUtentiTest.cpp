@@ -8,6 +8,7 @@
 #include "common/Generale_Errori.h"
 #include "common/ServiziPrincipali.h"
 #include "common/modGestione.h"
+#include "lobby/window/PartiLobby.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"
 #include "platform/Finestre.h"
@@ -38,12 +39,12 @@ protected:
         Generale::DimFontChat = 10;
         StatoSessione::Azzera();
         Generale::NickUtente.clear();
-        frmListaUtenti::Parti() = {};
+        PartiLobby::Registra(nullptr);
     }
     void TearDown() override
     {
         lobby.reset();
-        frmListaUtenti::Parti() = {};
+        PartiLobby::Registra(nullptr);
         Finestre::ImpostaSchermoDiProva({}, {});
         Generale::TipoUtente = 0;
     }
@@ -250,24 +251,41 @@ TEST_F(Lobby, ParametriIncassatiSenzaSpostarsi)
     EXPECT_EQ(Sfondo(caricato.x() + 2, caricato.center().y()), 0xFFFFFFu);
 }
 
+// The lobby's other parts, as a fake of them notes what the load asks of them.
+class PartiAnnotate final : public PartiLobby
+{
+public:
+    void CaricaIcone() override { chiamate << QStringLiteral("CaricaIcone"); }
+    void ScriviTavoliOccupati(frmListaUtenti&, const QString& n) override
+    {
+        chiamate << QStringLiteral("ScriviTavoliOccupati ") + n;
+    }
+    void MostraInfoTavolo(frmListaUtenti&, const QString& t, const QString& c) override
+    {
+        chiamate << QStringLiteral("MostraInfoTavolo [%1] [%2]").arg(t, c);
+    }
+    void MostraUtenteSelezionato(frmListaUtenti&, const QString& n) override
+    {
+        chiamate << QStringLiteral("MostraUtenteSelezionato [%1]").arg(n);
+    }
+    void ScriviUtentiConnessi(frmListaUtenti&, const QString& n) override
+    {
+        chiamate << QStringLiteral("ScriviUtentiConnessi ") + n;
+    }
+    void ScriviStanza(frmListaUtenti&, const QString& s) override { chiamate << QStringLiteral("ScriviStanza ") + s; }
+    QStringList chiamate;
+};
+
 // The lobby's other parts are called in the load's order with the load's values.
 TEST_F(Lobby, ParteDelleAltrePartiInOrdine)
 {
-    QStringList chiamate;
-    auto& p = frmListaUtenti::Parti();
-    p.CaricaIcone = [&] { chiamate << QStringLiteral("CaricaIcone"); };
-    p.ScriviTavoliOccupati = [&](const QString& n) { chiamate << QStringLiteral("ScriviTavoliOccupati ") + n; };
-    p.MostraInfoTavolo = [&](const QString& t, const QString& c) {
-        chiamate << QStringLiteral("MostraInfoTavolo [%1] [%2]").arg(t, c);
-    };
-    p.MostraUtenteSelezionato = [&](const QString& n) {
-        chiamate << QStringLiteral("MostraUtenteSelezionato [%1]").arg(n);
-    };
-    p.ScriviUtentiConnessi = [&](const QString& n) { chiamate << QStringLiteral("ScriviUtentiConnessi ") + n; };
-    p.ScriviStanza = [&](const QString& s) { chiamate << QStringLiteral("ScriviStanza ") + s; };
+    PartiAnnotate parti;
+    PartiLobby::Registra(&parti);
     Carica({0, 0, 1024, 768});
-    EXPECT_EQ(chiamate, QStringList({"CaricaIcone", "ScriviTavoliOccupati 0", "MostraInfoTavolo [] []",
-                                     "MostraUtenteSelezionato []", "ScriviUtentiConnessi 1", "ScriviStanza Hall"}));
+    PartiLobby::Registra(nullptr);
+    EXPECT_EQ(parti.chiamate,
+              QStringList({"CaricaIcone", "ScriviTavoliOccupati 0", "MostraInfoTavolo [] []",
+                           "MostraUtenteSelezionato []", "ScriviUtentiConnessi 1", "ScriviStanza Hall"}));
 }
 
 TEST_F(Lobby, TitoloConIlNick)
@@ -345,8 +363,13 @@ TEST_F(Lobby, UnaParteCheFallisceFermaIlCaricamento)
     const QString cache = Percorsi::CartellaCache();
     for (const QString& nome : QDir(cache).entryList({QStringLiteral("LogErr*.txt")}, QDir::Files))
         QFile::remove(cache + QLatin1Char('/') + nome);
-    frmListaUtenti::Parti().CaricaIcone = [] { throw ErroreVB(5, QStringLiteral("Icone mancanti")); };
+    struct IconeMancanti final : PartiLobby
+    {
+        void CaricaIcone() override { throw ErroreVB(5, QStringLiteral("Icone mancanti")); }
+    } parti;
+    PartiLobby::Registra(&parti);
     frmListaUtenti& f = Carica({0, 0, 1024, 768});
+    PartiLobby::Registra(nullptr);
     ServiziPrincipali::Registra(nullptr);
 
     EXPECT_EQ(principale.richieste, 1);
