@@ -113,7 +113,10 @@ TEST_F(Uscita, LeavingDuringTheUpdateSkipsTheGoodbye)
     EXPECT_FALSE(Generale::flgUscita);
     EXPECT_TRUE(TestiMessaggi().isEmpty());
     ASSERT_TRUE(AttendiFinche([this] { return finiProcesso == 1; }));
-    EXPECT_EQ(server.Ricevuti(), QByteArray()) << "no log-out message";
+    // The keep-alive's hello, sent on its own time, is no goodbye.
+    QByteArray ricevuti = server.Ricevuti();
+    ricevuti.replace(Wire::Saluto, QByteArray());
+    EXPECT_EQ(ricevuti, QByteArray()) << "no log-out message";
 }
 
 TEST_F(Uscita, TheExitButtonLeavesWhenNoTableIsPlayed)
