@@ -8,6 +8,7 @@
 #include "platform/Percorsi.h"
 #include "tests/common/SalvataggiAlterni.h"
 #include "tests/support/ArchivioInMemoria.h"
+#include "tests/support/AvvisiPortachiaviRaccolti.h"
 #include "tests/support/SalvataggiOsservati.h"
 
 #include <QDir>
@@ -349,12 +350,7 @@ TEST_F(FileImpostazioni, LaFormaAnticaSiSpostaNelPortachiavi)
 TEST_F(FileImpostazioni, SenzaPortachiaviLaPasswordNonSiRicorda)
 {
     archivio.risponde = false;
-    struct : modGestione::AvvisoPortachiavi
-    {
-        void AvvisaPortachiavi(const QString& testo) override { avvisi << testo; }
-        QStringList avvisi;
-    } avviso;
-    modGestione::AvvisoPortachiavi::Registra(&avviso);
+    AvvisiPortachiaviRaccolti avviso;
     modGestione::RipetiAvvisoPortachiavi();
     Scrivi("[Login]\r\nUsername=mario\r\nPassword=" + modBase64::CodificaStringa(QStringLiteral("pippo")).toLatin1() +
            "\r\n");

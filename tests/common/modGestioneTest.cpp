@@ -7,6 +7,7 @@
 #include "platform/Errore.h"
 #include "platform/Percorsi.h"
 #include "tests/support/ArchivioInMemoria.h"
+#include "tests/support/AvvisiPortachiaviRaccolti.h"
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/ErroriAttesi.h"
 
@@ -229,12 +230,7 @@ TEST_F(PasswordRicordata, LaFormaAnticaInBase64SiLeggeAncora)
 TEST_F(PasswordRicordata, SenzaPortachiaviLaPasswordNonSiRicordaELUtenteLoSaUnaVolta)
 {
     archivio.risponde = false;
-    struct : modGestione::AvvisoPortachiavi
-    {
-        void AvvisaPortachiavi(const QString& testo) override { avvisi << testo; }
-        QStringList avvisi;
-    } avviso;
-    modGestione::AvvisoPortachiavi::Registra(&avviso);
+    AvvisiPortachiaviRaccolti avviso;
     modGestione::RipetiAvvisoPortachiavi();
     EXPECT_EQ(modGestione::CodificaPassword(QStringLiteral("pippo")), QString());
     EXPECT_EQ(modGestione::CodificaPassword(QStringLiteral("pippo")), QString());
