@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/ServiziLobby.h"
+#include "lobby/chat/VistaChat.h"
 #include "lobby/tournaments/VistaTornei.h"
 #include "lobby/window/DisposizioneLobby.h"
 #include "lobby/window/VistaStanze.h"
@@ -37,7 +38,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 
-class frmListaUtenti : public Superficie, public VistaTornei, public VistaStanze
+class frmListaUtenti : public Superficie, public VistaTornei, public VistaStanze, public VistaChat
 {
     Q_OBJECT
 
@@ -185,6 +186,8 @@ public:
     // Repaints the chat panel: its frame and titles, the two input boxes and the rounded boxes of
     // the private pane and of the current room's grid.
     void DisponiChat() override;
+    // Whether `nick` is listed among the moderators and staff at the top of the users grid.
+    bool StaffConnesso(const QString& nick) override;
     // Asks the server for the tournament list, once the window has its list.
     void RichiediTornei() override;
 

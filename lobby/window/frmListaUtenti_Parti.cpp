@@ -124,10 +124,7 @@ void frmListaUtenti::OspitaParti()
 
     Chat = std::make_unique<ChatPubblica>(
         ChatPubblica::Controlli{*this, *txtChat[0], *txtOutChat, *cmdInvia, *lblTest, *picDivisore, *txtMessaggio});
-    Chat->DisponiChat = [this] { DisponiChat(); };
-    Chat->StaffConnesso = [this](const QString& nick) {
-        return ChatPubblica::IsStaffConnesso(grdUtenti->Modello(), Utenti->RigaUtenti, nick);
-    };
+    Chat->Collega(*this);
     Cerca = std::make_unique<CercaUtenti>(CercaUtenti::Controlli{*this, *txtCercaUtente, *cmdCerca, *cmdProfilo,
                                                                  *picInfoUtente, *picDivisore, *grdUtenti},
                                           *Utenti);
@@ -180,6 +177,11 @@ void frmListaUtenti::MostraChatStanza()
         return;
     Chat->MostraSoloStanza(Generale::StanzaCorrente);
     picListaStanze->raise();
+}
+
+bool frmListaUtenti::StaffConnesso(const QString& nick)
+{
+    return ChatPubblica::IsStaffConnesso(grdUtenti->Modello(), Utenti->RigaUtenti, nick);
 }
 
 void frmListaUtenti::DisponiChat()
