@@ -6,6 +6,7 @@
 
 #include "common/ServiziLobby.h"
 #include "lobby/chat/VistaChat.h"
+#include "lobby/lists/VistaCerca.h"
 #include "lobby/tournaments/VistaTornei.h"
 #include "lobby/window/DisposizioneLobby.h"
 #include "lobby/window/VistaStanze.h"
@@ -38,7 +39,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 
-class frmListaUtenti : public Superficie, public VistaTornei, public VistaStanze, public VistaChat
+class frmListaUtenti : public Superficie, public VistaTornei, public VistaStanze, public VistaChat, public VistaCerca
 {
     Q_OBJECT
 
@@ -198,6 +199,8 @@ public:
     // Joins the search part to the users grid's selection, the detail's avatar, the chat's bar and
     // the load's painting of the panel, and paints the panel for no user.
     void AgganciaCerca();
+    // The search part's caption of the splitter bar, painted by the chat that owns the bar.
+    void ScriviDivisore(const QString& didascalia) override;
 
 public:
     // The tournament detail under the tournament list (its tables, entrants and prize link), and

@@ -10,10 +10,7 @@
 
 void frmListaUtenti::AgganciaCerca()
 {
-    Cerca->ScriviDivisore = [this](const QString& didascalia) {
-        if (Chat)
-            Chat->ScriviDivisore(didascalia);
-    };
+    Cerca->Collega(*this);
     Utenti->MostraUtente = [this](const QString& nick) { Cerca->MostraUtenteSelezionato(nick); };
     // The grid outlives the panel as the window goes: its last changes name nobody.
     Utenti->MostraDestinatario = [this](const QString& nick) {
@@ -23,4 +20,10 @@ void frmListaUtenti::AgganciaCerca()
     Dettaglio->ScaricaAvatar = [this](const QString& nome) { Cerca->ScaricaAvatar(nome); };
     // The load painted the panel's place before the panel existed.
     Cerca->MostraUtenteSelezionato({});
+}
+
+void frmListaUtenti::ScriviDivisore(const QString& didascalia)
+{
+    if (Chat)
+        Chat->ScriviDivisore(didascalia);
 }
