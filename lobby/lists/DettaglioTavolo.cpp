@@ -32,7 +32,6 @@ DettaglioTavolo::DettaglioTavolo(const Controlli& controlli, GrigliaTavoli& tavo
                                  QObject* genitore)
     : QObject(genitore), c_(controlli), tavoli_(tavoli), utenti_(utenti)
 {
-    CollegaTavoli();
     connect(&c_.grdInfo, &Griglia::Click, this, &DettaglioTavolo::grdInfo_Click);
     recupero_ = new QTimer(this);
     recupero_->setSingleShot(true);
@@ -42,13 +41,6 @@ DettaglioTavolo::DettaglioTavolo(const Controlli& controlli, GrigliaTavoli& tavo
         // Should the own answer come after all, it is counted among those due to the users grid.
         utenti_.ContaTavoliChiesti(1);
     });
-}
-
-void DettaglioTavolo::CollegaTavoli()
-{
-    tavoli_.PulisciInfoTavolo = [this] { PulisciInfoTavolo(); };
-    tavoli_.MostraInfoTavolo = [this](const QString& testo, const QString& chi) { MostraInfoTavolo(testo, chi); };
-    tavoli_.IntestaInfo = [this] { IntestaInfo(); };
 }
 
 Griglia& DettaglioTavolo::GrigliaDettaglio() const

@@ -45,12 +45,9 @@ public:
     static constexpr int TitoloMassimo = 20;
     static constexpr int Staff = 5;
 
-    // Joins the tables grid's hooks and the detail grid's click to the users grid.
+    // Joins the detail grid's click to the users grid.
     DettaglioTavolo(const Controlli& controlli, GrigliaTavoli& tavoli, GrigliaUtenti& utenti,
                     QObject* genitore = nullptr);
-    // Joins the tables grid's detail hooks (clear, information panel, points heading) to this
-    // panel, again after someone else set them.
-    void CollegaTavoli();
 
     // One detail as the server sends it: Nome 1-4 the players (first team 1 and 2, second team 3
     // and 4), soldi 1-2 the team figures and 3-6 the titles of Nome 1, 3, 2, 4, Param 0-5 seconds

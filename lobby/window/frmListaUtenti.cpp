@@ -101,6 +101,18 @@ void frmListaUtenti::PulisciInfoTavolo()
         Dettaglio->PulisciInfoTavolo();
 }
 
+void frmListaUtenti::MostraInfoTavolo(const QString& testo, const QString& chi)
+{
+    if (Dettaglio)
+        Dettaglio->MostraInfoTavolo(testo, chi);
+}
+
+void frmListaUtenti::IntestaInfo()
+{
+    if (Dettaglio)
+        Dettaglio->IntestaInfo();
+}
+
 void frmListaUtenti::RichiediTornei()
 {
     if (Tornei)

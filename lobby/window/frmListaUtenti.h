@@ -7,6 +7,7 @@
 #include "common/ServiziLobby.h"
 #include "lobby/chat/VistaChat.h"
 #include "lobby/lists/VistaCerca.h"
+#include "lobby/lists/VistaTavoli.h"
 #include "lobby/tournaments/VistaTornei.h"
 #include "lobby/window/DisposizioneLobby.h"
 #include "lobby/window/VistaStanze.h"
@@ -39,7 +40,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 
-class frmListaUtenti : public Superficie, public VistaTornei, public VistaStanze, public VistaChat, public VistaCerca
+class frmListaUtenti : public Superficie,
+                       public VistaTornei,
+                       public VistaStanze,
+                       public VistaChat,
+                       public VistaCerca,
+                       public VistaTavoli
 {
     Q_OBJECT
 
@@ -176,6 +182,10 @@ public:
     std::unique_ptr<GrigliaTavoli> Tavoli;
     // The table detail and information panel, which the lists hand the detail and a user's tables.
     std::unique_ptr<DettaglioTavolo> Dettaglio;
+    // What the tables grid's selection asks of the detail: the information panel and the points
+    // heading.
+    void MostraInfoTavolo(const QString& testo, const QString& chi) override;
+    void IntestaInfo() override;
     std::unique_ptr<ElenchiGriglie> Elenchi;
     std::unique_ptr<ChatPubblica> Chat;
     // The rooms, made by the registered PartiLobby as a child of the window; nullptr without one.
@@ -235,7 +245,8 @@ public:
     // Tournaments: the list of the tournament room with its filters, sorting, enrolment and
     // withdrawal, over the panel's grids.
     std::unique_ptr<ListaTornei> Tornei;
-    // What the tournament list and detail ask of the window: its table detail cleared.
+    // What the tournament list and detail and the tables grid ask of the window: its table detail
+    // cleared.
     void PulisciInfoTavolo() override;
 
     // Joining tables: the tables grid's double click and the go-to-table and private-table

@@ -105,6 +105,7 @@ void frmListaUtenti::OspitaParti()
 
     Utenti = std::make_unique<GrigliaUtenti>(*grdUtenti);
     Tavoli = std::make_unique<GrigliaTavoli>(*grdLista, *grdTavoliUtente, *Utenti);
+    Tavoli->Collega(*this);
     Utenti->Prepara();
     Tavoli->Prepara();
     Dettaglio =
@@ -144,7 +145,6 @@ void frmListaUtenti::OspitaParti()
         *lblMostraTornei, *lblNoTerminati, *cmdIscriviti, *cmdCancellati, *lblTestTornei, TipiOrdineTornei, RigaTornei,
         ColonnaOrdineTornei, NomiTornei});
     Tornei->Collega(*this);
-    Tavoli->RichiediTornei = [this] { Tornei->RichiediTornei(); };
 
     Stanze = PartiLobby::Attuali().OspitaStanze(*this);
     // What the load's room title gives a window on its own: the Hall.

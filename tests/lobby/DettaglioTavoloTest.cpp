@@ -108,6 +108,23 @@ bool Stessa(const QPixmap& a, const QPixmap& b)
     return !a.isNull() && !b.isNull() && a.toImage() == b.toImage();
 }
 
+// The window's side of the tables grid as the window has it: the selection goes to the detail.
+class TavoliAlDettaglio : public VistaTavoli
+{
+public:
+    explicit TavoliAlDettaglio(DettaglioTavolo& dettaglio) : dettaglio_(dettaglio) {}
+
+    void PulisciInfoTavolo() override { dettaglio_.PulisciInfoTavolo(); }
+    void MostraInfoTavolo(const QString& testo, const QString& chi) override
+    {
+        dettaglio_.MostraInfoTavolo(testo, chi);
+    }
+    void IntestaInfo() override { dettaglio_.IntestaInfo(); }
+
+private:
+    DettaglioTavolo& dettaglio_;
+};
+
 class DettaglioDalServer : public GriglieListe
 {
 protected:
@@ -146,8 +163,9 @@ protected:
         cmdVaiTavolo.setGeometry(275, 300, 225, 30);
         dettaglio.ScaricaAvatar = [this](const QString& nome) { avatar << nome; };
         dettaglio.UtenteSelezionato = [this] { return utenti.UtenteSelezionato; };
-        // The common set-up gave the tables grid a clear of its own.
-        dettaglio.CollegaTavoli();
+        // The common set-up gave the tables grid a view that only writes down; here the grid's
+        // selection reaches the detail, as in the window.
+        tavoli.Collega(versoDettaglio);
         ElenchiLobby::Registra(&conDettaglio);
     }
 
@@ -185,6 +203,7 @@ protected:
         tavoli,
         utenti};
     ElenchiConDettaglio conDettaglio{utenti, tavoli, dettaglio};
+    TavoliAlDettaglio versoDettaglio{dettaglio};
     QStringList avatar;
 };
 

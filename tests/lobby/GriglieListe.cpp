@@ -114,7 +114,7 @@ void GriglieListe::SetUp()
     utenti.IsNemico = [this](const QString& nick) { return nemici.contains(nick, Qt::CaseInsensitive); };
     utenti.MostraUtente = [this](const QString& nick) { mostrati << nick; };
     utenti.MenuUtente = [] {};
-    tavoli.PulisciInfoTavolo = [this] { ++dettagliPuliti; };
+    tavoli.Collega(vistaTavoli);
     ElenchiLobby::Registra(&elenchi);
 }
 

@@ -6,6 +6,7 @@
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
+#include "lobby/lists/VistaTavoli.h"
 #include "platform/Griglia.h"
 #include "tests/support/CostruttoreFinto.h"
 
@@ -49,6 +50,20 @@ std::vector<Tavolo> CinquantaTavoli();
 QByteArray CorpoUtenti(const std::vector<Utente>& utenti, int32_t conteggio = -1);
 QByteArray CorpoTavoli(const std::vector<Tavolo>& tavoli, int32_t conteggio = -1);
 
+// The window's side of the tables grid, written down: the detail's clears, the information panel
+// as "number|whose", the tournament lists asked for.
+class VistaTavoliFinta : public VistaTavoli
+{
+public:
+    void PulisciInfoTavolo() override { ++puliti; }
+    void MostraInfoTavolo(const QString& testo, const QString& chi) override { pannello << testo + "|" + chi; }
+    void RichiediTornei() override { ++tornei; }
+
+    int puliti = 0;
+    QStringList pannello;
+    int tornei = 0;
+};
+
 class GriglieListe : public ::testing::Test
 {
 protected:
@@ -77,7 +92,7 @@ protected:
     QStringList mostrati;
     QStringList amici;
     QStringList nemici;
-    int dettagliPuliti = 0;
+    VistaTavoliFinta vistaTavoli;
 
 private:
     QStringList inviati_;
