@@ -29,8 +29,6 @@ GrigliaTavoli::GrigliaTavoli(Griglia& lista, Griglia& tavoliUtente, GrigliaUtent
     attesa_.setInterval(AttesaAggiornamentoMs);
     // A users list that never comes must not leave the refresh button doing nothing for ever.
     connect(&attesa_, &QTimer::timeout, this, [this] { flgControllaAggiornamento = false; });
-    utenti_.CheckAggiornamento = [this](bool controlla) { CheckAggiornamento(controlla); };
-    utenti_.CancellaTavoliUtente = [this] { CancellaTavoliUtente(); };
     connect(&grdLista, &Griglia::Click, this, [this] { grdLista_Click(); });
     connect(&grdLista, &Griglia::MouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { grdLista_MouseDown(x, y); });

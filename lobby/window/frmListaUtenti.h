@@ -8,6 +8,7 @@
 #include "lobby/chat/VistaChat.h"
 #include "lobby/lists/VistaCerca.h"
 #include "lobby/lists/VistaTavoli.h"
+#include "lobby/lists/VistaUtenti.h"
 #include "lobby/tournaments/VistaTornei.h"
 #include "lobby/window/DisposizioneLobby.h"
 #include "lobby/window/VistaStanze.h"
@@ -45,7 +46,8 @@ class frmListaUtenti : public Superficie,
                        public VistaStanze,
                        public VistaChat,
                        public VistaCerca,
-                       public VistaTavoli
+                       public VistaTavoli,
+                       public VistaUtenti
 {
     Q_OBJECT
 
@@ -180,6 +182,10 @@ public:
     // They go before the window's controls they work on.
     std::unique_ptr<GrigliaUtenti> Utenti;
     std::unique_ptr<GrigliaTavoli> Tavoli;
+    // What the users grid asks of the tables grid: the hidden grid of a user's tables emptied and
+    // the pending refresh ended.
+    void CancellaTavoliUtente() override;
+    void CheckAggiornamento(bool controlla) override;
     // The table detail and information panel, which the lists hand the detail and a user's tables.
     std::unique_ptr<DettaglioTavolo> Dettaglio;
     // What the tables grid's selection asks of the detail: the information panel and the points
@@ -211,6 +217,10 @@ public:
     void AgganciaCerca();
     // The search part's caption of the splitter bar, painted by the chat that owns the bar.
     void ScriviDivisore(const QString& didascalia) override;
+    // The users grid's selection painted on the panel, and the user a private line goes to named
+    // on the bar.
+    void MostraUtente(const QString& nick) override;
+    void MostraDestinatario(const QString& nick) override;
 
 public:
     // The tournament detail under the tournament list (its tables, entrants and prize link), and

@@ -104,6 +104,7 @@ void frmListaUtenti::OspitaParti()
         modIcone::CaricaIcone();
 
     Utenti = std::make_unique<GrigliaUtenti>(*grdUtenti);
+    Utenti->Collega(*this);
     Tavoli = std::make_unique<GrigliaTavoli>(*grdLista, *grdTavoliUtente, *Utenti);
     Tavoli->Collega(*this);
     Utenti->Prepara();
