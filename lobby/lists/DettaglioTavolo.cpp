@@ -203,7 +203,7 @@ void DettaglioTavolo::ElencaTavoli(uint8_t numTav, const std::array<uint8_t, 10>
             // Each table overwrites the panel, so the last one listed stays shown.
             mostrati = true;
             PulisciInfoTavolo();
-            MostraInfoTavolo(QString::number(tavolo), UtenteSelezionato ? UtenteSelezionato() : QString());
+            MostraInfoTavolo(QString::number(tavolo), vista_->UtenteSelezionato());
             tavoli_.TavoloSelezionato = tavolo;
             Generale::Invia(Messaggi::InfoTavolo(tavolo));
         }
@@ -220,20 +220,14 @@ void DettaglioTavolo::ElencaTavoli(uint8_t numTav, const std::array<uint8_t, 10>
         }
         c_.grdTavoliUtente.Modello().SetTextMatrix(0, 0, QStringLiteral("Libero"));
     }
-    if (!recupero && ScaricaAvatar)
-        ScaricaAvatar(nomeAvatar);
+    if (!recupero)
+        vista_->ScaricaAvatar(nomeAvatar);
     if (!recupero)
         return;
     Generale::flgRecuperoTavoli = false;
     recupero_->stop();
-    if (propri.empty())
-        return;
-    if (RientraTavoli) {
-        RientraTavoli(propri);
-        return;
-    }
-    for (const int32_t tavolo : propri)
-        Generale::Invia(Messaggi::VaiTavolo(tavolo));
+    if (!propri.empty())
+        vista_->RientraTavoli(propri);
 }
 
 void DettaglioTavolo::RecuperaTavoli()

@@ -7,6 +7,7 @@
 #include "common/ServiziLobby.h"
 #include "lobby/chat/VistaChat.h"
 #include "lobby/lists/VistaCerca.h"
+#include "lobby/lists/VistaDettaglio.h"
 #include "lobby/lists/VistaTavoli.h"
 #include "lobby/lists/VistaUtenti.h"
 #include "lobby/tournaments/VistaTornei.h"
@@ -47,7 +48,8 @@ class frmListaUtenti : public Superficie,
                        public VistaChat,
                        public VistaCerca,
                        public VistaTavoli,
-                       public VistaUtenti
+                       public VistaUtenti,
+                       public VistaDettaglio
 {
     Q_OBJECT
 
@@ -221,6 +223,10 @@ public:
     // on the bar.
     void MostraUtente(const QString& nick) override;
     void MostraDestinatario(const QString& nick) override;
+    // The avatar of the user whose tables the detail listed, on the bar. The tables listed are
+    // nobody's in particular, and the own ones are asked for at once unless the table entry the
+    // window hosts takes them.
+    void ScaricaAvatar(const QString& nomeAvatar) override;
 
 public:
     // The tournament detail under the tournament list (its tables, entrants and prize link), and

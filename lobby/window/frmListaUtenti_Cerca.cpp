@@ -11,7 +11,6 @@
 void frmListaUtenti::AgganciaCerca()
 {
     Cerca->Collega(*this);
-    Dettaglio->ScaricaAvatar = [this](const QString& nome) { Cerca->ScaricaAvatar(nome); };
     // The load painted the panel's place before the panel existed.
     Cerca->MostraUtenteSelezionato({});
 }
@@ -33,4 +32,10 @@ void frmListaUtenti::MostraDestinatario(const QString& nick)
     // The grid outlives the panel as the window goes: its last changes name nobody.
     if (Cerca)
         Cerca->MostraDestinatario(nick);
+}
+
+void frmListaUtenti::ScaricaAvatar(const QString& nomeAvatar)
+{
+    if (Cerca)
+        Cerca->ScaricaAvatar(nomeAvatar);
 }

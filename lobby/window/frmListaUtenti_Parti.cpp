@@ -113,6 +113,7 @@ void frmListaUtenti::OspitaParti()
         std::make_unique<DettaglioTavolo>(DettaglioTavolo::Controlli{*this, *grdInfo, *grdInfoTavoloTorneo, *txtParam,
                                                                      *picInfoTavolo, *cmdVaiTavolo, *grdTavoliUtente},
                                           *Tavoli, *Utenti);
+    Dettaglio->Collega(*this);
     Elenchi = std::make_unique<ElenchiConDettaglio>(*Utenti, *Tavoli, *Dettaglio);
     // The load painted the information panel's place before the panel existed.
     Dettaglio->MostraInfoTavolo({}, {});

@@ -108,6 +108,22 @@ bool Stessa(const QPixmap& a, const QPixmap& b)
     return !a.isNull() && !b.isNull() && a.toImage() == b.toImage();
 }
 
+// The window's side of the detail: whose tables a listing shows is the users grid's selected user,
+// and the avatars asked for are written down.
+class VistaDettaglioFinta : public VistaDettaglio
+{
+public:
+    explicit VistaDettaglioFinta(const GrigliaUtenti& utenti) : utenti_(utenti) {}
+
+    QString UtenteSelezionato() override { return utenti_.UtenteSelezionato; }
+    void ScaricaAvatar(const QString& nomeAvatar) override { avatar << nomeAvatar; }
+
+    QStringList avatar;
+
+private:
+    const GrigliaUtenti& utenti_;
+};
+
 // The window's side of the tables grid as the window has it: the selection goes to the detail.
 class TavoliAlDettaglio : public VistaTavoli
 {
@@ -161,8 +177,7 @@ protected:
         finestra.SetBackColor(0x5DB079);
         picInfoTavolo.setGeometry(20, 20, 291, 30);
         cmdVaiTavolo.setGeometry(275, 300, 225, 30);
-        dettaglio.ScaricaAvatar = [this](const QString& nome) { avatar << nome; };
-        dettaglio.UtenteSelezionato = [this] { return utenti.UtenteSelezionato; };
+        dettaglio.Collega(vistaDettaglio);
         // The common set-up gave the tables grid a view that only writes down; here the grid's
         // selection reaches the detail, as in the window.
         tavoli.Collega(versoDettaglio);
@@ -204,7 +219,8 @@ protected:
         utenti};
     ElenchiConDettaglio conDettaglio{utenti, tavoli, dettaglio};
     TavoliAlDettaglio versoDettaglio{dettaglio};
-    QStringList avatar;
+    VistaDettaglioFinta vistaDettaglio{utenti};
+    QStringList& avatar = vistaDettaglio.avatar;
 };
 
 TEST_F(DettaglioDalServer, QuattroGiocatoriSiedonoSudNordOvestEstConIBadgeELeCifreDelleSquadre)
