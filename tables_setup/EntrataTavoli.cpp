@@ -39,7 +39,7 @@ EntrataTavoli::EntrataTavoli(frmListaUtenti& lobby) : QObject(&lobby), f_(lobby)
     connect(f_.cmdVaiTavolo, &Superficie::Click, this, &EntrataTavoli::cmdVaiTavolo_Click);
     connect(f_.cmdVaiPrivato, &Superficie::Click, this, &EntrataTavoli::cmdVaiPrivato_Click);
     if (f_.Dettaglio)
-        f_.Dettaglio->RientraTavoli = [this](const std::vector<int32_t>& tavoli) { RientraTavoli(tavoli); };
+        f_.Dettaglio->Collega(*this);
 }
 
 bool EntrataTavoli::PortaAvanti(int32_t idTavolo)
@@ -129,6 +129,16 @@ void EntrataTavoli::cmdVaiPrivato_Click()
     frmCreaPrivato& dialogo = frmCreaPrivato::Istanza();
     dialogo.SetParametri(f_.OldIDGioco, QStringLiteral("2"), 0);
     Generale::Mostra(&dialogo, false, 0, nullptr);
+}
+
+QString EntrataTavoli::UtenteSelezionato()
+{
+    return static_cast<VistaDettaglio&>(f_).UtenteSelezionato();
+}
+
+void EntrataTavoli::ScaricaAvatar(const QString& nomeAvatar)
+{
+    static_cast<VistaDettaglio&>(f_).ScaricaAvatar(nomeAvatar);
 }
 
 void EntrataTavoli::RientraTavoli(const std::vector<int32_t>& tavoli)

@@ -5,6 +5,8 @@
 // any other join with ten open is refused with a message, and nothing is sent.
 #pragma once
 
+#include "lobby/lists/VistaDettaglio.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -13,11 +15,12 @@
 class QWidget;
 class frmListaUtenti;
 
-class EntrataTavoli : public QObject
+class EntrataTavoli : public QObject, public VistaDettaglio
 {
 public:
-    // Joins the lobby's tables grid and its two buttons, and the detail's rejoining of the own
-    // tables; a child of the lobby window.
+    // Joins the lobby's tables grid and its two buttons, and takes the detail's view over from the
+    // window for the rejoining of the own tables, the rest passed on to the window; a child of the
+    // lobby window.
     explicit EntrataTavoli(frmListaUtenti& lobby);
 
     void grdLista_DblClick();
@@ -25,7 +28,9 @@ public:
     void cmdVaiPrivato_Click();
     // The own tables a login's recovery listed: those without a window are asked for while slots
     // are free; those left over are told once.
-    void RientraTavoli(const std::vector<int32_t>& tavoli);
+    void RientraTavoli(const std::vector<int32_t>& tavoli) override;
+    QString UtenteSelezionato() override;
+    void ScaricaAvatar(const QString& nomeAvatar) override;
 
     // Brings the window of the table forward (back to normal size when minimised or maximised);
     // false when the table has no window.

@@ -177,7 +177,7 @@ void ChatPubblica::ScriviChat(const QString& chi, const QString& testo, bool Son
         colore = ColoreProprio;
     else
         colore = stanza.conteggio.scritte % 2 == 0 ? ColorePari : ColoreDispari;
-    if (StaffConnesso && StaffConnesso(chi))
+    if (vista_->StaffConnesso(chi))
         colore = ColoreStaff;
 
     const QString minuscolo = testo.toLower();
@@ -321,8 +321,7 @@ void ChatPubblica::picDivisore_MouseMove(int y)
 void ChatPubblica::picDivisore_MouseUp()
 {
     flgTrascinaDivisore = false;
-    if (DisponiChat)
-        DisponiChat();
+    vista_->DisponiChat();
 }
 
 bool ChatPubblica::eventFilter(QObject* oggetto, QEvent* evento)

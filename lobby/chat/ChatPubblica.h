@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lobby/chat/ScritturaChat.h"
+#include "lobby/chat/VistaChat.h"
 #include "platform/Griglia.h"
 
 #include <QObject>
@@ -80,10 +81,9 @@ public:
     void picDivisore_MouseMove(int y);
     void picDivisore_MouseUp();
 
-    // Set by the window: the staff test on its users grid, and the chat panel's repainting after a
-    // drag of the splitter. Either may stay empty.
-    std::function<bool(const QString&)> StaffConnesso;
-    std::function<void()> DisponiChat;
+    // The staff test and the chat panel's repainting after a drag of the splitter go to `vista`
+    // from now on (not owned).
+    void Collega(VistaChat& vista) { vista_ = &vista; }
     // The clock the lines are stamped with.
     std::function<QTime()> Ora = [] { return QTime::currentTime(); };
 
@@ -119,4 +119,6 @@ private:
     Controlli c_;
     std::map<int16_t, Stanza> griglie_; // by room number
     bool premutoInvia_ = false;
+    VistaChat nessuna_;
+    VistaChat* vista_ = &nessuna_;
 };

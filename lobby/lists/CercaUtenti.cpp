@@ -134,8 +134,7 @@ void CercaUtenti::ScriviBarra(const QString& nick)
     AnnullaDownload();
     const QString chi = Destinatario(nick);
     sullaBarra_ = chi;
-    if (ScriviDivisore)
-        ScriviDivisore(chi.isEmpty() ? QStringLiteral("Privata") : QStringLiteral("Privata con ") + chi);
+    vista_->ScriviDivisore(chi.isEmpty() ? QStringLiteral("Privata") : QStringLiteral("Privata con ") + chi);
 }
 
 void CercaUtenti::ScaricaAvatar(const QString& nome)

@@ -6,11 +6,12 @@
 // end from the avatar cache or downloaded.
 #pragma once
 
+#include "lobby/lists/VistaCerca.h"
+
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 class DownloadAsincrono;
@@ -74,8 +75,8 @@ public:
     // downloaded. A name that is not a plain file name is neither read nor asked for.
     void ScaricaAvatar(const QString& nome);
 
-    // Paints the splitter bar's caption; the chat owns the bar. May be left empty.
-    std::function<void(const QString& didascalia)> ScriviDivisore;
+    // The splitter bar's caption goes to `vista` from now on (not owned).
+    void Collega(VistaCerca& vista) { vista_ = &vista; }
 
     // The avatar download running now, if any.
     const DownloadAsincrono* DownloadAvatar() const { return adAvatar_; }
@@ -93,4 +94,6 @@ private:
     uint32_t selezione_ = 0;
     // The nick the bar names, empty for nobody; unset until it is first painted.
     std::optional<QString> sullaBarra_;
+    VistaCerca nessuna_;
+    VistaCerca* vista_ = &nessuna_;
 };

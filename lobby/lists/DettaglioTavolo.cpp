@@ -32,7 +32,6 @@ DettaglioTavolo::DettaglioTavolo(const Controlli& controlli, GrigliaTavoli& tavo
                                  QObject* genitore)
     : QObject(genitore), c_(controlli), tavoli_(tavoli), utenti_(utenti)
 {
-    CollegaTavoli();
     connect(&c_.grdInfo, &Griglia::Click, this, &DettaglioTavolo::grdInfo_Click);
     recupero_ = new QTimer(this);
     recupero_->setSingleShot(true);
@@ -42,13 +41,6 @@ DettaglioTavolo::DettaglioTavolo(const Controlli& controlli, GrigliaTavoli& tavo
         // Should the own answer come after all, it is counted among those due to the users grid.
         utenti_.ContaTavoliChiesti(1);
     });
-}
-
-void DettaglioTavolo::CollegaTavoli()
-{
-    tavoli_.PulisciInfoTavolo = [this] { PulisciInfoTavolo(); };
-    tavoli_.MostraInfoTavolo = [this](const QString& testo, const QString& chi) { MostraInfoTavolo(testo, chi); };
-    tavoli_.IntestaInfo = [this] { IntestaInfo(); };
 }
 
 Griglia& DettaglioTavolo::GrigliaDettaglio() const
@@ -211,7 +203,7 @@ void DettaglioTavolo::ElencaTavoli(uint8_t numTav, const std::array<uint8_t, 10>
             // Each table overwrites the panel, so the last one listed stays shown.
             mostrati = true;
             PulisciInfoTavolo();
-            MostraInfoTavolo(QString::number(tavolo), UtenteSelezionato ? UtenteSelezionato() : QString());
+            MostraInfoTavolo(QString::number(tavolo), vista_->UtenteSelezionato());
             tavoli_.TavoloSelezionato = tavolo;
             Generale::Invia(Messaggi::InfoTavolo(tavolo));
         }
@@ -228,20 +220,14 @@ void DettaglioTavolo::ElencaTavoli(uint8_t numTav, const std::array<uint8_t, 10>
         }
         c_.grdTavoliUtente.Modello().SetTextMatrix(0, 0, QStringLiteral("Libero"));
     }
-    if (!recupero && ScaricaAvatar)
-        ScaricaAvatar(nomeAvatar);
+    if (!recupero)
+        vista_->ScaricaAvatar(nomeAvatar);
     if (!recupero)
         return;
     Generale::flgRecuperoTavoli = false;
     recupero_->stop();
-    if (propri.empty())
-        return;
-    if (RientraTavoli) {
-        RientraTavoli(propri);
-        return;
-    }
-    for (const int32_t tavolo : propri)
-        Generale::Invia(Messaggi::VaiTavolo(tavolo));
+    if (!propri.empty())
+        vista_->RientraTavoli(propri);
 }
 
 void DettaglioTavolo::RecuperaTavoli()

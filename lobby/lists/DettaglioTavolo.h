@@ -6,13 +6,13 @@
 #pragma once
 
 #include "lobby/lists/ElenchiGriglie.h"
+#include "lobby/lists/VistaDettaglio.h"
 
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class Griglia;
@@ -45,12 +45,9 @@ public:
     static constexpr int TitoloMassimo = 20;
     static constexpr int Staff = 5;
 
-    // Joins the tables grid's hooks and the detail grid's click to the users grid.
+    // Joins the detail grid's click to the users grid.
     DettaglioTavolo(const Controlli& controlli, GrigliaTavoli& tavoli, GrigliaUtenti& utenti,
                     QObject* genitore = nullptr);
-    // Joins the tables grid's detail hooks (clear, information panel, points heading) to this
-    // panel, again after someone else set them.
-    void CollegaTavoli();
 
     // One detail as the server sends it: Nome 1-4 the players (first team 1 and 2, second team 3
     // and 4), soldi 1-2 the team figures and 3-6 the titles of Nome 1, 3, 2, 4, Param 0-5 seconds
@@ -70,10 +67,9 @@ public:
     // A click on a player of the detail selects that player in the users grid.
     void grdInfo_Click();
 
-    // The users grid's selected user, whose tables a listing shows; may be left empty.
-    std::function<QString()> UtenteSelezionato;
-    // Shows the avatar of the user whose tables were listed; may be left empty.
-    std::function<void(const QString& nomeAvatar)> ScaricaAvatar;
+    // Whose tables a listing shows, their avatar and the rejoining of the own tables after a login
+    // go to `vista` from now on (not owned).
+    void Collega(VistaDettaglio& vista) { vista_ = &vista; }
 
     // The rejoining of the own tables after a login. The server's listing of a user's tables does
     // not say whose they are, and answers come in the order they were asked: the recovery takes
@@ -82,9 +78,6 @@ public:
     // it gives up, so that the users grid asks again.
     static constexpr int AttesaRecuperoPredefinita = 15000;
     int AttesaRecupero = AttesaRecuperoPredefinita;
-    // Joins the own tables listed to the recovery, within the table windows' limit; left empty,
-    // each table is asked for at once.
-    std::function<void(const std::vector<int32_t>& tavoli)> RientraTavoli;
 
 private:
     void Scrivi(const std::array<QString, 10>& Nome, const std::array<int32_t, 10>& soldi,
@@ -100,6 +93,8 @@ private:
     // The users grid's answers still due before the recovery's own, and the recovery's time-out.
     int primaDelRecupero_ = 0;
     QTimer* recupero_ = nullptr;
+    VistaDettaglio nessuna_;
+    VistaDettaglio* vista_ = &nessuna_;
 };
 
 // The lobby's lists with the table detail: what the two grids own goes to them, the detail and the

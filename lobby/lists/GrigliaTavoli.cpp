@@ -29,8 +29,6 @@ GrigliaTavoli::GrigliaTavoli(Griglia& lista, Griglia& tavoliUtente, GrigliaUtent
     attesa_.setInterval(AttesaAggiornamentoMs);
     // A users list that never comes must not leave the refresh button doing nothing for ever.
     connect(&attesa_, &QTimer::timeout, this, [this] { flgControllaAggiornamento = false; });
-    utenti_.CheckAggiornamento = [this](bool controlla) { CheckAggiornamento(controlla); };
-    utenti_.CancellaTavoliUtente = [this] { CancellaTavoliUtente(); };
     connect(&grdLista, &Griglia::Click, this, [this] { grdLista_Click(); });
     connect(&grdLista, &Griglia::MouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { grdLista_MouseDown(x, y); });
@@ -139,21 +137,16 @@ void GrigliaTavoli::SortTavoli()
 void GrigliaTavoli::grdLista_Click()
 {
     ModelloGriglia& g = grdLista.Modello();
-    if (IntestaInfo)
-        IntestaInfo();
+    vista_->IntestaInfo();
     if (g.Row() <= 0 || g.Row() >= g.Rows() || g.TextMatrix(g.Row(), ColTavolo).isEmpty()) {
-        if (MostraInfoTavolo)
-            MostraInfoTavolo(QString(), QString());
+        vista_->MostraInfoTavolo(QString(), QString());
         TavoloSelezionato = 0;
-        if (PulisciInfoTavolo)
-            PulisciInfoTavolo();
+        vista_->PulisciInfoTavolo();
         return;
     }
     g.ForeColorSel = g.CellForeColor(g.Row(), ColTavolo).value_or(g.ForeColor);
-    if (PulisciInfoTavolo)
-        PulisciInfoTavolo();
-    if (MostraInfoTavolo)
-        MostraInfoTavolo(g.TextMatrix(g.Row(), ColTavolo), QString());
+    vista_->PulisciInfoTavolo();
+    vista_->MostraInfoTavolo(g.TextMatrix(g.Row(), ColTavolo), QString());
     TavoloSelezionato = TavoloCorrente();
     Generale::Invia(Messaggi::InfoTavolo(TavoloSelezionato));
 }
@@ -247,8 +240,7 @@ void GrigliaTavoli::Refresh()
 void GrigliaTavoli::cmdAggiorna_Click()
 {
     if (Generale::StanzaCorrente == StanzaTornei) {
-        if (RichiediTornei)
-            RichiediTornei();
+        vista_->RichiediTornei();
         return;
     }
     if (flgControllaAggiornamento && utenti_.RigaUtenti > 1)

@@ -4,13 +4,14 @@
 // grid of a user's tables (grdTavoliUtente) and the refresh of the room's lists.
 #pragma once
 
+#include "lobby/lists/VistaTavoli.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 class Griglia;
 class GrigliaUtenti;
@@ -60,12 +61,8 @@ public:
     std::array<bool, 3> OrdineCrescenteTavoli{};
     bool flgControllaAggiornamento = false;
 
-    // What the rest of the lobby does around the grid; each may be left empty.
-    std::function<void()> PulisciInfoTavolo;
-    std::function<void(const QString& testo, const QString& chi)> MostraInfoTavolo;
-    // The detail grid's points heading.
-    std::function<void()> IntestaInfo;
-    std::function<void()> RichiediTornei;
+    // What the rest of the lobby does around the grid goes to `vista` from now on (not owned).
+    void Collega(VistaTavoli& vista) { vista_ = &vista; }
 
     // The time a refresh waits, shortened by tests.
     void SetAttesaAggiornamento(int millisecondi) { attesa_.setInterval(millisecondi); }
@@ -80,4 +77,6 @@ private:
     Griglia& grdTavoliUtente;
     GrigliaUtenti& utenti_;
     QTimer attesa_;
+    VistaTavoli nessuna_;
+    VistaTavoli* vista_ = &nessuna_;
 };

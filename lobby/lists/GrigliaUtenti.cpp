@@ -3,19 +3,14 @@
 #include "common/Generale.h"
 #include "common/Generale_Errori.h"
 #include "common/Generale_Invio.h"
-#include "common/Generale_Liste.h"
 #include "common/MessaggiClient.h"
-#include "common/ServiziLobby.h"
 #include "common/modGestione.h"
 #include "lobby/lists/modIcone_Elenchi.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"
 #include "platform/Griglia.h"
-#include "ui/frmMenu.h"
 
 #include <QApplication>
-#include <QCursor>
-#include <QMenu>
 #include <QStyle>
 
 #include <algorithm>
@@ -68,8 +63,8 @@ GrigliaUtenti::GrigliaUtenti(Griglia& griglia) : grdUtenti(griglia)
     // A private line goes to the current row's user, whatever moved the row there: the grid's own
     // keys and a right click move it without the release that selects a user.
     connect(&grdUtenti.Modello(), &ModelloGriglia::Cambiato, this, [this] {
-        if (grdUtenti.Modello().Redraw() && MostraDestinatario)
-            MostraDestinatario(NickCorrente());
+        if (grdUtenti.Modello().Redraw())
+            vista_->MostraDestinatario(NickCorrente());
     });
 }
 
@@ -140,9 +135,7 @@ void GrigliaUtenti::Scrivi(const QString& chi, uint8_t tipo, uint32_t Stato, uin
         g.SetTextMatrix(r, LetteraTipo, QLatin1String(t.lettera));
         g.SetTextMatrix(r, ChiaveOrdine, QLatin1String(t.prefisso) + chi);
     }
-    // Without a hook of its own the grid marks the friends of the user's list, as it marks the
-    // black list's nicks.
-    if (IsAmico ? IsAmico(chi) : Generale::IsAmico(chi))
+    if (vista_->IsAmico(chi))
         g.SetTextMatrix(r, ChiaveOrdine, QLatin1String(PrefissoAmico) + chi);
     const bool connesso = Stato & 2u;
     const bool occupato = Stato & 1u;
@@ -258,9 +251,9 @@ void GrigliaUtenti::DecoraUtenti()
             continue;
         const QString& nick = g.TextMatrix(i, ColNick);
         const QPixmap* lista = nullptr;
-        if (IsNemico ? IsNemico(nick) : AmiciLobby::Attuali().IsNemico(nick))
+        if (vista_->IsNemico(nick))
             lista = &modIcone::IconeStato(p, modIcone::Nemico);
-        else if (IsAmico ? IsAmico(nick) : Generale::IsAmico(nick))
+        else if (vista_->IsAmico(nick))
             lista = &modIcone::IconeStato(p, modIcone::Amico);
         g.SetCellPicture(i, ColNick, lista ? *lista : QPixmap(), AllineamentoGriglia::DestraCentro);
         g.SetCellPicture(i, ColPresenza, modIcone::IconeStato(p, NumeroDi(i, CodicePresenza)),
@@ -344,8 +337,7 @@ void GrigliaUtenti::Seleziona(QString chi, bool Parziale)
             primaRiga();
     }
     SelezionaRigaIntera();
-    if (CheckAggiornamento)
-        CheckAggiornamento(false);
+    vista_->CheckAggiornamento(false);
     Rilascio(Qt::LeftButton);
 }
 
@@ -404,25 +396,19 @@ void GrigliaUtenti::Rilascio(Qt::MouseButton pulsante)
         if (!nick.isEmpty()) {
             RigaUtenteSelezionato = r;
             UtenteSelezionato = nick;
-            if (MostraUtente)
-                MostraUtente(nick);
+            vista_->MostraUtente(nick);
             if (!Generale::flgRecuperoTavoli) {
                 Generale::Invia(Messaggi::TavoliUtente(nick));
                 ContaTavoliChiesti(1);
             }
         } else {
-            if (MostraUtente)
-                MostraUtente(QString());
-            if (CancellaTavoliUtente)
-                CancellaTavoliUtente();
+            vista_->MostraUtente(QString());
+            vista_->CancellaTavoliUtente();
         }
     } else if (pulsante == Qt::RightButton) {
         if (Generale::TipoUtente == 0)
             return;
-        if (MenuUtente)
-            MenuUtente();
-        else
-            frmMenu::Predefinita().mnuTool->exec(QCursor::pos());
+        vista_->MenuUtente();
     }
 }
 

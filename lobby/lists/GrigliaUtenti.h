@@ -5,11 +5,12 @@
 // each user's figures and the sort keys.
 #pragma once
 
+#include "lobby/lists/VistaUtenti.h"
+
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <span>
 
 class Griglia;
@@ -70,21 +71,8 @@ public:
     bool VersoOrdineUtenti = false;
     uint8_t OldIDGioco = 2;
 
-    // What the rest of the lobby does around the grid; each may be left empty.
-    std::function<bool(const QString&)> IsAmico;
-    std::function<bool(const QString&)> IsNemico;
-    // The selected-user panel painted for a nick, or empty.
-    std::function<void(const QString&)> MostraUtente;
-    // The nick of the current row, where a private line goes (empty: nobody), told whenever the
-    // grid may have moved its current row or rewritten it: a click, a right click, the keys, a
-    // list written and its user selected again. Told while the grid paints, not while a list is
-    // being written unseen.
-    std::function<void(const QString&)> MostraDestinatario;
-    std::function<void()> CancellaTavoliUtente;
-    // The pending refresh ended (false) once the grid has settled a list's selection.
-    std::function<void(bool)> CheckAggiornamento;
-    // The user menu at the pointer; by default the menu holder's tools menu.
-    std::function<void()> MenuUtente;
+    // What the rest of the lobby does around the grid goes to `vista` from now on (not owned).
+    void Collega(VistaUtenti& vista) { vista_ = &vista; }
 
 private:
     void Cancella();
@@ -104,4 +92,6 @@ private:
     Griglia& grdUtenti;
     int tavoliChiesti_ = 0;
     uint32_t loginTavoliChiesti_ = 0;
+    VistaUtenti nessuna_;
+    VistaUtenti* vista_ = &nessuna_;
 };

@@ -101,6 +101,30 @@ void frmListaUtenti::PulisciInfoTavolo()
         Dettaglio->PulisciInfoTavolo();
 }
 
+void frmListaUtenti::CancellaTavoliUtente()
+{
+    if (Tavoli)
+        Tavoli->CancellaTavoliUtente();
+}
+
+void frmListaUtenti::CheckAggiornamento(bool controlla)
+{
+    if (Tavoli)
+        Tavoli->CheckAggiornamento(controlla);
+}
+
+void frmListaUtenti::MostraInfoTavolo(const QString& testo, const QString& chi)
+{
+    if (Dettaglio)
+        Dettaglio->MostraInfoTavolo(testo, chi);
+}
+
+void frmListaUtenti::IntestaInfo()
+{
+    if (Dettaglio)
+        Dettaglio->IntestaInfo();
+}
+
 void frmListaUtenti::RichiediTornei()
 {
     if (Tornei)

@@ -5,6 +5,11 @@
 #pragma once
 
 #include "common/ServiziLobby.h"
+#include "lobby/chat/VistaChat.h"
+#include "lobby/lists/VistaCerca.h"
+#include "lobby/lists/VistaDettaglio.h"
+#include "lobby/lists/VistaTavoli.h"
+#include "lobby/lists/VistaUtenti.h"
 #include "lobby/tournaments/VistaTornei.h"
 #include "lobby/window/DisposizioneLobby.h"
 #include "lobby/window/VistaStanze.h"
@@ -37,7 +42,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 
-class frmListaUtenti : public Superficie, public VistaTornei, public VistaStanze
+class frmListaUtenti : public Superficie,
+                       public VistaTornei,
+                       public VistaStanze,
+                       public VistaChat,
+                       public VistaCerca,
+                       public VistaTavoli,
+                       public VistaUtenti,
+                       public VistaDettaglio
 {
     Q_OBJECT
 
@@ -172,8 +184,16 @@ public:
     // They go before the window's controls they work on.
     std::unique_ptr<GrigliaUtenti> Utenti;
     std::unique_ptr<GrigliaTavoli> Tavoli;
+    // What the users grid asks of the tables grid: the hidden grid of a user's tables emptied and
+    // the pending refresh ended.
+    void CancellaTavoliUtente() override;
+    void CheckAggiornamento(bool controlla) override;
     // The table detail and information panel, which the lists hand the detail and a user's tables.
     std::unique_ptr<DettaglioTavolo> Dettaglio;
+    // What the tables grid's selection asks of the detail: the information panel and the points
+    // heading.
+    void MostraInfoTavolo(const QString& testo, const QString& chi) override;
+    void IntestaInfo() override;
     std::unique_ptr<ElenchiGriglie> Elenchi;
     std::unique_ptr<ChatPubblica> Chat;
     // The rooms, made by the registered PartiLobby as a child of the window; nullptr without one.
@@ -185,6 +205,8 @@ public:
     // Repaints the chat panel: its frame and titles, the two input boxes and the rounded boxes of
     // the private pane and of the current room's grid.
     void DisponiChat() override;
+    // Whether `nick` is listed among the moderators and staff at the top of the users grid.
+    bool StaffConnesso(const QString& nick) override;
     // Asks the server for the tournament list, once the window has its list.
     void RichiediTornei() override;
 
@@ -195,6 +217,16 @@ public:
     // Joins the search part to the users grid's selection, the detail's avatar, the chat's bar and
     // the load's painting of the panel, and paints the panel for no user.
     void AgganciaCerca();
+    // The search part's caption of the splitter bar, painted by the chat that owns the bar.
+    void ScriviDivisore(const QString& didascalia) override;
+    // The users grid's selection painted on the panel, and the user a private line goes to named
+    // on the bar.
+    void MostraUtente(const QString& nick) override;
+    void MostraDestinatario(const QString& nick) override;
+    // The avatar of the user whose tables the detail listed, on the bar. The tables listed are
+    // nobody's in particular, and the own ones are asked for at once unless the table entry the
+    // window hosts takes them.
+    void ScaricaAvatar(const QString& nomeAvatar) override;
 
 public:
     // The tournament detail under the tournament list (its tables, entrants and prize link), and
@@ -229,7 +261,8 @@ public:
     // Tournaments: the list of the tournament room with its filters, sorting, enrolment and
     // withdrawal, over the panel's grids.
     std::unique_ptr<ListaTornei> Tornei;
-    // What the tournament list and detail ask of the window: its table detail cleared.
+    // What the tournament list and detail and the tables grid ask of the window: its table detail
+    // cleared.
     void PulisciInfoTavolo() override;
 
     // Joining tables: the tables grid's double click and the go-to-table and private-table

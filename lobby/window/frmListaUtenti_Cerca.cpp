@@ -10,17 +10,32 @@
 
 void frmListaUtenti::AgganciaCerca()
 {
-    Cerca->ScriviDivisore = [this](const QString& didascalia) {
-        if (Chat)
-            Chat->ScriviDivisore(didascalia);
-    };
-    Utenti->MostraUtente = [this](const QString& nick) { Cerca->MostraUtenteSelezionato(nick); };
-    // The grid outlives the panel as the window goes: its last changes name nobody.
-    Utenti->MostraDestinatario = [this](const QString& nick) {
-        if (Cerca)
-            Cerca->MostraDestinatario(nick);
-    };
-    Dettaglio->ScaricaAvatar = [this](const QString& nome) { Cerca->ScaricaAvatar(nome); };
+    Cerca->Collega(*this);
     // The load painted the panel's place before the panel existed.
     Cerca->MostraUtenteSelezionato({});
+}
+
+void frmListaUtenti::ScriviDivisore(const QString& didascalia)
+{
+    if (Chat)
+        Chat->ScriviDivisore(didascalia);
+}
+
+void frmListaUtenti::MostraUtente(const QString& nick)
+{
+    if (Cerca)
+        Cerca->MostraUtenteSelezionato(nick);
+}
+
+void frmListaUtenti::MostraDestinatario(const QString& nick)
+{
+    // The grid outlives the panel as the window goes: its last changes name nobody.
+    if (Cerca)
+        Cerca->MostraDestinatario(nick);
+}
+
+void frmListaUtenti::ScaricaAvatar(const QString& nomeAvatar)
+{
+    if (Cerca)
+        Cerca->ScaricaAvatar(nomeAvatar);
 }

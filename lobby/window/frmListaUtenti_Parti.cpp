@@ -104,13 +104,16 @@ void frmListaUtenti::OspitaParti()
         modIcone::CaricaIcone();
 
     Utenti = std::make_unique<GrigliaUtenti>(*grdUtenti);
+    Utenti->Collega(*this);
     Tavoli = std::make_unique<GrigliaTavoli>(*grdLista, *grdTavoliUtente, *Utenti);
+    Tavoli->Collega(*this);
     Utenti->Prepara();
     Tavoli->Prepara();
     Dettaglio =
         std::make_unique<DettaglioTavolo>(DettaglioTavolo::Controlli{*this, *grdInfo, *grdInfoTavoloTorneo, *txtParam,
                                                                      *picInfoTavolo, *cmdVaiTavolo, *grdTavoliUtente},
                                           *Tavoli, *Utenti);
+    Dettaglio->Collega(*this);
     Elenchi = std::make_unique<ElenchiConDettaglio>(*Utenti, *Tavoli, *Dettaglio);
     // The load painted the information panel's place before the panel existed.
     Dettaglio->MostraInfoTavolo({}, {});
@@ -124,10 +127,7 @@ void frmListaUtenti::OspitaParti()
 
     Chat = std::make_unique<ChatPubblica>(
         ChatPubblica::Controlli{*this, *txtChat[0], *txtOutChat, *cmdInvia, *lblTest, *picDivisore, *txtMessaggio});
-    Chat->DisponiChat = [this] { DisponiChat(); };
-    Chat->StaffConnesso = [this](const QString& nick) {
-        return ChatPubblica::IsStaffConnesso(grdUtenti->Modello(), Utenti->RigaUtenti, nick);
-    };
+    Chat->Collega(*this);
     Cerca = std::make_unique<CercaUtenti>(CercaUtenti::Controlli{*this, *txtCercaUtente, *cmdCerca, *cmdProfilo,
                                                                  *picInfoUtente, *picDivisore, *grdUtenti},
                                           *Utenti);
@@ -147,7 +147,6 @@ void frmListaUtenti::OspitaParti()
         *lblMostraTornei, *lblNoTerminati, *cmdIscriviti, *cmdCancellati, *lblTestTornei, TipiOrdineTornei, RigaTornei,
         ColonnaOrdineTornei, NomiTornei});
     Tornei->Collega(*this);
-    Tavoli->RichiediTornei = [this] { Tornei->RichiediTornei(); };
 
     Stanze = PartiLobby::Attuali().OspitaStanze(*this);
     // What the load's room title gives a window on its own: the Hall.
@@ -180,6 +179,11 @@ void frmListaUtenti::MostraChatStanza()
         return;
     Chat->MostraSoloStanza(Generale::StanzaCorrente);
     picListaStanze->raise();
+}
+
+bool frmListaUtenti::StaffConnesso(const QString& nick)
+{
+    return ChatPubblica::IsStaffConnesso(grdUtenti->Modello(), Utenti->RigaUtenti, nick);
 }
 
 void frmListaUtenti::DisponiChat()

@@ -15,6 +15,7 @@
 #include "platform/DownloadAsincrono.h"
 #include "platform/Griglia.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/lobby/UtentiSenzaMenu.h"
 #include "tests/support/FabbricaConfermeFinte.h"
 #include "tests/support/ServerHttpLocale.h"
 #include "tests/table/ConfermaFinta.h"
@@ -364,7 +365,7 @@ TEST_F(Cerca, TheAvatarComesFromTheCacheOrIsDownloadedAndABadNameIsNeitherReadNo
 TEST_F(Cerca, TheAvatarStaysWhileTheBarNamesTheSameUser)
 {
     Utenti();
-    f->Utenti->MenuUtente = [] {};
+    UtentiSenzaMenu senzaMenu(*f);
     {
         QFile file(Generale::CartellaAvatar() + QStringLiteral("rossa.jpg"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

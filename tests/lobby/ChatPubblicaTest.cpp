@@ -26,6 +26,19 @@ const QColor Blu(0, 50, 155);
 const QColor Nero(0, 0, 0);
 const QColor Rosso(255, 0, 0);
 
+// The window's side: "Mod" is the only staff member, and each repainting of the panel is counted.
+class VistaFinta : public VistaChat
+{
+public:
+    void DisponiChat() override { ++disposizioni; }
+    bool StaffConnesso(const QString& nick) override
+    {
+        return nick.compare(QLatin1String("Mod"), Qt::CaseInsensitive) == 0;
+    }
+
+    int disposizioni = 0;
+};
+
 class ChatPubblicaTest : public ::testing::Test
 {
 protected:
@@ -44,9 +57,7 @@ protected:
         chat = std::make_unique<ChatPubblica>(
             ChatPubblica::Controlli{finestra, txtChat0, txtOutChat, cmdInvia, lblTest, picDivisore, txtMessaggio});
         chat->Ora = [] { return QTime(21, 5, 9); };
-        chat->StaffConnesso = [](const QString& nick) {
-            return nick.compare(QLatin1String("Mod"), Qt::CaseInsensitive) == 0;
-        };
+        chat->Collega(vista);
         chat->PreparaGriglie({1, 2, 3}, true);
         Corrente().show();
         finestra.show();
@@ -114,6 +125,7 @@ protected:
     Griglia txtMessaggio{&finestra};
     // The private pane's input line, not the public chat's: the splitter leaves it where it is.
     QLineEdit txtOut{&finestra};
+    VistaFinta vista;
     std::unique_ptr<ChatPubblica> chat;
 };
 
@@ -438,8 +450,6 @@ TEST_F(ChatPubblicaTest, LoStaffSiTrovaTraLePrimeRigheDegliUtenti)
 
 TEST_F(ChatPubblicaTest, IlDivisoreSpostaLeDueParti)
 {
-    int disposizioni = 0;
-    chat->DisponiChat = [&] { ++disposizioni; };
     const QRect divisore = picDivisore.geometry();
     const QRect griglia = Corrente().geometry();
     const QRect messaggio = txtMessaggio.geometry();
@@ -459,7 +469,7 @@ TEST_F(ChatPubblicaTest, IlDivisoreSpostaLeDueParti)
     EXPECT_EQ(cmdInvia.pos(), invia + QPoint(0, 30));
     EXPECT_EQ(txtMessaggio.geometry(), messaggio.adjusted(0, 30, 0, 0));
     EXPECT_EQ(txtOut.geometry(), privato);
-    EXPECT_EQ(disposizioni, 1);
+    EXPECT_EQ(vista.disposizioni, 1);
     EXPECT_FALSE(chat->flgTrascinaDivisore);
 
     // Neither pane may be left 50 pixels high or less: the private pane is 70 now, the chat 330.

@@ -108,6 +108,39 @@ bool Stessa(const QPixmap& a, const QPixmap& b)
     return !a.isNull() && !b.isNull() && a.toImage() == b.toImage();
 }
 
+// The window's side of the detail: whose tables a listing shows is the users grid's selected user,
+// and the avatars asked for are written down.
+class VistaDettaglioFinta : public VistaDettaglio
+{
+public:
+    explicit VistaDettaglioFinta(const GrigliaUtenti& utenti) : utenti_(utenti) {}
+
+    QString UtenteSelezionato() override { return utenti_.UtenteSelezionato; }
+    void ScaricaAvatar(const QString& nomeAvatar) override { avatar << nomeAvatar; }
+
+    QStringList avatar;
+
+private:
+    const GrigliaUtenti& utenti_;
+};
+
+// The window's side of the tables grid as the window has it: the selection goes to the detail.
+class TavoliAlDettaglio : public VistaTavoli
+{
+public:
+    explicit TavoliAlDettaglio(DettaglioTavolo& dettaglio) : dettaglio_(dettaglio) {}
+
+    void PulisciInfoTavolo() override { dettaglio_.PulisciInfoTavolo(); }
+    void MostraInfoTavolo(const QString& testo, const QString& chi) override
+    {
+        dettaglio_.MostraInfoTavolo(testo, chi);
+    }
+    void IntestaInfo() override { dettaglio_.IntestaInfo(); }
+
+private:
+    DettaglioTavolo& dettaglio_;
+};
+
 class DettaglioDalServer : public GriglieListe
 {
 protected:
@@ -144,10 +177,10 @@ protected:
         finestra.SetBackColor(0x5DB079);
         picInfoTavolo.setGeometry(20, 20, 291, 30);
         cmdVaiTavolo.setGeometry(275, 300, 225, 30);
-        dettaglio.ScaricaAvatar = [this](const QString& nome) { avatar << nome; };
-        dettaglio.UtenteSelezionato = [this] { return utenti.UtenteSelezionato; };
-        // The common set-up gave the tables grid a clear of its own.
-        dettaglio.CollegaTavoli();
+        dettaglio.Collega(vistaDettaglio);
+        // The common set-up gave the tables grid a view that only writes down; here the grid's
+        // selection reaches the detail, as in the window.
+        tavoli.Collega(versoDettaglio);
         ElenchiLobby::Registra(&conDettaglio);
     }
 
@@ -185,7 +218,9 @@ protected:
         tavoli,
         utenti};
     ElenchiConDettaglio conDettaglio{utenti, tavoli, dettaglio};
-    QStringList avatar;
+    TavoliAlDettaglio versoDettaglio{dettaglio};
+    VistaDettaglioFinta vistaDettaglio{utenti};
+    QStringList& avatar = vistaDettaglio.avatar;
 };
 
 TEST_F(DettaglioDalServer, QuattroGiocatoriSiedonoSudNordOvestEstConIBadgeELeCifreDelleSquadre)

@@ -104,14 +104,12 @@ TEST_F(TavoliInGriglia, UnaListaLungaAggiungeRigheELaProssimaTornaATrenta)
 
 TEST_F(TavoliInGriglia, OgniListaSceglieIlPrimoTavoloENeChiedeIlDettaglio)
 {
-    QStringList pannello;
-    tavoli.MostraInfoTavolo = [&](const QString& testo, const QString& chi) { pannello << testo + "|" + chi; };
     ElencaTavoli(CinquantaTavoli());
     const ModelloGriglia& g = grdLista.Modello();
     const QString primo = g.TextMatrix(1, T::ColTavolo);
     EXPECT_EQ(tavoli.TavoloSelezionato, primo.toInt());
     EXPECT_EQ(Inviati(), QStringList{"3:14(" + primo + ")"});
-    EXPECT_EQ(pannello, QStringList{primo + "|"});
+    EXPECT_EQ(vistaTavoli.pannello, QStringList{primo + "|"});
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.ColSel(), g.Cols() - 1);
     EXPECT_EQ(tavoli.TavoloCorrente(), primo.toInt());
@@ -121,11 +119,11 @@ TEST_F(TavoliInGriglia, OgniListaSceglieIlPrimoTavoloENeChiedeIlDettaglio)
     EXPECT_EQ(Inviati(), QStringList{"3:14(77)"});
 
     // An empty list: no table, the detail cleared, the panel reset, nothing asked.
-    const int puliti = dettagliPuliti;
+    const int puliti = vistaTavoli.puliti;
     ElencaTavoli({});
     EXPECT_EQ(tavoli.TavoloSelezionato, 0);
-    EXPECT_EQ(dettagliPuliti, puliti + 1);
-    EXPECT_EQ(pannello.last(), QStringLiteral("|"));
+    EXPECT_EQ(vistaTavoli.puliti, puliti + 1);
+    EXPECT_EQ(vistaTavoli.pannello.last(), QStringLiteral("|"));
     EXPECT_EQ(Inviati(), QStringList());
     EXPECT_EQ(tavoli.TavoloCorrente(), 0);
     Clicca(grdLista, 0, T::ColTavolo);
@@ -193,11 +191,9 @@ TEST_F(TavoliInGriglia, UnAggiornamentoSenzaRispostaNonLasciaIlPulsanteMorto)
     EXPECT_EQ(Inviati().size(), 4);
 
     // In the tournament room the button asks for the tournaments.
-    int tornei = 0;
-    tavoli.RichiediTornei = [&] { ++tornei; };
     Generale::StanzaCorrente = 6;
     tavoli.cmdAggiorna_Click();
-    EXPECT_EQ(tornei, 1);
+    EXPECT_EQ(vistaTavoli.tornei, 1);
     EXPECT_EQ(Inviati(), QStringList());
 }
 

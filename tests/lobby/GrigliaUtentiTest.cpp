@@ -276,15 +276,14 @@ TEST_F(UtentiInGriglia, UnElencoVuotoLasciaTrentaRigheColorateEIlNickDaRitrovare
 {
     Elenca({{"Primo"}, {"Secondo"}});
     utenti.SelezionaUtente(QStringLiteral("Secondo"), false);
-    int svuotati = 0;
-    utenti.CancellaTavoliUtente = [&] { ++svuotati; };
+    const int svuotati = vistaUtenti.svuotati;
     Elenca({});
     const ModelloGriglia& g = grdUtenti.Modello();
     EXPECT_EQ(g.Rows(), G::RigheMinime);
     EXPECT_EQ(utenti.RigaUtenti, 1);
     EXPECT_EQ(utenti.UtenteSelezionato, QStringLiteral("Secondo"));
     EXPECT_EQ(mostrati.last(), QString());
-    EXPECT_EQ(svuotati, 1);
+    EXPECT_EQ(vistaUtenti.svuotati, svuotati + 1);
     EXPECT_EQ(g.CellBackColor(2, 1), Colori::DaRGB(modIcone::ColoriElenco[0]));
     EXPECT_EQ(g.TextMatrix(0, G::ColNick), QStringLiteral("Nickname"));
 }

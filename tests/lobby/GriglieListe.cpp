@@ -110,11 +110,8 @@ void GriglieListe::SetUp()
     grdLista.resize(360, 200);
     utenti.Prepara();
     tavoli.Prepara();
-    utenti.IsAmico = [this](const QString& nick) { return amici.contains(nick, Qt::CaseInsensitive); };
-    utenti.IsNemico = [this](const QString& nick) { return nemici.contains(nick, Qt::CaseInsensitive); };
-    utenti.MostraUtente = [this](const QString& nick) { mostrati << nick; };
-    utenti.MenuUtente = [] {};
-    tavoli.PulisciInfoTavolo = [this] { ++dettagliPuliti; };
+    utenti.Collega(vistaUtenti);
+    tavoli.Collega(vistaTavoli);
     ElenchiLobby::Registra(&elenchi);
 }
 

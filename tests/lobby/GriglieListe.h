@@ -6,6 +6,8 @@
 #include "lobby/lists/ElenchiGriglie.h"
 #include "lobby/lists/GrigliaTavoli.h"
 #include "lobby/lists/GrigliaUtenti.h"
+#include "lobby/lists/VistaTavoli.h"
+#include "lobby/lists/VistaUtenti.h"
 #include "platform/Griglia.h"
 #include "tests/support/CostruttoreFinto.h"
 
@@ -49,6 +51,51 @@ std::vector<Tavolo> CinquantaTavoli();
 QByteArray CorpoUtenti(const std::vector<Utente>& utenti, int32_t conteggio = -1);
 QByteArray CorpoTavoli(const std::vector<Tavolo>& tavoli, int32_t conteggio = -1);
 
+// The window's side of the tables grid, written down: the detail's clears, the information panel
+// as "number|whose", the tournament lists asked for.
+class VistaTavoliFinta : public VistaTavoli
+{
+public:
+    void PulisciInfoTavolo() override { ++puliti; }
+    void MostraInfoTavolo(const QString& testo, const QString& chi) override { pannello << testo + "|" + chi; }
+    void RichiediTornei() override { ++tornei; }
+
+    int puliti = 0;
+    QStringList pannello;
+    int tornei = 0;
+};
+
+// The window's side of the users grid: the friends and the black list given, the selected-user
+// panel written down, the emptied grid of a user's tables counted, no user menu; the tables grid
+// hears what the window passes on to it.
+class VistaUtentiFinta : public VistaUtenti
+{
+public:
+    VistaUtentiFinta(GrigliaTavoli& tavoli, const QStringList& amici, const QStringList& nemici, QStringList& mostrati)
+        : tavoli_(tavoli), amici_(amici), nemici_(nemici), mostrati_(mostrati)
+    {
+    }
+
+    bool IsAmico(const QString& nick) override { return amici_.contains(nick, Qt::CaseInsensitive); }
+    bool IsNemico(const QString& nick) override { return nemici_.contains(nick, Qt::CaseInsensitive); }
+    void MostraUtente(const QString& nick) override { mostrati_ << nick; }
+    void CancellaTavoliUtente() override
+    {
+        ++svuotati;
+        tavoli_.CancellaTavoliUtente();
+    }
+    void CheckAggiornamento(bool controlla) override { tavoli_.CheckAggiornamento(controlla); }
+    void MenuUtente() override {}
+
+    int svuotati = 0;
+
+private:
+    GrigliaTavoli& tavoli_;
+    const QStringList& amici_;
+    const QStringList& nemici_;
+    QStringList& mostrati_;
+};
+
 class GriglieListe : public ::testing::Test
 {
 protected:
@@ -77,7 +124,8 @@ protected:
     QStringList mostrati;
     QStringList amici;
     QStringList nemici;
-    int dettagliPuliti = 0;
+    VistaTavoliFinta vistaTavoli;
+    VistaUtentiFinta vistaUtenti{tavoli, amici, nemici, mostrati};
 
 private:
     QStringList inviati_;

@@ -118,6 +118,42 @@ TEST_F(LobbyRegistrata, ListsAndChatReachTheLoadedWindowAndTheStandInsBeforeAndA
     EXPECT_EQ(lobby.Finestra(), nullptr);
 }
 
+// The window's chat asks the window's users grid who is staff: a moderator listed there writes in
+// the staff colour, a member listed under it does not.
+TEST_F(LobbyRegistrata, AModeratorListedInTheWindowWritesInTheStaffColour)
+{
+    ServiziLobby& lobby = ServiziLobby::Attuali();
+    lobby.SetTitolo({});
+    lobby.SetChat();
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    ASSERT_NE(f, nullptr);
+    lobby.CancellaUtenti();
+    lobby.ScriviUtente(QStringLiteral("Mod"), 4, 2, 10, 5, 0, 0, false, 0);
+    lobby.ScriviUtente(QStringLiteral("anna"), 2, 2, 10, 5, 0, 0, false, 0);
+    lobby.ScriviChat(QStringLiteral("Mod"), QStringLiteral("ciao"), false);
+    lobby.ScriviChat(QStringLiteral("anna"), QStringLiteral("ciao"), false);
+    const ModelloGriglia& chat = f->Chat->GrigliaStanza(1)->Modello();
+    const QColor staff(255, 0, 0);
+    EXPECT_EQ(chat.CellForeColor(0, 0).value_or(QColor()), staff);
+    EXPECT_NE(chat.CellForeColor(1, 0).value_or(QColor()), staff);
+}
+
+// The tables grid's choice of a table reaches the window's information panel.
+TEST_F(LobbyRegistrata, TheTableChosenInTheWindowsGridIsNamedOnTheInformationPanel)
+{
+    ServiziLobby& lobby = ServiziLobby::Attuali();
+    lobby.SetTitolo({});
+    frmListaUtenti* f = frmListaUtenti::Istanza();
+    ASSERT_NE(f, nullptr);
+    // Outside the Hall, which names no table.
+    Generale::StanzaCorrente = 2;
+    UnTavolo(77);
+    f->grdLista->Modello().SetRow(1);
+    f->Tavoli->grdLista_Click();
+    EXPECT_TRUE(f->picInfoTavolo->accessibleName().endsWith(QStringLiteral(" 77")))
+        << f->picInfoTavolo->accessibleName().toStdString();
+}
+
 TEST_F(LobbyRegistrata, TheFoldedRoomListAndTheTournamentPanelOutOfItsRoomStayPackedAndShowTheClockOfTheMomentItOpens)
 {
     ServiziLobby& lobby = ServiziLobby::Attuali();

@@ -15,6 +15,7 @@
 #include "platform/Griglia.h"
 #include "platform/Suoni.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/lobby/UtentiSenzaMenu.h"
 #include "ui/frmMenu.h"
 
 #include <QAction>
@@ -230,7 +231,7 @@ TEST_F(MessaggiPrivatiTest, LaBarraNominaSempreChiRiceveLaRiga)
 {
     const QString Seleziona = QStringLiteral("Seleziona nella lista l'utente a cui vuoi scrivere.");
     // The user menu is not what is looked at here.
-    f->Utenti->MenuUtente = [] {};
+    UtentiSenzaMenu senzaMenu(*f);
     Griglia& g = *f->grdUtenti;
     const auto rigaDi = [&](const QString& nick) {
         for (int32_t r = 1; r < f->Utenti->RigaUtenti; ++r)
