@@ -78,8 +78,6 @@ public:
     // Window state the load sets.
     int32_t RigaUtenti = 1;
     int32_t RigaTavoli = 1;
-    QString UtenteSelezionato;
-    int32_t RigaUtenteSelezionato = 1;
     QMap<int32_t, QString> NomiTornei;
     uint8_t OldIDGioco = 2;
     // Sort state of the tournament panel's grids.
@@ -223,10 +221,12 @@ public:
     // on the bar.
     void MostraUtente(const QString& nick) override;
     void MostraDestinatario(const QString& nick) override;
-    // The avatar of the user whose tables the detail listed, on the bar. The tables listed are
-    // nobody's in particular, and the own ones are asked for at once unless the table entry the
-    // window hosts takes them.
+    // The avatar of the user whose tables the detail listed, on the bar. The own tables are asked
+    // for at once unless the table entry the window hosts takes them.
     void ScaricaAvatar(const QString& nomeAvatar) override;
+    // The user last chosen in the users grid, whose tables a listing that is no recovery shows. The
+    // grid, made afresh by each load, keeps it and its row.
+    QString UtenteSelezionato() override;
 
 public:
     // The tournament detail under the tournament list (its tables, entrants and prize link), and

@@ -140,8 +140,6 @@ void frmListaUtenti::Carica(int& passo)
     OldIDGioco = 2;
     RigaUtenti = 1;
     RigaTavoli = 1;
-    UtenteSelezionato.clear();
-    RigaUtenteSelezionato = 1;
 
     passo = 3;
     SetBackColor(Colori::RGB(121, 176, 93));

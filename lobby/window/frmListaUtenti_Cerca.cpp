@@ -39,3 +39,8 @@ void frmListaUtenti::ScaricaAvatar(const QString& nomeAvatar)
     if (Cerca)
         Cerca->ScaricaAvatar(nomeAvatar);
 }
+
+QString frmListaUtenti::UtenteSelezionato()
+{
+    return Utenti ? Utenti->UtenteSelezionato : QString();
+}

@@ -8,6 +8,7 @@
 #include "common/Generale_Errori.h"
 #include "common/ServiziPrincipali.h"
 #include "common/modGestione.h"
+#include "lobby/lists/GrigliaUtenti.h"
 #include "lobby/window/PartiLobby.h"
 #include "platform/Colori.h"
 #include "platform/Errore.h"
@@ -200,7 +201,8 @@ TEST_F(Lobby, CosaResta)
     EXPECT_EQ(f.OldIDGioco, 2);
     EXPECT_EQ(f.RigaUtenti, 1);
     EXPECT_EQ(f.RigaTavoli, 1);
-    EXPECT_EQ(f.RigaUtenteSelezionato, 1);
+    EXPECT_EQ(f.Utenti->RigaUtenteSelezionato, 1);
+    EXPECT_EQ(f.UtenteSelezionato(), QString());
     EXPECT_EQ(f.ColonnaOrdineTornei, 7);
     const uint8_t tornei[9] = {2, 3, 1, 1, 3, 0, 0, 2, 0};
     EXPECT_TRUE(std::equal(std::begin(tornei), std::end(tornei), f.TipiOrdineTornei));

@@ -9,6 +9,7 @@
 
 #include "common/DefScritte.h"
 #include "common/Generale.h"
+#include "common/Generale_Avatar.h"
 #include "common/Generale_Tavoli.h"
 #include "common/ServiziLobby.h"
 #include "connection/frmInizializza.h"
@@ -20,8 +21,10 @@
 #include "platform/Griglia.h"
 #include "tables_setup/frmCreaPrivato.h"
 #include "tests/connection/AmbienteClient.h"
+#include "tests/support/ServerHttpLocale.h"
 #include "ui/frmMsgBox.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -42,14 +45,14 @@ QByteArray VaiTavolo(int32_t tavolo)
     return Client(1, 45, L(tavolo));
 }
 
-QByteArray InfoTavolo(int32_t tavolo)
+QByteArray InfoTavolo(int32_t tavolo, int stanza = 1)
 {
-    return Client(1, 14, L(tavolo));
+    return Client(stanza, 14, L(tavolo));
 }
 
-QByteArray TavoliDi(const QByteArray& nick)
+QByteArray TavoliDi(const QByteArray& nick, int stanza = 1)
 {
-    return Client(1, 46, Campo(nick));
+    return Client(stanza, 46, Campo(nick));
 }
 
 // A user's tables: count, then game, table id and private flag of each, then the avatar name.
@@ -58,12 +61,12 @@ struct Elencato
     int32_t id;
     uint8_t privato = 0;
 };
-QByteArray TavoliUtente(const std::vector<Elencato>& tavoli)
+QByteArray TavoliUtente(const std::vector<Elencato>& tavoli, const QByteArray& avatar = "")
 {
     QByteArray p(1, char(tavoli.size()));
     for (const Elencato& t : tavoli)
         p += Esa("02") + L(t.id) + QByteArray(1, char(t.privato));
-    return Server(80, p + Campo(""));
+    return Server(80, p + Campo(avatar));
 }
 
 // A tables list: count, then game, id, seated, seats, state, information.
@@ -265,6 +268,30 @@ TEST_F(Entrata, TheRecoveryTakesOnlyTheAnswerToItsOwnRequestAndRejoinsEveryOwnTa
     EXPECT_EQ(Inviato().toHex(' '), (VaiTavolo(81) + VaiTavolo(82) + VaiTavolo(83)).toHex(' '));
     EXPECT_FALSE(Generale::flgRecuperoTavoli);
     EXPECT_EQ(f->Tavoli->TavoloSelezionato, 72);
+}
+
+// Outside the Hall, the tables of a user chosen in the users grid are named after that user on the
+// information panel and its go-to button, each is asked for in turn, and the user's avatar is
+// fetched for the bar.
+TEST_F(Entrata, AChosenUsersTablesAreNamedAfterThemAndTheirAvatarIsFetched)
+{
+    ServerHttpLocale http;
+    ASSERT_TRUE(http.Avvia());
+    const QString base = DefScritte::UrlScaricamenti;
+    DefScritte::UrlScaricamenti = http.Indirizzo(QStringLiteral("/avatar/"));
+    QFile::remove(Generale::CartellaAvatar() + QStringLiteral("anna.jpg"));
+    Generale::StanzaCorrente = 2;
+    ScegliUtente("anna");
+    EXPECT_EQ(Inviato().toHex(' '), TavoliDi("anna", 2).toHex(' '));
+
+    server.Invia(TavoliUtente({{72}, {73}}, "anna"));
+    EXPECT_EQ(Inviato().toHex(' '), (InfoTavolo(72, 2) + InfoTavolo(73, 2)).toHex(' '));
+    EXPECT_EQ(f->picInfoTavolo->accessibleName(), QString::fromUtf8("anna è al tavolo N° 73"));
+    EXPECT_EQ(f->cmdVaiTavolo->accessibleName(), QStringLiteral("Vai al tavolo di anna"));
+    EXPECT_EQ(f->Tavoli->TavoloSelezionato, 73);
+    EXPECT_TRUE(AttendiFinche([&] { return http.Richieste().contains(QStringLiteral("/avatar/anna.jpg")); }))
+        << http.Richieste().join(u' ').toStdString();
+    DefScritte::UrlScaricamenti = base;
 }
 
 TEST_F(Entrata, TheRecoveryKeepsToTheFreeSlotsAndSkipsTheTablesStillOpen)
