@@ -56,6 +56,11 @@ QWidget* TavoliProgramma::frmSelBurraco()
     return &::frmSelBurraco::Istanza();
 }
 
+QWidget* TavoliProgramma::OpzioniTavoloCaricate()
+{
+    return ::frmSelBurraco::Caricata();
+}
+
 void TavoliProgramma::EntrataCoppia()
 {
     ::frmSelBurraco::Istanza().EntrataCoppia();

@@ -28,6 +28,7 @@ class TavoliProgramma final : public TavoliFinestre
 {
 public:
     QWidget* frmSelBurraco() override;
+    QWidget* OpzioniTavoloCaricate() override;
     void EntrataCoppia() override;
 };
 

@@ -35,6 +35,8 @@ public:
     // The table options window, owner of its tutorial page; loaded by the first call; nullptr
     // until it exists.
     virtual QWidget* frmSelBurraco();
+    // The table options window if it is loaded, never made for the asking; nullptr otherwise.
+    virtual QWidget* OpzioniTavoloCaricate() { return nullptr; }
     // The start-up's preloading: the table border pieces and background, the table-option badges.
     virtual void PrecaricaImmagini();
     virtual void DisegnaOpzioniTavolo();

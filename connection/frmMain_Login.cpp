@@ -8,6 +8,7 @@
 #include "common/MessaggiClient.h"
 #include "common/ServiziComunita.h"
 #include "common/ServiziLobby.h"
+#include "common/ServiziTavoli.h"
 #include "connection/frmConnessione.h"
 #include "connection/frmMain.h"
 #include "platform/Errore.h"
@@ -19,7 +20,6 @@
 #include "ui/Generale_Messaggi.h"
 #include "ui/frmMenu.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
@@ -43,13 +43,11 @@ QString LeggiNomeStanza(int32_t indice)
     return Generale::ElencoStanze[static_cast<size_t>(indice)].Nome;
 }
 
-// Unloads the table options window if it is loaded: looked for, not asked for, so that none is
-// made only to be closed.
+// Unloads the table options window if it is loaded; none is made only to be closed.
 void ScaricaOpzioniTavolo()
 {
-    for (QWidget* finestra : QApplication::topLevelWidgets())
-        if (finestra->objectName() == QLatin1String("frmSelBurraco"))
-            finestra->close();
+    if (QWidget* opzioni = ServiziTavoli::Attuali().OpzioniTavoloCaricate())
+        opzioni->close();
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "ui/Generale_Messaggi.h"
 #include "ui/frmMenu.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
@@ -167,11 +166,9 @@ void ApriTavolo(uint8_t gioco, bool chiediPosto, const std::array<int32_t, 7>& p
         passo = 90;
         NumeroTavoliAperti = TrovaSlotLibero();
         passo = 100;
-        // The table options window on screen gives way to the table; it is looked for, not asked
-        // for, so that none is made only to be hidden.
-        for (QWidget* opzioni : QApplication::topLevelWidgets())
-            if (opzioni->objectName() == QLatin1String("frmSelBurraco") && opzioni->isVisible())
-                Nascondi(opzioni);
+        // The table options window on screen gives way to the table; none is made only to be hidden.
+        if (QWidget* opzioni = ServiziTavoli::Attuali().OpzioniTavoloCaricate(); opzioni && opzioni->isVisible())
+            Nascondi(opzioni);
     } catch (...) {
         const ErroreVB errore = ComeErroreVB(std::current_exception());
         if (slot >= 0) {

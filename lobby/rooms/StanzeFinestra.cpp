@@ -5,6 +5,7 @@
 #include "common/Generale_Invio.h"
 #include "common/Generale_Tavoli.h"
 #include "common/MessaggiClient.h"
+#include "common/ServiziTavoli.h"
 #include "common/modGestione.h"
 #include "lobby/chat/ChatPubblica.h"
 #include "lobby/lists/GrigliaTavoli.h"
@@ -19,7 +20,6 @@
 #include "ui/Generale_Finestre.h"
 #include "ui/Pulsanti.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QVariant>
@@ -373,11 +373,10 @@ void StanzeFinestra::DipingiHall()
 
 void StanzeFinestra::ScaricaOpzioniTavolo()
 {
-    // A table creation under way is abandoned: its rules were the room's the user leaves. The window
-    // is looked for, not asked for, so that none is made only to be closed.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmSelBurraco"))
-            w->close();
+    // A table creation under way is abandoned: its rules were the room's the user leaves. None is
+    // made only to be closed.
+    if (QWidget* opzioni = ServiziTavoli::Attuali().OpzioniTavoloCaricate())
+        opzioni->close();
 }
 
 void StanzeFinestra::CambiaStanza(int16_t NewID, uint8_t accesso, int32_t tipo)

@@ -159,6 +159,7 @@ public:
         }
         return finestra;
     }
+    QWidget* OpzioniTavoloCaricate() override { return finestra; }
     int chieste = 0;
     QPointer<QWidget> finestra;
 };
