@@ -4,6 +4,7 @@
 #include "cards/Mosse.h"
 #include "cards/Pescate.h"
 #include "cards/Scarti.h"
+#include "cards/SuoniMano.h"
 #include "cards/ServiCarte.h"
 #include "cards/Turno.h"
 #include "common/Generale.h"
@@ -113,7 +114,7 @@ void VistaCarte::SpostaInVolo(TavoloCarte& t, ImmagineCarta& immagine, float, fl
 {
     // A flight that is not painted is over as it starts: its swish plays out on its own.
     if (animata && !t.Opzioni.SuoniSpenti)
-        t.Suoni().Suona(QStringLiteral("swish_carta.wav"));
+        t.Suoni().Suona(SuoniMano::Fruscio);
     immagine.Move(x1, y1);
     immagine.SetVisible(true);
     immagine.ZOrder();

@@ -1,6 +1,7 @@
 #include "cards/Turno.h"
 
 #include "cards/ManoPropria.h"
+#include "cards/SuoniMano.h"
 #include "cards/TavoloCarte.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
@@ -93,7 +94,7 @@ void InizioTurnoProprio(TavoloCarte& t)
         t.Comandi().MostraPulsantiOrdine(true);
         passo = 5;
         if (!t.Opzioni.SuoniSpenti && !t.Fase.UscitaInCorso())
-            t.Suoni().Suona(QStringLiteral("inizioturno.wav"));
+            t.Suoni().Suona(SuoniMano::InizioTurno);
         t.Comandi().FinestraInPrimoPiano();
         passo = 6;
         Generale::Invia(Messaggi::ConfermaTurno(t.IDTavolo));
@@ -202,7 +203,7 @@ void TickTurno(TavoloCarte& t)
     if (restanti >= 0 && restanti <= 10 && g == 0 && suono) {
         t.Suoni().FermaSuono();
         const float frazione = trascorsi - std::floor(trascorsi);
-        t.Suoni().Suona(frazione < 0.5f ? QStringLiteral("tic.wav") : QStringLiteral("tac.wav"));
+        t.Suoni().Suona(frazione < 0.5f ? SuoniMano::Tic : SuoniMano::Tac);
     }
 
     if (restanti >= 0 && restanti <= 60)
@@ -213,7 +214,7 @@ void TickTurno(TavoloCarte& t)
     // The end of the turn rings once, not again on the next tick that still rounds to zero.
     if (valore == 0 && g == 0 && suono && t.FineTurnoSuonata != t.OraInizioTurno) {
         t.FineTurnoSuonata = t.OraInizioTurno;
-        t.Suoni().Suona(QStringLiteral("fineturno.wav"));
+        t.Suoni().Suona(SuoniMano::FineTurno);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 #include <QTimer>
 
 namespace Suoni {
@@ -65,25 +66,30 @@ void Suona(const QString& nome, bool spento)
         NomeCorrente() = nome;
 }
 
-void Prepara()
+void Prepara(const QStringList& nomi)
 {
-    static bool avviato = false;
-    if (avviato || Annota() || !QCoreApplication::instance())
+    static QSet<QString> preparati;
+    if (Annota() || !QCoreApplication::instance())
         return;
-    avviato = true;
+    QStringList nuovi;
+    for (const QString& nome : nomi)
+        if (!preparati.contains(nome.toLower())) {
+            preparati.insert(nome.toLower());
+            nuovi << nome;
+        }
+    if (nuovi.isEmpty())
+        return;
     // On the window thread, on a turn of the event loop of its own: the libraries under the module
     // set themselves up as they are mapped, and Qt's among them expect the application's thread.
-    // The sounds of a hand are loaded too: the first effect made sets up the audio output, which
-    // would otherwise fall on the first deal.
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+    // The sounds are set up too: the first effect made sets up the audio output, which would
+    // otherwise fall on the first sound played.
+    QTimer::singleShot(0, QCoreApplication::instance(), [nuovi] {
         Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_suona");
         Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_ferma");
         auto prepara = reinterpret_cast<SuoniPrepara>(Moduli::Funzione(Moduli::Suoni, "tessimora_suoni_prepara"));
         if (!prepara)
             return;
-        for (const QString& nome :
-             {QStringLiteral("swish_carta.wav"), QStringLiteral("inizioturno.wav"), QStringLiteral("tic.wav"),
-              QStringLiteral("tac.wav"), QStringLiteral("fineturno.wav")}) {
+        for (const QString& nome : nuovi) {
             const QString chiave = nome.toLower();
             const QString file = FileSuono(nome);
             prepara(Utf16(chiave), static_cast<int>(chiave.size()), Utf16(file), static_cast<int>(file.size()));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Suoni {
 
@@ -13,9 +14,10 @@ namespace Suoni {
 // that does not exist plays nothing and stops the sound playing all the same.
 void Suona(const QString& nome, bool spento = false);
 // Loads the sound module and the audio library under it on the next turn of the event loop, so
-// that the first sound finds them mapped; nothing is played or stopped. Nothing while sounds are
-// only noted.
-void Prepara();
+// that the first sound finds them mapped, with the sounds `nomi` ("tic.wav") read and set up
+// without playing; nothing is played or stopped. A sound already set up is not read again.
+// Nothing while sounds are only noted.
+void Prepara(const QStringList& nomi);
 // Stops the sound playing, if any.
 void Ferma();
 // Only notes what would play, never reaching the sound system (whose threads the leak checker of

@@ -5,6 +5,7 @@
 #include "common/modGestione.h"
 #include "platform/Errore.h"
 #include "platform/VbNumeri.h"
+#include "table/FigureTavolo.h"
 
 namespace Geometria {
 
@@ -307,21 +308,20 @@ std::vector<IconaPosto> GeometriaTavolo::IconePosto(int32_t posto, uint8_t titol
     std::vector<IconaPosto> icone;
     QString bussola;
     if (posto == 0)
-        bussola = QStringLiteral("south.png");
+        bussola = FigureTavolo::Sud;
     else if (posto == 2 || (posto == 1 && in_.giocatori == 2))
-        bussola = QStringLiteral("north.png");
+        bussola = FigureTavolo::Nord;
     else if (posto == 1 && in_.giocatori == 4)
-        bussola = QStringLiteral("west.png");
+        bussola = FigureTavolo::Ovest;
     else if (posto == 3)
-        bussola = QStringLiteral("east.png");
+        bussola = FigureTavolo::Est;
     if (!bussola.isEmpty())
         icone.push_back({bussola, riquadro(6 * sx, 8 * sy, 20 * sx, 20 * sx)});
     if (titolo < 255)
-        icone.push_back({QStringLiteral("titoli\\t") + QString::number(titolo) + QStringLiteral(".png"),
-                         riquadro((LarghezzaBasePosto - 30) * sx, 4 * sy, 20 * sx, 20 * sx)});
-    if (tipo == 5)
         icone.push_back(
-            {QStringLiteral("staff.png"), riquadro((LarghezzaBasePosto - 29) * sx, 88 * sy, 18 * sx, 20 * sx)});
+            {FigureTavolo::Titolo(titolo), riquadro((LarghezzaBasePosto - 30) * sx, 4 * sy, 20 * sx, 20 * sx)});
+    if (tipo == 5)
+        icone.push_back({FigureTavolo::Staff, riquadro((LarghezzaBasePosto - 29) * sx, 88 * sy, 18 * sx, 20 * sx)});
     return icone;
 }
 

@@ -1,5 +1,6 @@
 #include "table/SfondoTavolo.h"
 
+#include "cards/SuoniMano.h"
 #include "common/DefScritte.h"
 #include "common/Generale.h"
 #include "platform/Anticipo.h"
@@ -7,6 +8,7 @@
 #include "platform/Finestre.h"
 #include "platform/Percorsi.h"
 #include "platform/Suoni.h"
+#include "table/FigureTavolo.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Superficie.h"
 
@@ -262,16 +264,10 @@ void TavoliSfondo::PreparaPrimoTavolo()
 {
     TavoliCarte::PreparaPrimoTavolo();
     SfondoTavolo::PreparaTelo();
-    Suoni::Prepara();
+    Suoni::Prepara(SuoniMano::Tutti());
     // The pictures of a table window's furniture and seats: the rooms' logos, the chat box, the
     // seat frame, the compass points and the players' titles.
-    QStringList figure{QStringLiteral("chatTavolo.png"), QStringLiteral("posto.png"), QStringLiteral("south.png"),
-                       QStringLiteral("west.png"),       QStringLiteral("north.png"), QStringLiteral("east.png"),
-                       QStringLiteral("staff.png")};
-    for (int logo = 1; logo <= 3; ++logo)
-        figure << QStringLiteral("logo-tavolo-%1.png").arg(logo);
-    for (int titolo = 0; titolo <= 20; ++titolo)
-        figure << QStringLiteral("titoli\\t%1.png").arg(titolo);
+    QStringList figure = FigureTavolo::Tutte();
     for (QString& figura : figure)
         figura.prepend(DefScritte::PercorsoImmagini);
     FunzioniGDIp::Anticipa(figure);

@@ -15,6 +15,7 @@
 #include "platform/Percorsi.h"
 #include "platform/VbNumeri.h"
 #include "table/BozzeChat.h"
+#include "table/FigureTavolo.h"
 #include "table/MultiRowLabel.h"
 #include "table/SfondoTavolo.h"
 #include "table/TestiTavolo.h"
@@ -464,10 +465,9 @@ const ImmagineTavolo& ComponiImmagine(const QSize& dimensione, int tinta, int lo
         ::Superficie toppa;
         toppa.resize(fatta->riquadroLogo.size());
         toppa.Immagine() = telo.copy(fatta->riquadroLogo);
-        FunzioniGDIp::DisegnaFile(&toppa, DefScritte::PercorsoImmagini + QStringLiteral("logo-tavolo-%1.png").arg(logo),
-                                  riquadroLogo.x() - fatta->riquadroLogo.x(),
-                                  riquadroLogo.y() - fatta->riquadroLogo.y(), riquadroLogo.width(),
-                                  riquadroLogo.height(), 0, 0, 0, 0);
+        FunzioniGDIp::DisegnaFile(
+            &toppa, DefScritte::PercorsoImmagini + FigureTavolo::Logo(logo), riquadroLogo.x() - fatta->riquadroLogo.x(),
+            riquadroLogo.y() - fatta->riquadroLogo.y(), riquadroLogo.width(), riquadroLogo.height(), 0, 0, 0, 0);
         fatta->logo = toppa.Immagine();
     }
     composte.insert(chiave, fatta);
@@ -487,7 +487,7 @@ void frmBurraco::DisegnaSfondo()
             break;
         }
     }
-    const int logo = QRandomGenerator::global()->bounded(3) + 1;
+    const int logo = QRandomGenerator::global()->bounded(FigureTavolo::Loghi) + 1;
     const ImmagineTavolo& composta = ComponiImmagine(size(), tinta, logo, geometria_->RiquadroLogo());
     immagine_ = composta.telo;
     logo_ = composta.logo;
@@ -608,7 +608,7 @@ void frmBurraco::DisegnaPannelloChat()
     const int w = Arrotonda(LarghezzaChatBase * geometria_->ScalaFinestra().LarghezzaPosto / 138.0 - 1);
     const int hi = txtChatOut->height();
     const int hp = imgChat->height();
-    const QString file = DefScritte::PercorsoImmagini + QStringLiteral("chatTavolo.png");
+    const QString file = DefScritte::PercorsoImmagini + FigureTavolo::ChatTavolo;
     imgChat->Cls();
     FunzioniGDIp::DisegnaFile(imgChat, file, 0, 0, w, 7, 0, 0, 300, 7);
     FunzioniGDIp::DisegnaFile(imgChat, file, 0, 7, w, hi, 0, 7, 300, 22);
@@ -769,8 +769,7 @@ void frmBurraco::DisegnaPosto(int32_t luogo, float sinistra, float alto, uint8_t
     cornice->Cls();
     // The cloth under the frame, so that the frame looks transparent.
     DisegnaFondo(cornice, QRect(x, y, w, h));
-    FunzioniGDIp::DisegnaFile(cornice, DefScritte::PercorsoImmagini + QStringLiteral("posto.png"), 0, 0, w, h, 0, 0, 0,
-                              0);
+    FunzioniGDIp::DisegnaFile(cornice, DefScritte::PercorsoImmagini + FigureTavolo::Posto, 0, 0, w, h, 0, 0, 0, 0);
     DisegnaIconePosto(cornice, posto);
     if (invito) {
         const QRectF box = geometria_->RiquadroInvito();

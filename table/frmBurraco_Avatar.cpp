@@ -13,6 +13,7 @@
 #include "platform/DownloadAsincrono.h"
 #include "platform/Errore.h"
 #include "platform/VbNumeri.h"
+#include "table/FigureTavolo.h"
 #include "table/frmBurraco.h"
 #include "ui/FunzioniGDIp.h"
 #include "ui/Superficie.h"
@@ -322,7 +323,7 @@ void frmBurraco::DisegnaAvatar(uint8_t postoRelativo, const Generale::AvatarLett
                                            Arrotonda(LatoFoto * s), Arrotonda(LatoFoto * s), 0, 0, larghezza, altezza);
     }
     // The frame over the photo: its window shows the photo, its border lies over the edges.
-    FunzioniGDIp::DisegnaFile(riquadro, DefScritte::PercorsoImmagini + QStringLiteral("posto.png"), 0, 0,
+    FunzioniGDIp::DisegnaFile(riquadro, DefScritte::PercorsoImmagini + FigureTavolo::Posto, 0, 0,
                               Arrotonda(scala.LarghezzaPosto), Arrotonda(scala.AltezzaPosto), 0, 0, 0, 0);
     DisegnaIconePosto(riquadro, posto);
     if (condivisibile)

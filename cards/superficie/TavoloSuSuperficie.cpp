@@ -1,22 +1,13 @@
 #include "cards/superficie/TavoloSuSuperficie.h"
 
 #include "cards/ServiCarte.h"
+#include "cards/SuoniMano.h"
 #include "cards/superficie/SuperficieCarte.h"
 #include "platform/Errore.h"
 #include "platform/Suoni.h"
 
 #include <algorithm>
 #include <numeric>
-
-namespace {
-
-// A literal, so that a card leaving allocates nothing.
-QString Fruscio()
-{
-    return QStringLiteral("swish_carta.wav");
-}
-
-} // namespace
 
 TavoloSuSuperficie::TavoloSuSuperficie(SuperficieCarte& superficie) : superficie_(superficie)
 {
@@ -62,7 +53,7 @@ void TavoloSuSuperficie::VoloPartito(int indice)
     // again, sounds playing one at a time.
     if (Fase.UscitaInCorso() || Opzioni.SuoniSpenti)
         return;
-    Suoni().Suona(Fruscio());
+    Suoni().Suona(SuoniMano::Fruscio);
     fruscioDi_ = indice;
 }
 
@@ -72,7 +63,7 @@ void TavoloSuSuperficie::VoloArrivato(int indice)
     // turn's) plays on.
     if (indice == fruscioDi_) {
         fruscioDi_ = -1;
-        if (Suoni::Corrente() == Fruscio())
+        if (Suoni::Corrente() == SuoniMano::Fruscio)
             Suoni().FermaSuono();
     }
     // A landing comes from the surface's timer or from whatever placed the card: a failure of

@@ -76,8 +76,8 @@ protected:
         const QEvent::Type tipo = evento->type();
         const bool verso = tipo == QEvent::Enter || tipo == QEvent::MouseMove || tipo == QEvent::FocusIn ||
                            tipo == QEvent::MouseButtonPress;
-        if (verso && Generale::flgLoggato && !avviato_) {
-            avviato_ = true;
+        if (verso && Generale::flgLoggato) {
+            // Once: no event reaches this filter after it is removed.
             for (QWidget* accesso : accessi_)
                 if (accesso)
                     accesso->removeEventFilter(this);
@@ -92,7 +92,6 @@ protected:
 
 private:
     std::vector<QWidget*> accessi_;
-    bool avviato_ = false;
 };
 
 } // namespace
