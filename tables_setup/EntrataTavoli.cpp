@@ -133,12 +133,12 @@ void EntrataTavoli::cmdVaiPrivato_Click()
 
 QString EntrataTavoli::UtenteSelezionato()
 {
-    return static_cast<VistaDettaglio&>(f_).UtenteSelezionato();
+    return f_.UtenteSelezionato();
 }
 
 void EntrataTavoli::ScaricaAvatar(const QString& nomeAvatar)
 {
-    static_cast<VistaDettaglio&>(f_).ScaricaAvatar(nomeAvatar);
+    f_.ScaricaAvatar(nomeAvatar);
 }
 
 void EntrataTavoli::RientraTavoli(const std::vector<int32_t>& tavoli)

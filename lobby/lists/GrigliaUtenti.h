@@ -74,6 +74,9 @@ public:
     // What the rest of the lobby does around the grid goes to `vista` from now on (not owned).
     void Collega(VistaUtenti& vista) { vista_ = &vista; }
 
+    // The nick of the grid's current row, empty on the header or past the rows.
+    QString NickCorrente() const;
+
 private:
     void Cancella();
     void Ordina();
@@ -87,7 +90,6 @@ private:
     void OrdinaPerColonna(int32_t colonna);
     void SelezionaRigaIntera();
     int32_t NumeroDi(int32_t riga, int32_t colonna) const;
-    QString NickCorrente() const;
 
     Griglia& grdUtenti;
     int tavoliChiesti_ = 0;

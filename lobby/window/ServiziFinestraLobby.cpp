@@ -6,6 +6,7 @@
 #include "lobby/chat/MessaggiPrivati.h"
 #include "lobby/lists/CercaUtenti.h"
 #include "lobby/lists/ElenchiGriglie.h"
+#include "lobby/lists/GrigliaUtenti.h"
 #include "lobby/tournaments/AvvisiTornei.h"
 #include "lobby/tournaments/DettaglioTorneo.h"
 #include "lobby/tournaments/ListaTornei.h"
@@ -149,10 +150,7 @@ void ElenchiFinestraLobby::AggiornaUtenti()
 QString ElenchiFinestraLobby::UtenteDellaRiga()
 {
     frmListaUtenti* f = frmListaUtenti::Istanza();
-    if (!f || !f->grdUtenti)
-        return {};
-    const ModelloGriglia& griglia = f->grdUtenti->Modello();
-    return griglia.Row() < 1 ? QString() : griglia.TextMatrix(griglia.Row(), 1);
+    return f && f->Utenti ? f->Utenti->NickCorrente() : QString();
 }
 
 // User search and profiles
